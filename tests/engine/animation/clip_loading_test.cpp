@@ -166,6 +166,7 @@ TEST(JsonClip, MalformedDocumentsAreRefusedWithAReason) {
         R"({"curves": [{"path": "a", "property": "position", "keys": [[0, [0, 0]]]}]})",
         R"({"curves": [{"path": "a", "property": "volume", "keys": [[-1, 0.5]]]}]})",
         R"({"curves": [{"path": "a", "property": "offset", "keys": [[0, [0, 0]]], "ease": "bounce"}]})",
+        R"({"curves": [{"path": 5, "property": "position", "keys": [[0, [0, 0, 0]]]}]})",
         R"({"wrap": "pingpong"})",
         R"({"events": [{"time": 0.1, "function": "OnHit", "int": 1, "string": "x"}]})",
         R"({"events": [{"time": 0.1}]})",
