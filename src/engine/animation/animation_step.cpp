@@ -199,7 +199,7 @@ void Animation::WritePose() {
         order[j] = moving;
     }
 
-    for (AnimationChannel& channel : channels) channel.Reset();
+    // Channels start each step clean: new ones are made so, and each is reset once it has been written.
     for (int index : order) {
         AnimationState& state = states[index];
         const float weight = state.weight;
@@ -229,13 +229,15 @@ void Animation::WritePose() {
 
     for (AnimationChannel& channel : channels) {
         channel.FoldLayer();
-        if (!(channel.totalWeight > 0)) continue;
+        const float totalWeight = channel.totalWeight;
+        const glm::vec4 value = channel.total / totalWeight;
+        channel.Reset();
+        if (!(totalWeight > 0)) continue;
         engine::Object* target = channel.target.Get();
         if (!target) {
             rebindDue = true;  // a driven object is gone: find the bones afresh next step
             continue;
         }
-        const glm::vec4 value = channel.total / channel.totalWeight;
         switch (channel.kind) {
             case CurveTarget::Position:
                 target->SetLocalPosition(glm::vec3(value));
