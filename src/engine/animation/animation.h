@@ -13,7 +13,8 @@
 // a handler may stop clips, start others and destroy objects.
 //
 // The world's animation phase advances every active component by the step's game time times each clip's speed.
-// Bones are found by path once and cached; a bone that is destroyed makes the component look them up again.
+// Bones are found by path once and cached. A bone that is destroyed makes the component look them all up again,
+// a clip that starts looks again for those it missed, and Rebind() asks for a fresh look after a rebuild.
 
 #include <deque>
 #include <memory>
@@ -145,6 +146,7 @@ private:
     friend class AnimationState;
     void OnCreate() override;
 
+    void StartState(AnimationState& state);
     void StopState(AnimationState& state);
     void AdvanceState(AnimationState& state, int index, float seconds);
     void CollectEvents(const AnimationState& state, int index, double from, double to, bool includeFrom);

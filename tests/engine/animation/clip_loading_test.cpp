@@ -7,6 +7,7 @@
 
 #include "animation_fixture.h"
 #include "engine/assets/resources.h"
+#include "engine/scene/template.h"
 
 namespace engine::testing {
 namespace {
@@ -137,6 +138,33 @@ TEST_F(ClipLoading, ResourcesLoadGlbClipsAndPropertyClips) {
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->name, "Anim_out01") << "a clip without a name is named after its file";
     EXPECT_FLOAT_EQ(clip->length, 0.5f);
+}
+
+TEST_F(ClipLoading, ModelTemplateLoadsItsClipsAndPlaysOnCreation) {
+    WriteGlb(TinyModel(), dir / "FBX/Hero.glb");
+    Resources::SetRoot(dir);
+    ObjectDescription root;
+    root.name = "Hero";
+    ComponentDescription animation;
+    animation.type = "Animation";
+    animation.setup = [](Component& c) {
+        auto& a = dynamic_cast<Animation&>(c);
+        a.clipSource = "FBX/Hero";
+        a.defaultClip = "Attack01";
+    };
+    root.components.push_back(animation);
+    ObjectDescription bip, pelvisNode;
+    bip.name = "Bip01";
+    pelvisNode.name = "Bip01 Pelvis";
+    bip.children.push_back(pelvisNode);
+    root.children.push_back(bip);
+    Object* hero = Template("Hero", root).Instantiate(world);
+    ASSERT_TRUE(hero);
+    auto* a = hero->GetComponent<Animation>();
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->IsPlaying("Attack01"));
+    Steps(30);
+    EXPECT_NEAR(hero->Find("Bip01/Bip01 Pelvis")->LocalPosition().x, 2.5f, 1e-3);
 }
 
 TEST_F(ClipLoading, DamagedGlbIsRefusedWithAReason) {
