@@ -50,7 +50,7 @@ void AnimationState::RemoveMixingTransform(std::string_view path) {
     maskChanged = true;
 }
 
-bool AnimationState::MixingAllows(const std::string& path) const {
+bool AnimationState::MixingAllows(std::string_view path) const {
     if (mixing.empty()) return true;
     for (const Mixing& m : mixing) {
         if (path == m.path) return true;

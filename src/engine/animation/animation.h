@@ -61,10 +61,11 @@ private:
     struct Binding {
         int curve;
         int channel;
+        int skip;        // leading characters of the curve's path that name the animated object itself
         int cursor = 0;  // last key found, so that playing forward searches no further
         bool allowed = true;
     };
-    bool MixingAllows(const std::string& path) const;
+    bool MixingAllows(std::string_view path) const;
 
     Animation* owner;
     std::string name;

@@ -36,6 +36,25 @@ const char* PropertyName(CurveTarget kind) {
     }
 }
 
+// A curve's target below the animated object. A path may also start with the object's own name, as it does
+// when a model's single root node became the object that carries the clips; `skip` then says how much of the
+// path that prefix takes, so that mixing transforms compare the rest.
+engine::Object* FindTarget(engine::Object& root, std::string_view path, int& skip) {
+    skip = 0;
+    if (path.empty()) return &root;
+    if (engine::Object* found = root.Find(path)) return found;
+    const std::string& own = root.Name();
+    if (path == own) {
+        skip = static_cast<int>(path.size());
+        return &root;
+    }
+    if (path.size() > own.size() && path.compare(0, own.size(), own) == 0 && path[own.size()] == '/') {
+        skip = static_cast<int>(own.size()) + 1;
+        return root.Find(path.substr(own.size() + 1));
+    }
+    return nullptr;
+}
+
 // Where a clip's pose is taken for a playhead, without advancing it.
 float PoseTime(const AnimationState& state) {
     const double length = state.Length();
@@ -169,10 +188,12 @@ void Animation::Bind(AnimationState& state) {
     engine::Object& root = Object();
     const auto& curves = state.clip->curves;
     for (size_t i = 0; i < curves.size(); ++i) {
-        engine::Object* target = curves[i].path.empty() ? &root : root.Find(curves[i].path);
+        int skip = 0;
+        engine::Object* target = FindTarget(root, curves[i].path, skip);
         if (!target) continue;
+        const std::string_view path = std::string_view(curves[i].path).substr(skip);
         state.bindings.push_back(
-            {static_cast<int>(i), ChannelFor(*target, curves[i].target), 0, state.MixingAllows(curves[i].path)});
+            {static_cast<int>(i), ChannelFor(*target, curves[i].target), skip, 0, state.MixingAllows(path)});
     }
     state.bound = true;
     state.maskChanged = false;
@@ -186,7 +207,8 @@ void Animation::WritePose() {
         if (!state.bound) Bind(state);
         if (state.maskChanged) {
             for (auto& binding : state.bindings)
-                binding.allowed = state.MixingAllows(state.clip->curves[binding.curve].path);
+                binding.allowed =
+                    state.MixingAllows(std::string_view(state.clip->curves[binding.curve].path).substr(binding.skip));
             state.maskChanged = false;
         }
         order.push_back(static_cast<int>(i));
