@@ -106,7 +106,13 @@ void Animation::AdvanceState(AnimationState& state, int index, float seconds) {
     }
     const bool events = !state.fadedOutByOther;
     const double length = state.Length();
-    const double from = state.time;
+    double from = state.time;
+    // A loop's time set beyond its length starts from the same place within one pass, without firing the
+    // passes in between.
+    if (state.wrapMode == WrapMode::Loop && length > 0 && (from > length || from < 0)) {
+        from = std::fmod(from, length);
+        if (from < 0) from += length;
+    }
     double to = from + static_cast<double>(seconds) * state.speed;
     bool includeFrom = state.eventsAtTimeDue;
     state.contributes = true;
