@@ -12,11 +12,11 @@
 namespace net {
 
 class Packet;
-class RNetObject;
+class ReplyContext;
 
 class REventDispatcher {
 public:
-    explicit REventDispatcher(RNetObject* target) : target(target) {}
+    explicit REventDispatcher(ReplyContext* target) : target(target) {}
 
     void AddEventListener(RNetEventSystem code, EventListenerDelegate listener);
     void AddEventListener(RNetEventRoom code, EventListenerDelegate listener);
@@ -32,7 +32,7 @@ private:
     using ListenerList = std::vector<EventListenerDelegate>;
     static void Remove(ListenerList& list, const EventListenerDelegate& listener);
 
-    RNetObject* target;
+    ReplyContext* target;  // the connection whose model the replies update
     std::map<int, ListenerList> listeners_sys;
     std::map<int, ListenerList> listeners_room;
 };
