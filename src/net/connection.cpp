@@ -103,11 +103,15 @@ void RNetObject::SystemClose() {
 }
 
 void RNetObject::Disconnected(TYPE type, std::uint64_t closedAttempt) {
+    {
+        // Reset before the event is written, so that a listener of 997 or 998 finds the object ready again.
+        std::lock_guard lock(stateMutex);
+        if (attempt == closedAttempt) {
+            m_Status = STATUS::kReady;
+            inited = false;
+        }
+    }
     WriteEvent(type);
-    std::lock_guard lock(stateMutex);
-    if (attempt != closedAttempt) return;
-    m_Status = STATUS::kReady;
-    inited = false;
 }
 
 void RNetObject::Dispatch(RNetEventSystem code) {
