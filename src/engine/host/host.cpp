@@ -28,25 +28,25 @@ void Host::SetPaused(bool value) {
 
 void Host::KeyEvent(const SDL_Event& event, bool down) {
     SDL_Scancode code = event.key.keysym.scancode;
+    const char* name = SDL_GetScancodeName(code);
+    if (!down) {
+        // A release always lifts its finger, even one pressed before the text keyboard opened.
+        if (name && *name) KeyFingers::KeyUp(name, driver.Feed());
+        return;
+    }
     if (TextKeyboard::Visible()) {
         // While the keyboard is open, keys type; Enter and Escape end it.
-        if (!down) return;
         if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) TextKeyboard::Finish(false);
         if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) TextKeyboard::Finish(true);
         if (code == SDL_SCANCODE_BACKSPACE) TextKeyboard::Backspace();
         return;
     }
+    if (event.key.repeat) return;
     if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) {
-        if (down && !event.key.repeat) driver.PressBack();
+        driver.PressBack();
         return;
     }
-    if (event.key.repeat) return;
-    const char* name = SDL_GetScancodeName(code);
-    if (!name || !*name) return;
-    if (down)
-        KeyFingers::KeyDown(name, driver.Feed());
-    else
-        KeyFingers::KeyUp(name, driver.Feed());
+    if (name && *name) KeyFingers::KeyDown(name, driver.Feed());
 }
 
 bool Host::Handle(const SDL_Event& e) {
@@ -128,10 +128,11 @@ void Host::FollowTextKeyboard() {
         SDL_StopTextInput();
 }
 
-void Host::DrawPicture() {
+void Host::DrawPicture(bool show) {
     window.BeginPicture();
+    // SCENE world.Draw();
     if (draw) draw(window.CurrentLetterbox());
-    window.Present();
+    if (show) window.Present();
 }
 
 int Host::Run() {
