@@ -1,10 +1,12 @@
 # Runs a program and checks how it ended: cmake -DCOMMAND=a;b;c -DSTATUS=nonzero|0 -DPATTERN=regex
-#   [-DONE_LINE=ON] [-DSTDIN=file] [-DEXPECT_FILE=path] [-DENV=NAME=VALUE;...] -P run_expecting.cmake
+#   [-DONE_LINE=ON] [-DSTDIN=file] [-DEXPECT_FILE=path] [-DENV=NAME=VALUE|NAME=VALUE...] -P run_expecting.cmake
 # PATTERN is matched against standard error (and output); ONE_LINE asks that standard error be a single line.
-foreach(pair ${ENV})
-  string(REPLACE "=" ";" kv "${pair}")
-  list(GET kv 0 name)
-  list(GET kv 1 value)
+string(REPLACE "|" ";" pairs "${ENV}")
+foreach(pair ${pairs})
+  string(FIND "${pair}" "=" eq)
+  string(SUBSTRING "${pair}" 0 ${eq} name)
+  math(EXPR start "${eq} + 1")
+  string(SUBSTRING "${pair}" ${start} -1 value)
   set(ENV{${name}} "${value}")
 endforeach()
 if(EXPECT_FILE)

@@ -67,7 +67,10 @@ void Runner::Tap(glm::vec2 point) {
     Step();
 }
 
-bool Runner::Shot(const std::string& file) { return game.SavePicture(file); }
+bool Runner::Shot(const std::string& file) {
+    game.Draw();
+    return game.SavePicture(file);
+}
 
 std::optional<std::string> Runner::NewUnallowedError() {
     const auto& errors = engine::log::Errors();
@@ -87,7 +90,6 @@ int Runner::Run(const std::vector<ScriptLine>& lines) {
         // Beside where the script runs, never beside the script itself.
         std::string stem = scriptName == "-" ? std::string("playtest") : fs::path(scriptName).filename().string();
         std::string picture = stem + ".failure.png";
-        game.Draw();
         if (Shot(picture)) std::fprintf(stderr, "  picture: %s\n", picture.c_str());
         return 1;
     };

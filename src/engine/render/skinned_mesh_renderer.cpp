@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/registry.h"
+#include "engine/render/material.h"
 #include "engine/scene/schema.h"
 
 namespace engine {
