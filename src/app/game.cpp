@@ -1,6 +1,10 @@
 #include "app/game.h"
 
 #include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <cstdlib>
 #include <random>
@@ -39,6 +43,24 @@ fs::path DefaultDataFolder() {
     SDL_free(pref);
     return folder;
 }
+
+namespace {
+
+// With no sound card, the system's sound library prints a page of its own complaints straight to the terminal,
+// which shows errors only; so it is muted while the device opens. Whether it opened is in the log.
+bool OpenSound() {
+    std::fflush(stderr);
+    int saved = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY);
+    if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    bool opened = engine::Audio::Init();
+    if (saved >= 0 && null >= 0) dup2(saved, STDERR_FILENO);
+    if (null >= 0) close(null);
+    if (saved >= 0) close(saved);
+    return opened;
+}
+
+}  // namespace
 
 struct Game::Media {
     engine::Renderer renderer;
@@ -109,8 +131,7 @@ std::unique_ptr<Game> Game::Start(const GameOptions& options, std::optional<uint
         error.clear();  // the renderer has said why
         return nullptr;
     }
-    game->media->audio = engine::Audio::Init();
-    if (!game->media->audio) engine::log::Info("no sound device: the game runs silent");
+    game->media->audio = OpenSound();
     game->host = std::make_unique<engine::host::Host>(*game->window, *game->world);
     game->host->SetDraw([g = game.get()](const engine::host::Letterbox& box) {
         g->media->renderer.Draw(*g->world, box.logical, box.GlViewport());

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/assets/log.h"
 #include "engine/host/window.h"
 #include "engine/input/key_fingers.h"
 #include "engine/input/touch.h"
@@ -139,6 +140,7 @@ int Host::Run() {
     SDL_StopTextInput();
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    long long totalSteps = 0, pictures = 0;
     for (;;) {
         SDL_Event e;
         bool running = true;
@@ -155,13 +157,16 @@ int Host::Run() {
 
         int steps = clock.Advance(elapsed);
         for (int i = 0; i < steps; ++i) driver.Step();
+        totalSteps += steps;
         FollowTextKeyboard();
         if (steps > 0) {
             DrawPicture();
+            ++pictures;
         } else {
             SDL_Delay(static_cast<Uint32>(clock.UntilNextStep() * 1000));
         }
     }
+    log::Info("the window closed after {} steps and {} pictures", totalSteps, pictures);
     world.Quit();
     return 0;
 }
