@@ -35,14 +35,21 @@ def frame(model, clip, t, size, distance, yaw, ground=None, target_y=0.9):
     return raster.render(tris, cols, nrm, cam)
 
 
-def sheet(path, clips, frames, size, distance, yaw, ground_path=None, zoom_hero=True):
+def scenery(placed):
+    """Static models placed as (path, x, z, yaw), gathered in game space."""
+    parts = []
+    for path, x, z, yaw in placed:
+        t, c, n = gltf.Loaded(open(path, "rb").read()).triangles()
+        t, n = raster.to_game_space(t, n, yaw, (x, 0, z))
+        parts.append((t, c, n))
+    if not parts:
+        return None
+    return tuple(np.concatenate([p[i] for p in parts]) for i in range(3))
+
+
+def sheet(path, clips, frames, size, distance, yaw, placed=()):
     model = gltf.Loaded(open(path, "rb").read())
-    ground = None
-    if ground_path:
-        g = gltf.Loaded(open(ground_path, "rb").read())
-        gt, gc, gn = g.triangles()
-        gt, gn = raster.to_game_space(gt, gn, 0)
-        ground = (gt, gc, gn)
+    ground = scenery(placed)
     rows = []
     for clip in clips or [None]:
         if clip is None:
@@ -107,12 +114,24 @@ def main(argv=None):
         help="the model's turn; 180 faces the play camera",
     )
     ap.add_argument("--ground", help="a baked ground model to stand on")
+    ap.add_argument(
+        "--prop",
+        action="append",
+        default=[],
+        help="scenery as MODEL.glb:X:Z[:YAW], repeatable",
+    )
     ap.add_argument("-o", "--out", required=True)
     a = ap.parse_args(argv)
     clips = a.clip
     if clips == ["all"]:
         clips = list(gltf.Loaded(open(a.model, "rb").read()).clips)
-    sheet(a.model, clips, a.frames, a.size, a.distance, a.yaw, a.ground).save(a.out)
+    placed = [(a.ground, 0.0, 0.0, 0.0)] if a.ground else []
+    for p in a.prop:
+        f = p.split(":")
+        placed.append(
+            (f[0], float(f[1]), float(f[2]), float(f[3]) if len(f) > 3 else 0.0)
+        )
+    sheet(a.model, clips, a.frames, a.size, a.distance, a.yaw, placed).save(a.out)
 
 
 if __name__ == "__main__":
