@@ -153,6 +153,7 @@ private:
     void CollectEvents(const AnimationState& state, int index, double from, double to, bool includeFrom);
     void Bind(AnimationState& state);
     void WritePose();
+    void Write(AnimationChannel& channel, const glm::vec4& value);
     void FireEvents();
     void BindAll();
     int ChannelFor(engine::Object& target, CurveTarget kind);
