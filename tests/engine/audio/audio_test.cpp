@@ -43,6 +43,8 @@ std::filesystem::path WriteTone(const std::string& name, float seconds) {
 
 class AudioTest : public ::testing::Test {
 protected:
+    // The test environment's dummy device, unless the run asks for another.
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 0); }
     void TearDown() override {
         world.reset();
         Audio::Quit();
