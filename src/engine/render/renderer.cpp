@@ -38,7 +38,7 @@ FrameLights GatherLights(const World& world) {
     const Environment& env = Environment::Current();
     FrameLights f;
     f.sky = env.ambient;
-    f.ground = env.ambient * glm::vec3(0.55f, 0.5f, 0.42f);  // warm, darker bounce from the ground
+    f.ground = env.ambient * glm::vec3(0.8f, 0.72f, 0.6f);  // warm, darker bounce from the ground
     const Light* sun = nullptr;
     float sunPower = -1;
     for (const Light* l : world.FindObjectsOfType<Light>()) {
