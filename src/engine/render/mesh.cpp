@@ -1,18 +1,21 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+
 namespace engine {
 
 const Mesh::Bounds& Mesh::LocalBounds() const {
-    if (boundsValid) return bounds;
-    bounds = {};
-    if (!positions.empty()) {
-        bounds.min = bounds.max = positions.front();
-        for (const glm::vec3& p : positions) {
-            bounds.min = glm::min(bounds.min, p);
-            bounds.max = glm::max(bounds.max, p);
+    if (!boundsValid) {
+        bounds = Bounds{};
+        if (!positions.empty()) {
+            bounds.min = bounds.max = positions.front();
+            for (const glm::vec3& p : positions) {
+                bounds.min = glm::min(bounds.min, p);
+                bounds.max = glm::max(bounds.max, p);
+            }
         }
+        boundsValid = true;
     }
-    boundsValid = true;
     return bounds;
 }
 

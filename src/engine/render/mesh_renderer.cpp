@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/render/material.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/schema.h"
 

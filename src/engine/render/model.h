@@ -22,8 +22,7 @@
 namespace engine {
 
 class Material;
-class Object;
-class World;
+class Template;
 
 struct Model {
     struct Node {
@@ -55,9 +54,12 @@ struct Model {
     static std::optional<Model> FromGlb(const std::vector<uint8_t>& bytes, std::string name, std::string& error);
     static std::optional<Model> LoadGlb(const std::filesystem::path& file, std::string name, std::string& error);
 
-    /// Creates the objects in a world, under `parent` when given; answers the root. `resourcePath` is what the
-    /// Animation component will load the clips from.
-    engine::Object* Build(World& world, std::string_view resourcePath, engine::Object* parent = nullptr) const;
+    /// The template that instantiates the model: one object per node under a root named after the file.
+    /// `resourcePath` is what the Animation component loads the clips from. Its meshes are shared by clones.
+    std::shared_ptr<Template> ToTemplate(std::string_view resourcePath) const;
 };
+
+/// Teaches Resources the kinds drawing reads: Texture (.png), Material (.json) and Template (.glb). Idempotent.
+void RegisterRenderKinds();
 
 }  // namespace engine

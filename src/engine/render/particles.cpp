@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/material.h"
 #include "engine/scene/random.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/schema.h"

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/render/material.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/schema.h"
 

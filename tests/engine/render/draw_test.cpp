@@ -1,6 +1,5 @@
 // Pictures drawn off screen and checked pixel by pixel: what a camera shows, where, and in what colour.
 
-#include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "gl_fixture.h"
 
@@ -32,11 +31,11 @@ TEST_F(DrawTest, ScreenRightOfThePlayCameraIsMinusX) {
 }
 
 TEST_F(DrawTest, FogTakesOverWithDistance) {
-    Environment env;
+    SceneEnvironment env;
     env.fogColor = {0.2f, 0.4f, 0.8f};
     env.fogStart = 10;
     env.fogEnd = 20;
-    Environment::SetCurrent(env);
+    world->ActiveScene()->SetEnvironment(env);
     AddCamera({0, 0, 0}, {0, 0, 0});
     AddQuad({-2, 0, 5}, {0, 0, 0}, Colour("Unlit", {1, 0, 0, 1}), 1.5f);    // before the fog
     AddQuad({10, 0, 40}, {0, 0, 0}, Colour("Unlit", {1, 0, 0, 1}), 12.0f);  // past its end
@@ -48,10 +47,10 @@ TEST_F(DrawTest, FogTakesOverWithDistance) {
 }
 
 TEST_F(DrawTest, OrthographicScreenCamerasDoNotFog) {
-    Environment env;
+    SceneEnvironment env;
     env.fogStart = 0;
     env.fogEnd = 1;
-    Environment::SetCurrent(env);
+    world->ActiveScene()->SetEnvironment(env);
     Camera* c = AddCamera({0, 0, -50}, {0, 0, 0}, true);
     c->orthographicSize = 1;
     AddQuad({0, 0, 0}, {0, 0, 0}, Colour("Unlit", {1, 0, 0, 1}), 4);

@@ -1,7 +1,5 @@
 #include "gl_fixture.h"
 
-#include "engine/render/environment.h"
-
 namespace engine::test {
 
 std::shared_ptr<Mesh> Quad(float w, float h) {
@@ -40,7 +38,6 @@ void GlFixture::SetUp() {
     world = std::make_unique<World>();
     renderer = std::make_unique<Renderer>();
     ASSERT_TRUE(renderer->Init(settings));
-    Environment::SetCurrent({});
 }
 
 void GlFixture::TearDown() {

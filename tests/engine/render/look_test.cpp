@@ -4,7 +4,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/particles.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -37,13 +36,13 @@ std::shared_ptr<Mesh> Ground(int cells, float size) {
 }
 
 TEST_F(LookTest, SceneShowsSunSkyRimFogAndGlow) {
-    Environment env;
+    SceneEnvironment env;
     env.ambient = {0.45f, 0.5f, 0.62f};
     env.fogColor = {0.62f, 0.74f, 0.58f};
     env.fogStart = 12;
     env.fogEnd = 28;  // the top of the picture looks about 31 units away
     env.clearColor = {0.62f, 0.74f, 0.58f, 1};
-    Environment::SetCurrent(env);
+    world->ActiveScene()->SetEnvironment(env);
     Camera* camera = AddCamera({0, 8, 8}, {45, 180, 0});
     camera->clearFlags = CameraClear::Skybox;
     Object* sun = world->CreateObject("Sun");

@@ -4,11 +4,19 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/assets/log.h"
+#include "engine/assets/resources.h"
 #include "engine/render/model.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/template.h"
 #include "gl_fixture.h"
 #include "glb_writer.h"
 
@@ -84,8 +92,8 @@ void ExpectNear(const glm::vec3& a, const glm::vec3& b) {
 }
 
 TEST_F(ModelTest, NodeTreeBecomesNamedObjectsMirroredInZ) {
-    Object* root = Read(QuadFile(true), "crate").Build(*world, "Props/crate");
-    EXPECT_EQ(root->Name(), "crate");
+    Object* root = world->Instantiate(*Read(QuadFile(true), "crate").ToTemplate("Props/crate"));
+    EXPECT_EQ(root->Name(), "crate(Clone)");
     Object* quad = root->Find("Root/Quad");
     ASSERT_NE(quad, nullptr);
     auto* r = quad->GetComponent<MeshRenderer>();
@@ -109,7 +117,7 @@ TEST_F(ModelTest, FrontFacesStayFrontFacesAfterMirroring) {
     for (Case c : {Case{-5, 0, true}, Case{5, 180, false}}) {
         world = std::make_unique<World>();
         AddCamera({0, 0, c.cameraZ}, {0, c.yaw, 0});
-        Read(QuadFile(false), "crate").Build(*world, "Props/crate");
+        world->Instantiate(*Read(QuadFile(false), "crate").ToTemplate("Props/crate"));
         EXPECT_EQ(Draw().At(kWidth / 2, kHeight / 2).z > 40, c.seen) << c.cameraZ;
     }
 }
@@ -123,7 +131,8 @@ public:
 TEST_F(ModelTest, SkinsBindTheirBonesAndClipsReachTheAnimationComponent) {
     if (!ComponentRegistry::Instance().Has("Animation"))
         ComponentRegistry::Instance().Register("Animation", [] { return std::make_unique<ClipSourceProbe>(); });
-    Object* root = Read(SkinnedFile(), "Hero").Build(*world, "FBX/Character/Hero/Hero");
+    Object* root = world->Instantiate(*Read(SkinnedFile(), "Hero").ToTemplate("FBX/Character/Hero/Hero"));
+    EXPECT_TRUE(world->Errors().empty());
     auto* skin = root->Find("Hero/Body")->GetComponent<SkinnedMeshRenderer>();
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(skin->boneNames, (std::vector<std::string>{"Bip01", "Bip01 Spine"}));
@@ -176,6 +185,34 @@ TEST_F(ModelTest, DamagedOrUnsafeFilesAreRefused) {
         EXPECT_FALSE(Model::FromGlb(bytes, "bad", error)) << what;
         EXPECT_FALSE(error.empty()) << what;
     }
+}
+
+TEST_F(ModelTest, ModelsMaterialsAndTexturesLoadByResourcePath) {
+    auto root = std::filesystem::temp_directory_path() / ("assets" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Props");
+    std::filesystem::create_directories(root / "Textures");
+    auto write = [&](const std::string& relative, const std::vector<uint8_t>& bytes) {
+        std::ofstream(root / relative, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    write("Props/crate.glb", QuadFile(false));
+    // A 1x2 PNG: blue at the bottom, red on top.
+    ASSERT_TRUE((Image{1, 2, {0, 0, 255, 255, 255, 0, 0, 255}}).SavePng(root / "Textures/Stripe.png"));
+    std::ofstream(root / "Props/Crate_M.json")
+        << R"({"material": {"shader": "Unlit", "texture": "Textures/Stripe.png"}})";
+    Resources::SetRoot(root);
+    RegisterRenderKinds();
+
+    auto t = Resources::Load<Template>("Props/crate");
+    ASSERT_TRUE(t);
+    Object* crate = world->Instantiate(*t);
+    EXPECT_NE(crate->Find("Root/Quad"), nullptr);
+    auto m = Resources::Load<Material>("Props/Crate_M");
+    ASSERT_TRUE(m && m->mainTexture);
+    EXPECT_EQ(m->mainTexture->Height(), 2);
+    EXPECT_EQ(m->mainTexture->Pixels()[2], 255);  // the bottom row comes first: blue
+    EXPECT_EQ(m->mainTexture->Pixels()[4], 255);  // then red
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
