@@ -4,6 +4,7 @@
 
 #include "engine/render/material.h"
 #include "engine/scene/registry.h"
+#include "engine/render/material.h"
 #include "engine/scene/schema.h"
 
 namespace engine {
