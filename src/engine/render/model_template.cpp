@@ -106,4 +106,9 @@ void RegisterRenderKinds() {
     });
 }
 
+namespace {
+// The programs link the engine whole, so every program that loads content knows these kinds from the start.
+const bool renderKindsRegistered = (RegisterRenderKinds(), true);
+}  // namespace
+
 }  // namespace engine

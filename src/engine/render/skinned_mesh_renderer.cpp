@@ -4,7 +4,6 @@
 
 #include "engine/render/material.h"
 #include "engine/scene/registry.h"
-#include "engine/render/material.h"
 #include "engine/scene/schema.h"
 
 namespace engine {
