@@ -6,7 +6,6 @@
 
 #include "engine/assets/log.h"
 #include "engine/render/camera.h"
-#include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer_impl.h"
@@ -60,7 +59,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
     glViewport(vp.x, vp.y, vp.z, vp.w);
     glScissor(vp.x, vp.y, vp.z, vp.w);
     glEnable(GL_SCISSOR_TEST);
-    const Environment& env = Environment::Current();
+    const SceneEnvironment& env = content.environment;
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags) {
         case CameraClear::Skybox:
@@ -136,7 +135,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
     });
 
     const FrameLights& L = content.lights;
-    const bool fog = env.fog && !camera.orthographic;
+    const bool fog = env.fogEnd > env.fogStart && !camera.orthographic;  // screens are never fogged
     const glm::vec3 rimColor = glm::mix(L.sky, glm::vec3(1), 0.5f);
     const glm::vec3 right = camera.Object().Right(), up = camera.Object().Up();
     GLuint current = 0;
