@@ -9,9 +9,7 @@ import numpy as np
 from kit import biped, pose
 from kit.pose import Clip
 
-RUN_SPEED = (
-    3.0  # the hero's base run speed, units per second: planted feet travel back at it
-)
+RUN_SPEED = 3.0  # the hero's base run speed, units per second: planted feet travel back at it
 RUN_CYCLE = 0.5  # seconds for a left and a right step
 STANCE = 0.27  # share of the cycle a foot is planted
 STRIDE = RUN_SPEED * STANCE * RUN_CYCLE
@@ -107,8 +105,8 @@ def run():
             t,
             {
                 "Bip01 Pelvis": (0, 10 * swing, 0),
-                "Bip01 Spine": (12, -4 * swing, 0),
-                "Bip01 Spine1": (4, -12 * swing, 0),
+                "Bip01 Spine": (3, -4 * swing, 0),  # the thighs hang from this bone: lean above it
+                "Bip01 Spine1": (13, -12 * swing, 0),
                 "Bip01 Head": (-10, 6 * swing, 0),
             },
             ease="linear",
@@ -128,7 +126,7 @@ def run():
 
     def bob(t):
         # Lowest just after each landing, highest in the flight between steps.
-        return (0, -0.055 - 0.03 * np.cos(2 * np.pi * (2 * t / RUN_CYCLE - STANCE)), 0)
+        return (0, -0.065 - 0.03 * np.cos(2 * np.pi * (2 * t / RUN_CYCLE - STANCE)), 0)
 
     def body(t, p):
         p.off["Bip01"] = np.array(bob(t))
@@ -138,14 +136,12 @@ def run():
     def foot(offset, x):
         def at(t):
             phase = (t / RUN_CYCLE + offset) % 1.0
-            if (
-                phase < STANCE
-            ):  # planted: slides back under the body at exactly the run speed
+            if phase < STANCE:  # planted: slides back under the body at exactly the run speed
                 z = STRIDE / 2 - RUN_SPEED * phase * RUN_CYCLE
-                return (x, 0.09, z + 0.03)
+                return (x, 0.09, z)
             u = (phase - STANCE) / (1 - STANCE)
             z = -STRIDE / 2 + STRIDE * (u * u * (3 - 2 * u))
-            return (x, 0.09 + 0.2 * np.sin(np.pi * u) ** 1.5, z + 0.03)
+            return (x, 0.09 + 0.2 * np.sin(np.pi * u) ** 1.5, z)
 
         return at
 

@@ -64,12 +64,8 @@ def flower(seed, height=0.3):
         [0.012, 0.01, 0.008],
         color="#4f8f34",
     )
-    head = blob(
-        0.06, detail=0, lumpiness=0.0, color=petal, squash=(1.4, 0.45, 1.4)
-    ).move(0, height, 0)
-    eye = blob(0.025, detail=0, lumpiness=0.0, color="#e0a030").move(
-        0, height + 0.022, 0
-    )
+    head = blob(0.06, detail=0, lumpiness=0.0, color=petal, squash=(1.4, 0.45, 1.4)).move(0, height, 0)
+    eye = blob(0.025, detail=0, lumpiness=0.0, color="#e0a030").move(0, height + 0.022, 0)
     leaf = strip(
         [(0, 0.04, 0), (0.06, 0.08, 0.02), (0.11, 0.07, 0.03)],
         [0.0, 0.025, 0.0],
@@ -81,12 +77,8 @@ def flower(seed, height=0.3):
 
 def stone(seed, size=0.16):
     rng = np.random.default_rng(seed)
-    s = blob(size, detail=1, lumpiness=0.25, seed=seed, squash=(1.2, 0.6, 1.0)).turn(
-        y=rng.uniform(0, 360)
-    )
-    return s.move(0, size * 0.25, 0).paint(
-        shift(STONE, val=rng.uniform(0.85, 1.1)), 0.05, seed
-    )
+    s = blob(size, detail=1, lumpiness=0.25, seed=seed, squash=(1.2, 0.6, 1.0)).turn(y=rng.uniform(0, 360))
+    return s.move(0, size * 0.25, 0).paint(shift(STONE, val=rng.uniform(0.85, 1.1)), 0.05, seed)
 
 
 def rock(seed=1, size=1.1):
@@ -167,9 +159,7 @@ def tree(seed=2, height=4.2):
         d = np.array((np.sin(a), 0, np.cos(a)))
         base = d * 1.2 + (0, height * 0.8, 0)
         pts = [base, base + d * 0.5 + (0, 0.05, 0), base + d * 0.9 + (0, -0.35, 0)]
-        leaves.append(
-            strip(pts, [0.05, 0.25, 0.0], normal=(0, 1, 0), color=shift(LEAF, val=0.9))
-        )
+        leaves.append(strip(pts, [0.05, 0.25, 0.0], normal=(0, 1, 0), color=shift(LEAF, val=0.9)))
     return merge(trunk, roots, *crown, *leaves)
 
 
@@ -184,9 +174,7 @@ def bush(seed, size=0.5):
                 seed=seed + i,
                 squash=(1.1, 0.8, 1.1),
             )
-            .move(
-                rng.uniform(-0.3, 0.3) * size, size * 0.4, rng.uniform(-0.3, 0.3) * size
-            )
+            .move(rng.uniform(-0.3, 0.3) * size, size * 0.4, rng.uniform(-0.3, 0.3) * size)
             .paint(shift(LEAF, val=rng.uniform(0.8, 1.1)), 0.08, seed + i)
             for i in range(3)
         ]
