@@ -293,12 +293,12 @@ def boots():
     return both(boot)
 
 
-def sword(length=0.95, width=0.095):
+def sword(length=1.05, width=0.13):
     """A broad sword along +y from the grip at the origin, its guard across x."""
     grip = lathe([(0.024, -0.08), (0.026, 0.0), (0.024, 0.075)], sides=8).paint(LEATHER_DARK, 0.05, 51)
     pommel = blob(0.042, detail=1, lumpiness=0.0, squash=(1, 0.9, 1)).move(0, -0.115, 0).paint(GOLD, 0.04, 52)
     guard = merge(
-        box((0.26, 0.045, 0.06), 0.015, GOLD).move(0, 0.095, 0),
+        box((0.32, 0.05, 0.07), 0.015, GOLD).move(0, 0.095, 0),
         box((0.05, 0.06, 0.07), 0.012, PLUME).move(0, 0.095, 0),
     )
     blade = extrude(
@@ -309,11 +309,11 @@ def sword(length=0.95, width=0.095):
             (0, length),
             (-width * 0.46, length * 0.7),
         ],
-        0.03,
+        0.038,
         BLADE,
         bevel=0.01,
     ).paint(BLADE, 0.05, 53)
-    fuller = box((0.018, length * 0.55, 0.034), 0.004, STEEL_DARK).move(0, 0.12 + length * 0.3, 0)
+    fuller = box((0.026, length * 0.55, 0.042), 0.004, STEEL_DARK).move(0, 0.12 + length * 0.3, 0)
     return merge(grip, pommel, guard, blade, fuller)
 
 
