@@ -40,6 +40,8 @@ class Model:
     def add(self, name, mesh, skinned=None, material=None, uvs=None):
         if not len(mesh):
             raise ValueError(f"{self.name}: part {name} has no triangles")
+        if not material:
+            raise ValueError(f"{self.name}: part {name} names no material")
         skinned = self.skeleton is not None if skinned is None else skinned
         self.parts.append(Part(name, mesh, skinned, material, uvs))
         return self
@@ -132,7 +134,7 @@ def to_glb(model: Model) -> bytes:
             attrs["WEIGHTS_0"] = buf.add(_f32(weights), FLOAT, 4, ARRAY_BUFFER)
         materials.append(
             {
-                "name": part.material or part.name + "_M",
+                "name": part.material,
                 "pbrMetallicRoughness": {
                     "baseColorFactor": [1, 1, 1, 1],
                     "metallicFactor": 0,

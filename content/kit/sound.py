@@ -122,6 +122,27 @@ def normalize(x, peak_db=-1.0):
     return x / p * 10 ** (peak_db / 20)
 
 
+def loudness_db(x, window=0.05):
+    """The loudest short-window RMS in dBFS: how loud a sound seems at its strongest moment."""
+    x = np.asarray(x, dtype=np.float64)
+    mono = x if x.ndim == 1 else x.mean(axis=1)
+    n = max(1, int(window * RATE))
+    power = np.convolve(mono**2, np.ones(n) / n, mode="valid") if len(mono) >= n else [np.mean(mono**2)]
+    return 10 * np.log10(max(np.max(power), 1e-12))
+
+
+def level(x, loudness=-14.0, peak_db=-1.0):
+    """Scales a sound to a matched loudness, then lowers it if its peak would pass `peak_db`."""
+    x = np.asarray(x, dtype=np.float64)
+    x = x - np.mean(x)
+    gain = 10 ** ((loudness - loudness_db(x)) / 20)
+    peak = np.max(np.abs(x)) * gain
+    limit = 10 ** (peak_db / 20)
+    if peak > limit:
+        gain *= limit / peak
+    return x * gain
+
+
 def _as_frames(samples):
     x = np.asarray(samples, dtype=np.float64)
     if np.max(np.abs(x)) > 1.0:

@@ -15,6 +15,14 @@ class SoundTest(unittest.TestCase):
         with self.assertRaises(ValueError):
             sound.normalize(np.zeros(100))
 
+    def test_level_matches_loudness_and_keeps_peaks_below_the_limit(self):
+        quiet = 0.01 * sound.tone(300, 0.4)
+        spiky = sound.mix(0.2 * sound.noise(0.4, seed=1), np.r_[np.zeros(100), 3.0, np.zeros(100)])
+        for x in (quiet, spiky):
+            y = sound.level(x, loudness=-14, peak_db=-1)
+            self.assertLessEqual(np.abs(y).max(), 10 ** (-1 / 20) + 1e-9)
+        self.assertAlmostEqual(sound.loudness_db(sound.level(quiet, -14)), -14, places=3)
+
     def test_clipping_samples_are_refused_when_writing(self):
         with self.assertRaises(ValueError):
             sound.wav_bytes(np.array([0.0, 1.5, -0.2]))

@@ -130,7 +130,7 @@ def bake(out):
     )
     out.glb(
         "FBX/World/Jungle/Jungle_Tree01.glb",
-        Model("Jungle_Tree01").add("Tree", tree, skinned=False),
+        Model("Jungle_Tree01").add("Tree", tree, skinned=False, material=GROUND_M),
     )
     rock = shade.bake(
         plants.rock(),
@@ -142,6 +142,6 @@ def bake(out):
     )
     out.glb(
         "FBX/World/Jungle/Jungle_Rock01.glb",
-        Model("Jungle_Rock01").add("Rock", rock, skinned=False),
+        Model("Jungle_Rock01").add("Rock", rock, skinned=False, material=GROUND_M),
     )
     out.note(f"jungle ground {len(g)} + dressing {len(dressing)} triangles, tree {len(tree)}, rock {len(rock)}")
