@@ -81,15 +81,19 @@ def scatter(seed=11):
         (plants.flower, 90),
         (plants.stone, 40),
         (plants.bush, 14),
+        (plants.mushroom, 24),
+        (plants.broadleaf, 18),
     ]
     for make, count in makers:
         placed = 0
         while placed < count:
-            x, z = rng.uniform(-SIZE * 0.4, SIZE * 0.4, size=2)
+            reach = SIZE * (0.4 if placed % 2 else 0.22)  # half of it near the middle, where play starts
+            x, z = rng.uniform(-reach, reach, size=2)
             if make is plants.tuft and rng.uniform() < 0.6 and parts:  # tufts gather in clumps
                 x, z = clump + rng.normal(0, 0.35, size=2)
             clump = np.array((x, z))
-            if path_distance(x, z) < PATH_WIDTH + (0.2 if make is plants.stone else 0.5):
+            margin = 0.2 if make is plants.stone else (1.4 if make is plants.broadleaf else 0.5)
+            if path_distance(x, z) < PATH_WIDTH + margin:
                 if not (make is plants.stone and rng.uniform() < 0.3):
                     continue
             if np.hypot(x - TREE_AT[0], z - TREE_AT[1]) < 1.0 or np.hypot(x - ROCK_AT[0], z - ROCK_AT[1]) < 1.3:
@@ -98,6 +102,8 @@ def scatter(seed=11):
             m = make(seed_i).scaled(rng.uniform(0.8, 1.25)).turn(y=rng.uniform(0, 360))
             parts.append(m.move(x, height(x, z) - 0.02, z))
             placed += 1
+    for x, z in ((1.9, 2.6), (-2.4, 4.8)):  # puddles on the path's edge
+        parts.append(plants.puddle(int(abs(x) * 10)).move(x, height(x, z) + 0.01, z))
     return merge(*parts)
 
 

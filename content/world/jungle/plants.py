@@ -179,3 +179,47 @@ def bush(seed, size=0.5):
             for i in range(3)
         ]
     )
+
+
+def mushroom(seed, size=0.14):
+    """A toadstool or two: a pale stem and a spotted cap."""
+    rng = np.random.default_rng(seed)
+    cap_col = ("#d8432e", "#e07a2a", "#c9a26a")[seed % 3]
+    parts = []
+    for i in range(1 + seed % 2):
+        s = size * rng.uniform(0.7, 1.1) * (0.7 if i else 1)
+        stem = lathe([(0.28 * s, 0), (0.22 * s, 0.6 * s), (0.18 * s, 1.0 * s)], sides=6).paint("#efe4cc", 0.03, seed)
+        cap = lathe([(0.2 * s, 0.95 * s), (0.7 * s, 1.0 * s), (0.6 * s, 1.3 * s), (0.0, 1.5 * s)], sides=8)
+        cap = cap.paint(cap_col, 0.05, seed + i)
+        spots = merge(
+            *[
+                blob(0.08 * s, detail=0, lumpiness=0, color="#fbf3e0").move(
+                    0.45 * s * np.sin(a), 1.28 * s, 0.45 * s * np.cos(a)
+                )
+                for a in rng.uniform(0, 2 * np.pi, 3)
+            ]
+        )
+        parts.append(merge(stem, cap, spots).move(i * 0.12, 0, i * 0.05))
+    return merge(*parts)
+
+
+def broadleaf(seed, size=0.9):
+    """A jungle plant of a few big drooping leaves, each a fat ribbon with a lighter midrib."""
+    rng = np.random.default_rng(seed)
+    parts = []
+    for i in range(5):
+        a = 2 * np.pi * i / 5 + rng.uniform(-0.3, 0.3)
+        d = np.array((np.sin(a), 0, np.cos(a)))
+        L = size * rng.uniform(0.8, 1.1)
+        pts = [d * 0.05, d * L * 0.35 + (0, 0.45 * L, 0), d * L * 0.75 + (0, 0.4 * L, 0), d * L + (0, 0.15 * L, 0)]
+        col = shift(LEAF, hue=rng.uniform(-0.03, 0.02), val=rng.uniform(0.8, 1.05))
+        parts.append(strip(pts, [0.02, 0.16 * L, 0.14 * L, 0.0], normal=(0, 1, 0), color=col))
+        parts.append(strip(pts, [0.01, 0.012, 0.01, 0.0], normal=(0, 1, 0), color=LEAF_LIGHT).move(0, 0.004, 0))
+    return merge(*parts)
+
+
+def puddle(seed, size=0.6):
+    rng = np.random.default_rng(seed)
+    rim = blob(size, detail=1, lumpiness=0.2, seed=seed, squash=(1.2, 0.02, 0.9)).paint("#6f5a3a", 0.03, seed)
+    water = blob(size * 0.85, detail=1, lumpiness=0.15, seed=seed + 1, squash=(1.2, 0.02, 0.9)).paint("#5d8fa8", 0.03)
+    return merge(rim.move(0, 0.005, 0), water.move(0, 0.012, 0)).turn(y=rng.uniform(0, 360))
