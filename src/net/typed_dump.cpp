@@ -46,11 +46,11 @@ std::string ValueText(const TypedDataWrapper& wrapper) {
             else if constexpr (std::is_arithmetic_v<V>)
                 return fmt::format("{}", v);
             else if constexpr (std::is_same_v<V, std::string>)
-                return v;
+                return Plain(v);
             else if constexpr (std::is_same_v<V, std::shared_ptr<TypedObject>>)
-                return v ? v->GetDump(false) : "NULL";
+                return v ? Marked(*v) : "NULL";
             else if constexpr (std::is_same_v<V, std::shared_ptr<TypedArray>>)
-                return v ? v->GetDump(false) : "NULL";
+                return v ? Marked(*v) : "NULL";
             else if constexpr (std::is_same_v<V, std::shared_ptr<ByteArray>>)
                 return v ? fmt::format("[{} bytes]", v->Length()) : "NULL";
             else if constexpr (std::is_same_v<V, std::shared_ptr<SerializableTypedType>>)

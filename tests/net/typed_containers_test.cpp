@@ -79,6 +79,11 @@ TEST(TypedContainers, DumpsShowTypesKeysAndValues) {
     EXPECT_EQ(object.GetDump(), "\n{\n\t(int) a: 1\n\t(utf_string) b: x\n}");
     TypedObject braces;
     braces.PutUtfString("t", "}{;");
+    auto inner = TypedObject::NewInstance();
+    inner->PutUtfString("u", "\x01");
+    TypedObject nested;
+    nested.PutTypedObject("o", inner);
+    EXPECT_EQ(nested.GetDump(), "\n{\n\t(typed_object) o: \n\t{\n\t\t(utf_string) u: ?\n\t}\n}");
     EXPECT_EQ(braces.GetDump(false), "{(utf_string) t: }{;}") << "braces in a text are only text";
     EXPECT_EQ(braces.GetDump(), "\n{\n\t(utf_string) t: }{;\n}");
 
