@@ -106,7 +106,8 @@ private:
     void Dispatch(RNetEventSystem code);
     // Disconnect completions: reset to kReady unless a newer connect has begun since.
     void Disconnected(TYPE type, std::uint64_t attempt);
-    void RecvData(std::size_t count);
+    /// Cuts whole packets out of what arrived; false when the stream is broken and reading must stop.
+    bool RecvData(std::size_t count);
 
     GameClock clock;
     std::unique_ptr<BlowFish> m_blow_fish;

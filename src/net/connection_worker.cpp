@@ -40,20 +40,21 @@ void RNetObject::Worker::StartReceive() {
     socket->async_read_some(asio::buffer(at, room), [this, attempt](const asio::error_code& error, std::size_t n) {
         if (!socket || attempt != socketAttempt) return;  // dropped since: the close was reported already
         if (error || n == 0) return owner.WriteEvent(TYPE::kSystemClose);
-        owner.RecvData(n);
+        // The worker keeps reading itself: the owner's pointer to it is already cleared while it shuts down.
+        if (owner.RecvData(n)) StartReceive();
     });
 }
 
-void RNetObject::RecvData(std::size_t count) {
+bool RNetObject::RecvData(std::size_t count) {
     m_iRcvLength += static_cast<int>(count);
     for (;;) {
         int length = OnCheckPacket(m_RecvDataBuffer.data(), m_iRcvLength);
         if (length < 0) {
             Log(LogLevel::Error, "!!!!!!!!!!!!!!!!!!!!!!!!!!!!packet error!!!!!!!!!!!!!!!");
             WriteEvent(TYPE::kSystemClose);
-            return;
+            return false;
         }
-        if (length == 0) return worker->StartReceive();
+        if (length == 0) return true;
         WriteEvent(TYPE::kPacked, std::make_unique<Packet>(m_RecvDataBuffer.data(), length));
         m_iRcvLength -= length;
         std::memmove(m_RecvDataBuffer.data(), m_RecvDataBuffer.data() + length, static_cast<std::size_t>(m_iRcvLength));

@@ -1,22 +1,37 @@
-// skarnvale-bench SUBCOMMAND [ARGS]: runs one registered benchmark for a bounded time and prints its figures.
-#include <cstdio>
+// skarnvale-bench: measures the engine and the networking against their limits.
+//   skarnvale-bench SUBCOMMAND [ARGS...]
 
-#include "bench_registry.h"
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "bench.h"
 
 namespace bench {
-std::map<std::string, BenchEntry>& Benches() {
-    static std::map<std::string, BenchEntry> benches;
-    return benches;
+
+namespace {
+struct Entry {
+    const char* summary;
+    Main main;
+};
+std::map<std::string, Entry>& Benchmarks() {
+    static std::map<std::string, Entry> all;
+    return all;
 }
+}  // namespace
+
+Registrar::Registrar(const char* name, const char* summary, Main main) { Benchmarks()[name] = {summary, main}; }
+
 }  // namespace bench
 
 int main(int argc, char** argv) {
-    auto& benches = bench::Benches();
-    if (argc < 2 || !benches.count(argv[1])) {
-        std::fprintf(stderr, "usage: skarnvale-bench SUBCOMMAND [ARGS]\n");
-        for (const auto& [name, entry] : benches)
-            std::fprintf(stderr, "  %-10s %s\n", name.c_str(), entry.summary.c_str());
-        return 2;
+    auto& all = bench::Benchmarks();
+    std::string name = argc > 1 ? argv[1] : "";
+    auto it = all.find(name);
+    if (it == all.end()) {
+        std::fprintf(stderr, "usage: skarnvale-bench SUBCOMMAND\n");
+        for (auto& [n, e] : all) std::fprintf(stderr, "  %-8s %s\n", n.c_str(), e.summary);
+        return name == "--help" ? 0 : 2;
     }
-    return benches[argv[1]].run(std::vector<std::string>(argv + 2, argv + argc));
+    return it->second.main(std::vector<std::string>(argv + 2, argv + argc));
 }

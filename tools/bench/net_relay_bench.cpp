@@ -14,7 +14,7 @@
 #include <sstream>
 #include <thread>
 
-#include "bench_registry.h"
+#include "bench.h"
 #include "net_bench_client.h"
 
 namespace bench {
@@ -198,7 +198,7 @@ int Run(const std::vector<std::string>& args) {
     return ok ? 0 : 1;
 }
 
-const BenchRegistration kNet("net", "room server relay: 1,000 rooms of three, 10 messages a second each", Run);
+const Registrar kNet("net", "room server relay: 1,000 rooms of three, 10 messages a second each", Run);
 
 }  // namespace
 }  // namespace bench
