@@ -190,8 +190,11 @@ int Run(const std::vector<std::string>& args) {
                received, expected - received);
     fmt::print("  relay time ms: p50 {:.2f}  p99 {:.2f}  p99.9 {:.2f}  max {:.2f}\n", percentile(0.5), percentile(0.99),
                percentile(0.999), percentile(1.0));
-    fmt::print("  server: {:.0f}% of one core, peak memory {:.1f} MB (resident at the end {:.1f} MB), exit {}\n",
-               cpuShare * 100, peakMb, rssMb, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    fmt::print(
+        "  server: {:.0f}% of one core ({:.1f} us a broadcast), peak memory {:.1f} MB (resident at the end "
+        "{:.1f} MB), exit {}\n",
+        cpuShare * 100, totals.sent ? (cpuAfter - cpuBefore) * 1e6 / static_cast<double>(totals.sent) : 0.0, peakMb,
+        rssMb, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     bool ok =
         expected == received && percentile(0.99) <= 10.0 && peakMb < 100 && cpuShare < 1.0 && totals.failures == 0;
     fmt::print("  {}\n", ok ? "PASS: none lost, 99% within 10 ms, under 100 MB on one core" : "FAIL");
