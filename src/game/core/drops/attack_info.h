@@ -14,9 +14,9 @@ struct AttackInfo {
     float faintTime = 0;  // stun seconds; used instead of numbTime when above 0
     float pushBackDistance = 0;
     float pushBackDirNX = 0, pushBackDirNY = 0, pushBackDirNZ = 0;  // unit push direction
-    float axeProCoef = 1;    // damage factor of an axe proc
-    float bluntProCoef = 0;  // stun seconds of a hammer proc
-    float swordProCoef = 0;  // life-steal fraction of a sword proc
+    float axeProCoef = 1;                                           // damage factor of an axe proc
+    float bluntProCoef = 0;                                         // stun seconds of a hammer proc
+    float swordProCoef = 0;                                         // life-steal fraction of a sword proc
     float goldDropAdjust = 1;
     bool bKillImmediately = false;
 

@@ -84,8 +84,8 @@ public:
     float stg = 0, agi = 0, ntl = 0, hp = 0;
     float apMin = 0, apMax = 0;
     float dp = 0;
-    float fd = 0, id = 0, ld = 0, pd = 0;  // resistances in percent
-    float bloodHP = 0;                     // potions: hit points one potion restores
+    float fd = 0, id = 0, ld = 0, pd = 0;       // resistances in percent
+    float bloodHP = 0;                          // potions: hit points one potion restores
     std::shared_ptr<engine::Material> iconMat;  // "UI/Equip/<serial>_M", none when missing
     std::unique_ptr<ItemIconControl> image2D;   // icon on the first-generation screens
     int itemSuitIndex = 0;                      // number part of the serial; picks the mesh on the hero

@@ -9,8 +9,8 @@ GameItemsNode::~GameItemsNode() = default;
 
 namespace {
 
-constexpr std::array<const char*, 12> kKindNames{"helmet", "epaulet", "plastron", "gloves", "offhand", "boots",
-                                                 "mainhand", "", "", "bottle", "coin", "ankh"};
+constexpr std::array<const char*, 12> kKindNames{"helmet",   "epaulet", "plastron", "gloves", "offhand", "boots",
+                                                 "mainhand", "",        "",         "bottle", "coin",    "ankh"};
 
 std::string FourDigits(int number) {
     std::string digits = std::to_string(number < 0 ? -number : number);
@@ -58,12 +58,18 @@ int Orvek_PlayerPref::ItemNameToKindIndex(const std::string& name) {
 
 std::string Orvek_PlayerPref::StoneKindIndexToName(int kindIndex) {
     switch (kindIndex) {
-        case 0: return "fire";
-        case 1: return "ice";
-        case 2: return "light";
-        case 3: return "poison";
-        case 11: return "blood";
-        default: return "";
+        case 0:
+            return "fire";
+        case 1:
+            return "ice";
+        case 2:
+            return "light";
+        case 3:
+            return "poison";
+        case 11:
+            return "blood";
+        default:
+            return "";
     }
 }
 

@@ -47,9 +47,15 @@ void ItemIcons::Attach(GameItemsNode& item) {
     for (const ItemIconRequest& request : RequestsFor(item)) {
         auto control = maker(request);
         switch (request.kind) {
-            case ItemIconRequest::Kind::Icon: item.image2D = std::move(control); break;
-            case ItemIconRequest::Kind::RuneIcon: item.stoneImage2D = std::move(control); break;
-            case ItemIconRequest::Kind::CountText: item.itemNumberText2D = std::move(control); break;
+            case ItemIconRequest::Kind::Icon:
+                item.image2D = std::move(control);
+                break;
+            case ItemIconRequest::Kind::RuneIcon:
+                item.stoneImage2D = std::move(control);
+                break;
+            case ItemIconRequest::Kind::CountText:
+                item.itemNumberText2D = std::move(control);
+                break;
         }
     }
 }

@@ -16,9 +16,9 @@ std::shared_ptr<engine::Material> LoadIconMaterial(const std::string& path);
 
 struct SuitText {
     SuitAtlas suit;
-    const char* number;                    // the four digits of its pieces
-    std::array<const char*, 5> pieces;     // helmet, epaulet, plastron, gloves, boots
-    std::array<const char*, 5> bonuses;    // by pieces worn; position 0 and absent bonuses are empty
+    const char* number;                  // the four digits of its pieces
+    std::array<const char*, 5> pieces;   // helmet, epaulet, plastron, gloves, boots
+    std::array<const char*, 5> bonuses;  // by pieces worn; position 0 and absent bonuses are empty
 };
 const SuitText* FindSuitText(SuitAtlas suit);
 

@@ -81,9 +81,8 @@ struct Orvek_PlayerPref {
     static inline int packageItemNumber = 10;  // unlocked backpack slots
     static inline int packageItemNumberMax = 19;
     static inline int packageItemNumberRowLimit = 5;
-    static inline const std::array<int, 19> packageItemUnlockPrices{0,   0,    0,    0,    0,     0,     0,
-                                                                    0,   0,    0,    100,  500,   1000,  2000,
-                                                                    5000, 10000, 10000, 10000, 10000};
+    static inline const std::array<int, 19> packageItemUnlockPrices{
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 500, 1000, 2000, 5000, 10000, 10000, 10000, 10000};
     static inline ItemList packageItemList;
     static inline int storageItemNumber = 40;
     static inline int storageItemNumberRowLimit = 4;
@@ -103,10 +102,10 @@ struct Orvek_PlayerPref {
     static inline const std::array<float, 12> enchantCoef_p1{0.1f, 0.15f, 0.25f, 0.35f, 0.45f, 0.6f,
                                                              0.7f, 0.85f, 1.0f,  1.5f,  2.0f,  2.5f};
     static inline const std::array<float, 12> enchantCoef_p2{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    static inline const std::array<int, 40> ExchangeRate{
-        1000, 1004, 1013, 1032, 1062, 1108, 1171, 1256, 1364, 1500, 1637, 1763, 1878, 1985,
-        2085, 2178, 2265, 2348, 2426, 2500, 2535, 2569, 2601, 2631, 2661, 2689, 2716, 2743,
-        2768, 2792, 2816, 2839, 2861, 2883, 2904, 2924, 2944, 2963, 2982, 3000};
+    static inline const std::array<int, 40> ExchangeRate{1000, 1004, 1013, 1032, 1062, 1108, 1171, 1256, 1364, 1500,
+                                                         1637, 1763, 1878, 1985, 2085, 2178, 2265, 2348, 2426, 2500,
+                                                         2535, 2569, 2601, 2631, 2661, 2689, 2716, 2743, 2768, 2792,
+                                                         2816, 2839, 2861, 2883, 2904, 2924, 2944, 2963, 2982, 3000};
     static inline std::vector<std::string> ltKnownEnemy;
     static inline bool bNeedToSaveKnownEnemy = false;
 

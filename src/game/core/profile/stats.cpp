@@ -115,8 +115,8 @@ bool Orvek_PlayerPref::BeSuit(SuitAtlas suitName, int needCount) {
 
 bool Orvek_PlayerPref::BeSuitBySerial(const std::string& serialName) {
     if (serialName.starts_with("mainhand_") && serialName == handWeaponName) return true;
-    constexpr std::pair<const char*, int> kSlots[] = {{"helmet_", 0},   {"epaulet_", 1}, {"plastron_", 2},
-                                                      {"gloves_", 3},   {"offhand_", 4}, {"boots_", 5}};
+    constexpr std::pair<const char*, int> kSlots[] = {{"helmet_", 0}, {"epaulet_", 1}, {"plastron_", 2},
+                                                      {"gloves_", 3}, {"offhand_", 4}, {"boots_", 5}};
     for (const auto& [prefix, slot] : kSlots) {
         if (!serialName.starts_with(prefix)) continue;
         auto found = equipmentItemList.find(slot);

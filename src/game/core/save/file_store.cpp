@@ -81,6 +81,7 @@ std::string Orvek_S_FileIO::CopyAside(const std::string& fileName, const std::st
     auto stored = engine::DataFolder::ReadText(Relative(fileName));
     if (!stored) return "";
     std::string aside = fileName + suffix;
-    for (int n = 2; engine::DataFolder::Exists(Relative(aside)); ++n) aside = fileName + suffix + "-" + std::to_string(n);
+    for (int n = 2; engine::DataFolder::Exists(Relative(aside)); ++n)
+        aside = fileName + suffix + "-" + std::to_string(n);
     return Write(Relative(aside), *stored) ? aside : "";
 }

@@ -1,8 +1,8 @@
 #include "game/core/save/record_text.h"
 
+#include <fmt/format.h>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace save {
 

@@ -20,8 +20,8 @@ namespace {
 int storedField15 = 0;  // "PlayerBase" field 15: kept as read, not interpreted
 bool damagedFilesKept = false;
 
-const char* const kSections[] = {"PlayerBase", "Equip",      "Package",   "Storage",
-                                 "PassiveSkill", "Tutor",    "KnownEnemy", "Collection"};
+const char* const kSections[] = {"PlayerBase",   "Equip", "Package",    "Storage",
+                                 "PassiveSkill", "Tutor", "KnownEnemy", "Collection"};
 
 bool IsSection(const std::string& name) {
     for (const char* section : kSections)
@@ -32,14 +32,32 @@ bool IsSection(const std::string& name) {
 std::string Version() { return IntText(Orvek_Sys::noVersion) + "." + IntText(Orvek_Sys::noSubVersion); }
 
 void AppendItem(std::string& text, int key, const GameItemsNode& item) {
-    const std::string values[] = {
-        IntText(key),          item.belongToCareer,         item.serial,                 item.name,
-        IntText(item.lv),      IntText(item.gold),          IntText(item.diamond),       FloatText(item.bloodHP),
-        IntText(item.stoneIndex), IntText(item.stoneLevel), IntText(item.stoneUsageCur), IntText(item.stoneUsageMax),
-        FloatText(item.stg),   FloatText(item.agi),         FloatText(item.ntl),         FloatText(item.hp),
-        FloatText(item.apMax), FloatText(item.apMin),       FloatText(item.dp),          FloatText(item.fd),
-        FloatText(item.id),    FloatText(item.ld),          FloatText(item.pd),          item.skillName,
-        IntText(item.skillLevel), FlagText(item.bEquipable)};
+    const std::string values[] = {IntText(key),
+                                  item.belongToCareer,
+                                  item.serial,
+                                  item.name,
+                                  IntText(item.lv),
+                                  IntText(item.gold),
+                                  IntText(item.diamond),
+                                  FloatText(item.bloodHP),
+                                  IntText(item.stoneIndex),
+                                  IntText(item.stoneLevel),
+                                  IntText(item.stoneUsageCur),
+                                  IntText(item.stoneUsageMax),
+                                  FloatText(item.stg),
+                                  FloatText(item.agi),
+                                  FloatText(item.ntl),
+                                  FloatText(item.hp),
+                                  FloatText(item.apMax),
+                                  FloatText(item.apMin),
+                                  FloatText(item.dp),
+                                  FloatText(item.fd),
+                                  FloatText(item.id),
+                                  FloatText(item.ld),
+                                  FloatText(item.pd),
+                                  item.skillName,
+                                  IntText(item.skillLevel),
+                                  FlagText(item.bEquipable)};
     text += "&";
     for (size_t i = 0; i < std::size(values); ++i) {
         if (i) text += "|";
@@ -288,8 +306,8 @@ bool Orvek_GameData::SavePlayerData(const std::string& fileName) {
             field(IntText(P::passiveSkillPointUsed));
         } else if (fileName == "Tutor") {
             using T = Orvek_TutorCenter;
-            for (bool flag : {T::bPaperMovie, T::bOperation, T::bEquip, T::bSkill, T::bShopArmor, T::bShopItem,
-                              T::bShopEnchant})
+            for (bool flag :
+                 {T::bPaperMovie, T::bOperation, T::bEquip, T::bSkill, T::bShopArmor, T::bShopItem, T::bShopEnchant})
                 field(FlagText(flag));
         } else if (fileName == "KnownEnemy") {
             for (const std::string& name : P::ltKnownEnemy) field(name);
@@ -352,11 +370,11 @@ bool Orvek_GameData::SaveCollectionData(const std::string& fileName) {
     const auto& c = Orvek_DataCollection::Instance();
     std::string text = "Orvek.Q.2_V" + Version() + ":Collection";
     for (const std::string& value :
-         {c.currentDate, c.registerTime, IntText(c.gamingTime), IntText(c.dailyGamingTime),
-          IntText(c.dailyLoginTimes), IntText(c.currentPlayerLevel), IntText(c.dailyPlayerExpGet), IntText(c.GDGet),
-          IntText(c.currentGD), IntText(c.dailyGDGetFromGame), IntText(c.dailyGDGetFromRC),
-          IntText(c.dailyGDExchangeTimes), IntText(c.dailyGDLost), IntText(c.RCGet), IntText(c.currentRC),
-          IntText(c.dailyRCGet), IntText(c.dailyRCLost), IntText(c.dailyRCTimes)})
+         {c.currentDate, c.registerTime, IntText(c.gamingTime), IntText(c.dailyGamingTime), IntText(c.dailyLoginTimes),
+          IntText(c.currentPlayerLevel), IntText(c.dailyPlayerExpGet), IntText(c.GDGet), IntText(c.currentGD),
+          IntText(c.dailyGDGetFromGame), IntText(c.dailyGDGetFromRC), IntText(c.dailyGDExchangeTimes),
+          IntText(c.dailyGDLost), IntText(c.RCGet), IntText(c.currentRC), IntText(c.dailyRCGet), IntText(c.dailyRCLost),
+          IntText(c.dailyRCTimes)})
         text += "&" + value;
     std::string quests;
     for (const std::string& q : c.dailyQuest) quests += (quests.empty() ? "" : " ") + q;
@@ -381,10 +399,11 @@ bool Orvek_GameData::LoadCollectionData(const std::string& fileName) {
     auto& c = Orvek_DataCollection::Instance();
     c.currentDate = date;
     c.registerTime = registerTime;
-    int* targets[] = {&c.gamingTime,        &c.dailyGamingTime,      &c.dailyLoginTimes,    &c.currentPlayerLevel,
-                      &c.dailyPlayerExpGet, &c.GDGet,                &c.currentGD,          &c.dailyGDGetFromGame,
-                      &c.dailyGDGetFromRC,  &c.dailyGDExchangeTimes, &c.dailyGDLost,        &c.RCGet,
-                      &c.currentRC,         &c.dailyRCGet,           &c.dailyRCLost,        &c.dailyRCTimes};
+    int* targets[] = {
+        &c.gamingTime,  &c.dailyGamingTime, &c.dailyLoginTimes,    &c.currentPlayerLevel, &c.dailyPlayerExpGet,
+        &c.GDGet,       &c.currentGD,       &c.dailyGDGetFromGame, &c.dailyGDGetFromRC,   &c.dailyGDExchangeTimes,
+        &c.dailyGDLost, &c.RCGet,           &c.currentRC,          &c.dailyRCGet,         &c.dailyRCLost,
+        &c.dailyRCTimes};
     for (size_t i = 0; i < counts.size(); ++i) *targets[i] = counts[i];
     if (!quests.empty()) {
         c.dailyQuest.clear();

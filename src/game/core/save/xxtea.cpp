@@ -1,6 +1,9 @@
 #include "game/core/save/xxtea.h"
 
+#include <array>
+
 #include "engine/assets/base64.h"
+#include "engine/host/settings.h"
 
 namespace Quorvel::Core {
 
@@ -102,6 +105,14 @@ std::vector<uint8_t> XXTEA::Encrypt(std::string_view str, std::string_view key) 
     return out;
 }
 
+std::vector<uint8_t> XXTEA::EncryptBlock(const std::vector<uint8_t>& bytes, std::string_view key) {
+    auto v = ToWords(bytes.data(), bytes.size(), false);
+    Encipher(v, KeyWords(key));
+    std::vector<uint8_t> out(v.size() * 4);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<uint8_t>(v[i >> 2] >> ((i & 3) << 3));
+    return out;
+}
+
 std::optional<std::string> XXTEA::Decrypt(const std::vector<uint8_t>& data, std::string_view key) {
     if (data.empty()) return std::string();
     auto v = ToWords(data.data(), data.size(), false);
@@ -125,7 +136,11 @@ std::string& TheKey() {
 }  // namespace
 
 void Encrypt::SetKey(std::string key) { TheKey() = std::move(key); }
-const std::string& Encrypt::Key() { return TheKey(); }
+
+const std::string& Encrypt::Key() {
+    if (TheKey().empty()) TheKey() = engine::Settings::Get("saveKey");
+    return TheKey();
+}
 
 std::string Encrypt::Encode(std::string_view input) {
     return engine::Base64Encode(Quorvel::Core::XXTEA::Encrypt(input, Key()));

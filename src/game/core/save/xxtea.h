@@ -17,6 +17,8 @@ struct XXTEA {
     /// No bytes give the empty text; nullopt when the count word does not fit the data. Invalid UTF-8 becomes the
     /// replacement character.
     static std::optional<std::string> Decrypt(const std::vector<uint8_t>& data, std::string_view key);
+    /// The bare block cipher over whole words, with no count word added: what Decrypt undoes.
+    static std::vector<uint8_t> EncryptBlock(const std::vector<uint8_t>& words, std::string_view key);
 };
 
 }  // namespace Quorvel::Core

@@ -11,11 +11,11 @@ struct OrvekRect {
 
 struct Orvek_Sys {
     // Designer and test switches: constants of a build.
-    static inline bool DESIGNER = false;   // data tables are read from the documents folder as Data/<name>.xml
-    static inline bool ALLCOVER = false;   // the world map lists every side mission
-    static inline bool ENEMY_TEST = false; // monsters fight by themselves
-    static inline bool TUTORIAL = false;   // the title clears the tutorial flags and goes to the tutorial level
-    static inline bool NOTUTOR = false;    // loading marks every tutorial and tutorial quest as done
+    static inline bool DESIGNER = false;    // data tables are read from the documents folder as Data/<name>.xml
+    static inline bool ALLCOVER = false;    // the world map lists every side mission
+    static inline bool ENEMY_TEST = false;  // monsters fight by themselves
+    static inline bool TUTORIAL = false;    // the title clears the tutorial flags and goes to the tutorial level
+    static inline bool NOTUTOR = false;     // loading marks every tutorial and tutorial quest as done
 
     static inline int noVersion = 1;     // save-record major version
     static inline int noSubVersion = 1;  // save-record minor version
