@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/random.h"
 #include "engine/render/material.h"
+#include "engine/scene/random.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/time.h"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/scene/registry.h"
 #include "engine/render/material.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/schema.h"
 
 namespace engine {

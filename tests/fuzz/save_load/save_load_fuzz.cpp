@@ -2,12 +2,12 @@
 // stored file (Base64 of the cipher text) or a record that is stored properly first, so that the parsers behind
 // the cipher are reached too.
 
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/assets/data_folder.h"
 #include "game/core/profile/player_pref.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-const char* const kSections[] = {"PlayerBase", "Equip", "Package", "Storage", "PassiveSkill",
+const char* const kSections[] = {"PlayerBase", "Equip",      "Package",    "Storage",   "PassiveSkill",
                                  "Tutor",      "KnownEnemy", "Collection", "2013-05-02"};
 
 void Prepare() {
