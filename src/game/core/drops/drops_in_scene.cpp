@@ -67,7 +67,8 @@ void Orvek_CommonOperation::DropOneItem(const OrvekDropItems& item, const glm::v
     }
 }
 
-void Orvek_CommonOperation::DropItems_Gold(const OrvekDropItems& item, const glm::vec3& position, engine::Object* toWho) {
+void Orvek_CommonOperation::DropItems_Gold(const OrvekDropItems& item, const glm::vec3& position,
+                                           engine::Object* toWho) {
     DropItems_Gold(item, position, glm::vec3(0), toWho);
 }
 
@@ -95,7 +96,8 @@ void Orvek_CommonOperation::DropItems_Exp(const OrvekDropItems& item, engine::Ob
     if (toWho && HeroLink::SetEXP) HeroLink::SetEXP(toWho, item.itemExpNum);
 }
 
-void Orvek_CommonOperation::DropItems_Equip(const OrvekDropItems& item, const glm::vec3& position, engine::Object* toWho) {
+void Orvek_CommonOperation::DropItems_Equip(const OrvekDropItems& item, const glm::vec3& position,
+                                            engine::Object* toWho) {
     DropItems_Equip(item, position, RandomDirection(), toWho);
 }
 

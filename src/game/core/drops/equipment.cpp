@@ -43,16 +43,20 @@ struct EffectRow {
 
 const std::vector<EffectRow>& EffectRows() {
     static const std::vector<EffectRow> rows{
-        {4, "offhand_warrior_0110",
+        {4,
+         "offhand_warrior_0110",
          {{"Bip01/Bip01 Prop2", "Prefabs/blink/offhand/offhand_warrior_0110/offhand_warrior_0110"}}},
         {0, "helmet_warrior_0008", {{kHead, "Prefabs/blink/helmet/helmet_warrior_0008/helmet_warrior_0008"}}},
         {0, "helmet_warrior_0024", {{kHead, "Prefabs/blink/helmet/helmet_warrior_0024/helmet_warrior_0024"}}},
-        {2, "plastron_warrior_0024",
+        {2,
+         "plastron_warrior_0024",
          {{"Bip01/Bip01 Pelvis/Bip01 Spine", "Prefabs/blink/plastron/plastron_warrior_0024/plastron_warrior_0024"}}},
-        {3, "gloves_warrior_0010",
+        {3,
+         "gloves_warrior_0010",
          {{kLeftForearm, "Prefabs/blink/gloves/gloves_warrior_0010/gloves_warrior_0010_l/gloves_warrior_0010_l"},
           {kRightForearm, "Prefabs/blink/gloves/gloves_warrior_0010/gloves_warrior_0010_l/gloves_warrior_0010_l"}}},
-        {5, "boots_warrior_0007",
+        {5,
+         "boots_warrior_0007",
          {{kLeftFoot, "Prefabs/blink/boots/boots_warrior_0007/boots_warrior_0007_l/boots_warrior_0007_l"},
           {kRightFoot, "Prefabs/blink/boots/boots_warrior_0007/boots_warrior_0007_r/boots_warrior_0007_r"}}},
     };
@@ -160,7 +164,8 @@ void Orvek_CommonOperation::AddAnEquipToPlayer(engine::Object* player, const std
                 skin->materials = pieceSkin->materials;
             const int missing = skin->RebindByName(*player);
             if (missing >= 0 && missing < static_cast<int>(skin->boneNames.size()))
-                engine::log::Error("Unable to map bone \"{}\" to player skeleton.", skin->boneNames[static_cast<size_t>(missing)]);
+                engine::log::Error("Unable to map bone \"{}\" to player skeleton.",
+                                   skin->boneNames[static_cast<size_t>(missing)]);
         }
     }
     source->Destroy();
@@ -182,16 +187,30 @@ void Orvek_CommonOperation::PutOnEquip(engine::Object* body, int suitIndex, int 
 
 void Orvek_CommonOperation::TakeOffEquip(engine::Object* body, int partIndex) {
     switch (partIndex) {
-        case 0: AddAnEquipToPlayer(body, "FBX/Equipment/helmet/SM_helmet_warrior_0000"); return;
-        case 2: AddAnEquipToPlayer(body, "FBX/Equipment/plastron/SM_plastron_warrior_0000"); return;
-        case 5: AddAnEquipToPlayer(body, "FBX/Equipment/boots/SM_boots_warrior_0000"); return;
-        case 1: DestroyEquip(body, "SM_epaulet"); return;
-        case 3: DestroyEquip(body, "SM_gloves"); return;
-        case 4: DestroyEquip(body, "SM_offhand"); return;
+        case 0:
+            AddAnEquipToPlayer(body, "FBX/Equipment/helmet/SM_helmet_warrior_0000");
+            return;
+        case 2:
+            AddAnEquipToPlayer(body, "FBX/Equipment/plastron/SM_plastron_warrior_0000");
+            return;
+        case 5:
+            AddAnEquipToPlayer(body, "FBX/Equipment/boots/SM_boots_warrior_0000");
+            return;
+        case 1:
+            DestroyEquip(body, "SM_epaulet");
+            return;
+        case 3:
+            DestroyEquip(body, "SM_gloves");
+            return;
+        case 4:
+            DestroyEquip(body, "SM_offhand");
+            return;
         case 6:
         case 7:
-        case 8: break;
-        default: return;
+        case 8:
+            break;
+        default:
+            return;
     }
     if (partIndex == P::handWeaponIndex) {
         for (int slot = NextWeaponSlot(partIndex), tries = 0; tries < 2; slot = NextWeaponSlot(slot), ++tries) {
@@ -348,7 +367,8 @@ void Orvek_CommonOperation::CheckEquipEffect(engine::Object* body, bool bAdjustT
         ItemRef item = Held(rows[r].slot);
         return item && item->serial == rows[r].serial && item->usingEnable ? item.get() : nullptr;
     };
-    auto serials = ApplyEffects(body, bAdjustToTimeScale, [&](size_t r) { return wornItem(r) != nullptr; }, wornItem);
+    auto serials = ApplyEffects(
+        body, bAdjustToTimeScale, [&](size_t r) { return wornItem(r) != nullptr; }, wornItem);
     if (CoopLink::InRoom()) CoopLink::Broadcast(CoopLink::BIND_EQUIP_EFFECT, serials);
 }
 

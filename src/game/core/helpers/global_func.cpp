@@ -64,8 +64,8 @@ void Orvek_GlobalFunc::ShowDialog(engine::Object* obj, const std::vector<std::st
     sceneops::PlayClip(box, "Anim_dialogbox");
     const int count = std::min(static_cast<int>(strText->size()), MAX_TEXT_COUNT);
     for (int i = 0; i < count; ++i)
-        TextLine(box, i, {2.3f, 0, fStartZ + static_cast<float>(i) * fOffsetZ}, {1, 1, 1}, (*strText)[static_cast<size_t>(i)],
-                 {270, 0, 0});
+        TextLine(box, i, {2.3f, 0, fStartZ + static_cast<float>(i) * fOffsetZ}, {1, 1, 1},
+                 (*strText)[static_cast<size_t>(i)], {270, 0, 0});
 }
 
 void Orvek_GlobalFunc::ShowText(engine::Object* cObjBk, const std::vector<std::string>* arrTexts, float fTime) {

@@ -71,7 +71,8 @@ void UVAnimation::ShowCell(int index) {
 void UVAnimation::OnStart() {
     if (uCount <= 0) uCount = 1;
     if (vCount <= 0) vCount = 1;
-    if (static_cast<int>(frameList.size()) < uCount * vCount) engine::log::Error("The Frame List length is not correct!!");
+    if (static_cast<int>(frameList.size()) < uCount * vCount)
+        engine::log::Error("The Frame List length is not correct!!");
     cellIndex = 0;
     fCount = Hold(0);
     uCell = 1.0f / static_cast<float>(uCount);

@@ -20,7 +20,8 @@ public:
 
     void Describe(engine::Schema& schema) override;
     /// uvRect is (x, y, width, height) in texture coordinates; vertices are the four corners.
-    void AddImage(std::shared_ptr<engine::Material> mat, const OrvekRect& uvRect, const std::vector<glm::vec3>& vertices);
+    void AddImage(std::shared_ptr<engine::Material> mat, const OrvekRect& uvRect,
+                  const std::vector<glm::vec3>& vertices);
     /// A quad of that world size centred on the object.
     void AddImage(std::shared_ptr<engine::Material> mat, const OrvekRect& uvRect, glm::vec2 size);
 
@@ -36,7 +37,7 @@ public:
     int uCount = 1;     // cells per row
     int vCount = 1;     // rows
     float uCell = 0, vCell = 0;
-    int cellIndex = 0;  // counted row by row from the top-left cell
+    int cellIndex = 0;              // counted row by row from the top-left cell
     std::vector<int> frameList{0};  // frames each cell is held
     int fCount = 0;                 // frames left before the next cell
 
