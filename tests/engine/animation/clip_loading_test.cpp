@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
 
 #include "animation_fixture.h"
 #include "engine/assets/resources.h"
@@ -165,6 +166,24 @@ TEST_F(ClipLoading, ModelTemplateLoadsItsClipsAndPlaysOnCreation) {
     EXPECT_TRUE(a->IsPlaying("Attack01"));
     Steps(30);
     EXPECT_NEAR(hero->Find("Bip01/Bip01 Pelvis")->LocalPosition().x, 2.5f, 1e-3);
+}
+
+TEST_F(ClipLoading, TemplateDocumentNamesPropertyClips) {
+    fs::create_directories(dir / "UI");
+    std::ofstream(dir / "UI/Anim_in01.anim.json")
+        << R"({"wrap": "hold", "curves": [{"path": "btn", "property": "position", "keys": [[0, [0, 0, 0]], [1, [0, 8, 0]]]}]})";
+    Resources::SetRoot(dir);
+    const auto document = nlohmann::json::parse(R"({"template_version": 1, "name": "Panel",
+        "components": [{"type": "Animation", "fields": {"clips": ["UI/Anim_in01"], "playAutomatically": true}}],
+        "children": [{"name": "btn"}]})");
+    std::vector<std::string> problems;
+    auto panel = Template::FromJson(document, "Panel", "test", problems);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    Object* made = panel->Instantiate(world);
+    Steps(30);
+    EXPECT_NEAR(made->Find("btn")->LocalPosition().y, 4, 1e-3);
+    EXPECT_TRUE(world.Errors().empty());
 }
 
 TEST_F(ClipLoading, DamagedGlbIsRefusedWithAReason) {
