@@ -37,8 +37,9 @@ void Orvek_PlayerCom::OnSkillNumbEnd() {
     }
     curSkill_kind = OrvekSkill::None;
     bSkillMove = false;
-    // However the skill ended, the next one costs the weapon's own price again.
-    ResetCurrentSkill();
+    // However the skill ended, the next one costs the weapon's own price again: a Demon Slash broken off by a
+    // hit must not keep the mana it was about to spend as its price.
+    curSkill_mp = (mainhandNode && mainhandNode->skill == OrvekSkill::Warrior_DefenceHit) ? 0.0f : 100.0f;
 }
 
 bool Orvek_PlayerCom::OnSkillNumbProtected() {
