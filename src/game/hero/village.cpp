@@ -9,9 +9,12 @@ using S = OrvekPlayerStatus;
 
 std::string_view Orvek_PlayerComInVillage::HudTemplate(int width, int height) {
     switch (hero::HudLayoutForScreen(width, height)) {
-        case 0: return "FBX/Map/UIMain/UI_MAIN_Village_1136_pfb";
-        case 1: return "FBX/Map/UIMain/UI_MAIN_Village_960_pfb";
-        default: return "FBX/Map/UIMain/UI_MAIN_Village_1024_pfb";
+        case 0:
+            return "FBX/Map/UIMain/UI_MAIN_Village_1136_pfb";
+        case 1:
+            return "FBX/Map/UIMain/UI_MAIN_Village_960_pfb";
+        default:
+            return "FBX/Map/UIMain/UI_MAIN_Village_1024_pfb";
     }
 }
 
@@ -57,7 +60,8 @@ void Orvek_PlayerComInVillage::updateTurnRound() {
     if (!IsAlive() || statusLayer != 0 || IsPlayingAttackAnimation()) return;
     if (glm::dot(curMoveDir, curMoveDir) <= 0.0001f) return;
     glm::vec3 f = world->Forward();
-    if (auto next = hero::TurnStep({f.x, f.z}, {curMoveDir.x, curMoveDir.z})) world->SetForward({next->x, f.y, next->y});
+    if (auto next = hero::TurnStep({f.x, f.z}, {curMoveDir.x, curMoveDir.z}))
+        world->SetForward({next->x, f.y, next->y});
 }
 
 void Orvek_PlayerComInVillage::updateCollide() {

@@ -40,7 +40,8 @@ struct Village : ::testing::Test {
     bool portAhead = false;
 
     void SetUp() override {
-        world.ray = [this](glm::vec3 o, glm::vec3 d, float, std::vector<std::string> layers) -> std::optional<hero::RayHit> {
+        world.ray = [this](glm::vec3 o, glm::vec3 d, float,
+                           std::vector<std::string> layers) -> std::optional<hero::RayHit> {
             if (d.y < -0.5f) return hero::RayHit{.point = {o.x, 0, o.z}, .distance = o.y, .layer = "Ground"};
             bool facing = std::find(layers.begin(), layers.end(), "NPC") != layers.end();
             if (facing && npcAhead) return hero::RayHit{.distance = 1.5f, .collider = "Npc", .layer = "NPC"};
