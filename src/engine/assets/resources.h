@@ -59,10 +59,9 @@ public:
     template <class T>
     static void RegisterKind(std::vector<std::string> extensions,
                              std::function<std::shared_ptr<T>(const std::filesystem::path&, std::string_view)> load) {
-        RegisterKind(std::type_index(typeid(T)), std::move(extensions),
-                     [load](const std::filesystem::path& f, std::string_view p) -> std::shared_ptr<void> {
-                         return load(f, p);
-                     });
+        RegisterKind(
+            std::type_index(typeid(T)), std::move(extensions),
+            [load](const std::filesystem::path& f, std::string_view p) -> std::shared_ptr<void> { return load(f, p); });
     }
 
     /// Drops cached assets that nothing else holds.

@@ -40,6 +40,7 @@ struct ComponentRegistrar {
 
 }  // namespace engine
 
-#define ENGINE_COMPONENT(Type)                                             \
-    static const ::engine::detail::ComponentRegistrar registrar_##Type{ \
-        #Type, [] { return std::unique_ptr<::engine::Component>(new Type()); }}
+#define ENGINE_COMPONENT(Type)                                                 \
+    static const ::engine::detail::ComponentRegistrar registrar_##Type {       \
+#Type, [] { return std::unique_ptr<::engine::Component>(new Type()); } \
+    }

@@ -91,13 +91,13 @@ public:
     void Field(std::string_view name, std::shared_ptr<Mesh>& v) { Add(name, FieldType::MeshRef, &v); }
     /// An enum stored as its integer value.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Field(std::string_view name, E& v) {
         static_assert(sizeof(E) == sizeof(int));
         Add(name, FieldType::Int, &v);
     }
     template <class C>
-        requires std::is_base_of_v<Component, C>
+    requires std::is_base_of_v<Component, C>
     void Field(std::string_view name, Handle<C>& v) {
         Add(name, FieldType::ComponentRef, &v,
             [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; });
