@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/items/game_items_node.h"
+
 /// The status of one status layer: 0 locomotion, 1 actions, 2 weapon skills, 3 death.
 enum class OrvekPlayerStatus : int32_t {
     None = 0,
@@ -23,22 +25,7 @@ enum class OrvekPlayerStatus : int32_t {
     Aid = 11,
 };
 
-/// The weapon skill of a main-hand item, and the skill being performed.
-enum class OrvekSkill : int32_t {
-    None = 0,
-    Warrior_DefenceHit = 1,
-    Warrior_LeapAttack = 2,
-    Warrior_DemonSlash = 3,
-    Warrior_Charge = 4,
-    Warrior_Charge_Sword = 5,
-    Warrior_Charge_Axe = 6,
-    Warrior_Charge_Hammer = 7,
-    Warrior_Whirlwind01 = 8,
-    Warrior_Whirlwind02 = 9,
-    Warrior_Whirlwind03 = 10,
-    Warrior_Slam = 11,
-    Warrior_ShieldBreak = 12,
-};
+// OrvekSkill, the weapon skill of an item and the skill being performed, is the items' own.
 
 /// The monsters' body sizes, which decide how much of a body push they take.
 enum class OrvekEnemyBodyStyle : int32_t { Small = 1, Middle = 2, Huge = 3 };
