@@ -4,10 +4,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/hero/loot_motion.h"
-#include "game/hero/reward_chest.h"
-#include "game/hero/scenery.h"
-#include "game/hero/trail.h"
+#include "game/hero/effects/loot_motion.h"
+#include "game/hero/effects/reward_chest.h"
+#include "game/hero/effects/scenery.h"
+#include "game/hero/effects/trail.h"
 
 using namespace hero;
 

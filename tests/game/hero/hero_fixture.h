@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes.h"
-#include "game/hero/warrior.h"
+#include "game/hero/controller/warrior.h"
 
 struct HeroFixture : ::testing::Test {
     fake::World world;

@@ -1,4 +1,4 @@
-#include "game/hero/receiver.h"
+#include "game/hero/controller/receiver.h"
 
 #include <set>
 

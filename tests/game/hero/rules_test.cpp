@@ -1,4 +1,4 @@
-#include "game/hero/rules.h"
+#include "game/hero/controller/rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/hero/village.h"
+#include "game/hero/controller/village.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/hero/loot_motion.h"
+#include "game/hero/effects/loot_motion.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,9 +4,9 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include "game/hero/controller/player_com.h"
+#include "game/hero/controller/rules.h"
 #include "game/hero/enemy_base.h"
-#include "game/hero/player_com.h"
-#include "game/hero/rules.h"
 
 using hero::WeaponFamily;
 

@@ -1,4 +1,4 @@
-#include "game/hero/skill_effects.h"
+#include "game/hero/controller/skill_effects.h"
 
 namespace hero {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/hero/player_com.h"
+#include "game/hero/controller/player_com.h"
 
 /// A village NPC as the hero sees it.
 class Orvek_NPC {

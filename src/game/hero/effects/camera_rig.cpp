@@ -1,4 +1,4 @@
-#include "game/hero/camera_rig.h"
+#include "game/hero/effects/camera_rig.h"
 
 #include "game/hero/enemy_base.h"
 

@@ -1,9 +1,9 @@
-#include "game/hero/player_com.h"
+#include "game/hero/controller/player_com.h"
 
 #include <glm/geometric.hpp>
 
+#include "game/hero/controller/rules.h"
 #include "game/hero/enemy_base.h"
-#include "game/hero/rules.h"
 
 Orvek_PlayerCom::~Orvek_PlayerCom() = default;
 

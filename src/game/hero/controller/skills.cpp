@@ -3,10 +3,10 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include "game/hero/controller/player_com.h"
+#include "game/hero/controller/rules.h"
+#include "game/hero/controller/skill_effects.h"
 #include "game/hero/enemy_base.h"
-#include "game/hero/player_com.h"
-#include "game/hero/rules.h"
-#include "game/hero/skill_effects.h"
 
 using S = OrvekPlayerStatus;
 

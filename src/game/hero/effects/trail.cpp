@@ -1,4 +1,4 @@
-#include "game/hero/trail.h"
+#include "game/hero/effects/trail.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

@@ -1,11 +1,11 @@
 // The warrior's status-to-clip table, its start and its per-frame sequence.
 
-#include "game/hero/warrior.h"
+#include "game/hero/controller/warrior.h"
 
 #include <cmath>
 #include <string>
 
-#include "game/hero/rules.h"
+#include "game/hero/controller/rules.h"
 
 using S = OrvekPlayerStatus;
 

@@ -2,10 +2,10 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/hero/controller/player_com.h"
+#include "game/hero/controller/rules.h"
+#include "game/hero/controller/warrior.h"
 #include "game/hero/enemy_base.h"
-#include "game/hero/player_com.h"
-#include "game/hero/rules.h"
-#include "game/hero/warrior.h"
 
 using S = OrvekPlayerStatus;
 

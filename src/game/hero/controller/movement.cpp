@@ -5,10 +5,10 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "game/hero/controller/player_com.h"
+#include "game/hero/controller/rules.h"
+#include "game/hero/controller/warrior.h"
 #include "game/hero/enemy_base.h"
-#include "game/hero/player_com.h"
-#include "game/hero/rules.h"
-#include "game/hero/warrior.h"
 
 using S = OrvekPlayerStatus;
 namespace {

@@ -1,9 +1,9 @@
-#include "game/hero/village.h"
+#include "game/hero/controller/village.h"
 
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "game/hero/rules.h"
+#include "game/hero/controller/rules.h"
 
 using S = OrvekPlayerStatus;
 

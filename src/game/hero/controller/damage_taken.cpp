@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "game/hero/controller/player_com.h"
+#include "game/hero/controller/rules.h"
 #include "game/hero/enemy_base.h"
-#include "game/hero/player_com.h"
-#include "game/hero/rules.h"
 
 using S = OrvekPlayerStatus;
 

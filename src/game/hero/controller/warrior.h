@@ -3,7 +3,7 @@
 // dungeon's movement and collision. The co-op warrior derives from it and calls Start, SetAnimationState and
 // Update as its base.
 
-#include "game/hero/player_com.h"
+#include "game/hero/controller/player_com.h"
 
 class Orvek_PlayerCom_Warrior : public Orvek_PlayerCom {
 public:

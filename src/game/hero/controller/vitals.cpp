@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "game/hero/player_com.h"
-#include "game/hero/rules.h"
+#include "game/hero/controller/player_com.h"
+#include "game/hero/controller/rules.h"
 
 using hero::LogLevel;
 

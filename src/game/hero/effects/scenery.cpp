@@ -1,4 +1,4 @@
-#include "game/hero/scenery.h"
+#include "game/hero/effects/scenery.h"
 
 #include <cmath>
 #include <glm/geometric.hpp>

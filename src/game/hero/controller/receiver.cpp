@@ -1,6 +1,6 @@
-#include "game/hero/receiver.h"
+#include "game/hero/controller/receiver.h"
 
-#include "game/hero/player_com.h"
+#include "game/hero/controller/player_com.h"
 
 namespace hero {
 std::string_view SoundChildName(std::string_view eventName) {

@@ -1,4 +1,4 @@
-#include "game/hero/reward_chest.h"
+#include "game/hero/effects/reward_chest.h"
 
 namespace hero {
 
