@@ -4,6 +4,7 @@
 // The hero's scene component implements it over the engine; tests implement it with a small fake scene.
 
 #include <array>
+#include <functional>
 #include <glm/vec3.hpp>
 #include <initializer_list>
 #include <optional>
@@ -63,6 +64,12 @@ struct LootDrop {
 };
 
 enum class LogLevel { Info, Warning, Error };
+
+/// Ray casts of the running scene against named layers: the nearest hit of an active collider. Set by the
+/// engine's physics when it starts; while unset every ray misses.
+inline std::function<std::optional<RayHit>(const glm::vec3& origin, const glm::vec3& direction, float length,
+                                            std::initializer_list<std::string_view> layers)>
+    SceneRaycast;
 
 class HeroWorld {
 public:
