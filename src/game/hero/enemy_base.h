@@ -4,6 +4,11 @@
 // Hits from the hero arrive through EnemyHurt with one record shared by every victim of a swing.
 
 #include <glm/vec3.hpp>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/handle.h"
 
 #include "game/hero/attack_info.h"
 #include "game/hero/hero_types.h"
@@ -11,6 +16,13 @@
 namespace engine {
 class Object;
 }
+
+/// The dungeon's monster registry: unit id to monster object, in the order the monsters were added. The spawner
+/// creates it and a monster leaves it when it dies; an entry may still point at an object that is gone. Absent
+/// until a spawner exists.
+struct Orvek_EnemyWaveController {
+    static inline std::optional<std::vector<std::pair<int, engine::Handle<engine::Object>>>> enemyList;
+};
 
 class Orvek_EnemyCom {
 public:

@@ -64,8 +64,8 @@ void Orvek_S_Camera::OnUpdate() {
     rig.cameraShakeRange = cameraShakeRange;
     rig.cameraShakeAttenuation = cameraShakeAttenuation;
     engine::Object* hero = followToTrs.Get();
-    hero::CameraRig::Frame frame{.dt = engine::Time::DeltaTime(), .rig = Object().Position(),
-                                 .heroHp = Orvek_PlayerPref::hp};
+    hero::CameraRig::Frame frame{
+        .dt = engine::Time::DeltaTime(), .rig = Object().Position(), .heroHp = Orvek_PlayerPref::hp};
     if (hero) frame.hero = hero->Position();
     auto result = rig.Step(frame);
     cameraShakeTime = rig.cameraShakeTime;

@@ -71,8 +71,9 @@ void Orvek_S_AutoFly::Arrive() {
         if (auto* emitter = sparkle->GetComponent<engine::ParticleEmitter>()) emitter->emit = true;
     }
     auto* heroCom = playerObj ? playerObj->GetComponent<Orvek_PlayerCom>() : nullptr;
-    if (engine::Object* sound = ADO_coinObj.Get(); sound && Orvek_S_AudioManager::bSound() && heroCom &&
-                                                   heroCom->audioNumber_Gold < static_cast<float>(Orvek_Sys::AudioMax_Gold)) {
+    if (engine::Object* sound = ADO_coinObj.Get();
+        sound && Orvek_S_AudioManager::bSound() && heroCom &&
+        heroCom->audioNumber_Gold < static_cast<float>(Orvek_Sys::AudioMax_Gold)) {
         heroCom->audioNumber_Gold += 1;
         if (auto* manager = sound->GetComponent<AudioManager>()) manager->RandomPlaySound();
         sound->SetParent(nullptr);
@@ -137,8 +138,13 @@ void Orvek_S_AutoBlast::OnStart() {
 }
 
 void Orvek_S_AutoBlast::OnUpdate() {
-    hero::Blast b{.velY = velY, .accY = accY, .strPosY = strPosY, .strPoint = strPoint, .aimPoint = aimPoint,
-                  .lerp = lerp, .step = step};
+    hero::Blast b{.velY = velY,
+                  .accY = accY,
+                  .strPosY = strPosY,
+                  .strPoint = strPoint,
+                  .aimPoint = aimPoint,
+                  .lerp = lerp,
+                  .step = step};
     glm::vec3 p = Object().Position();
     if (b.Done(p)) return;
     b.Step(engine::Time::DeltaTime(), engine::Time::TimeScale(), p);
@@ -164,9 +170,15 @@ void Orvek_S_AutoJump::OnStart() {
 }
 
 void Orvek_S_AutoJump::OnUpdate() {
-    hero::Jump j{.jumpMode = jumpMode, .bJumping = bJumping, .velocity = velocity, .curVel = curVel,
-                 .acceleration = acceleration, .attenuation = attenuation, .startPoint = startPoint,
-                 .startLocalPoint = startLocalPoint, .length = length};
+    hero::Jump j{.jumpMode = jumpMode,
+                 .bJumping = bJumping,
+                 .velocity = velocity,
+                 .curVel = curVel,
+                 .acceleration = acceleration,
+                 .attenuation = attenuation,
+                 .startPoint = startPoint,
+                 .startLocalPoint = startLocalPoint,
+                 .length = length};
     glm::vec3 local = Object().LocalPosition(), world = Object().Position();
     j.Step(engine::Time::DeltaTime(), engine::Time::TimeSinceStart(), local, world);
     if (jumpMode == 2)
@@ -191,8 +203,8 @@ void Orvek_S_AutoRotate::Describe(engine::Schema& s) {
 
 void Orvek_S_AutoRotate::OnCreate() { angleVelocity *= engine::Random::Range(0.5f, 1.5f); }
 
-void Orvek_S_AutoRotate::StartRotateMode1(const glm::vec3& origin, const glm::vec3& direction, float rotDir,
-                                          float vel, float att) {
+void Orvek_S_AutoRotate::StartRotateMode1(const glm::vec3& origin, const glm::vec3& direction, float rotDir, float vel,
+                                          float att) {
     aimPoint = origin;
     centerAxis = direction;
     clockDir = rotDir;
@@ -202,8 +214,11 @@ void Orvek_S_AutoRotate::StartRotateMode1(const glm::vec3& origin, const glm::ve
 }
 
 void Orvek_S_AutoRotate::OnUpdate() {
-    hero::Spin spin{.rotationMode = rotationMode, .bRotating = bRotating, .clockDir = clockDir,
-                    .angleVelocity = angleVelocity, .attenuation = attenuation};
+    hero::Spin spin{.rotationMode = rotationMode,
+                    .bRotating = bRotating,
+                    .clockDir = clockDir,
+                    .angleVelocity = angleVelocity,
+                    .attenuation = attenuation};
     float degrees = spin.Step(engine::Time::DeltaTime());
     angleVelocity = spin.angleVelocity;
     bRotating = spin.bRotating;
