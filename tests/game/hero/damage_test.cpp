@@ -113,6 +113,16 @@ TEST_F(DamageTaken, DeadHeroIsLeftAlone) {
     EXPECT_EQ(hero.statusLayer, 3);
     hero.StartContinousMove({1, 0});
     EXPECT_EQ(hero.statusLayer, 3);
+    // A swing whose hit event comes after the death steals no life.
+    profile.handWeaponName = "mainhand_warrior_0201";
+    profile.passives[hero::kSwordProficiency] = 100;
+    profile.baseAttack = 50;
+    AddMonster(1, {0, 0, 1.5f});
+    hero.updatePlayerPushEnemy();
+    hero.attackKind = 1;
+    world.chances = {0.0f};
+    hero.OnAttackHit();
+    EXPECT_FLOAT_EQ(profile.hp, 0);
 }
 
 TEST_F(DamageTaken, ItemReactions) {

@@ -14,6 +14,9 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/core/drops/common_operation.h"
+#include "game/core/system/scene_ops.h"
+#include "game/core/world/level_manager.h"
+#include "game/hero/components/model_clips.h"
 
 ENGINE_COMPONENT(Orvek_EffectTrail);
 ENGINE_COMPONENT(Orvek_EffectTrail_T);
@@ -22,6 +25,7 @@ ENGINE_COMPONENT(Orvek_Light);
 ENGINE_COMPONENT(Orvek_Liquid);
 ENGINE_COMPONENT(Orvek_S_ObjectLock);
 ENGINE_COMPONENT(Orvek_MinMap);
+ENGINE_COMPONENT(Orvek_S_AnimationSwitch);
 
 namespace {
 
@@ -85,6 +89,7 @@ void Orvek_Flavor_Fish::OnStart() {
     fish.currentNodeIndex = engine::Random::Range(0, 4);
     Object().SetPosition(fish.StartPosition(radius));
     fish.vel = engine::Random::Range(0.4f, 1.0f);
+    hero::ClipsOf(&Object())->SetSpeed("swim", fish.vel);
 }
 
 void Orvek_Flavor_Fish::OnUpdate() {
@@ -149,4 +154,54 @@ void Orvek_S_ObjectLock::OnUpdate() {
     if (rotationLock) Object().SetEulerAngles(startRotation);
     if (localPositionLock && parent) Object().SetPosition(parent->Position() + startLocalPosition);
     if (localRotationLock && parent) Object().SetLocalEulerAngles(parent->EulerAngles() + startLocalRotation);
+}
+
+void Orvek_S_AnimationSwitch::Describe(engine::Schema& s) {
+    s.Field("objects", objects);
+    s.Field("anims", anims);
+    s.Event("TakeOnGameObject", &Orvek_S_AnimationSwitch::TakeOnGameObject);
+    s.Event("PutDownGameObject", &Orvek_S_AnimationSwitch::PutDownGameObject);
+    s.Event("NextAnimation", &Orvek_S_AnimationSwitch::NextAnimation);
+    s.Event("NextScene", &Orvek_S_AnimationSwitch::NextScene);
+    s.Event("NextSceneAdditive", &Orvek_S_AnimationSwitch::NextSceneAdditive);
+    s.Event("LoadLevelWithoutLoading", &Orvek_S_AnimationSwitch::LoadLevelWithoutLoading);
+    s.Event("NextPrefab", &Orvek_S_AnimationSwitch::NextPrefab);
+}
+
+engine::Object* Orvek_S_AnimationSwitch::Target(int id) {
+    engine::Object* obj =
+        id >= 0 && id < static_cast<int>(objects.size()) ? objects[static_cast<size_t>(id)].Get() : nullptr;
+    if (!obj) engine::log::Error("No Target objects of {}", id);
+    return obj;
+}
+
+void Orvek_S_AnimationSwitch::TakeOnGameObject(int id) {
+    if (engine::Object* obj = Target(id)) obj->SetParent(&Object());
+}
+
+void Orvek_S_AnimationSwitch::PutDownGameObject(int id) {
+    if (engine::Object* obj = Target(id)) obj->SetParent(Object().Parent());
+}
+
+void Orvek_S_AnimationSwitch::NextAnimation(int id) {
+    engine::Object* obj = Target(id);
+    if (!obj) return;
+    if (id >= static_cast<int>(anims.size()) || anims[static_cast<size_t>(id)].empty()) {
+        engine::log::Error("No Target anims of {}", id);
+        return;
+    }
+    auto clips = hero::ClipsOf(obj);
+    clips->Stop(anims[static_cast<size_t>(id)]);
+    clips->Play(anims[static_cast<size_t>(id)]);
+}
+
+void Orvek_S_AnimationSwitch::NextScene(const std::string& sceneName) { GetWorld().LoadScene(sceneName); }
+void Orvek_S_AnimationSwitch::NextSceneAdditive(const std::string& sceneName) { GetWorld().LoadSceneOnTop(sceneName); }
+void Orvek_S_AnimationSwitch::LoadLevelWithoutLoading(const std::string& levelName) {
+    Orvek_S_LevelManager::LoadLevel(levelName, false, false);
+}
+
+void Orvek_S_AnimationSwitch::NextPrefab(const std::string& scenePath) {
+    sceneops::Instantiate(scenePath);
+    Object().Root()->Destroy(0.1f);
 }

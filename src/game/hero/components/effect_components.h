@@ -94,5 +94,25 @@ private:
     void OnUpdate() override;
 };
 
+/// The target of cut-scene clip events: hands objects over, restarts clips and moves on to the next scene or
+/// template.
+class Orvek_S_AnimationSwitch : public engine::Component {
+public:
+    std::vector<engine::Handle<engine::Object>> objects;
+    std::vector<std::string> anims;
+    void Describe(engine::Schema& schema) override;
+
+    void TakeOnGameObject(int id);
+    void PutDownGameObject(int id);
+    void NextAnimation(int id);
+    void NextScene(const std::string& sceneName);
+    void NextSceneAdditive(const std::string& sceneName);
+    void LoadLevelWithoutLoading(const std::string& levelName);
+    void NextPrefab(const std::string& scenePath);
+
+private:
+    engine::Object* Target(int id);
+};
+
 /// A component without behaviour that scenes name.
 class Orvek_MinMap : public engine::Component {};

@@ -5,7 +5,9 @@
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
 #include "engine/input/touch.h"
+#include "engine/render/material.h"
 #include "engine/render/particles.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/random.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/schema.h"
@@ -200,7 +202,16 @@ void Orvek_PlayerComInSelect::OnStart() {
     hero::ClipsOf(&Object())->Play("Idle02");
 }
 
-void Orvek_PlayerComInSelect::SetAvatar() { Orvek_CommonOperation::ResetPlayerSkinnedMesh(&Object()); }
+void Orvek_PlayerComInSelect::SetAvatar() {
+    Orvek_CommonOperation::ResetPlayerSkinnedMesh(&Object());
+    // The title's light is plain: every skin gets a diffuse material that keeps its own texture.
+    for (auto* skin : Object().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
+        auto material = std::make_shared<engine::Material>();
+        material->shader = "Diffuse";
+        if (auto current = skin->SharedMaterial()) material->mainTexture = current->mainTexture;
+        skin->SetSharedMaterial(material);
+    }
+}
 
 void ReceiverComponent::OnStart() {
     if (engine::Object* parent = Object().Parent()) playerCom = parent->GetComponent<Orvek_PlayerCom>();
@@ -323,6 +334,7 @@ void ReceiverComponent::Describe(engine::Schema& s) {
     s.Event("OnParticle_Charge_Hammer", &ReceiverComponent::Ev_OnParticle_Charge_Hammer);
     s.Event("OnParticle_Charge_Sword", &ReceiverComponent::Ev_OnParticle_Charge_Sword);
     s.Event("OnParticle_Whirlwind", &ReceiverComponent::Ev_OnParticle_Whirlwind);
+    s.Event("OnSkillNumbProtected", &ReceiverComponent::Ev_OnSkillNumbProtected);
     s.Event("PlayAudio", &ReceiverComponent::Ev_PlayAudio);
     s.Event("StartAudio", &ReceiverComponent::Ev_PlayAudio);
     s.Event("StopAudio", &ReceiverComponent::Ev_StopAudio);

@@ -95,6 +95,7 @@ private:
     void Ev_OnSkillLerpStart() { Forward("OnSkillLerpStart", 0); }
     void Ev_OnSkillMoveStart() { Forward("OnSkillMoveStart", 0); }
     void Ev_OnSkillMoveEnd() { Forward("OnSkillMoveEnd", 0); }
+    void Ev_OnSkillNumbProtected() { Forward("OnSkillNumbProtected", 0); }
     void Ev_OnParticle_Charge() { Forward("OnParticle_Charge", 0); }
     void Ev_OnParticle_DemonSlash(int step) { Forward("OnParticle_DemonSlash", step); }
     void Ev_OnParticle_LeapAttack(int step) { Forward("OnParticle_LeapAttack", step); }

@@ -182,6 +182,9 @@ public:
 
 protected:
     Orvek_PlayerCom() = default;
+    friend class Orvek_PlayerCom_Amazon;
+    friend class Orvek_PlayerCom_Assassin;
+    friend class Orvek_PlayerCom_Barbarian;
 
     void attackInterrupted();
     void InterruptUnlockTreasure();

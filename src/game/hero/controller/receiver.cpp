@@ -40,6 +40,7 @@ bool Orvek_PlayerAnimationReceiver::Forward(std::string_view e, int step) {
     if (e == "OnSkillLerpStart") return p.OnSkillLerpStart(), true;
     if (e == "OnSkillMoveStart") return p.OnSkillMoveStart(), true;
     if (e == "OnSkillMoveEnd") return p.OnSkillMoveEnd(), true;
+    if (e == "OnSkillNumbProtected") return p.OnSkillNumbProtected(), true;
     if (e.starts_with("OnParticle_")) return p.OnParticle(e, step), true;
     return false;
 }

@@ -30,3 +30,8 @@ private:
     void UpdateClouds(float groundDistance);
     void UpdateExits();
 };
+
+/// Further careers that the game names but does not play: they add nothing to the base controller.
+class Orvek_PlayerCom_Amazon : public Orvek_PlayerCom {};
+class Orvek_PlayerCom_Assassin : public Orvek_PlayerCom {};
+class Orvek_PlayerCom_Barbarian : public Orvek_PlayerCom {};
