@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/assets/log.h"
 #include "engine/host/window.h"
 #include "engine/input/key_fingers.h"
 #include "engine/input/touch.h"
@@ -28,25 +29,25 @@ void Host::SetPaused(bool value) {
 
 void Host::KeyEvent(const SDL_Event& event, bool down) {
     SDL_Scancode code = event.key.keysym.scancode;
+    const char* name = SDL_GetScancodeName(code);
+    if (!down) {
+        // A release always lifts its finger, even one pressed before the text keyboard opened.
+        if (name && *name) KeyFingers::KeyUp(name, driver.Feed());
+        return;
+    }
     if (TextKeyboard::Visible()) {
         // While the keyboard is open, keys type; Enter and Escape end it.
-        if (!down) return;
         if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) TextKeyboard::Finish(false);
         if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) TextKeyboard::Finish(true);
         if (code == SDL_SCANCODE_BACKSPACE) TextKeyboard::Backspace();
         return;
     }
+    if (event.key.repeat) return;
     if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) {
-        if (down && !event.key.repeat) driver.PressBack();
+        driver.PressBack();
         return;
     }
-    if (event.key.repeat) return;
-    const char* name = SDL_GetScancodeName(code);
-    if (!name || !*name) return;
-    if (down)
-        KeyFingers::KeyDown(name, driver.Feed());
-    else
-        KeyFingers::KeyUp(name, driver.Feed());
+    if (name && *name) KeyFingers::KeyDown(name, driver.Feed());
 }
 
 bool Host::Handle(const SDL_Event& e) {
@@ -128,16 +129,18 @@ void Host::FollowTextKeyboard() {
         SDL_StopTextInput();
 }
 
-void Host::DrawPicture() {
+void Host::DrawPicture(bool show) {
     window.BeginPicture();
+    // SCENE world.Draw();
     if (draw) draw(window.CurrentLetterbox());
-    window.Present();
+    if (show) window.Present();
 }
 
 int Host::Run() {
     SDL_StopTextInput();
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    long long totalSteps = 0, pictures = 0;
     for (;;) {
         SDL_Event e;
         bool running = true;
@@ -154,13 +157,16 @@ int Host::Run() {
 
         int steps = clock.Advance(elapsed);
         for (int i = 0; i < steps; ++i) driver.Step();
+        totalSteps += steps;
         FollowTextKeyboard();
         if (steps > 0) {
             DrawPicture();
+            ++pictures;
         } else {
             SDL_Delay(static_cast<Uint32>(clock.UntilNextStep() * 1000));
         }
     }
+    log::Info("the window closed after {} steps and {} pictures", totalSteps, pictures);
     world.Quit();
     return 0;
 }

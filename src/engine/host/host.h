@@ -34,8 +34,8 @@ public:
 
     /// Handles one window event; answers false when it asks the program to end.
     bool Handle(const SDL_Event& event);
-    /// Draws one picture and shows it.
-    void DrawPicture();
+    /// Draws one picture; shows it unless told not to (a play script looks at it instead).
+    void DrawPicture(bool show = true);
 
     StepDriver& Driver() { return driver; }
 

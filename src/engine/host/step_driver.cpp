@@ -1,6 +1,5 @@
 #include "engine/host/step_driver.h"
 
-#include "engine/assets/log.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
@@ -11,8 +10,6 @@ void StepDriver::Step() {
     Input::SetBackKeyDown(backPresses > 0);
     if (backPresses > 0) --backPresses;
     world.Step();
-    const auto& errors = world.Errors();
-    for (; errorsReported < errors.size(); ++errorsReported) log::Error(errors[errorsReported]);
 }
 
 }  // namespace engine::host

@@ -18,8 +18,7 @@ public:
     /// The back key was pressed; the next step sees it, once.
     void PressBack() { ++backPresses; }
 
-    /// Hands this step's touches to the game and steps the world; errors the world met since the last step
-    /// go to the log.
+    /// Hands this step's touches to the game and steps the world.
     void Step();
 
     World& GetWorld() { return world; }
@@ -28,7 +27,6 @@ private:
     World& world;
     TouchFeed feed;
     int backPresses = 0;
-    size_t errorsReported = 0;
 };
 
 }  // namespace engine::host

@@ -58,12 +58,15 @@ protected:
 private:
     friend class engine::Object;
     friend class World;
+    friend struct WorldAccess;
     engine::Object* owner = nullptr;
     std::string typeName;
     bool enabled = true;
     bool started = false;
     bool destroyed = false;
+    bool created = false;  // the creation hook has run
     uint64_t creationOrder = 0;
+    long long firstUpdateStep = 0;  // a component started in the middle of a step is updated from the next one
 };
 
 }  // namespace engine

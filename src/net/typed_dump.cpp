@@ -1,0 +1,130 @@
+// Readable dumps of typed payloads, for diagnostics only.
+#include <fmt/format.h>
+
+#include <cctype>
+
+#include "net/typed_array.h"
+#include "net/typed_object.h"
+
+namespace net {
+namespace {
+
+std::string Lower(const char* name) {
+    std::string text(name);
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string ValueText(const TypedDataWrapper& wrapper) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::monostate>)
+                return "NULL";
+            else if constexpr (std::is_same_v<V, bool>)
+                return v ? "True" : "False";
+            else if constexpr (std::is_same_v<V, std::uint8_t>)
+                return std::to_string(v);
+            else if constexpr (std::is_arithmetic_v<V>)
+                return fmt::format("{}", v);
+            else if constexpr (std::is_same_v<V, std::string>)
+                return v;
+            else if constexpr (std::is_same_v<V, std::shared_ptr<TypedObject>>)
+                return v ? v->GetDump(false) : "NULL";
+            else if constexpr (std::is_same_v<V, std::shared_ptr<TypedArray>>)
+                return v ? v->GetDump(false) : "NULL";
+            else if constexpr (std::is_same_v<V, std::shared_ptr<ByteArray>>)
+                return v ? fmt::format("[{} bytes]", v->Length()) : "NULL";
+            else if constexpr (std::is_same_v<V, std::shared_ptr<SerializableTypedType>>)
+                return v ? v->ClassName() : "NULL";
+            else if constexpr (std::is_same_v<V, std::vector<bool>>) {
+                std::string text;
+                for (bool b : v) text += (text.empty() ? "" : ", ") + std::string(b ? "True" : "False");
+                return "[" + text + "]";
+            } else {
+                return fmt::format("[{}]", fmt::join(v, ", "));
+            }
+        },
+        wrapper.Data());
+}
+
+// Puts each brace on its own line and indents by one tab per level.
+std::string Pretty(const std::string& flat) {
+    std::string out;
+    int indent = 0;
+    auto newline = [&] {
+        out += '\n';
+        out.append(static_cast<std::size_t>(std::max(indent, 0)), '\t');
+    };
+    for (char c : flat) {
+        if (c == '{') {
+            newline();
+            out += c;
+            ++indent;
+            newline();
+        } else if (c == '}') {
+            --indent;
+            if (indent < 0) throw TypedError("DumpFormatter: the indentPos is negative. TOKENS ARE NOT BALANCED!");
+            newline();
+            out += c;
+        } else if (c == ';') {
+            newline();
+        } else {
+            out += c;
+        }
+    }
+    if (indent != 0) throw TypedError("DumpFormatter: the indentPos is not == 0. TOKENS ARE NOT BALANCED!");
+    return out;
+}
+
+std::string HexDump(const ByteArray& bytes) {
+    constexpr int kMaxDump = 1024;
+    std::string out = fmt::format("Binary Size: {}\n", bytes.Length());
+    if (bytes.Length() > kMaxDump)
+        return out + fmt::format("** Data larger than max dump size of {}. Data not displayed", kMaxDump);
+    const auto& data = bytes.Bytes();
+    for (std::size_t row = 0; row < data.size(); row += 16) {
+        std::string hex, chars;
+        for (std::size_t i = row; i < row + 16; ++i) {
+            if (i < data.size()) {
+                hex += fmt::format("{:02x} ", data[i]);
+                chars += data[i] >= 33 && data[i] <= 126 ? static_cast<char>(data[i]) : '.';
+            } else {
+                hex += "   ";
+            }
+        }
+        out += hex + '\t' + chars + '\n';
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string TypedObject::GetDump(bool format) const {
+    std::string flat = "{";
+    bool first = true;
+    for (const auto& [key, value] : dataHolder) {
+        if (!first) flat += ";";
+        first = false;
+        flat += "(" + Lower(TypeName(value.Type())) + ") " + key + ": " + ValueText(value);
+    }
+    flat += "}";
+    return format ? Pretty(flat) : flat;
+}
+
+std::string TypedArray::GetDump(bool format) const {
+    std::string flat = "{";
+    bool first = true;
+    for (const auto& value : dataHolder) {
+        if (!first) flat += ";";
+        first = false;
+        flat += "(" + Lower(TypeName(value.Type())) + ") " + ValueText(value);
+    }
+    flat += "}";
+    return format ? Pretty(flat) : flat;
+}
+
+std::string TypedObject::GetHexDump() const { return HexDump(ToBinary()); }
+std::string TypedArray::GetHexDump() const { return HexDump(ToBinary()); }
+
+}  // namespace net
