@@ -32,8 +32,9 @@ public:
     static void DropItems_Element(const OrvekDropItems& item, const glm::vec3& position, engine::Object* toWho);
     static void DropItems_Element(const OrvekDropItems& item, const glm::vec3& position, const glm::vec3& direction,
                                   engine::Object* toWho);
-    /// The amount a gold entry drops: the gold-bonus gloves add a tenth, on a copy, so the list keeps its roll.
-    static int GoldToDrop(const OrvekDropItems& item);
+    /// What a killing hit drops: a copy of the list whose first entry, when it is gold, is scaled by the hit's
+    /// goldDropAdjust (the gold-bonus gloves give 1.1). The owner's list keeps its rolled amounts.
+    static OrvekDropList WithGoldAdjust(const OrvekDropList& list, float goldDropAdjust);
     /// Coins of 1, 10 and 100 for an amount.
     static glm::ivec3 SplitCoins(int amount);
 
