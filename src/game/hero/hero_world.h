@@ -68,7 +68,7 @@ enum class LogLevel { Info, Warning, Error };
 /// Ray casts of the running scene against named layers: the nearest hit of an active collider. Set by the
 /// engine's physics when it starts; while unset every ray misses.
 inline std::function<std::optional<RayHit>(const glm::vec3& origin, const glm::vec3& direction, float length,
-                                            std::initializer_list<std::string_view> layers)>
+                                           std::initializer_list<std::string_view> layers)>
     SceneRaycast;
 
 class HeroWorld {

@@ -28,7 +28,7 @@ namespace {
 
 template <class T>
 const ::engine::detail::ComponentRegistrar Register(const char* name) {
-    return {name, [] { return std::unique_ptr<::engine::Component>(new T()); }};
+    return {name, [] { return std::unique_ptr<::engine::Component>(new T()); }, typeid(T)};
 }
 const auto registerWarrior = Register<WarriorComponent>("Orvek_PlayerCom_Warrior");
 const auto registerVillage = Register<VillageComponent>("Orvek_PlayerComInVillage");
