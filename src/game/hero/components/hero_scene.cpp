@@ -11,6 +11,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/drops/common_operation.h"
 #include "game/core/system/scene_ops.h"
+#include "game/core/text/font3d.h"
 #include "game/core/world/level_manager.h"
 #include "game/core/world/quest_parse.h"
 #include "game/hero/components/camera_components.h"
@@ -136,8 +137,15 @@ void HeroScene::EmitShieldParticles(float yAngle) {
         }
 }
 
-void HeroScene::ShowNumber(const FloatingNumber&) {
-    // The floating numbers are drawn by the 3D text of the core services once it exists.
+void HeroScene::ShowNumber(const FloatingNumber& n) {
+    engine::Object* root = Root();
+    if (!root) return;
+    engine::Object* number = root->GetWorld().CreateObject("hurtNumberObj");
+    number->SetPosition(root->Position() + glm::vec3(0, n.raise, 0));
+    auto* text = number->AddComponent<Orvek_S_Font3D>();
+    text->SetFont("OrvekFont_EnemyHurt");
+    text->SetString(n.text, n.space, n.cell, {-30, 0, 0}, static_cast<Orvek_S_Font3D::BoardType>(n.style));
+    if (n.color) text->SetColor({(*n.color)[0], (*n.color)[1], (*n.color)[2], (*n.color)[3]});
 }
 
 bool HeroScene::SoundOn() const { return Orvek_S_AudioManager::bSound(); }
