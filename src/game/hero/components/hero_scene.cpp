@@ -8,6 +8,7 @@
 #include "engine/render/particles.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/drops/common_operation.h"
 #include "game/core/system/scene_ops.h"
