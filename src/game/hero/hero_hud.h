@@ -4,9 +4,17 @@
 
 #include <string_view>
 
+namespace engine {
+class Component;
+}
+
 class HeroHud {
 public:
     virtual ~HeroHud() = default;
+
+    /// The hero that the HUD sends its commands to: the hero's scene component, which is an Orvek_PlayerCom.
+    /// Keep it as a handle and cross-cast on use (dynamic_cast<Orvek_PlayerCom*>), since the hero may go first.
+    virtual void SetPlayerCom(engine::Component* heroComponent) = 0;
 
     virtual void SetClipHP(float fraction) = 0;
     virtual void SetClipEnergy(float fraction) = 0;

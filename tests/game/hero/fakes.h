@@ -275,6 +275,7 @@ struct Hud : HeroHud {
     std::string skillIcon = "?", bottleIcon = "?";
     int bottleCount = -1;
     bool key = false, aid = false;
+    void SetPlayerCom(engine::Component*) override {}
     void SetClipHP(float f) override { hpBar = f; }
     void SetClipEnergy(float f) override { energy = f; }
     void SetEnergyNumber(int n) override { balls = n; }

@@ -70,6 +70,7 @@ HeroHud* HeroComponentParts::Attach(engine::Component& self, Orvek_PlayerCom& he
             if ((hud = dynamic_cast<HeroHud*>(c.get()))) break;
     }
     hero.uiVMainCom = hud;
+    if (hud) hud->SetPlayerCom(&self);
     return hud;
 }
 
