@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/world.h"
+
 #include "hero_fixture.h"
 
 using S = OrvekPlayerStatus;
@@ -140,15 +142,18 @@ TEST_F(Commands, PotionHealsCountsAndClearsTheLastOne) {
 }
 
 TEST_F(Commands, ChestOpensOverTimeAndWalkingBreaksItOff) {
-    struct Chest : Orvek_S_AutoDetectionTreasure {
+    struct Chest : engine::Component, Orvek_S_AutoDetectionTreasure {
         int starts = 0, ends = 0, hidden = 0;
         glm::vec3 Position() const override { return {0, 0, 2}; }
         void OpenStart() override { ++starts; }
         void ShowTreasureLock(bool) override { ++hidden; }
         void OpenEnd() override { ++ends; }
         void PlayUnlockSound() override {}
-    } chest;
-    hero.unlockingTreasureObj = &chest;
+    };
+    engine::World scene;
+    engine::Object* chestObj = scene.CreateObject("Treasure");
+    Chest& chest = *chestObj->AddComponent<Chest>();
+    hero.unlockingTreasureObj = chestObj;
     hero.UnlockTime = 1;
     hud.key = true;
     hero.PlayerAttack(2);

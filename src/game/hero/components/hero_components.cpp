@@ -67,9 +67,13 @@ HeroHud* HeroComponentParts::Attach(engine::Component& self, Orvek_PlayerCom& he
     if (engine::Object* made = sceneops::Instantiate(hudTemplate)) {
         hudObj = made;
         for (auto& c : made->Components())
-            if ((hud = dynamic_cast<HeroHud*>(c.get()))) break;
+            if ((hud = dynamic_cast<HeroHud*>(c.get()))) {
+                hudCom = c.get();
+                break;
+            }
     }
-    hero.uiVMainCom = hud;
+    hero.uiVMainCom = nullptr;
+    hero.hudLink = [this] { return dynamic_cast<HeroHud*>(hudCom.Get()); };
     if (hud) hud->SetPlayerCom(&self);
     return hud;
 }

@@ -25,6 +25,7 @@ struct HeroComponentParts {
     std::vector<engine::Handle<engine::Object>> effect_attackObj;
     std::vector<engine::Handle<engine::Object>> effect_defenseObj;
     engine::Handle<engine::Object> hudObj;  // the HUD made at start
+    engine::Handle<engine::Component> hudCom;
     hero::HeroRefs refs;
     std::unique_ptr<hero::HeroScene> scene;
 

@@ -26,11 +26,12 @@ void Orvek_PlayerCom_Warrior::PlayerAttack(int attackIndex) {
             world->CrossFade("Shiftweapon01", 0.2f);
             return;
         case 2: {
-            if (IsNumb() || !unlockingTreasureObj || statusLayer == 1) return;
+            Orvek_S_AutoDetectionTreasure* chest = Chest();
+            if (IsNumb() || !chest || statusLayer == 1) return;
             unlocking = 0;
-            TurnToward(unlockingTreasureObj->Position());
+            TurnToward(chest->Position());
             switchPlayerStatus(1, S::Unlock, true);
-            unlockingTreasureObj->OpenStart();
+            chest->OpenStart();
             if (world->SoundOn()) world->PlaySound(hero::HeroSound::Unlocking);
             return;
         }
@@ -95,10 +96,10 @@ void Orvek_PlayerCom::SetMoveDir(glm::vec2 moveDir) {
 }
 
 void Orvek_PlayerCom::updateUnlockTreasure() {
-    if (!unlockingTreasureObj || statusLayer != 1 || playerStatus[1] != S::Unlock || !world) return;
+    Orvek_S_AutoDetectionTreasure* chest = Chest();
+    if (!chest || statusLayer != 1 || playerStatus[1] != S::Unlock || !world) return;
     unlocking += world->DeltaTime();
     if (unlocking < UnlockTime) return;
-    Orvek_S_AutoDetectionTreasure* chest = unlockingTreasureObj;
     ShowUIKey(false);
     unlocking = 0;
     world->Stop("Unlock01");
@@ -113,7 +114,7 @@ void Orvek_PlayerCom::InterruptUnlockTreasure() {
     world->Stop("Unlock01");
     statusLayer = 0;
     unlocking = 0;
-    if (unlockingTreasureObj) unlockingTreasureObj->ShowTreasureLock(false);
+    if (Orvek_S_AutoDetectionTreasure* chest = Chest()) chest->ShowTreasureLock(false);
     world->StopSound(hero::HeroSound::Unlocking);
 }
 
@@ -123,7 +124,7 @@ void Orvek_PlayerCom::SetCurrentWeapon() {
     if (slot <= 0) {
         // Nothing in hand: no skill can be read from it.
         mainhandNode.reset();
-        if (uiVMainCom) uiVMainCom->SetSkillIcon("");
+        if (Hud()) Hud()->SetSkillIcon("");
         return;
     }
     if (auto weapon = profile->WornItem(slot)) {
@@ -135,35 +136,35 @@ void Orvek_PlayerCom::SetCurrentWeapon() {
 void Orvek_PlayerCom::ResetCurrentSkill() {
     if (!mainhandNode) return;
     curSkill_mp = mainhandNode->skill == OrvekSkill::Warrior_DefenceHit ? 0.0f : 100.0f;
-    if (uiVMainCom && profile) uiVMainCom->SetSkillIcon(profile->SkillIconName(*mainhandNode));
+    if (Hud() && profile) Hud()->SetSkillIcon(profile->SkillIconName(*mainhandNode));
 }
 
 void Orvek_PlayerCom::ResetCurrentBottle() {
     if (!profile) return;
-    if (uiVMainCom) uiVMainCom->SetBottleIcon("", 0);
+    if (Hud()) Hud()->SetBottleIcon("", 0);
     auto potion = profile->WornItem(9);
     if (!potion) return;
     if (potion->count < 1) {
         profile->RemoveWornItem(9);
         return;
     }
-    if (uiVMainCom) uiVMainCom->SetBottleIcon(potion->serial + "_M", potion->count);
+    if (Hud()) Hud()->SetBottleIcon(potion->serial + "_M", potion->count);
 }
 
 void Orvek_PlayerCom::ResetMissionNumber(int num) {
-    if (uiVMainCom) uiVMainCom->SetMissionNumber(num);
+    if (Hud()) Hud()->SetMissionNumber(num);
 }
 void Orvek_PlayerCom::ChangePauseToBackHome() {
-    if (uiVMainCom) uiVMainCom->ShowBackBtn();
+    if (Hud()) Hud()->ShowBackBtn();
 }
 void Orvek_PlayerCom::ShowUIKey(bool bShow) {
-    if (uiVMainCom) uiVMainCom->ShowKey(bShow);
+    if (Hud()) Hud()->ShowKey(bShow);
 }
-bool Orvek_PlayerCom::GetUIKey() const { return uiVMainCom && uiVMainCom->GetKey(); }
+bool Orvek_PlayerCom::GetUIKey() const { return Hud() && Hud()->GetKey(); }
 void Orvek_PlayerCom::ShowUIAidKit(bool bShow) {
-    if (uiVMainCom) uiVMainCom->ShowAidKit(bShow);
+    if (Hud()) Hud()->ShowAidKit(bShow);
 }
-bool Orvek_PlayerCom::GetUIAidKit() const { return uiVMainCom && uiVMainCom->GetAidKit(); }
+bool Orvek_PlayerCom::GetUIAidKit() const { return Hud() && Hud()->GetAidKit(); }
 
 void Orvek_PlayerCom::SwitchSceneWithBlackCover(std::string_view mapLinkKey) {
     currentMapAndPort = mapLinkKey;

@@ -56,12 +56,12 @@ void Orvek_PlayerCom::updateAdjust() {
 void Orvek_PlayerCom::updateAutoMove() {
     if (!IsAlive() || statusLayer != 0 || IsPlayingAttackAnimation()) return;
     world->SetPosition(world->Position() + curAutoMoveDir * speed * world->DeltaTime());
-    if (!uiVMainCom) {
-        world->Log(hero::LogLevel::Error, "uiVMainCom is Null!!");
+    if (!Hud()) {
+        world->Log(hero::LogLevel::Error, "Hud() is Null!!");
         return;
     }
-    float alpha = uiVMainCom->BlackCoverAlpha() + world->DeltaTime();
-    uiVMainCom->SetBlackCoverAlpha(alpha);
+    float alpha = Hud()->BlackCoverAlpha() + world->DeltaTime();
+    Hud()->SetBlackCoverAlpha(alpha);
     if (alpha >= 1) world->GoToMapFrom(currentMapAndPort);
 }
 

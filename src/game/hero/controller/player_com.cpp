@@ -2,10 +2,18 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+
 #include "game/hero/controller/rules.h"
 #include "game/hero/enemy_base.h"
 
 Orvek_PlayerCom::~Orvek_PlayerCom() = default;
+
+Orvek_S_AutoDetectionTreasure* Orvek_PlayerCom::Chest() const {
+    engine::Object* obj = unlockingTreasureObj.Get();
+    return obj ? obj->GetComponent<Orvek_S_AutoDetectionTreasure>() : nullptr;
+}
 
 bool Orvek_PlayerCom::IsAlive() const { return profile && profile->Hp() >= 1; }
 

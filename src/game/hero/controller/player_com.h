@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/handle.h"
 #include "game/hero/attack_info.h"
 #include "game/hero/hero_hud.h"
 #include "game/hero/hero_profile.h"
@@ -34,6 +35,9 @@ public:
     hero::HeroWorld* world = nullptr;
     hero::HeroProfile* profile = nullptr;
     HeroHud* uiVMainCom = nullptr;
+    /// When set, answers the live HUD (nullptr once it is gone); the scene component sets it.
+    std::function<HeroHud*()> hudLink;
+    HeroHud* Hud() const { return hudLink ? hudLink() : uiVMainCom; }
     engine::Object* selfObj = nullptr;  // the hero's root object, passed to the monsters it hits
 
     bool bTouchGround = false;
@@ -41,7 +45,9 @@ public:
 
     float unlocking = 0;  // seconds spent opening the chest in reach
     float UnlockTime = 0;
-    Orvek_S_AutoDetectionTreasure* unlockingTreasureObj = nullptr;
+    engine::Handle<engine::Object> unlockingTreasureObj;  // written and cleared by the chest
+    /// The chest in reach, or nullptr when there is none or it is gone.
+    Orvek_S_AutoDetectionTreasure* Chest() const;
 
     bool bBlackCoverIn = false;  // walking out through an exit while the screen fades
     std::string currentMapAndPort;

@@ -106,7 +106,7 @@ void Orvek_PlayerComInVillage::PlayerAttack(int attackIndex) {
     } else {
         switchPlayerStatus(1, S::Attack, true);
     }
-    if (uiVMainCom) uiVMainCom->ResetWheel();
+    if (Hud()) Hud()->ResetWheel();
     StartContinousMove({0, 0});
 }
 

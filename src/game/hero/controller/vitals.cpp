@@ -19,22 +19,22 @@ void Orvek_PlayerCom::SetHP() {
     float low = profile->Undead() ? 1.0f : 0.0f;
     profile->SetHp(std::clamp(profile->Hp(), std::min(low, maxHp), maxHp));
     CheckRage();
-    if (uiVMainCom) uiVMainCom->SetClipHP(maxHp > 0 ? std::clamp(profile->Hp() / maxHp, 0.0f, 1.0f) : 0);
+    if (Hud()) Hud()->SetClipHP(maxHp > 0 ? std::clamp(profile->Hp() / maxHp, 0.0f, 1.0f) : 0);
 }
 
 void Orvek_PlayerCom::SetMP() {
     if (!profile) return;
     profile->SetMp(std::clamp(profile->Mp(), 0.0f, profile->MaxMp()));
     CheckRage();
-    if (!uiVMainCom) return;
+    if (!Hud()) return;
     int ball = static_cast<int>(profile->MpForOneBall());
     if (ball <= 0) return;
     int mp = static_cast<int>(profile->Mp());
-    uiVMainCom->SetClipEnergy(static_cast<float>(mp % ball) / static_cast<float>(ball));
+    Hud()->SetClipEnergy(static_cast<float>(mp % ball) / static_cast<float>(ball));
     int balls = mp / ball;
-    if (balls > mpCountIndex) uiVMainCom->PlayEnergyAddPtl();
+    if (balls > mpCountIndex) Hud()->PlayEnergyAddPtl();
     mpCountIndex = balls;
-    uiVMainCom->SetEnergyNumber(balls);
+    Hud()->SetEnergyNumber(balls);
 }
 
 void Orvek_PlayerCom::CheckRage() {
@@ -86,9 +86,9 @@ void Orvek_PlayerCom::SetEXP() {
             profile->SetExp(profile->ExpNeeded());
         }
     }
-    if (uiVMainCom) {
+    if (Hud()) {
         float need = profile->ExpNeeded();
-        uiVMainCom->SetClipExp(need > 0 ? std::clamp(profile->Exp() / need, 0.0f, 1.0f) : 0);
+        Hud()->SetClipExp(need > 0 ? std::clamp(profile->Exp() / need, 0.0f, 1.0f) : 0);
     }
 }
 
