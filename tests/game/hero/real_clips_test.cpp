@@ -50,7 +50,7 @@ struct RealClips : ::testing::Test {
 
     void SetUp() override {
         const char* assets = std::getenv("SKARNVALE_ASSETS");
-        if (!assets) GTEST_SKIP() << "no baked content";
+        if (!assets || !*assets) assets = HERO_TEST_ASSETS;
         engine::Resources::SetRoot(assets);
         engine::RegisterRenderKinds();
         engine::RegisterAudioClipKind();
