@@ -3,6 +3,7 @@
 // a container holds an ItemRef under its slot and the screens that show it hold the same one, so moving an item
 // between containers moves its icons with it. Items are made only by the factory (Orvek_PlayerPref::CreateAnItem).
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
@@ -51,20 +52,21 @@ enum class SuitAtlas {
     Special,
 };
 
-/// Weapon skills.
-enum class OrvekSkill {
+/// Weapon skills, stored as int32; the shield push (1) is the hero's own reaction and no item's skill.
+enum class OrvekSkill : int32_t {
     None = 0,
-    Warrior_LeapAttack,
-    Warrior_DemonSlash,
-    Warrior_Charge,
-    Warrior_Charge_Sword,
-    Warrior_Charge_Axe,
-    Warrior_Charge_Hammer,
-    Warrior_Whirlwind01,
-    Warrior_Whirlwind02,
-    Warrior_Whirlwind03,
-    Warrior_Slam,
-    Warrior_ShieldBreak,
+    Warrior_DefenceHit = 1,
+    Warrior_LeapAttack = 2,
+    Warrior_DemonSlash = 3,
+    Warrior_Charge = 4,
+    Warrior_Charge_Sword = 5,
+    Warrior_Charge_Axe = 6,
+    Warrior_Charge_Hammer = 7,
+    Warrior_Whirlwind01 = 8,
+    Warrior_Whirlwind02 = 9,
+    Warrior_Whirlwind03 = 10,
+    Warrior_Slam = 11,
+    Warrior_ShieldBreak = 12,
 };
 
 class GameItemsNode {
