@@ -13,7 +13,18 @@ from contextlib import redirect_stdout
 import kit_path  # noqa: F401
 from kit import baker, gltf
 
-FOLDERS = ("FBX/", "Textures/", "Materials/", "Audio/", "Fonts/", "SoundEvent/", "MusicEvent/", "scenes/", "UI/")
+FOLDERS = (
+    "FBX/",
+    "Textures/",
+    "Materials/",
+    "Audio/",
+    "Fonts/",
+    "SoundEvent/",
+    "MusicEvent/",
+    "scenes/",
+    "UI/",
+    "Prefabs/",
+)
 SUFFIXES = ("", ".glb", ".json", ".txt")
 
 
