@@ -1,8 +1,10 @@
 # Component classes register themselves from static objects in their own sources. A game library is
 # therefore linked whole, or the linker would drop the registrations that nothing else refers to.
+# The override, rather than $<LINK_LIBRARY:...>, lets the same library also arrive through another one.
 function(skarnvale_link_whole target)
   foreach(lib ${ARGN})
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    target_link_libraries(${target} PRIVATE ${lib})
+    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
   endforeach()
 endfunction()
 

@@ -14,11 +14,17 @@ void Warning(std::string_view message);
 void Error(std::string_view message);
 
 template <class... A>
-void Info(fmt::format_string<A...> f, A&&... a) { Info(std::string_view(fmt::format(f, std::forward<A>(a)...))); }
+void Info(fmt::format_string<A...> f, A&&... a) {
+    Info(std::string_view(fmt::format(f, std::forward<A>(a)...)));
+}
 template <class... A>
-void Warning(fmt::format_string<A...> f, A&&... a) { Warning(std::string_view(fmt::format(f, std::forward<A>(a)...))); }
+void Warning(fmt::format_string<A...> f, A&&... a) {
+    Warning(std::string_view(fmt::format(f, std::forward<A>(a)...)));
+}
 template <class... A>
-void Error(fmt::format_string<A...> f, A&&... a) { Error(std::string_view(fmt::format(f, std::forward<A>(a)...))); }
+void Error(fmt::format_string<A...> f, A&&... a) {
+    Error(std::string_view(fmt::format(f, std::forward<A>(a)...)));
+}
 
 /// Opens the log file; before this, messages go to the terminal (errors) or nowhere.
 void OpenFile(const std::string& path);

@@ -41,6 +41,8 @@ public:
     static std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(LoadAny(std::type_index(typeid(T)), path));
     }
+    /// As Load, for code that knows the kind only at run time (a scene field of a declared asset class).
+    static std::shared_ptr<void> Load(std::type_index kind, std::string_view path) { return LoadAny(kind, path); }
     /// Whether a resource of that kind exists, without logging.
     template <class T>
     static bool Exists(std::string_view path) {
@@ -49,20 +51,23 @@ public:
 
     /// The file for a path and kind, or empty when there is none or the path is refused.
     static std::filesystem::path FindFile(std::type_index kind, std::string_view path);
+    /// Whether some module has taught the cache this kind.
+    static bool KnowsKind(std::type_index kind);
     /// Whether a resource path stays inside the content folder.
     static bool IsSafePath(std::string_view path);
 
     using Loader = std::function<std::shared_ptr<void>(const std::filesystem::path& file, std::string_view path)>;
     /// Engine modules teach the cache a kind: its file extensions in order of preference, and how to read one.
+    /// Teaching a known kind more extensions adds them after the others (a known extension gets the new loader),
+    /// so that templates read from .json here and from .glb in the renderer.
     /// A loader answers nullptr on a damaged file after logging what was wrong.
     static void RegisterKind(std::type_index kind, std::vector<std::string> extensions, Loader loader);
     template <class T>
     static void RegisterKind(std::vector<std::string> extensions,
                              std::function<std::shared_ptr<T>(const std::filesystem::path&, std::string_view)> load) {
-        RegisterKind(std::type_index(typeid(T)), std::move(extensions),
-                     [load](const std::filesystem::path& f, std::string_view p) -> std::shared_ptr<void> {
-                         return load(f, p);
-                     });
+        RegisterKind(
+            std::type_index(typeid(T)), std::move(extensions),
+            [load](const std::filesystem::path& f, std::string_view p) -> std::shared_ptr<void> { return load(f, p); });
     }
 
     /// Drops cached assets that nothing else holds.

@@ -17,9 +17,9 @@ public:
 
     std::string name;
     std::vector<glm::vec3> positions;
-    std::vector<glm::vec3> normals;  // empty: flat shading is derived
-    std::vector<glm::vec2> uvs;      // v counts from the bottom
-    std::vector<glm::vec4> colors;   // empty: white
+    std::vector<glm::vec3> normals;         // empty: flat shading is derived
+    std::vector<glm::vec2> uvs;             // v counts from the bottom
+    std::vector<glm::vec4> colors;          // empty: white
     std::vector<glm::u16vec4> boneIndices;  // skinned meshes only, four per vertex
     std::vector<glm::vec4> boneWeights;
     std::vector<glm::mat4> bindPoses;  // inverse bind matrices, one per bone

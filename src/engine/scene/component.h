@@ -34,8 +34,8 @@ public:
     /// the content check all follow from it.
     virtual void Describe(Schema&) {}
 
-    /// Runs a waiting routine owned by this component; it stops when the component is destroyed.
-    /// Routines resume in the waiting-steps phase of a step.
+    /// Runs a waiting routine owned by this component; it stops when the component is destroyed. It runs at
+    /// once up to its first wait, then resumes in the waiting-steps phase of later steps.
     void StartRoutine(Routine routine);
     void StopAllRoutines();
 
@@ -58,12 +58,15 @@ protected:
 private:
     friend class engine::Object;
     friend class World;
+    friend struct WorldAccess;
     engine::Object* owner = nullptr;
     std::string typeName;
     bool enabled = true;
     bool started = false;
     bool destroyed = false;
+    bool created = false;  // the creation hook has run
     uint64_t creationOrder = 0;
+    long long firstUpdateStep = 0;  // a component started in the middle of a step is updated from the next one
 };
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 // A generation-checked reference to an object or a component. It reads as none once its target is destroyed,
 // so game code may keep one across steps where a raw pointer would dangle.
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 namespace engine {
@@ -40,9 +40,7 @@ public:
         }
     }
     template <class U>
-    Handle(const Handle<U>& other)
-        requires std::is_convertible_v<U*, T*>
-        : Handle(other.Get()) {}
+    Handle(const Handle<U>& other) requires std::is_convertible_v<U*, T*> : Handle(other.Get()) {}
 
     /// The target, or nullptr once it has been destroyed.
     T* Get() const {

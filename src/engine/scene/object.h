@@ -37,11 +37,11 @@ public:
     bool CompareTag(std::string_view value) const { return tag == value; }
     /// Render and ray layer, 0 to 31.
     int Layer() const { return layer; }
-    void SetLayer(int value) { layer = value; }
+    void SetLayer(int value);
 
     bool ActiveSelf() const { return activeSelf; }
     /// Active when it and all its ancestors are; inactive objects get no updates and are skipped by finds and rays.
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
 
     // Hierarchy. Child order is kept; re-parenting is immediate and keeps the world pose unless told otherwise.
@@ -145,13 +145,23 @@ public:
     /// Destroys the object and its children at the end of this step; with a delay, after that many seconds
     /// of game time.
     void Destroy(float delaySeconds = 0);
+    void DestroyAfter(float delaySeconds) { Destroy(delaySeconds); }
     bool IsDoomed() const { return doomed; }
+
+    /// Counts every change of a transform, activity, layer or parent anywhere; caches of world poses (ray casts)
+    /// compare it to know when to look again.
+    static uint64_t ChangeEpoch() { return changeEpoch; }
+    /// Changes whenever this object's world matrix is recomputed.
+    uint64_t WorldRevision() const { return worldRevision; }
 
 private:
     friend class World;
+    friend struct WorldAccess;
     friend class Component;
     void Attach(std::unique_ptr<Component> component);
     void MarkDirty();
+    void RefreshActive(bool parentActive);
+    void SetSceneOfTree(Scene* value);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         for (auto& c : components)
@@ -160,13 +170,18 @@ private:
             if (includeInactive || child->ActiveSelf()) child->CollectInChildren<T>(out, includeInactive);
     }
 
+    inline static uint64_t changeEpoch = 1;
+
     World& world;
     Scene* scene = nullptr;
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
     bool activeSelf = true;
+    bool activeInHierarchy = true;
     bool doomed = false;
+    uint64_t serial = 0;    // creation order across the world
+    size_t ownedIndex = 0;  // place in the world's list of owned objects
 
     Object* parent = nullptr;
     std::vector<Object*> children;
@@ -177,6 +192,7 @@ private:
     glm::vec3 localScale{1};
     mutable glm::mat4 worldMatrix{1};
     mutable bool worldDirty = true;
+    mutable uint64_t worldRevision = 0;
 };
 
 }  // namespace engine

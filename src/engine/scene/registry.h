@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -20,26 +21,36 @@ public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
     static ComponentRegistry& Instance();
-    void Register(std::string name, Factory factory);
+    /// A second registration of a name replaces the first.
+    void Register(std::string name, Factory factory, std::type_index type = typeid(void));
     /// A new, unattached component of that type; nullptr when the name is unknown.
     std::unique_ptr<Component> Create(std::string_view name) const;
     bool Has(std::string_view name) const;
+    /// Registered names, in the order they were registered.
     std::vector<std::string> Names() const;
+    /// The registered name of a C++ type, or empty when it was not registered with ENGINE_COMPONENT.
+    const std::string& NameOf(std::type_index type) const;
 
 private:
-    std::vector<std::pair<std::string, Factory>> factories;
+    struct Entry {
+        std::string name;
+        Factory factory;
+        std::type_index type;
+    };
+    std::vector<Entry> factories;
 };
 
 namespace detail {
 struct ComponentRegistrar {
-    ComponentRegistrar(const char* name, ComponentRegistry::Factory factory) {
-        ComponentRegistry::Instance().Register(name, std::move(factory));
+    ComponentRegistrar(const char* name, ComponentRegistry::Factory factory, std::type_index type) {
+        ComponentRegistry::Instance().Register(name, std::move(factory), type);
     }
 };
 }  // namespace detail
 
 }  // namespace engine
 
-#define ENGINE_COMPONENT(Type)                                             \
-    static const ::engine::detail::ComponentRegistrar registrar_##Type{ \
-        #Type, [] { return std::unique_ptr<::engine::Component>(new Type()); }}
+#define ENGINE_COMPONENT(Type)                                                               \
+    static const ::engine::detail::ComponentRegistrar registrar_##Type {                     \
+#Type, [] { return std::unique_ptr<::engine::Component>(new Type()); }, typeid(Type) \
+    }

@@ -22,9 +22,9 @@ public:
 
     /// What the routine waits for before its next resumption.
     struct Wait {
-        double untilGameTime = 0;  // resume once the game clock reaches this
+        double untilGameTime = 0;     // resume once the game clock reaches this
         std::function<bool()> until;  // or once this answers true
-        bool realTime = false;  // untilGameTime counts unscaled seconds
+        bool realTime = false;        // untilGameTime counts unscaled seconds
     };
 
     struct promise_type {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -60,7 +61,28 @@ struct FieldInfo {
     void* ptr = nullptr;
     /// For ComponentRef: whether a component is of the declared type.
     std::function<bool(const Component&)> accepts;
+    /// For asset references: the class that Resources loads.
+    const std::type_info* assetKind = nullptr;
 };
+
+/// The field type of an asset class; Bool for anything that is not an asset.
+template <class A>
+constexpr FieldType AssetFieldType() {
+    if constexpr (std::is_same_v<A, TextAsset>)
+        return FieldType::TextAssetRef;
+    else if constexpr (std::is_same_v<A, Material>)
+        return FieldType::MaterialRef;
+    else if constexpr (std::is_same_v<A, Texture>)
+        return FieldType::TextureRef;
+    else if constexpr (std::is_same_v<A, Template>)
+        return FieldType::TemplateRef;
+    else if constexpr (std::is_same_v<A, AudioClip>)
+        return FieldType::AudioClipRef;
+    else if constexpr (std::is_same_v<A, Mesh>)
+        return FieldType::MeshRef;
+    else
+        return FieldType::Bool;
+}
 
 enum class EventArgType { None, Int, Float, String, Bool };
 
@@ -83,21 +105,22 @@ public:
     void Field(std::string_view name, glm::vec3& v) { Add(name, FieldType::Vec3, &v); }
     void Field(std::string_view name, glm::vec4& v) { Add(name, FieldType::Vec4, &v); }
     void Field(std::string_view name, Handle<Object>& v) { Add(name, FieldType::ObjectRef, &v); }
-    void Field(std::string_view name, std::shared_ptr<TextAsset>& v) { Add(name, FieldType::TextAssetRef, &v); }
-    void Field(std::string_view name, std::shared_ptr<Material>& v) { Add(name, FieldType::MaterialRef, &v); }
-    void Field(std::string_view name, std::shared_ptr<Texture>& v) { Add(name, FieldType::TextureRef, &v); }
-    void Field(std::string_view name, std::shared_ptr<Template>& v) { Add(name, FieldType::TemplateRef, &v); }
-    void Field(std::string_view name, std::shared_ptr<AudioClip>& v) { Add(name, FieldType::AudioClipRef, &v); }
-    void Field(std::string_view name, std::shared_ptr<Mesh>& v) { Add(name, FieldType::MeshRef, &v); }
+    /// An asset: shared_ptr to TextAsset, Material, Texture, Template, AudioClip or Mesh, written as its resource
+    /// path. The asset's class must be complete where Describe is written, so that loading knows its kind.
+    template <class A>
+    requires(AssetFieldType<A>() != FieldType::Bool) void Field(std::string_view name, std::shared_ptr<A>& v) {
+        Add(name, AssetFieldType<A>(), &v);
+        fields.back().assetKind = &typeid(A);
+    }
     /// An enum stored as its integer value.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Field(std::string_view name, E& v) {
         static_assert(sizeof(E) == sizeof(int));
         Add(name, FieldType::Int, &v);
     }
     template <class C>
-        requires std::is_base_of_v<Component, C>
+    requires std::is_base_of_v<Component, C>
     void Field(std::string_view name, Handle<C>& v) {
         Add(name, FieldType::ComponentRef, &v,
             [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; });

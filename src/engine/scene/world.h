@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 
@@ -23,17 +24,30 @@ namespace engine {
 class Component;
 class Template;
 
+/// The light and fog that a scene document sets for drawing.
+struct SceneEnvironment {
+    glm::vec3 ambient{0.4f, 0.4f, 0.4f};
+    glm::vec3 fogColor{0.5f, 0.5f, 0.5f};
+    float fogStart = 0;
+    float fogEnd = 0;  // no fog while fogEnd <= fogStart
+    glm::vec4 clearColor{0, 0, 0, 1};
+};
+
 /// One loaded scene: its name and its root objects.
 class Scene {
 public:
     explicit Scene(std::string name) : name(std::move(name)) {}
     const std::string& Name() const { return name; }
     bool IsLoadedOnTop() const { return onTop; }
+    const SceneEnvironment& Environment() const { return environment; }
+    void SetEnvironment(const SceneEnvironment& value) { environment = value; }
 
 private:
     friend class World;
+    friend struct WorldAccess;
     std::string name;
     bool onTop = false;
+    SceneEnvironment environment;
 };
 
 /// A phase of the step that engine modules hook into (animation, physics sync, drawing, audio).
@@ -64,14 +78,16 @@ public:
     template <class T>
     T* FindObjectOfType() const {
         for (Object* root : Roots())
-            if (auto* t = root->GetComponentInChildren<T>()) return t;
+            if (root->ActiveSelf())
+                if (auto* t = root->GetComponentInChildren<T>()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
         for (Object* root : Roots())
-            for (T* t : root->GetComponentsInChildren<T>()) out.push_back(t);
+            if (root->ActiveSelf())
+                for (T* t : root->GetComponentsInChildren<T>()) out.push_back(t);
         return out;
     }
     /// Root objects in creation order, across all loaded scenes and the kept objects.
@@ -105,9 +121,16 @@ public:
     const std::vector<std::string>& Errors() const { return errors; }
     void ReportError(std::string message);
 
+    /// Runs the work registered for StepPhase::Draw; the host calls it once per picture.
+    void Draw();
+
+    /// The scene that objects created at run time join: the one loaded last without "on top".
+    Scene* ActiveScene() const;
+
 private:
     friend class Object;
     friend class Component;
+    friend struct WorldAccess;
     struct Impl;
     std::unique_ptr<Impl> impl;
     bool unloading = false;

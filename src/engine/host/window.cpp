@@ -1,0 +1,95 @@
+#include "engine/host/window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+
+#include <cstring>
+
+namespace engine::host {
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error = std::string("cannot start the video system: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<Window> w(new Window());
+    w->logical = options.logicalSize;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    w->headless = driver && std::strcmp(driver, "offscreen") == 0;
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 options.logicalSize.x, options.logicalSize.y, flags);
+    if (!w->window) {
+        error = std::string("cannot open a window with OpenGL ES 3.0: ") + SDL_GetError();
+        return nullptr;
+    }
+    w->context = SDL_GL_CreateContext(w->window);
+    if (!w->context) {
+        error = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Waiting for the display's refresh is what keeps a fast machine from spinning; offscreen there is none.
+    if (!w->headless) SDL_GL_SetSwapInterval(1);
+    return w;
+}
+
+Window::~Window() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+glm::ivec2 Window::WindowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return {w, h};
+}
+
+glm::ivec2 Window::DrawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    return {w, h};
+}
+
+glm::vec2 Window::ToLogical(glm::vec2 windowPoint) const {
+    glm::vec2 points = glm::max(glm::vec2(WindowSize()), glm::vec2(1));
+    glm::vec2 pixels = windowPoint * (glm::vec2(DrawableSize()) / points);
+    return CurrentLetterbox().ToLogical(pixels);
+}
+
+void Window::BeginPicture() {
+    Letterbox box = CurrentLetterbox();
+    glViewport(0, 0, box.drawable.x, box.drawable.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glm::ivec4 v = box.GlViewport();
+    glViewport(v.x, v.y, v.z, v.w);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window); }
+
+std::vector<uint8_t> Window::ReadPixels(glm::ivec2& size) const {
+    glm::ivec4 v = CurrentLetterbox().GlViewport();
+    size = {v.z, v.w};
+    std::vector<uint8_t> pixels(static_cast<size_t>(v.z) * v.w * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(v.x, v.y, v.z, v.w, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL reads from the bottom row up; pictures are stored from the top.
+    size_t row = static_cast<size_t>(v.z) * 4;
+    for (int y = 0; y < v.w / 2; ++y)
+        std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row,
+                         pixels.begin() + (v.w - 1 - y) * row);
+    return pixels;
+}
+
+}  // namespace engine::host

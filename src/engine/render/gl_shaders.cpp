@@ -1,0 +1,219 @@
+#include "engine/render/gl_shaders.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/log.h"
+#include "engine/render/skinned_mesh_renderer.h"
+
+namespace engine::gl {
+
+namespace {
+
+constexpr const char* kKindDefines[] = {"KIND_LIT",  "KIND_UNLIT", "KIND_UNLIT_VC",   "KIND_ADDITIVE",
+                                        "KIND_TEXT", "KIND_UI",    "KIND_BLOB_SHADOW"};
+
+constexpr const char* kVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in vec4 a_boneIndex;
+layout(location = 5) in vec4 a_boneWeight;
+uniform mat4 u_model;
+uniform mat3 u_normalMatrix;
+uniform mat4 u_viewProj;
+uniform vec4 u_uvTransform;  // scale in xy, offset in zw
+#ifdef SKINNED
+layout(std140) uniform Bones { mat4 u_bones[MAX_BONES]; };
+#endif
+out vec3 v_worldPosition;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+#ifdef SKINNED
+    mat4 skin = u_bones[int(a_boneIndex.x)] * a_boneWeight.x + u_bones[int(a_boneIndex.y)] * a_boneWeight.y +
+                u_bones[int(a_boneIndex.z)] * a_boneWeight.z + u_bones[int(a_boneIndex.w)] * a_boneWeight.w;
+    vec4 world = skin * vec4(a_position, 1.0);
+    v_normal = mat3(skin) * a_normal;
+#else
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_normal = u_normalMatrix * a_normal;
+#endif
+    v_worldPosition = world.xyz;
+    v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
+    v_color = a_color;
+    gl_Position = u_viewProj * world;
+}
+)";
+
+constexpr const char* kFragment = R"(
+precision highp float;  // face normals from derivatives are noisy at medium precision
+in vec3 v_worldPosition;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+uniform vec4 u_color;
+uniform float u_cutout;       // opaque textured surfaces drop texels below half alpha (leaves, tufts)
+uniform float u_flatNormals;  // the mesh has no normals: use the face's
+uniform vec3 u_sunDirection;  // the way the sunlight travels
+uniform vec3 u_sunColor;
+uniform vec3 u_sky;
+uniform vec3 u_ground;
+uniform vec3 u_cameraPosition;
+uniform float u_rim;
+uniform vec3 u_rimColor;
+uniform vec4 u_pointPosition[MAX_POINTS];  // xyz, range
+uniform vec3 u_pointColor[MAX_POINTS];
+uniform int u_pointCount;
+uniform vec3 u_fogColor;
+uniform vec2 u_fogRange;
+uniform float u_fogOn;
+out vec4 o_color;
+
+float FogAmount() {
+    float d = length(v_worldPosition - u_cameraPosition);
+    return u_fogOn * clamp((d - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 0.001), 0.0, 1.0);
+}
+
+void main() {
+    vec4 tex = texture(u_texture, v_uv);
+    if (u_cutout > 0.0 && tex.a < 0.5) discard;
+#if defined(KIND_LIT)
+    vec3 n = u_flatNormals > 0.5 ? cross(dFdy(v_worldPosition), dFdx(v_worldPosition)) : v_normal;
+    n = normalize(n);
+    vec4 base = tex * u_color * v_color;
+    vec3 light = mix(u_ground, u_sky, n.y * 0.5 + 0.5);
+    // A little wrap keeps the sides turned from the sun soft rather than black, as a storybook palette wants.
+    light += u_sunColor * clamp((dot(n, -u_sunDirection) + 0.2) / 1.2, 0.0, 1.0);
+    for (int i = 0; i < MAX_POINTS; ++i) {
+        if (i >= u_pointCount) break;
+        vec3 toLight = u_pointPosition[i].xyz - v_worldPosition;
+        float d = length(toLight);
+        float fade = clamp(1.0 - d / u_pointPosition[i].w, 0.0, 1.0);
+        light += u_pointColor[i] * fade * fade * max(dot(n, toLight / max(d, 0.0001)), 0.0);
+    }
+    vec3 toEye = normalize(u_cameraPosition - v_worldPosition);
+    float rim = u_rim * pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+    vec3 rgb = base.rgb * light + u_rimColor * rim;
+    o_color = vec4(mix(rgb, u_fogColor, FogAmount()), base.a);
+#elif defined(KIND_UNLIT) || defined(KIND_TEXT)
+    vec4 base = tex * u_color;
+    o_color = vec4(mix(base.rgb, u_fogColor, FogAmount()), base.a);
+#elif defined(KIND_UNLIT_VC)
+    vec4 base = tex * u_color * v_color;
+    o_color = vec4(mix(base.rgb, u_fogColor, FogAmount()), base.a);
+#elif defined(KIND_ADDITIVE)
+    vec4 base = tex * u_color * v_color;
+    o_color = vec4(base.rgb * (1.0 - FogAmount()), base.a);
+#elif defined(KIND_UI)
+    o_color = tex * u_color * v_color;
+#elif defined(KIND_BLOB_SHADOW)
+    float d = length(v_uv - vec2(0.5)) * 2.0;
+    o_color = vec4(u_color.rgb, u_color.a * v_color.a * (1.0 - smoothstep(0.25, 1.0, d)));
+#endif
+}
+)";
+
+GLuint Compile(GLenum stage, const std::string& source) {
+    GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char message[2048] = {};
+        glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+        log::Error("A shader does not compile on this GPU: {}", message);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+bool ShaderKindByName(std::string_view name, ShaderKind& kind) {
+    static constexpr std::pair<std::string_view, ShaderKind> kNames[] = {
+        {"Lit", ShaderKind::Lit},
+        {"Unlit", ShaderKind::Unlit},
+        {"UnlitVertexColor", ShaderKind::UnlitVertexColor},
+        {"Additive", ShaderKind::Additive},
+        {"Text", ShaderKind::Text},
+        {"UI", ShaderKind::UI},
+        {"BlobShadow", ShaderKind::BlobShadow}};
+    for (auto& [n, k] : kNames)
+        if (n == name) {
+            kind = k;
+            return true;
+        }
+    return false;
+}
+
+bool Programs::Build() {
+    for (int kind = 0; kind < static_cast<int>(ShaderKind::Count); ++kind) {
+        for (int skinned = 0; skinned < 2; ++skinned) {
+            std::string header = "#version 300 es\n#define MAX_POINTS " + std::to_string(kMaxPointLights) +
+                                 "\n#define MAX_BONES " + std::to_string(SkinnedMeshRenderer::kMaxBones) +
+                                 "\n#define " + kKindDefines[kind] + "\n";
+            if (skinned) header += "#define SKINNED\n";
+            GLuint vs = Compile(GL_VERTEX_SHADER, header + kVertex);
+            GLuint fs = Compile(GL_FRAGMENT_SHADER, header + kFragment);
+            if (!vs || !fs) return false;
+            GLuint id = glCreateProgram();
+            glAttachShader(id, vs);
+            glAttachShader(id, fs);
+            glLinkProgram(id);
+            glDeleteShader(vs);
+            glDeleteShader(fs);
+            GLint ok = 0;
+            glGetProgramiv(id, GL_LINK_STATUS, &ok);
+            if (!ok) {
+                char message[2048] = {};
+                glGetProgramInfoLog(id, sizeof message, nullptr, message);
+                log::Error("A shader program does not link on this GPU: {}", message);
+                return false;
+            }
+            Program& p = programs[kind * 2 + skinned];
+            p.id = id;
+            auto u = [id](const char* name) { return glGetUniformLocation(id, name); };
+            p.model = u("u_model");
+            p.normalMatrix = u("u_normalMatrix");
+            p.viewProj = u("u_viewProj");
+            p.uvTransform = u("u_uvTransform");
+            p.texture = u("u_texture");
+            p.color = u("u_color");
+            p.cutout = u("u_cutout");
+            p.flatNormals = u("u_flatNormals");
+            p.sunDirection = u("u_sunDirection");
+            p.sunColor = u("u_sunColor");
+            p.sky = u("u_sky");
+            p.ground = u("u_ground");
+            p.cameraPosition = u("u_cameraPosition");
+            p.rim = u("u_rim");
+            p.rimColor = u("u_rimColor");
+            p.pointPosition = u("u_pointPosition");
+            p.pointColor = u("u_pointColor");
+            p.pointCount = u("u_pointCount");
+            p.fogColor = u("u_fogColor");
+            p.fogRange = u("u_fogRange");
+            p.fogOn = u("u_fogOn");
+            if (skinned) {
+                GLuint block = glGetUniformBlockIndex(id, "Bones");
+                if (block != GL_INVALID_INDEX) glUniformBlockBinding(id, block, kBoneBlockBinding);
+            }
+        }
+    }
+    return true;
+}
+
+void Programs::Release() {
+    for (Program& p : programs)
+        if (p.id) glDeleteProgram(p.id);
+    programs = {};
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,51 @@
+#pragma once
+// GPU copies of meshes and textures, made on first draw and refreshed when a mesh's revision changes. Entries
+// whose asset has gone are released a few pictures later. For the renderer only.
+
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class Mesh;
+class Texture;
+}  // namespace engine
+
+namespace engine::gl {
+
+struct GpuMesh {
+    GLuint vao = 0, vertices = 0, indices = 0;
+    uint64_t revision = 0;
+    bool hasNormals = false;
+    std::vector<std::pair<uint32_t, uint32_t>> ranges;  // first index and count, per sub-mesh
+};
+
+class GpuResources {
+public:
+    ~GpuResources();
+    /// The uploaded mesh, refreshed if it changed since.
+    GpuMesh& Mesh(const std::shared_ptr<const engine::Mesh>& mesh);
+    /// Uploads into a mesh owned by the caller (particles, every picture).
+    void Upload(const engine::Mesh& mesh, GpuMesh& into);
+    /// The texture's GL name; the white texture for none.
+    GLuint Texture(const std::shared_ptr<engine::Texture>& texture);
+    /// Frees what belongs to assets that are gone.
+    void Collect();
+    void Release();
+    void Free(GpuMesh& mesh);
+
+private:
+    struct MeshEntry {
+        std::weak_ptr<const engine::Mesh> owner;
+        GpuMesh gpu;
+    };
+    std::unordered_map<const engine::Mesh*, MeshEntry> meshes;
+    std::vector<std::pair<std::weak_ptr<engine::Texture>, GLuint>> textures;
+    GLuint white = 0;
+};
+
+}  // namespace engine::gl

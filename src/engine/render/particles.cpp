@@ -1,0 +1,101 @@
+#include "engine/render/particles.h"
+
+#include <algorithm>
+
+#include "engine/render/material.h"
+#include "engine/scene/random.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/time.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(ParticleEmitter);
+
+void ParticleEmitter::Describe(Schema& schema) {
+    schema.Field("materials", materials);
+    schema.Field("emit", emit);
+    schema.Field("oneShot", oneShot);
+    schema.Field("minSize", minSize);
+    schema.Field("maxSize", maxSize);
+    schema.Field("minLifetime", minLifetime);
+    schema.Field("maxLifetime", maxLifetime);
+    schema.Field("minEmission", minEmission);
+    schema.Field("maxEmission", maxEmission);
+    schema.Field("worldVelocity", worldVelocity);
+    schema.Field("localVelocity", localVelocity);
+    schema.Field("randomVelocity", randomVelocity);
+    schema.Field("force", force);
+    schema.Field("sizeGrow", sizeGrow);
+    schema.Field("ellipsoid", ellipsoid);
+    schema.Field("useWorldSpace", useWorldSpace);
+    schema.Field("colorOverLife", colorOverLife);
+    schema.Field("maxParticles", maxParticles);
+}
+
+void ParticleEmitter::Emit() {
+    float lo = std::min(minEmission, maxEmission), hi = std::max(minEmission, maxEmission);
+    Emit(static_cast<int>(std::lround(Random::Range(lo, hi))));
+}
+
+void ParticleEmitter::Emit(int count) { Spawn(count); }
+
+void ParticleEmitter::Spawn(int count) {
+    int cap = std::clamp(maxParticles, 0, kHardCap);
+    count = std::min(count, cap - static_cast<int>(particles.size()));
+    if (count <= 0) return;
+    const engine::Object& o = Object();
+    glm::vec3 origin = useWorldSpace ? o.Position() : glm::vec3(0);
+    glm::quat turn = o.Rotation();
+    for (int i = 0; i < count; ++i) {
+        auto spread = [](const glm::vec3& box) {
+            return glm::vec3(Random::Range(-box.x, box.x), Random::Range(-box.y, box.y), Random::Range(-box.z, box.z));
+        };
+        glm::vec3 offset = spread(ellipsoid);
+        glm::vec3 local = localVelocity + spread(randomVelocity);
+        Particle p;
+        p.position = origin + (useWorldSpace ? turn * offset : offset);
+        // Local velocity turns with the emitter; world velocity does not (in the emitter's space it turns back).
+        p.velocity = useWorldSpace ? worldVelocity + turn * local : glm::inverse(turn) * worldVelocity + local;
+        p.size = Random::Range(std::min(minSize, maxSize), std::max(minSize, maxSize));
+        p.age = 0;
+        p.lifetime = Random::Range(std::min(minLifetime, maxLifetime), std::max(minLifetime, maxLifetime));
+        particles.push_back(p);
+    }
+}
+
+void ParticleEmitter::Simulate(float seconds) {
+    if (seconds <= 0) return;
+    for (Particle& p : particles) {
+        p.age += seconds;
+        p.velocity += force * seconds;
+        p.position += p.velocity * seconds;
+        p.size = std::max(0.0f, p.size * (1 + sizeGrow * seconds));
+    }
+    std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (!emit) {
+        emitDebt = 0;
+        return;
+    }
+    if (oneShot) {
+        if (particles.empty()) Emit();
+        return;
+    }
+    float rate = Random::Range(std::min(minEmission, maxEmission), std::max(minEmission, maxEmission));
+    emitDebt += rate * seconds;
+    int whole = static_cast<int>(emitDebt);
+    emitDebt -= static_cast<float>(whole);
+    Spawn(whole);
+}
+
+void ParticleEmitter::OnUpdate() { Simulate(Time::DeltaTime()); }
+
+glm::vec4 ParticleEmitter::ColorAt(float t) const {
+    if (colorOverLife.empty()) return glm::vec4(1);
+    if (colorOverLife.size() == 1) return colorOverLife.front();
+    float x = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(colorOverLife.size() - 1);
+    size_t i = std::min(static_cast<size_t>(x), colorOverLife.size() - 2);
+    return glm::mix(colorOverLife[i], colorOverLife[i + 1], x - static_cast<float>(i));
+}
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+
+#include "engine/assets/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particles.h"
+#include "engine/render/renderer_impl.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+namespace {
+
+// A soft round dot for emitters that name no material.
+std::shared_ptr<Texture> SoftDot() {
+    constexpr int n = 32;
+    std::vector<uint8_t> rgba(n * n * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float d = glm::length(glm::vec2(x + 0.5f, y + 0.5f) / float(n) - 0.5f) * 2;
+            float a = std::clamp(1 - d, 0.0f, 1.0f);
+            uint8_t* p = &rgba[(y * n + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(a * a * 255);
+        }
+    auto t = std::make_shared<Texture>("soft dot", n, n, std::move(rgba));
+    t->wrap = Texture::Wrap::Clamp;
+    return t;
+}
+
+FrameLights GatherLights(const World& world, const SceneEnvironment& env) {
+    FrameLights f;
+    f.sky = env.ambient;
+    f.ground = env.ambient * glm::vec3(0.8f, 0.72f, 0.6f);  // warm, darker bounce from the ground
+    const Light* sun = nullptr;
+    float sunPower = -1;
+    for (const Light* l : world.FindObjectsOfType<Light>()) {
+        if (!l->IsActiveAndEnabled()) continue;
+        glm::vec3 c = glm::vec3(l->color) * l->intensity;
+        if (l->type == LightType::Directional) {
+            float power = std::max({c.x, c.y, c.z});
+            if (power > sunPower) sun = l, sunPower = power;
+        } else if (f.pointCount < gl::kMaxPointLights) {
+            f.pointPosition[f.pointCount] = glm::vec4(l->Object().Position(), std::max(l->range, 0.01f));
+            f.pointColor[f.pointCount] = c;
+            ++f.pointCount;
+        }
+    }
+    if (sun) {
+        f.sunDirection = sun->Object().Forward();
+        f.sunColor = glm::vec3(sun->color) * sun->intensity;
+    } else {
+        f.sunDirection = glm::normalize(glm::vec3(-0.35f, -0.8f, -0.5f));
+        f.sunColor = {1.0f, 0.9f, 0.75f};
+    }
+    return f;
+}
+
+}  // namespace
+
+glm::u8vec4 Image::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return glm::u8vec4(0);
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+Renderer::Renderer() : impl(std::make_unique<Impl>()) {}
+
+Renderer::~Renderer() {
+    if (impl->ready) {
+        impl->ReleaseTargets();
+        impl->gpu.Free(impl->particleMesh);
+        impl->gpu.Release();
+        impl->programs.Release();
+        if (impl->boneBuffer) glDeleteBuffers(1, &impl->boneBuffer);
+    }
+}
+
+bool Renderer::Init(const RendererSettings& settings) {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!version) {
+        log::Error("No GL context is current; the renderer cannot start");
+        return false;
+    }
+    log::Info("Drawing with {} on {}", version, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    impl->settings = settings;
+    if (!impl->programs.Build()) return false;
+    glGenBuffers(1, &impl->boneBuffer);
+    glBindBuffer(GL_UNIFORM_BUFFER, impl->boneBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(glm::mat4) * SkinnedMeshRenderer::kMaxBones, nullptr, GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_UNIFORM_BUFFER, 0);
+    impl->defaultParticleMaterial = std::make_shared<Material>("Default-Particle", "Additive");
+    impl->defaultParticleMaterial->mainTexture = SoftDot();
+    impl->ready = true;
+    return true;
+}
+
+void Renderer::Impl::ReleaseTargets() {
+    GLuint fbos[] = {drawFbo, resolveFbo};
+    GLuint rbs[] = {drawColor, drawDepth, resolveDepth};
+    glDeleteFramebuffers(2, fbos);
+    glDeleteRenderbuffers(3, rbs);
+    if (resolveColor) glDeleteTextures(1, &resolveColor);
+    drawFbo = drawColor = drawDepth = resolveFbo = resolveColor = resolveDepth = 0;
+    size = {0, 0};
+}
+
+void Renderer::Impl::EnsureTargets(glm::ivec2 wanted) {
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    int wantedSamples = std::clamp(settings.samples, 0, static_cast<int>(maxSamples));
+    if (wanted == size && wantedSamples == samples && resolveFbo) return;
+    ReleaseTargets();
+    size = wanted;
+    samples = wantedSamples;
+    glGenFramebuffers(1, &resolveFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+    glGenTextures(1, &resolveColor);
+    glBindTexture(GL_TEXTURE_2D, resolveColor);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor, 0);
+    if (samples == 0) {
+        glGenRenderbuffers(1, &resolveDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, resolveDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, resolveDepth);
+        return;
+    }
+    glGenFramebuffers(1, &drawFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
+    glGenRenderbuffers(1, &drawColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, drawColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, drawColor);
+    glGenRenderbuffers(1, &drawDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, drawDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, drawDepth);
+}
+
+void Renderer::Draw(World& world, glm::ivec2 logicalSize, glm::ivec4 viewportPixels) {
+    Camera::SetLogicalScreen(logicalSize);
+    stats = {};
+    if (!impl->ready || viewportPixels.z <= 0 || viewportPixels.w <= 0) return;
+    impl->EnsureTargets({viewportPixels.z, viewportPixels.w});
+    glBindFramebuffer(GL_FRAMEBUFFER, impl->samples ? impl->drawFbo : impl->resolveFbo);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, impl->size.x, impl->size.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    impl->statics.Update(world);
+    stats.staticChunks = static_cast<int>(impl->statics.Chunks().size());
+    FrameContent content;
+    for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>())
+        if (!r->isStatic && r->mesh && r->IsActiveAndEnabled()) content.meshes.push_back(r);
+    for (SkinnedMeshRenderer* r : world.FindObjectsOfType<SkinnedMeshRenderer>())
+        if (r->mesh && r->IsActiveAndEnabled()) content.skins.push_back(r);
+    for (ParticleEmitter* e : world.FindObjectsOfType<ParticleEmitter>())
+        if (e->ParticleCount() > 0 && e->IsActiveAndEnabled()) content.emitters.push_back(e);
+    if (const Scene* scene = world.ActiveScene()) content.environment = scene->Environment();
+    content.lights = GatherLights(world, content.environment);
+
+    for (const Camera* camera : Camera::AllInDrawOrder(world)) impl->DrawCamera(*camera, content, stats);
+
+    glDisable(GL_SCISSOR_TEST);
+    if (impl->samples) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->drawFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, impl->resolveFbo);
+        glBlitFramebuffer(0, 0, impl->size.x, impl->size.y, 0, 0, impl->size.x, impl->size.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);  // the letterbox bars
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->resolveFbo);
+    glBlitFramebuffer(0, 0, impl->size.x, impl->size.y, viewportPixels.x, viewportPixels.y,
+                      viewportPixels.x + impl->size.x, viewportPixels.y + impl->size.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (++impl->frames % 120 == 0) impl->gpu.Collect();
+}
+
+Image Renderer::ReadPixels() const {
+    Image image;
+    if (!impl->resolveFbo) return image;
+    image.width = impl->size.x;
+    image.height = impl->size.y;
+    image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->resolveFbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return image;
+}
+
+}  // namespace engine

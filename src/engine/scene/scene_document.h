@@ -1,0 +1,54 @@
+#pragma once
+// Reading scene and template documents and binding their fields; shared by the loader, the world and the
+// content check.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/schema.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+/// Teaches Resources the kinds this folder reads: Template (.json) and TextAsset (.xml, .txt, .json).
+void RegisterSceneKinds();
+
+/// The default scene loader: "scenes/<name>.json" under the content folder.
+bool LoadSceneDocument(World& world, std::string_view name, Scene& into);
+
+/// Reads a JSON file that may hold comments; a discarded (invalid) value when it cannot.
+nlohmann::json ReadJsonFile(const std::filesystem::path& file, std::string& error);
+
+struct SceneDescription {
+    SceneEnvironment environment;
+    std::vector<ObjectDescription> objects;
+};
+/// false when the document is not a scene at all; smaller problems go to `problems`.
+bool ParseScene(const nlohmann::json& document, const std::string& origin, SceneDescription& out,
+                std::vector<std::string>& problems);
+
+/// What binding asks of its caller: where references and assets go.
+class BindTarget {
+public:
+    virtual ~BindTarget() = default;
+    virtual void Problem(std::string message) = 0;
+    /// A reference by local id to resolve once every object of the document exists. `componentType` is empty
+    /// for an object reference.
+    virtual void Reference(void* slot, const FieldInfo& field, std::string id, std::string componentType) = 0;
+    /// An asset by resource path; the loader loads it, the content check only looks for it.
+    virtual std::shared_ptr<void> Asset(const FieldInfo& field, const std::string& path) = 0;
+};
+
+/// Builds the objects of a scene document into the world; problems go to World::ReportError.
+void BuildDocument(World& world, const std::vector<ObjectDescription>& objects, const std::string& origin);
+
+/// Binds {"field": value, ...} into a component through its schema; `typeName` names it in problems.
+void BindFields(Component& component, const std::string& typeName, const nlohmann::json& fields, BindTarget& target);
+
+}  // namespace engine

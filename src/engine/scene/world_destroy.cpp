@@ -1,0 +1,138 @@
+// Destroying objects and changing scenes, both at the end of a step.
+
+#include <algorithm>
+
+#include "engine/assets/log.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world_impl.h"
+
+namespace engine {
+
+void WorldAccess::DestroyTree(World& world, Object& root) {
+    World::Impl& w = *world.impl;
+    if (std::find(w.graveyard.begin(), w.graveyard.end(), &root) != w.graveyard.end()) return;
+    std::vector<Object*> tree;
+    auto collect = [&tree](auto& self, Object& o) -> void {
+        tree.push_back(&o);
+        o.doomed = true;
+        for (Object* child : o.children) self(self, *child);
+    };
+    collect(collect, root);
+    for (Object* o : tree) {
+        // A destroy hook may add a component to its dying object; that one is destroyed as well.
+        for (size_t i = 0; i < o->components.size(); ++i) {
+            Component* c = o->components[i].get();
+            if (c->destroyed) continue;
+            if (c->created && c->enabled && o->activeInHierarchy) c->OnDisable();
+            c->destroyed = true;
+            if (c->created) c->OnDestroy();
+        }
+    }
+    w.liveHasDestroyed = true;
+    w.graveyard.push_back(&root);
+}
+
+void WorldAccess::Bury(World& world) {
+    World::Impl& w = *world.impl;
+    if (w.liveHasDestroyed) {
+        auto dead = [](const Component* c) { return c->destroyed; };
+        std::erase_if(w.live, dead);
+        std::erase_if(w.pendingStart, dead);
+        std::erase_if(w.deferredCreate, dead);
+        std::erase_if(w.routines, [](const World::Impl::RoutineEntry& r) { return r.stopped || r.owner->destroyed; });
+        w.routinesHaveStopped = false;
+        w.liveHasDestroyed = false;
+    }
+    std::vector<Object*> roots;
+    roots.swap(w.graveyard);
+    for (Object* root : roots) {
+        // The root may have been destroyed inside a tree that was buried before it.
+        if (!root) continue;
+        if (root->parent) {
+            auto& siblings = root->parent->children;
+            siblings.erase(std::find(siblings.begin(), siblings.end(), root));
+            root->parent = nullptr;
+        } else {
+            auto it = std::find(w.roots.begin(), w.roots.end(), root);
+            if (it != w.roots.end()) w.roots.erase(it);
+        }
+        std::vector<Object*> tree;
+        auto collect = [&tree](auto& self, Object* o) -> void {
+            for (Object* child : o->children) self(self, child);
+            tree.push_back(o);
+        };
+        collect(collect, root);
+        for (Object* o : tree) {
+            // Any later root in this list that lies inside this tree is already gone.
+            for (Object*& other : roots)
+                if (other == o && other != root) other = nullptr;
+            size_t at = o->ownedIndex;
+            std::swap(w.owned[at], w.owned.back());
+            w.owned[at]->ownedIndex = at;
+            w.owned.pop_back();
+        }
+    }
+    ++Object::changeEpoch;
+}
+
+void WorldAccess::DestroyDoomed(World& world) {
+    World::Impl& w = *world.impl;
+    if (!w.delayed.empty()) {
+        const double now = Time::TimeSinceStart();
+        for (size_t i = 0; i < w.delayed.size(); ++i)
+            if (w.delayed[i].due <= now)
+                if (Object* o = w.delayed[i].object.Get()) o->Destroy();
+        std::erase_if(w.delayed, [now](const World::Impl::Delayed& d) { return d.due <= now || !d.object; });
+    }
+    while (!w.doomed.empty()) {
+        w.doomedScratch.clear();
+        w.doomedScratch.swap(w.doomed);
+        for (const Handle<Object>& h : w.doomedScratch)
+            if (Object* o = h.Get()) DestroyTree(world, *o);
+    }
+    if (!w.graveyard.empty() || w.liveHasDestroyed) Bury(world);
+}
+
+void WorldAccess::LoadRequestedScenes(World& world) {
+    World::Impl& w = *world.impl;
+    if (w.requests.empty()) return;
+    std::vector<World::Impl::Request> requests;
+    requests.swap(w.requests);
+    // Only the last plain load counts, with the loads on top asked after it.
+    auto lastPlain = std::find_if(requests.rbegin(), requests.rend(), [](auto& r) { return !r.onTop; });
+    if (lastPlain != requests.rend()) requests.erase(requests.begin(), std::prev(lastPlain.base()));
+
+    for (const auto& request : requests) {
+        auto fresh = std::make_unique<Scene>(request.name);
+        Scene* scene = fresh.get();
+        scene->onTop = request.onTop;
+        if (!request.onTop) {
+            // The new scene exists first, so that whatever a destroy hook makes lands in it rather than in a
+            // scene about to go. Every old destroy hook runs before anything new is made.
+            std::vector<std::unique_ptr<Scene>> old;
+            old.swap(w.scenes);
+            w.scenes.push_back(std::move(fresh));
+            w.activeScene = scene;
+            world.unloading = true;
+            std::vector<Object*> roots = w.roots;
+            for (Object* r : roots)
+                if (r->scene && r->scene != scene) DestroyTree(world, *r);
+            world.unloading = false;
+            Bury(world);
+            std::erase_if(w.doomed, [](const Handle<Object>& h) { return !h; });
+        } else {
+            w.scenes.push_back(std::move(fresh));
+            if (!w.activeScene) w.activeScene = scene;
+        }
+
+        Scene* previousLoading = w.loadingScene;
+        w.loadingScene = scene;
+        BeginDeferredHooks(world);
+        bool loaded = w.loader && w.loader(world, request.name, *scene);
+        w.loadingScene = previousLoading;
+        EndDeferredHooks(world);
+        if (!loaded) world.ReportError("The scene '" + request.name + "' could not be loaded");
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// A benchmark of skarnvale-bench: each source registers its own under a subcommand name.
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+/// Runs a benchmark with the arguments after its name; answers the exit status (non-zero when a limit failed).
+using Main = int (*)(const std::vector<std::string>& args);
+
+struct Registrar {
+    Registrar(const char* name, const char* summary, Main main);
+};
+
+}  // namespace bench

@@ -1,0 +1,168 @@
+// skarnvale-bench engine: one step of a busy scene. 1,000 objects, 30 of them animated skeletons, with 100 ray
+// casts, must take at most 0.3 ms; ten times the load at most twelve times as long.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench.h"
+#include "engine/animation/animation.h"
+#include "engine/animation/clip.h"
+#include "engine/scene/component.h"
+#include "engine/scene/random.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "ray_load.h"
+
+namespace {
+
+struct Load {
+    int objects;    // every object, the skeletons' bones included
+    int skeletons;  // animated skeletons among them
+    int rays;       // ray casts in each step
+};
+
+constexpr int kBonesPerSkeleton = 20;  // a root and 19 bones: hips, spine, neck, head, two arms and two legs
+constexpr double kLimitMs = 0.3;
+constexpr double kLimitRatio = 12;
+
+/// A walk cycle in code: every bone swings about its own axis, the root bobs.
+std::shared_ptr<engine::AnimationClip> WalkClip(const std::vector<std::string>& bonePaths) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "Walk";
+    clip->wrapMode = engine::WrapMode::Loop;
+    clip->length = 1;
+    for (size_t i = 0; i < bonePaths.size(); ++i) {
+        engine::AnimationCurve swing;
+        swing.path = bonePaths[i];
+        swing.target = engine::CurveTarget::Rotation;
+        swing.interpolation = engine::Interpolation::Smooth;
+        for (int k = 0; k <= 8; ++k) {
+            float t = k / 8.f;
+            float angle = 25 * std::sin(t * 6.2831853f + static_cast<float>(i));
+            glm::quat q = glm::angleAxis(glm::radians(angle), glm::vec3(1, 0, 0));
+            swing.times.push_back(t);
+            swing.values.push_back({q.x, q.y, q.z, q.w});
+        }
+        clip->curves.push_back(std::move(swing));
+    }
+    engine::AnimationCurve bob;
+    bob.path = "";
+    bob.target = engine::CurveTarget::Position;
+    for (int k = 0; k <= 4; ++k) {
+        bob.times.push_back(k / 4.f);
+        bob.values.push_back({0, 0.05f * (k % 2), 0, 0});
+    }
+    clip->curves.push_back(std::move(bob));
+    clip->Finish();
+    return clip;
+}
+
+/// Something that moves every step, as monsters, pickups and effects do.
+class Drifter : public engine::Component {
+public:
+    glm::vec3 velocity{0};
+
+private:
+    void OnUpdate() override {
+        engine::Object& o = Object();
+        o.SetLocalPosition(o.LocalPosition() + velocity * engine::Time::DeltaTime());
+        if (glm::abs(o.LocalPosition().x) > 50) velocity.x = -velocity.x;
+        if (glm::abs(o.LocalPosition().z) > 50) velocity.z = -velocity.z;
+    }
+};
+
+void Build(engine::World& world, const Load& load) {
+    engine::Random::Seed(7);
+    int made = 0;
+    for (int s = 0; s < load.skeletons; ++s) {
+        engine::Object* root = world.CreateObject("Skeleton");
+        root->SetLocalPosition({engine::Random::Range(-40.f, 40.f), 0, engine::Random::Range(-40.f, 40.f)});
+        // hips -> spine -> chest -> neck -> head; chest -> arm chains; hips -> leg chains
+        std::vector<std::string> paths;
+        auto bone = [&](engine::Object* parent, const std::string& parentPath, const std::string& name) {
+            engine::Object* b = world.CreateObject(name, parent);
+            b->SetLocalPosition({0, 0.3f, 0});
+            std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+            paths.push_back(path);
+            return std::make_pair(b, path);
+        };
+        auto [hips, hipsPath] = bone(root, "", "Hips");
+        auto [spine, spinePath] = bone(hips, hipsPath, "Spine");
+        auto [chest, chestPath] = bone(spine, spinePath, "Chest");
+        auto [neck, neckPath] = bone(chest, chestPath, "Neck");
+        bone(neck, neckPath, "Head");
+        for (const char* side : {"L", "R"}) {
+            auto [a1, p1] = bone(chest, chestPath, std::string(side) + "UpperArm");
+            auto [a2, p2] = bone(a1, p1, std::string(side) + "Forearm");
+            bone(a2, p2, std::string(side) + "Hand");
+            auto [l1, q1] = bone(hips, hipsPath, std::string(side) + "Thigh");
+            auto [l2, q2] = bone(l1, q1, std::string(side) + "Calf");
+            auto [l3, q3] = bone(l2, q2, std::string(side) + "Foot");
+            bone(l3, q3, std::string(side) + "Toe");
+        }
+        auto* animation = root->AddComponent<engine::Animation>();
+        animation->AddClip(WalkClip(paths));
+        animation->Play("Walk");
+        animation->State("Walk").time = engine::Random::Range(0.f, 1.f);
+        made += 1 + static_cast<int>(paths.size());
+    }
+    bench::AddRayTargets(world, load.objects - made - 1, made);
+    for (engine::Object* root : world.Roots()) {
+        if (root->Name() != "Target") continue;
+        auto* drifter = root->AddComponent<Drifter>();
+        drifter->velocity = {engine::Random::Range(-1.f, 1.f), 0, engine::Random::Range(-1.f, 1.f)};
+    }
+    bench::AddRayCaster(world, load.rays);
+}
+
+int CountObjects(const engine::Object& o) {
+    int n = 1;
+    for (const engine::Object* c : o.Children()) n += CountObjects(*c);
+    return n;
+}
+
+/// The median time of one step in milliseconds, after a warm-up.
+double MedianStepMs(const Load& load, int steps) {
+    engine::Time::Reset();
+    engine::World world;
+    Build(world, load);
+    int objects = 0;
+    for (engine::Object* root : world.Roots()) objects += CountObjects(*root);
+    for (int i = 0; i < 120; ++i) world.Step();
+    std::vector<double> times;
+    times.reserve(steps);
+    for (int i = 0; i < steps; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        world.Step();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    double median = times[times.size() / 2];
+    std::printf("  %6d objects, %4d skeletons, %5d rays: median %.3f ms a step (%d steps, %d hits in the last)\n",
+                objects, load.skeletons, load.rays, median, steps, bench::LastHits());
+    return median;
+}
+
+int RunEngine(const std::vector<std::string>& args) {
+    int steps = 600;
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--steps") steps = std::max(10, std::atoi(args[i + 1].c_str()));
+    std::printf("engine step\n");
+    double one = MedianStepMs({1000, 30, 100}, steps);
+    double ten = MedianStepMs({10000, 300, 1000}, std::max(10, steps / 5));
+    double ratio = ten / one;
+    bool fast = one <= kLimitMs, scales = ratio <= kLimitRatio;
+    std::printf("  one load: %.3f ms (limit %.1f ms) %s\n", one, kLimitMs, fast ? "ok" : "TOO SLOW");
+    std::printf("  ten times the load: %.1f times as long (limit %.0f) %s\n", ratio, kLimitRatio,
+                scales ? "ok" : "TOO SLOW");
+    return fast && scales ? 0 : 1;
+}
+
+const bench::Registrar engine_bench{"engine", "one step of 1,000 objects, 30 skeletons and 100 rays", RunEngine};
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "playtest_api.h"
+
+#include <map>
+
+namespace playtest {
+
+namespace {
+
+struct Entry {
+    std::string usage;
+    Command command;
+};
+
+std::map<std::string, Entry>& Commands() {
+    static std::map<std::string, Entry> commands;
+    return commands;
+}
+
+std::map<std::string, Key>& Keys() {
+    static std::map<std::string, Key> keys;
+    return keys;
+}
+
+}  // namespace
+
+void RegisterCommand(std::string name, std::string usage, Command command) {
+    Commands()[std::move(name)] = {std::move(usage), std::move(command)};
+}
+
+void RegisterKey(std::string name, Key key) { Keys()[std::move(name)] = std::move(key); }
+
+const Command* FindCommand(const std::string& name) {
+    auto it = Commands().find(name);
+    return it == Commands().end() ? nullptr : &it->second.command;
+}
+
+const Key* FindKey(const std::string& name) {
+    auto it = Keys().find(name);
+    return it == Keys().end() ? nullptr : &it->second;
+}
+
+std::string UsageOf(const std::string& name) {
+    auto it = Commands().find(name);
+    return it == Commands().end() ? name : it->second.usage;
+}
+
+std::vector<std::string> KeyNames() {
+    std::vector<std::string> names;
+    for (auto& [name, key] : Keys()) names.push_back(name);
+    return names;
+}
+
+}  // namespace playtest
