@@ -84,8 +84,11 @@ class ReceiverComponent : public engine::Component, public Orvek_PlayerAnimation
 public:
     void Describe(engine::Schema& schema) override;
 
-private:
+protected:
+    /// Finds the controller on the model's parent; the co-op receiver adds its own start.
     void OnStart() override;
+
+private:
     // Clip events, each passed on by name.
     void Ev_OnAttack01MoveStart() { Forward("OnAttack01MoveStart", 0); }
     void Ev_OnAttack02MoveStart() { Forward("OnAttack02MoveStart", 0); }
