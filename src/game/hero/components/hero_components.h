@@ -16,6 +16,13 @@
 
 class Orvek_S_Camera;
 
+namespace hero {
+/// Frees package slot 0 of the profile for the enchanter's gift: what lies there moves to the first free package
+/// slot while the package has room, else to the first free storage slot. False, with nothing moved, when neither
+/// has a free slot.
+bool MakeRoomInPackageSlot0();
+}  // namespace hero
+
 /// Fields and HUD handling shared by the dungeon and village components.
 struct HeroComponentParts {
     engine::Handle<engine::Object> characterObj;
