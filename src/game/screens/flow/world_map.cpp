@@ -158,6 +158,7 @@ void Orvek_UI_Map::SetupSigns() {
     if (engine::Object* tmpl = sideSignObj.Get()) {
         for (int i = 0; i < flow::kSideSigns; ++i) {
             engine::Object* copy = GetWorld().Clone(*tmpl, tmpl->Parent());
+            copy->SetName(tmpl->Name());
             copy->SetLocalPosition(tmpl->LocalPosition() - glm::vec3(0, 22, 0));
             copy->SetActive(false);
             sideSignObjs.emplace_back(copy);
