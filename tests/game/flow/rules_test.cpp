@@ -31,12 +31,19 @@ TEST(Bar, HalfFullIsCutNotSqueezed) {
     // Corners 0 and 3 hold the bar's fixed end; 1 and 2 move in x, 1 and 3 in z.
     std::vector<glm::vec3> p{{0.5f, 0, 0.5f}, {-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}};
     std::vector<glm::vec2> uv{{0, 0}, {1, 1}, {1, 0}, {0, 1}};
-    flow::ClipQuad(p, uv, 0.5f, 1);
+    const auto whole = p;
+    const auto wholeUv = uv;
+    flow::ClipQuad(whole, wholeUv, p, uv, 0.5f, 1);
     EXPECT_FLOAT_EQ(p[1].x, 0);
     EXPECT_FLOAT_EQ(p[2].x, 0);
     EXPECT_FLOAT_EQ(uv[1].x, 0.5f);  // the half of the picture next to the fixed end
     EXPECT_FLOAT_EQ(p[1].z, -0.5f);
     EXPECT_FLOAT_EQ(uv[1].y, 1);
+    // An empty bar can fill again.
+    flow::ClipQuad(whole, wholeUv, p, uv, 0, 1);
+    flow::ClipQuad(whole, wholeUv, p, uv, 1, 1);
+    EXPECT_EQ(p, whole);
+    EXPECT_EQ(uv, wholeUv);
 }
 
 TEST(SideQuests, PoolByHeroLevel) {

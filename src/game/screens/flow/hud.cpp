@@ -1,5 +1,6 @@
 #include "game/screens/flow/hud.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/log.h"
@@ -39,13 +40,25 @@ WheelPose Wheel(glm::vec2 offset, float radius) {
     return pose;
 }
 
-void ClipQuad(std::vector<glm::vec3>& p, std::vector<glm::vec2>& uv, float xScale, float yScale) {
-    if (p.size() < 4) return;
-    p[1].x = p[2].x = p[3].x - xScale;
-    p[1].z = p[3].z = p[0].z - yScale;
-    if (uv.size() < 4) return;
-    uv[1].x = uv[2].x = uv[3].x + xScale;
-    uv[1].y = uv[3].y = uv[0].y + yScale;
+void ClipQuad(const std::vector<glm::vec3>& op, const std::vector<glm::vec2>& ouv, std::vector<glm::vec3>& p,
+              std::vector<glm::vec2>& uv, float xScale, float yScale) {
+    if (op.empty() || p.size() != op.size()) return;
+    float xMax = op[0].x, zMax = op[0].z, uMin = 1e9f, vMin = 1e9f;
+    for (const auto& v : op) xMax = std::max(xMax, v.x), zMax = std::max(zMax, v.z);
+    const bool withUv = uv.size() == op.size() && ouv.size() == op.size();
+    if (withUv)
+        for (const auto& t : ouv) uMin = std::min(uMin, t.x), vMin = std::min(vMin, t.y);
+    constexpr float eps = 1e-4f;
+    for (size_t i = 0; i < op.size(); ++i) {
+        if (op[i].x < xMax - eps) {
+            p[i].x = xMax - xScale;
+            if (withUv) uv[i].x = uMin + xScale;
+        }
+        if (op[i].z < zMax - eps) {
+            p[i].z = zMax - yScale;
+            if (withUv) uv[i].y = vMin + yScale;
+        }
+    }
 }
 
 }  // namespace flow
@@ -93,9 +106,16 @@ void Orvek_UI_V_Main::SetClip(engine::Object* obj, float xScale, float yScale) {
     if (!obj) return;
     auto* r = obj->GetComponent<engine::MeshRenderer>();
     if (!r || !r->mesh) return;
-    // The bar's mesh is cut for this HUD alone.
-    if (r->mesh.use_count() > 1) r->mesh = std::make_shared<engine::Mesh>(*r->mesh);
-    flow::ClipQuad(r->mesh->positions, r->mesh->uvs, xScale, yScale);
+    std::shared_ptr<const engine::Mesh> uncut;
+    for (auto& [o, m] : uncutBars)
+        if (o.Get() == obj) uncut = m;
+    if (!uncut) {
+        // The bar's mesh is cut for this HUD alone; the shared one stays whole.
+        uncut = r->mesh;
+        r->mesh = std::make_shared<engine::Mesh>(*r->mesh);
+        uncutBars.emplace_back(obj, uncut);
+    }
+    flow::ClipQuad(uncut->positions, uncut->uvs, r->mesh->positions, r->mesh->uvs, xScale, yScale);
     r->mesh->MarkChanged();
 }
 

@@ -12,7 +12,8 @@
 
 namespace engine {
 class Material;
-}
+class Mesh;
+}  // namespace engine
 class Orvek_PlayerCom;
 
 /// Told of the first opening of the equipment and passive-skill screens; the tutorial level implements it.
@@ -30,8 +31,11 @@ struct WheelPose {
 };
 /// The wheel under a finger at `offset` from its centre.
 WheelPose Wheel(glm::vec2 offset, float radius);
-/// Cuts a unit bar quad to the fraction along x and y, moving corners 1 to 3 and their uvs.
-void ClipQuad(std::vector<glm::vec3>& positions, std::vector<glm::vec2>& uvs, float xScale, float yScale);
+/// Cuts a unit bar to the fraction along x and y: the bar's end at the largest x and z stays, the opposite edges
+/// move in to the fraction, and their uvs follow, so the picture is cut rather than squeezed. `original` is the
+/// uncut bar, since a bar cut to nothing could no longer tell its edges apart.
+void ClipQuad(const std::vector<glm::vec3>& originalPositions, const std::vector<glm::vec2>& originalUvs,
+              std::vector<glm::vec3>& positions, std::vector<glm::vec2>& uvs, float xScale, float yScale);
 }  // namespace flow
 
 class Orvek_UI_V_Main : public Orvek_RayScreen, public HeroHud {
@@ -96,6 +100,7 @@ public:
 private:
     engine::Handle<engine::Component> playerCom;
     glm::vec2 wheelOffset{0};
+    std::vector<std::pair<engine::Handle<engine::Object>, std::shared_ptr<const engine::Mesh>>> uncutBars;
     float coverAlpha = 0;
     void SetClip(engine::Object* obj, float xScale, float yScale);
     void OpenScreen(const char* plain, const char* tutorial, bool& seenFlag, const char* log, bool equip);
