@@ -104,7 +104,7 @@ Orvek_PlayerCom* Orvek_UI_V_Main::Hero() const { return dynamic_cast<Orvek_Playe
 
 void Orvek_UI_V_Main::SetClip(engine::Object* obj, float xScale, float yScale) {
     if (!obj) return;
-    auto* r = obj->GetComponent<engine::MeshRenderer>();
+    auto* r = obj->GetComponentInChildren<engine::MeshRenderer>(true);
     if (!r || !r->mesh) return;
     std::shared_ptr<const engine::Mesh> uncut;
     for (auto& [o, m] : uncutBars)
@@ -196,7 +196,7 @@ void Orvek_UI_V_Main::SetBlackCoverAlpha(float alpha) {
     coverAlpha = alpha;
     engine::Object* cover = blackCoverObj.Get();
     if (!cover) return;
-    if (auto* r = cover->GetComponent<engine::Renderable>())
+    if (auto* r = cover->GetComponentInChildren<engine::Renderable>(true))
         if (auto* m = r->GetMaterial()) m->color.w = alpha;
     cover->SetActive(alpha > 0.0001f);
 }

@@ -49,7 +49,7 @@ void SetActive(engine::Object* obj, bool active) {
 
 std::string MaterialName(engine::Object* obj) {
     if (!obj) return {};
-    auto* r = obj->GetComponent<engine::Renderable>();
+    auto* r = obj->GetComponentInChildren<engine::Renderable>(true);
     if (!r || !r->SharedMaterial()) return {};
     std::string name = r->SharedMaterial()->name;
     // Materials are named by their path; the game compares the last part.
@@ -60,7 +60,7 @@ std::string MaterialName(engine::Object* obj) {
 
 bool SetMaterial(engine::Object* obj, std::string_view path) {
     if (!obj) return false;
-    auto* r = obj->GetComponent<engine::Renderable>();
+    auto* r = obj->GetComponentInChildren<engine::Renderable>(true);
     if (!r) return false;
     auto mat = engine::Resources::Load<engine::Material>(path);
     if (!mat) return false;

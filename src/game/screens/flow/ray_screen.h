@@ -30,9 +30,10 @@ bool ClipPlaying(engine::Object* obj, std::string_view clip);
 void StopClips(engine::Object* obj);
 void SetClipSpeed(engine::Object* obj, std::string_view clip, float speed);
 void SetActive(engine::Object* obj, bool active);
-/// The name of the material a renderer on the object draws with; empty without one.
+/// The name of the material the object's picture (its renderer, or the first below it) draws with; empty
+/// without one.
 std::string MaterialName(engine::Object* obj);
-/// Gives the object's renderer the material at the path; false when there is none.
+/// Gives the object's picture the material at the path; false when there is none.
 bool SetMaterial(engine::Object* obj, std::string_view path);
 /// A 3D text on the object (made when missing) in the font, written at once.
 void WriteText(engine::Object* obj, const std::string& font, const std::string& text, float space, float cell,

@@ -39,7 +39,7 @@ std::string AssetName(const std::shared_ptr<engine::TextAsset>& asset) {
 
 void SetMat(engine::Object* obj, const std::shared_ptr<engine::Material>& mat) {
     if (!obj || !mat) return;
-    if (auto* r = obj->GetComponent<engine::Renderable>()) r->SetSharedMaterial(mat);
+    if (auto* r = obj->GetComponentInChildren<engine::Renderable>(true)) r->SetSharedMaterial(mat);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
