@@ -1,17 +1,12 @@
 """The boards of the screen flow: the entry scene, the title, options, credits, loading, pause, result and
 defeat boards and the dialogs. Each screen stands at a world spot of its own under its own camera."""
 
-from kit.scene import CLEAR_DEPTH, CLEAR_SOLID_COLOR, component, obj, ref, scene, template
+from kit.scene import CLEAR_SOLID_COLOR, component, obj, ref, scene, template
 
 from screens import art, parts
 from screens.parts import button, camera, group, quad, text
 
-LAYERS = {
-    "Default": 0, "TransparentFX": 1, "Ignore Raycast": 2, "Water": 4, "UI": 5,
-    "Ground": 14, "Wall": 15, "Port": 16, "NPC": 17, "Player": 18, "Enemy": 19, "Slurry": 20,
-    "PoisonousCloud": 21, "Invisible": 22, "MiniMapSign": 23, "UI1": 24, "UI2": 25, "UI3": 26, "UI4": 27,
-    "UI5": 28,
-}  # 8 to 11 and 13 are the sprite toolkit's
+from world.layers import LAYERS  # noqa: E402
 
 ART = "FBX/Map/PFB/Art"
 
@@ -262,7 +257,6 @@ def dialog(name, question):
 
 
 def bake(out):
-    out.json("layers.json", LAYERS)
     parts.bake_clips(out)
     paint_all(out)
     for s in (entry(), title(), options(), credits(), loading(), pause(), complete(), game_over()):
