@@ -142,6 +142,10 @@ def hud(shape, village):
             quad("AidkitMark", f"{A}/glow", (1.2, 1.2), position=(0, -0.05, 0))]),
         quad("BlackCover", f"{A}/cover", (14, 8), position=(0, 3, 0), id_="cover"),
     ]
+    # The glows rest shrunk to nothing; their clips swell them when the ball fills or the way home opens.
+    for k in kids:
+        if k["name"] in ("EnergyBallPtl", "BackHomePtl"):
+            k["scale"] = [0.001, 1.0, 0.001]
     fields = dict(
         cmr=ref("cmr"), barObj=ref("bar"), bloodBarObj=ref("blood"), energyBallBGObj=ref("ballbg"),
         energyBallPtl=ref("ballptl"), energyBallObj=ref("ball"), energyBallNumObj=ref("ballnum"),
