@@ -60,7 +60,7 @@ def wood_board(w, h, title=None, planks=4, seed=0):
     return _svg(w, h, "".join(body))
 
 
-def parchment(w, h, title=None, lines=()):
+def parchment(w, h, title=None, lines=(), title_size=0.1, title_y=0.16):
     a, b, c = PARCH
     edge = (f'M{w * 0.03} {h * 0.04} Q{w * 0.5} {-h * 0.01} {w * 0.97} {h * 0.05} Q{w * 1.0} {h * 0.5} '
             f'{w * 0.96} {h * 0.95} Q{w * 0.5} {h * 1.01} {w * 0.04} {h * 0.96} Q{-w * 0.01} {h * 0.5} {w * 0.03} '
@@ -69,7 +69,7 @@ def parchment(w, h, title=None, lines=()):
             f'<stop offset="0.75" stop-color="{b}"/><stop offset="1" stop-color="{c}"/></radialGradient>')
     body = [f'<path d="{edge}" fill="url(#p)" stroke="#7a5a2c" stroke-width="5"/>']
     if title:
-        body.append(label(w / 2, h * 0.16, title, h * 0.1, fill="#7a2e12", outline=False))
+        body.append(label(w / 2, h * title_y, title, h * title_size, fill="#7a2e12", outline=False))
     for i, (s, y) in enumerate(lines):
         body.append(label(w * 0.12, h * y, s, h * 0.075, fill="#4a2c12", anchor="start", outline=False))
     return _svg(w, h, "".join(body), defs)

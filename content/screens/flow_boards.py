@@ -32,7 +32,7 @@ def paint_all(out):
     P(out, mat("board_options"), art.wood_board(500, 520, "Options", planks=5, seed=1), 500, 520)
     P(out, mat("board_pause"), art.wood_board(420, 520, "Paused", planks=5, seed=2), 420, 520)
     P(out, mat("board_defeat"), art.wood_board(440, 400, "Defeated", planks=4, seed=3), 440, 400)
-    P(out, mat("plank_defeat"), art.parchment(520, 130, "Your strength fails you..."), 520, 130)
+    P(out, mat("plank_defeat"), art.parchment(520, 130, "Your strength fails you...", title_size=0.3, title_y=0.6), 520, 130)
     P(out, mat("parchment_credits"), art.parchment(1200, 660), 1200, 660, scale=1)
     P(out, mat("parchment_dialog"), art.parchment(520, 290), 520, 290)
     P(out, mat("parchment_result"), art.parchment(
@@ -141,7 +141,8 @@ def credits():
                  position=(1200, 0, 0), children=[
         camera(6, LAYERS[L]),
         quad("Backdrop", mat("parchment_credits"), (12.0, 6.6), position=(0, -0.5, 0)),
-        obj("Credits_Collider_Move", component("BoxCollider", size=[12, 0.3, 6.6])),
+        # The drag cover is the middle of the sheet; a tap beside it closes the credits.
+        obj("Credits_Collider_Move", component("BoxCollider", size=[6.5, 0.3, 6.6])),
         group("SCROLL", id_="scroll", children=lines),
     ])
     return scene("Orvek_UI_Credits", [on_layer(root, L)])
@@ -160,7 +161,7 @@ def loading():
 def pause():
     L = "UI1"
     B = (3.2, 1.1)
-    buttons = group("BUTTONS", position=(0, 0.1, -1.5), scale=(0.62, 1, 0.62), children=[
+    buttons = group("BUTTONS", position=(0, 0.1, -1.15), scale=(0.68, 1, 0.68), children=[
         button("MINIMAP_AUDIO_MusicOn", mat("btn_music_on"), (2.6, 1.0), position=(1.45, 0.1, -0.4), id_="mon"),
         button("MINIMAP_AUDIO_MusicOff", mat("btn_music_off"), (2.6, 1.0), position=(1.45, 0.1, -0.4), id_="moff"),
         button("MINIMAP_AUDIO_SoundOn", mat("btn_sound_on"), (2.6, 1.0), position=(-1.45, 0.1, -0.4), id_="son"),
@@ -185,19 +186,19 @@ def complete():
     board1 = group("BOARD01", id_="b1", position=(0, 0, -9), clips=("Animation03",), auto="Animation03", children=[
         *chains(1.9, -4.3, 2.4),
         quad("RESULT_sheet", mat("parchment_result"), (5.2, 3.6)),
-        text("TIME", position=(-0.4, 0.1, -0.24), id_="time"),
-        text("KILLS", position=(-0.4, 0.1, 0.48), id_="kills"),
-        text("POTIONS", position=(-0.4, 0.1, 1.2), id_="potions"),
+        text("TIME", position=(0.55, 0.1, -0.24), id_="time"),
+        text("KILLS", position=(0.55, 0.1, 0.48), id_="kills"),
+        text("POTIONS", position=(0.55, 0.1, 1.2), id_="potions"),
     ])
     stars = []
     for i, x in enumerate((1.3, 0, -1.3)):
-        stars.append(quad(f"STAR{i + 1}", mat("star"), (1.0, 1.0), position=(x, 0.2, -0.1), id_=f"star{i}"))
+        stars.append(quad(f"STAR{i + 1}", mat("star"), (1.0, 1.0), position=(x, 0.2, -0.3), id_=f"star{i}"))
     board2 = group("BOARD02", id_="b2", position=(0, 0, -9), clips=("Animation04",), auto="Animation04", children=[
         quad("STARS_board", mat("board_stars"), (5.2, 1.7)),
-        *[quad(f"SOCKET{i + 1}", mat("star_socket"), (0.9, 0.9), position=(x, 0.1, -0.1))
+        *[quad(f"SOCKET{i + 1}", mat("star_socket"), (0.9, 0.9), position=(x, 0.1, -0.3))
           for i, x in enumerate((1.3, 0, -1.3))],
         *stars,
-        button("MINIMAP_COMPLETE01_cancel", mat("btn_close"), (2.0, 0.76), position=(0, 0.3, 1.05), id_="quit"),
+        button("MINIMAP_COMPLETE01_cancel", mat("btn_close"), (1.8, 0.68), position=(0, 0.3, 0.5), id_="quit"),
     ])
     root = group("COMPLETE", component("Orvek_UI_Complete", cmr=ref("cmr"), board01Obj=ref("b1"),
                                        board02Obj=ref("b2"), quitButtonObj=ref("quit"),
@@ -206,7 +207,7 @@ def complete():
                  tag="tagUI", position=(1500, 0, 0), children=[
         camera(20, LAYERS[L]), quad("Shade", mat("shade"), (14, 8), position=(0, -1, 0)),
         group("SPOT1", position=(0, 0, -0.9), children=[board1]),
-        group("SPOT2", position=(0, 0.5, 1.95), children=[board2]),
+        group("SPOT2", position=(0, 0.5, 1.75), children=[board2]),
     ])
     return scene("Orvek_UI_Complete", [on_layer(root, L)])
 

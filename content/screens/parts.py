@@ -64,7 +64,7 @@ def camera(depth, layer_bit, clear=CLEAR_DEPTH, size=HALF_HEIGHT, color=(0.1, 0.
             cullingMask=(1 << layer_bit) | 1,
         ),
         id=id_,
-        position=(0, 20, 0),
+        position=(0, 5, 0),  # within reach of the shortest rays (10 units)
         rotation=(90, 180, 0),
     )
 
