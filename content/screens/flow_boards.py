@@ -79,15 +79,21 @@ def title():
         button("SELECT_TITLE_button01", mat("btn_options"), (2.6, 0.92), position=(0, 0.2, 0.05)),
         button("SELECT_TITLE_button02", mat("btn_records"), (2.6, 0.92), position=(0, 0.2, 1.05)),
     ])
+    # The options board brings the title board back by its path "SELECT_TITLE/TITLE", so the board hangs
+    # straight under the root; the camera looks a little above it, so it hangs low on the screen.
+    view = -0.95
+    cam = camera(0, LAYERS[L], clear=CLEAR_SOLID_COLOR)
+    cam["position"][2] = view
     root = group("SELECT_TITLE", component("Orvek_UI_Select", cmr=ref("cmr"), boardObj=ref("board"),
                                            environmentAudios=[]),
                  position=(1000, 0, 0), children=[
-        camera(0, LAYERS[L], clear=CLEAR_SOLID_COLOR),
-        quad("Sky", mat("title_sky"), (12.8, 7.2), position=(0, -3, 0)),
-        quad("Clouds", mat("title_clouds"), (12.8, 3.6), position=(0, -2.9, -1.8), clips=("clouds",), auto="clouds"),
+        cam,
+        quad("Sky", mat("title_sky"), (12.8, 7.2), position=(0, -3, view)),
+        quad("Clouds", mat("title_clouds"), (12.8, 3.6), position=(0, -2.9, view - 1.8), clips=("clouds",),
+             auto="clouds"),
         # The logo hangs in front of the chains.
-        quad("Logo", mat("logo"), (5.6, 1.62), position=(0, 1, -2.3)),
-        group("BOARD_SPOT", position=(0, 0, 0.95), children=[board]),
+        quad("Logo", mat("logo"), (5.6, 1.62), position=(0, 1, view - 2.3)),
+        board,
     ])
     # The board and its buttons answer touches; the sky and the logo are scenery on the same layer.
     return scene("Orvek_Scene_Select", [on_layer(root, L)], clear=(0.3, 0.5, 0.7, 1))
