@@ -449,3 +449,21 @@ TEST_F(Complete, WithoutStarsTheCloseButtonComesHalfASecondLater) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hud, WheelFollowsTheFingerAndStopsAtItsRim) {
+    engine::Object* base = Make("WheelBG", &hud->Object());
+    engine::Object* knob = Make("WheelSub", base);
+    base->SetPosition({2, 0, 1});
+    hud->wheelBGObj = base;
+    hud->wheelSubObj = knob;
+    hud->OnTouchHit(flow::kMoved, "wheelCollider", {3, 0, 1});  // one unit to the side
+    hud->SteerWheel();
+    EXPECT_NEAR(knob->LocalPosition().x, 0.36f, 1e-5f);
+    EXPECT_NEAR(knob->LocalPosition().y, 0.1f, 1e-5f);
+    hud->ResetWheel();
+    EXPECT_EQ(knob->LocalPosition(), glm::vec3(0, 0.1f, 0));
+}
+
+}  // namespace
