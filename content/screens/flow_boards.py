@@ -40,7 +40,7 @@ def paint_all(out):
         130,
     )
     P(out, mat("parchment_credits"), art.parchment(1200, 660), 1200, 660, scale=1)
-    P(out, mat("parchment_dialog"), art.parchment(520, 290), 520, 290)
+    P(out, mat("parchment_dialog"), art.parchment(700, 290), 700, 290)
     P(
         out,
         mat("parchment_result"),
@@ -445,7 +445,7 @@ def dialog(name, question):
         quad("Shade", mat("shade"), (14, 8), position=(0, -1, 0)),
         # The shade takes the touches that miss the buttons, so nothing under the dialog is reached.
         obj("DIALOG_Shade", component("BoxCollider", size=[14, 0.2, 8]), position=(0, -0.9, 0)),
-        quad("DIALOG_board", mat("parchment_dialog"), (5.2, 2.9)),
+        quad("DIALOG_board", mat("parchment_dialog"), (7.0, 2.9)),
         text("DIALOG_Content", position=(0, 0.1, -0.45), id_="content"),
     ]
     fields = {"cmr": ref("cmr"), "contentObj": ref("content")}

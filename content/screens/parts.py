@@ -130,7 +130,8 @@ def group(
         fields = {"clips": [f"{CLIPS}/{c}" for c in clips]}
         if auto:
             fields.update(playAutomatically=True, defaultClip=auto)
-        comps.append(component("Animation", **fields))
+        # First, so that its clips are there when the other components are created and play them.
+        comps.insert(0, component("Animation", **fields))
     return obj(
         name, *comps, id=id_, position=position, layer=layer, children=children, active=active, tag=tag, scale=scale
     )
