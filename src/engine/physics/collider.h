@@ -59,10 +59,19 @@ protected:
 
 private:
     friend struct Physics;
+    friend struct ColliderGrid;
     bool isTrigger = false;
     mutable bool stale = true;
     mutable uint64_t seenRevision = 0;
-    int activeIndex = -1;  // place in the list of active colliders
+    // Where the ray caster keeps it.
+    int activeIndex = -1;  // in the list of active colliders
+    bool queued = false;   // waits to be placed again
+    bool big = false;      // too large for the grid: tried by every ray
+    bool placed = false;   // in the grid or in the list of big ones
+    glm::ivec4 cells{0};   // the grid cells it covers: x from, z from, x to, z to
+    uint32_t layerBit = 0;
+    uint32_t rayStamp = 0;             // the last ray that tried it
+    Collider* nextOnObject = nullptr;  // the object's active colliders form a chain
 };
 
 class BoxCollider final : public Collider {

@@ -17,14 +17,18 @@ void Collider::Describe(Schema& schema) { schema.Field("isTrigger", isTrigger); 
 
 void Collider::OnEnable() {
     stale = true;
+    Object().Watch(true);
     Physics::Add(*this);
 }
 
-void Collider::OnDisable() { Physics::Remove(*this); }
+void Collider::OnDisable() {
+    Object().Watch(false);
+    Physics::Remove(*this);
+}
 
 void Collider::Changed() {
     stale = true;
-    Physics::Touch();
+    Physics::Touch(*this);
 }
 
 void Collider::Refresh() const {

@@ -28,6 +28,7 @@ void Object::KeepAcrossScenes() { Root()->SetSceneOfTree(nullptr); }
 void Object::SetLayer(int value) {
     layer = std::clamp(value, 0, 31);
     ++changeEpoch;
+    if (watchers && poseListener) poseListener(*this);
 }
 
 void Object::SetActive(bool value) {
@@ -146,8 +147,9 @@ Object* Object::Root() {
 
 void Object::MarkDirty() {
     ++changeEpoch;
-    if (worldDirty) return;  // its descendants are already dirty
+    if (worldDirty) return;  // its descendants are already dirty, and watchers told
     worldDirty = true;
+    if (watchers && poseListener) poseListener(*this);
     for (Object* child : children) child->MarkDirty();
 }
 
@@ -237,8 +239,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     World::Impl& w = *world.impl;
     c->creationOrder = w.nextComponentSerial++;
     components.push_back(std::move(component));
-    w.live.push_back(c);
-    w.pendingStart.push_back(c);
+    WorldAccess::Enlist(world, *c);
     if (w.deferHooks > 0)
         w.deferredCreate.push_back(c);
     else

@@ -202,13 +202,13 @@ void World::Step() {
             break;
         }
         w.fixedAccumulator -= fixed;
-        for (size_t i = 0, count = w.live.size(); i < count; ++i)
-            if (Updatable(w.live[i], step)) WorldAccess::FixedUpdate(*w.live[i]);
+        for (size_t i = 0, count = w.fixedList.size(); i < count; ++i)
+            if (Updatable(w.fixedList[i], step)) WorldAccess::FixedUpdate(*w.fixedList[i]);
     }
 
     RunPhase(w, StepPhase::BeforeUpdate);
-    for (size_t i = 0, count = w.live.size(); i < count; ++i)
-        if (Updatable(w.live[i], step)) WorldAccess::Update(*w.live[i]);
+    for (size_t i = 0, count = w.updateList.size(); i < count; ++i)
+        if (Updatable(w.updateList[i], step)) WorldAccess::Update(*w.updateList[i]);
 
     const double now = Time::TimeSinceStart(), realNow = Time::RealTimeSinceStart();
     for (size_t i = 0, count = w.routines.size(); i < count; ++i) {
@@ -232,8 +232,8 @@ void World::Step() {
     StartPending(w, step, false);
     RunPhase(w, StepPhase::Animation);
     StartPending(w, step, false);
-    for (size_t i = 0, count = w.live.size(); i < count; ++i)
-        if (Updatable(w.live[i], step)) WorldAccess::LateUpdate(*w.live[i]);
+    for (size_t i = 0, count = w.lateList.size(); i < count; ++i)
+        if (Updatable(w.lateList[i], step)) WorldAccess::LateUpdate(*w.lateList[i]);
     RunPhase(w, StepPhase::AfterLateUpdate);
 
     WorldAccess::DestroyDoomed(*this);
