@@ -3,6 +3,10 @@
 // enabled and its object is active; it reads its object's world transform when a ray is cast, so it follows
 // animation. A scale of zero on one axis flattens it; a ray from inside a collider does not hit it. There are no
 // contacts or forces: the game asks rays only.
+//
+// Scene fields: every collider "isTrigger"; BoxCollider "center", "size"; SphereCollider "center", "radius"
+// (scaled by the largest axis of the object's scale); MeshCollider "mesh", whose triangles are hit from the
+// front only.
 
 #include <glm/glm.hpp>
 #include <memory>
