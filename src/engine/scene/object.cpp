@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/assets/log.h"
 #include "engine/scene/component.h"
@@ -264,13 +266,29 @@ Component* Object::GetComponent(std::string_view typeName) const {
     return nullptr;
 }
 
+namespace {
+
+// The events each class declares, learnt from its first Describe, so that a message skips the components that
+// cannot answer it without describing them.
+bool MayAnswer(Component& c, std::string_view method) {
+    static std::unordered_map<std::type_index, std::vector<std::string>> known;
+    auto [it, fresh] = known.try_emplace(std::type_index(typeid(c)));
+    if (fresh) {
+        Schema schema = Schema::Of(c);
+        for (const EventInfo& e : schema.Events()) it->second.push_back(e.name);
+    }
+    return std::find(it->second.begin(), it->second.end(), method) != it->second.end();
+}
+
+}  // namespace
+
 bool Object::SendMessage(std::string_view method, const EventArg& arg) {
     bool answered = false;
     // A handler may add components; those do not hear this message.
     size_t count = components.size();
     for (size_t i = 0; i < count && i < components.size(); ++i) {
         Component* c = components[i].get();
-        if (c->destroyed) continue;
+        if (c->destroyed || !MayAnswer(*c, method)) continue;
         Schema schema = Schema::Of(*c);
         if (const EventInfo* e = schema.FindEvent(method)) {
             e->call(arg);
