@@ -19,16 +19,10 @@ def main():
     ap.add_argument("--jobs", type=int)
     ap.add_argument("--force", action="store_true", help="bake everything again")
     ap.add_argument("--verbose", action="store_true")
-    ap.add_argument(
-        "only", nargs="*", help="bake only sources whose path contains one of these"
-    )
+    ap.add_argument("only", nargs="*", help="bake only sources whose path contains one of these")
     a = ap.parse_args()
-    stamps = a.stamps or os.path.join(
-        os.path.dirname(os.path.abspath(a.out)), "bake-stamps"
-    )
-    sys.exit(
-        baker.run(os.path.abspath(a.out), stamps, a.jobs, a.force, a.only, a.verbose)
-    )
+    stamps = a.stamps or os.path.join(os.path.dirname(os.path.abspath(a.out)), "bake-stamps")
+    sys.exit(baker.run(os.path.abspath(a.out), stamps, a.jobs, a.force, a.only, a.verbose))
 
 
 if __name__ == "__main__":

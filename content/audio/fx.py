@@ -28,14 +28,10 @@ def hit(seed):
         seed=seed + 10,
         detune=0.01,
     )
-    crunch = s.bandpass(s.noise(0.2, seed), 600, 5000) * s.envelope(
-        int(0.2 * s.RATE), 0.001, 0.05, curve=5
-    )
-    body = s.lowpass(s.noise(0.25, seed + 20, "brown"), 400) * s.envelope(
-        int(0.25 * s.RATE), 0.002, 0.1
-    )
+    crunch = s.bandpass(s.noise(0.2, seed), 600, 5000) * s.envelope(int(0.2 * s.RATE), 0.001, 0.05, curve=5)
+    body = s.lowpass(s.noise(0.25, seed + 20, "brown"), 400) * s.envelope(int(0.25 * s.RATE), 0.002, 0.1)
     x = s.mix(1.3 * thump, 0.35 * ring, 0.9 * crunch, 1.2 * body)
-    return s.normalize(s.fade_edges(x, 0.0005, 0.05), -1.5)
+    return s.level(s.fade_edges(x, 0.0005, 0.05), -10)
 
 
 def swing(seed):
@@ -43,23 +39,17 @@ def swing(seed):
     air = s.noise(n / s.RATE, seed + 30, "pink")
     up = s.sweep_band(air, 380 + 40 * seed, 1900 + 200 * seed, q=2.5)
     x = (up + 0.3 * s.highpass(air, 3000)) * s.swell(n, 0.55 + 0.05 * seed, 1.6)
-    return s.normalize(s.fade_edges(x, 0.003, 0.03), -3.0)
+    return s.level(s.fade_edges(x, 0.003, 0.03), -14)
 
 
 def footstep(seed, wet=False):
-    knock = s.tone(
-        85 + 9 * seed, 0.12, partials=((1, 1), (2.1, 0.3)), decay=0.03, seed=seed
-    )
-    grit = s.bandpass(s.noise(0.12, seed + 40), 1200, 6000) * s.envelope(
-        int(0.12 * s.RATE), 0.001, 0.04, 5
-    )
+    knock = s.tone(85 + 9 * seed, 0.12, partials=((1, 1), (2.1, 0.3)), decay=0.03, seed=seed)
+    grit = s.bandpass(s.noise(0.12, seed + 40), 1200, 6000) * s.envelope(int(0.12 * s.RATE), 0.001, 0.04, 5)
     layers = [knock, 0.5 * grit]
     if wet:
-        splash = s.sweep_band(s.noise(0.25, seed + 50), 2200, 700, q=3) * s.envelope(
-            int(0.25 * s.RATE), 0.004, 0.12, 4
-        )
+        splash = s.sweep_band(s.noise(0.25, seed + 50), 2200, 700, q=3) * s.envelope(int(0.25 * s.RATE), 0.004, 0.12, 4)
         layers = [0.6 * knock, 0.9 * splash]
-    return s.normalize(s.fade_edges(s.mix(*layers), 0.0005, 0.02), -8.0)
+    return s.level(s.fade_edges(s.mix(*layers), 0.0005, 0.02), -20)
 
 
 def sound_event(name, clips, volume=1.0):

@@ -51,9 +51,7 @@ def biped(p: Proportions = Proportions()):
     for s, x in (("L", 1), ("R", -1)):
         hx = x * p.hip_width
         sk.add(f"Bip01 {s} Thigh", "Bip01 Spine", (hx, p.hip, 0), (hx, p.knee, 0.01))
-        sk.add(
-            f"Bip01 {s} Calf", f"Bip01 {s} Thigh", (hx, p.knee, 0.01), (hx, p.ankle, 0)
-        )
+        sk.add(f"Bip01 {s} Calf", f"Bip01 {s} Thigh", (hx, p.knee, 0.01), (hx, p.ankle, 0))
         sk.add(
             f"Bip01 {s} Foot",
             f"Bip01 {s} Calf",
@@ -75,16 +73,11 @@ def biped(p: Proportions = Proportions()):
         el = np.array(p.elbow) * m
         wr = np.array(p.wrist) * m
         tip = wr + (wr - el) / np.linalg.norm(wr - el) * p.hand
-        sk.add(
-            f"Bip01 {s} Clavicle", "Bip01 Neck", (x * 0.06, p.shoulder + 0.02, 0), sh
-        )
+        sk.add(f"Bip01 {s} Clavicle", "Bip01 Neck", (x * 0.06, p.shoulder + 0.02, 0), sh)
         sk.add(f"Bip01 {s} UpperArm", f"Bip01 {s} Clavicle", sh, el)
         sk.add(f"Bip01 {s} Forearm", f"Bip01 {s} UpperArm", el, wr)
         sk.add(f"Bip01 {s} Hand", f"Bip01 {s} Forearm", wr, tip)
-    grip = (
-        lambda s, x: np.array(p.wrist) * (x, 1, 1)
-        + (np.array(p.wrist) - p.elbow) * (x, 1, 1) * 0.45
-    )
+    grip = lambda s, x: np.array(p.wrist) * (x, 1, 1) + (np.array(p.wrist) - p.elbow) * (x, 1, 1) * 0.45
     sk.add("Bip01 Prop1", "Bip01", grip("R", -1))
     sk.add("Bip01 Prop2", "Bip01", grip("L", 1))
     return sk

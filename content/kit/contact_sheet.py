@@ -57,9 +57,7 @@ def sheet(path, clips, frames, size, distance, yaw, placed=()):
             events = []
         else:
             if clip not in model.clips:
-                raise SystemExit(
-                    f"{path} has no clip {clip}; it has {', '.join(model.clips)}"
-                )
+                raise SystemExit(f"{path} has no clip {clip}; it has {', '.join(model.clips)}")
             length = model.clip_length(clip)
             times = list(np.linspace(0, length, frames))
             events = model.clips[clip].get("extras", {}).get("events", [])
@@ -68,9 +66,7 @@ def sheet(path, clips, frames, size, distance, yaw, placed=()):
             times = sorted(set(round(t, 4) for t in times))
         pics = []
         for t in times:
-            img = Image.fromarray(
-                frame(model, clip, t, (size, size), distance, yaw, ground)
-            )
+            img = Image.fromarray(frame(model, clip, t, (size, size), distance, yaw, ground))
             d = ImageDraw.Draw(img)
             font = ImageFont.truetype(FONT, 14) if os.path.exists(FONT) else None
             label = f"{clip or 'rest'} {t:.2f}s"
@@ -90,9 +86,7 @@ def sheet(path, clips, frames, size, distance, yaw, placed=()):
 
 
 def main(argv=None):
-    ap = argparse.ArgumentParser(
-        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
-    )
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("model")
     ap.add_argument(
         "--clip",
@@ -128,9 +122,7 @@ def main(argv=None):
     placed = [(a.ground, 0.0, 0.0, 0.0)] if a.ground else []
     for p in a.prop:
         f = p.split(":")
-        placed.append(
-            (f[0], float(f[1]), float(f[2]), float(f[3]) if len(f) > 3 else 0.0)
-        )
+        placed.append((f[0], float(f[1]), float(f[2]), float(f[3]) if len(f) > 3 else 0.0))
     sheet(a.model, clips, a.frames, a.size, a.distance, a.yaw, placed).save(a.out)
 
 

@@ -26,6 +26,8 @@ class Part:
     name: str
     mesh: Mesh
     skinned: bool = True
+    material: str | None = None  # the material resource this part is drawn with
+    uvs: np.ndarray | None = None  # (F, 3, 2) texture coordinates, v from the bottom
 
 
 @dataclass
@@ -35,12 +37,13 @@ class Model:
     parts: list = field(default_factory=list)
     clips: list = field(default_factory=list)
 
-    def add(self, name, mesh, skinned=None):
+    def add(self, name, mesh, skinned=None, material=None, uvs=None):
         if not len(mesh):
             raise ValueError(f"{self.name}: part {name} has no triangles")
-        self.parts.append(
-            Part(name, mesh, self.skeleton is not None if skinned is None else skinned)
-        )
+        if not material:
+            raise ValueError(f"{self.name}: part {name} names no material")
+        skinned = self.skeleton is not None if skinned is None else skinned
+        self.parts.append(Part(name, mesh, skinned, material, uvs))
         return self
 
     def triangles(self):
@@ -53,9 +56,7 @@ class _Buffer:
         self.views = []
         self.accessors = []
 
-    def add(
-        self, array, component, count_type, target=None, minmax=False, normalized=False
-    ):
+    def add(self, array, component, count_type, target=None, minmax=False, normalized=False):
         array = np.ascontiguousarray(array)
         while len(self.data) % 4:
             self.data.append(0)
@@ -124,15 +125,16 @@ def to_glb(model: Model) -> bytes:
             "NORMAL": buf.add(nrm, FLOAT, 3, ARRAY_BUFFER),
             "COLOR_0": buf.add(col, FLOAT, 3, ARRAY_BUFFER),
         }
+        if part.uvs is not None:
+            uv = np.asarray(part.uvs, dtype=np.float64).reshape(-1, 2)
+            attrs["TEXCOORD_0"] = buf.add(_f32(np.stack([uv[:, 0], 1 - uv[:, 1]], axis=1)), FLOAT, 2, ARRAY_BUFFER)
         if part.skinned:
             joints, weights = skin_weights(m, skel)
             attrs["JOINTS_0"] = buf.add(joints.astype("<u2"), USHORT, 4, ARRAY_BUFFER)
             attrs["WEIGHTS_0"] = buf.add(_f32(weights), FLOAT, 4, ARRAY_BUFFER)
         materials.append(
             {
-                "name": part.name.replace("SM_", "MAT_", 1)
-                if part.name.startswith("SM_")
-                else part.name + "_M",
+                "name": part.material,
                 "pbrMetallicRoughness": {
                     "baseColorFactor": [1, 1, 1, 1],
                     "metallicFactor": 0,
@@ -142,9 +144,7 @@ def to_glb(model: Model) -> bytes:
         )
         prim = {
             "attributes": attrs,
-            "indices": buf.add(
-                idx, UINT if n >= 65536 else USHORT, 1, ELEMENT_ARRAY_BUFFER
-            ),
+            "indices": buf.add(idx, UINT if n >= 65536 else USHORT, 1, ELEMENT_ARRAY_BUFFER),
             "material": len(materials) - 1,
             "mode": 4,
         }
@@ -252,9 +252,7 @@ def read_glb(data: bytes):
 def accessor(doc, binary, i):
     acc = doc["accessors"][i]
     view = doc["bufferViews"][acc["bufferView"]]
-    dtype = {FLOAT: "<f4", USHORT: "<u2", UINT: "<u4", UBYTE: "u1"}[
-        acc["componentType"]
-    ]
+    dtype = {FLOAT: "<f4", USHORT: "<u2", UINT: "<u4", UBYTE: "u1"}[acc["componentType"]]
     width = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}[acc["type"]]
     start = view.get("byteOffset", 0) + acc.get("byteOffset", 0)
     a = np.frombuffer(binary, dtype=dtype, count=acc["count"] * width, offset=start)
@@ -267,16 +265,12 @@ class Loaded:
     def __init__(self, data: bytes):
         self.doc, self.bin = read_glb(data)
         self.nodes = self.doc["nodes"]
-        self.parent = {
-            c: i for i, n in enumerate(self.nodes) for c in n.get("children", [])
-        }
+        self.parent = {c: i for i, n in enumerate(self.nodes) for c in n.get("children", [])}
         self.clips = {a["name"]: a for a in self.doc.get("animations", [])}
 
     def clip_length(self, name):
         a = self.clips[name]
-        return float(
-            max(accessor(self.doc, self.bin, s["input"]).max() for s in a["samplers"])
-        )
+        return float(max(accessor(self.doc, self.bin, s["input"]).max() for s in a["samplers"]))
 
     def _locals(self, clip=None, t=0.0):
         loc = []
@@ -293,20 +287,8 @@ class Loaded:
                 s = a["samplers"][ch["sampler"]]
                 times = accessor(self.doc, self.bin, s["input"])
                 vals = accessor(self.doc, self.bin, s["output"])
-                i = (
-                    int(np.clip(np.searchsorted(times, t) - 1, 0, len(times) - 2))
-                    if len(times) > 1
-                    else 0
-                )
-                u = (
-                    0.0
-                    if len(times) < 2
-                    else float(
-                        np.clip(
-                            (t - times[i]) / max(times[i + 1] - times[i], 1e-9), 0, 1
-                        )
-                    )
-                )
+                i = int(np.clip(np.searchsorted(times, t) - 1, 0, len(times) - 2)) if len(times) > 1 else 0
+                u = 0.0 if len(times) < 2 else float(np.clip((t - times[i]) / max(times[i + 1] - times[i], 1e-9), 0, 1))
                 v = vals[i] if len(times) < 2 else vals[i] * (1 - u) + vals[i + 1] * u
                 slot = 0 if ch["target"]["path"] == "translation" else 1
                 if slot == 1:
@@ -339,32 +321,18 @@ class Loaded:
             prim = self.doc["meshes"][n["mesh"]]["primitives"][0]
             at = prim["attributes"]
             p = accessor(self.doc, self.bin, at["POSITION"]).astype(float)
-            c = (
-                accessor(self.doc, self.bin, at["COLOR_0"]).astype(float)[:, :3]
-                if "COLOR_0" in at
-                else np.ones_like(p)
-            )
+            c = accessor(self.doc, self.bin, at["COLOR_0"]).astype(float)[:, :3] if "COLOR_0" in at else np.ones_like(p)
             if "skin" in n:
                 skin = self.doc["skins"][n["skin"]]
-                ibm = (
-                    accessor(self.doc, self.bin, skin["inverseBindMatrices"])
-                    .reshape(-1, 4, 4)
-                    .transpose(0, 2, 1)
-                )
-                mats = np.stack(
-                    [world[j] @ ibm[k] for k, j in enumerate(skin["joints"])]
-                )
+                ibm = accessor(self.doc, self.bin, skin["inverseBindMatrices"]).reshape(-1, 4, 4).transpose(0, 2, 1)
+                mats = np.stack([world[j] @ ibm[k] for k, j in enumerate(skin["joints"])])
                 jo = accessor(self.doc, self.bin, at["JOINTS_0"]).astype(int)
                 we = accessor(self.doc, self.bin, at["WEIGHTS_0"]).astype(float)
                 blend = np.einsum("vk,vkij->vij", we, mats[jo])
                 p = np.einsum("vij,vj->vi", blend[:, :3, :3], p) + blend[:, :3, 3]
             else:
                 p = mathx.transform_points(world[i], p)
-            idx = (
-                accessor(self.doc, self.bin, prim["indices"]).astype(int)
-                if "indices" in prim
-                else np.arange(len(p))
-            )
+            idx = accessor(self.doc, self.bin, prim["indices"]).astype(int) if "indices" in prim else np.arange(len(p))
             tris.append(p[idx].reshape(-1, 3, 3))
             cols.append(c[idx].reshape(-1, 3, 3))
         if not tris:

@@ -15,15 +15,9 @@ class Mesh:
     """Triangles (F, 3, 3), corner colours in linear RGB (F, 3, 3) and a bone set per face."""
 
     def __init__(self, tris=None, colors=None, binds=None):
-        self.tris = (
-            np.zeros((0, 3, 3)) if tris is None else np.asarray(tris, dtype=np.float64)
-        )
+        self.tris = np.zeros((0, 3, 3)) if tris is None else np.asarray(tris, dtype=np.float64)
         n = len(self.tris)
-        self.colors = (
-            np.ones((n, 3, 3))
-            if colors is None
-            else np.asarray(colors, dtype=np.float64)
-        )
+        self.colors = np.ones((n, 3, 3)) if colors is None else np.asarray(colors, dtype=np.float64)
         self.binds = [()] * n if binds is None else list(binds)
 
     def __len__(self):
@@ -163,9 +157,7 @@ def _cap(ring, center, flip):
 def lathe(profile, sides=8, color="#ffffff", cap_ends=True, phase=0.5):
     """Revolves a profile of (radius, height) pairs, bottom to top, around the y axis."""
     ang = (np.arange(sides) + phase) * 2 * np.pi / sides
-    grid = np.array(
-        [[(r * np.sin(a), y, r * np.cos(a)) for a in ang] for r, y in profile]
-    )
+    grid = np.array([[(r * np.sin(a), y, r * np.cos(a)) for a in ang] for r, y in profile])
     tris = [_quads_to_tris(grid)]
     if cap_ends:
         if profile[0][0] > 1e-6:
@@ -274,9 +266,7 @@ def extrude(outline, depth, color="#ffffff", bevel=0.0):
     pts = [(x, y, z) for x, y in o for z in (-d + bevel, d - bevel)]
     if bevel:
         c = o.mean(axis=0)
-        inner = c + (o - c) * (
-            1 - bevel / max(np.linalg.norm(o - c, axis=1).max(), 1e-6)
-        )
+        inner = c + (o - c) * (1 - bevel / max(np.linalg.norm(o - c, axis=1).max(), 1e-6))
         pts += [(x, y, z) for x, y in inner for z in (-d, d)]
     return hull(pts, color)
 
@@ -295,3 +285,17 @@ def strip(points, widths, normal=(0, 0, 1), color="#ffffff"):
                 tris.append(tri)
                 tris.append(tri[::-1])
     return Mesh(np.array(tris)).paint(color)
+
+
+def quad(width, height, color="#ffffff"):
+    """A flat rectangle in the xz plane facing +y, centred, with uvs (v from the bottom).
+
+    Seen from above by the boards' camera in the game (after the loader mirrors z), the picture
+    stands upright: its top toward +z here, its left toward +x.
+    """
+    w, h = width / 2, height / 2
+    a, b, c, d = (-w, 0, -h), (w, 0, -h), (w, 0, h), (-w, 0, h)
+    tris = np.array([(a, d, c), (a, c, b)], dtype=np.float64)
+    uv = {a: (1, 0), b: (0, 0), c: (0, 1), d: (1, 1)}
+    uvs = np.array([[uv[tuple(p)] for p in map(tuple, t)] for t in tris], dtype=np.float64)
+    return Mesh(tris).paint(color), uvs

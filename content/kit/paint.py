@@ -14,13 +14,12 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 FONT_DIR = "/usr/share/fonts/truetype/vollkorn"
+FEATURES = ["lnum"]  # lining figures: numbers stand as tall as capitals
 
 
 def svg(text, width, height):
     """An SVG document (a string) drawn at width x height pixels."""
-    png = cairosvg.svg2png(
-        bytestring=text.encode(), output_width=width, output_height=height
-    )
+    png = cairosvg.svg2png(bytestring=text.encode(), output_width=width, output_height=height)
     return Image.open(io.BytesIO(png)).convert("RGBA")
 
 
@@ -86,12 +85,7 @@ class BitmapFont:
     def metrics_3d(self):
         """Metrics as the 3D text reads them: texture and cell sizes and the x offset, then widths."""
         head = [self.image.width, self.image.height, self.cell_w, self.cell_h, self.pad]
-        return (
-            " ".join(map(str, head))
-            + "\n"
-            + " ".join(_num(w) for w in self.widths)
-            + "\n"
-        )
+        return " ".join(map(str, head)) + "\n" + " ".join(_num(w) for w in self.widths) + "\n"
 
     def metrics_ui(self, y_offset=0):
         """Metrics as the screens' text reads them: the same with a y offset as a sixth integer."""
@@ -103,12 +97,7 @@ class BitmapFont:
             self.pad,
             y_offset,
         ]
-        return (
-            " ".join(map(str, head))
-            + "\n"
-            + " ".join(_num(w) for w in self.widths)
-            + "\n"
-        )
+        return " ".join(map(str, head)) + "\n" + " ".join(_num(w) for w in self.widths) + "\n"
 
 
 def _num(w):
@@ -132,7 +121,7 @@ def bitmap_font(
     font = ImageFont.truetype(os.path.join(FONT_DIR, face), size)
     ascent, descent = font.getmetrics()
     pad = outline + 1
-    widths = [font.getlength(ch) for ch in chars]
+    widths = [font.getlength(ch, features=FEATURES) for ch in chars]
     cell_w = int(np.ceil(max(widths))) + 2 * pad + 2
     cell_h = ascent + descent + 2 * pad
     cols = tex_w // cell_w
@@ -154,10 +143,9 @@ def bitmap_font(
                 fill=edge + (150,),
                 stroke_width=outline,
                 stroke_fill=edge + (150,),
+                features=FEATURES,
             )
-            glyph = Image.alpha_composite(
-                glyph, sh.filter(ImageFilter.GaussianBlur(1.2))
-            )
+            glyph = Image.alpha_composite(glyph, sh.filter(ImageFilter.GaussianBlur(1.2)))
             d = ImageDraw.Draw(glyph)
         d.text(
             (pad, pad),
@@ -166,6 +154,7 @@ def bitmap_font(
             fill=fill + (255,),
             stroke_width=outline,
             stroke_fill=edge + (255,),
+            features=FEATURES,
         )
         img.alpha_composite(glyph, (cx, cy))
     return BitmapFont(img, cell_w, cell_h, pad, [round(w) for w in widths])

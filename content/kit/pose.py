@@ -44,16 +44,12 @@ class Clip:
     name: str
     length: float
     wrap: str = "once"  # once, loop or hold
-    fps: int = 30
+    fps: int = 60  # the game steps at 60 a second; fast swings need every step keyed
     rot: dict = field(default_factory=dict)  # bone -> [(time, quat, ease)]
     move: dict = field(default_factory=dict)  # bone -> [(time, offset, ease)]
-    aims: dict = field(
-        default_factory=dict
-    )  # bone -> [(time, (direction, front), ease)]
+    aims: dict = field(default_factory=dict)  # bone -> [(time, (direction, front), ease)]
     events: list = field(default_factory=list)
-    procedures: list = field(
-        default_factory=list
-    )  # f(clip time, pose) run after the keys
+    procedures: list = field(default_factory=list)  # f(clip time, pose) run after the keys
 
     def key(self, time, pose: dict, ease="smooth"):
         """A key pose: bone name -> Euler degrees (x, y, z) relative to rest."""
@@ -64,9 +60,7 @@ class Clip:
 
     def shift(self, time, bone, offset, ease="smooth"):
         """A key of a bone's offset from its rest position (root bob, a lunge, a crouch)."""
-        self.move.setdefault(bone, []).append(
-            (time, np.asarray(offset, dtype=np.float64), ease)
-        )
+        self.move.setdefault(bone, []).append((time, np.asarray(offset, dtype=np.float64), ease))
         self.move[bone].sort(key=lambda k: k[0])
         return self
 
@@ -84,9 +78,7 @@ class Clip:
 
     def event(self, time, function, value=None):
         if not 0 <= time <= self.length + 1e-9:
-            raise ValueError(
-                f"{self.name}: event {function} at {time} s lies outside the clip"
-            )
+            raise ValueError(f"{self.name}: event {function} at {time} s lies outside the clip")
         self.events.append(Event(time, function, value))
         return self
 
@@ -148,11 +140,7 @@ class Pose:
 
     def set_world_rotation(self, name, q_world):
         parent = self.skel[name].parent
-        pq = (
-            mathx.matrix_quat(self.world_of(parent)[:3, :3])
-            if parent
-            else np.array([1.0, 0, 0, 0])
-        )
+        pq = mathx.matrix_quat(self.world_of(parent)[:3, :3]) if parent else np.array([1.0, 0, 0, 0])
         inv = pq * np.array([1, -1, -1, -1])
         self.rot[name] = mathx.quat_mul(inv, q_world)
 
@@ -163,9 +151,7 @@ def pose_at(clip: Clip, skel: Skeleton, t: float) -> Pose:
     for bone, keys in clip.rot.items():
         pose.rot[bone] = _track(keys, t, mathx.quat_slerp, clip.length, loop)
     for bone, keys in clip.move.items():
-        pose.off[bone] = _track(
-            keys, t, lambda a, b, u: a + (b - a) * u, clip.length, loop
-        )
+        pose.off[bone] = _track(keys, t, lambda a, b, u: a + (b - a) * u, clip.length, loop)
     for b in skel.bones:  # parents first, so a child's aim sees its parent's final pose
         if b.name in clip.aims:
             d, f = _track(clip.aims[b.name], t, _lerp_dirs, clip.length, loop)
@@ -186,9 +172,7 @@ def _slerp_dir(a, b, u):
     if th < 1e-5:
         return a
     if th > np.pi - 1e-3:  # opposite directions: turn through any perpendicular
-        perp = _unit(
-            np.cross(a, (0.0, 1.0, 0.0) if abs(a[1]) < 0.9 else (1.0, 0.0, 0.0))
-        )
+        perp = _unit(np.cross(a, (0.0, 1.0, 0.0) if abs(a[1]) < 0.9 else (1.0, 0.0, 0.0)))
         return _unit(np.cos(u * np.pi) * a + np.sin(u * np.pi) * perp)
     return (np.sin((1 - u) * th) * a + np.sin(u * th) * b) / np.sin(th)
 
@@ -228,14 +212,8 @@ def two_bone_ik(upper, lower, end, target_fn, pole=(0, 0, 1)):
         dist = np.clip(np.linalg.norm(d), 1e-4, (l1 + l2) * 0.999)
         dirn = mathx.normalize(d)
         cos_a = np.clip((l1 * l1 + dist * dist - l2 * l2) / (2 * l1 * dist), -1, 1)
-        side = mathx.normalize(
-            np.asarray(pole, dtype=np.float64) - dirn * (np.dot(pole, dirn))
-        )
-        knee = (
-            a
-            + dirn * np.cos(np.arccos(cos_a)) * l1
-            + side * np.sin(np.arccos(cos_a)) * l1
-        )
+        side = mathx.normalize(np.asarray(pole, dtype=np.float64) - dirn * (np.dot(pole, dirn)))
+        knee = a + dirn * np.cos(np.arccos(cos_a)) * l1 + side * np.sin(np.arccos(cos_a)) * l1
         rest_u = skel[lower].head - skel[upper].head
         rest_l = skel[end].head - skel[lower].head
         pose.set_world_rotation(upper, _aim_keep_twist(rest_u, knee - a, side))
@@ -247,9 +225,7 @@ def two_bone_ik(upper, lower, end, target_fn, pole=(0, 0, 1)):
 def _aim_keep_twist(rest_dir, new_dir, pole):
     """A world rotation taking rest_dir to new_dir while the rest's forward (+z) turns toward `pole`."""
     x0 = mathx.normalize(np.cross(rest_dir, (0, 0, 1)))
-    r0 = np.stack(
-        [x0, mathx.normalize(rest_dir), mathx.normalize(np.cross(x0, rest_dir))], axis=1
-    )
+    r0 = np.stack([x0, mathx.normalize(rest_dir), mathx.normalize(np.cross(x0, rest_dir))], axis=1)
     y1 = mathx.normalize(new_dir)
     x1 = mathx.normalize(np.cross(y1, pole))
     r1 = np.stack([x1, y1, mathx.normalize(np.cross(x1, y1))], axis=1)

@@ -15,9 +15,7 @@ RIM = np.array((0.5, 0.55, 0.7))
 class Camera:
     """A perspective camera from a position and Euler angles (x pitch down, y yaw) in degrees."""
 
-    def __init__(
-        self, position, pitch=45, yaw=180, fov=60, size=(480, 480), ortho=None
-    ):
+    def __init__(self, position, pitch=45, yaw=180, fov=60, size=(480, 480), ortho=None):
         self.pos = np.asarray(position, dtype=np.float64)
         # Yaw 180 looks toward -z; pitch tips the view down.
         q = mathx.quat_euler((pitch, yaw, 0))
@@ -74,11 +72,7 @@ def render(
         big = Camera.__new__(Camera)
         big.__dict__ = dict(cam.__dict__, size=(W, H))
         scr = big.project(tris.reshape(-1, 3)).reshape(-1, 3, 3)
-        facing = (
-            ((tris.mean(axis=1) - cam.pos) * normals).sum(axis=1) < 0
-            if not cam.ortho
-            else normals @ cam.fwd < 0
-        )
+        facing = ((tris.mean(axis=1) - cam.pos) * normals).sum(axis=1) < 0 if not cam.ortho else normals @ cam.fwd < 0
         for i in np.nonzero(facing & (scr[:, :, 2].min(axis=1) > 0.05))[0]:
             _raster(scr[i], shaded[i], img, depth)
     img = img.reshape(h, supersample, w, supersample, 3).mean(axis=(1, 3))
@@ -87,12 +81,8 @@ def render(
 
 def _raster(t, c, img, depth):
     H, W = depth.shape
-    x0, x1 = int(max(np.floor(t[:, 0].min()), 0)), int(
-        min(np.ceil(t[:, 0].max()), W - 1)
-    )
-    y0, y1 = int(max(np.floor(t[:, 1].min()), 0)), int(
-        min(np.ceil(t[:, 1].max()), H - 1)
-    )
+    x0, x1 = int(max(np.floor(t[:, 0].min()), 0)), int(min(np.ceil(t[:, 0].max()), W - 1))
+    y0, y1 = int(max(np.floor(t[:, 1].min()), 0)), int(min(np.ceil(t[:, 1].max()), H - 1))
     if x1 < x0 or y1 < y0:
         return
     ys, xs = np.mgrid[y0 : y1 + 1, x0 : x1 + 1] + 0.5

@@ -60,7 +60,6 @@ def skin_weights(mesh: Mesh, skel: Skeleton, blend=0.05):
     p = mesh.tris.reshape(-1, 3)
     joints = np.zeros((len(p), 4), dtype=np.uint16)
     weights = np.zeros((len(p), 4))
-    binds = np.repeat(np.array([i for i in range(len(mesh.binds))]), 3)
     groups: dict[tuple, list[int]] = {}
     for f, bs in enumerate(mesh.binds):
         groups.setdefault(bs, []).append(f)
@@ -81,7 +80,6 @@ def skin_weights(mesh: Mesh, skel: Skeleton, blend=0.05):
         wk[wk < 0.02] = 0
         wk /= wk.sum(axis=1, keepdims=True)
         k = order.shape[1]
-        joints[corner, :k] = np.array(ids)[order]
+        joints[corner, :k] = np.where(wk > 0, np.array(ids)[order], 0)  # unused slots name joint 0
         weights[corner, :k] = wk
-    del binds
     return joints, weights

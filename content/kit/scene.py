@@ -19,9 +19,7 @@ def material(
 ):
     if shader not in SHADERS:
         raise ValueError(f"unknown shader {shader!r}")
-    blend = blend or {"Additive": "additive", "Text": "alpha", "UI": "alpha"}.get(
-        shader, "opaque"
-    )
+    blend = blend or {"Additive": "additive", "Text": "alpha", "UI": "alpha"}.get(shader, "opaque")
     m = {"shader": shader, "color": [float(c) for c in color]}
     if texture:
         m["texture"] = texture
@@ -33,9 +31,7 @@ def material(
     m["depthTest"] = True
     m["depthWrite"] = blend == "opaque" if depth_write is None else depth_write
     m["cull"] = cull
-    m["renderQueue"] = (
-        queue if queue is not None else (2000 if blend == "opaque" else 3000)
-    )
+    m["renderQueue"] = queue if queue is not None else (2000 if blend == "opaque" else 3000)
     return {"material": m}
 
 
@@ -71,9 +67,9 @@ def obj(
         o["active"] = False
     if template:
         o["template"] = template
-    o["position"] = [float(v) for v in (position or (0, 0, 0))]
-    o["rotation"] = [float(v) for v in (rotation or (0, 0, 0))]
-    o["scale"] = [float(v) for v in (scale or (1, 1, 1))]
+    o["position"] = [float(v) for v in ((0, 0, 0) if position is None else position)]
+    o["rotation"] = [float(v) for v in ((0, 0, 0) if rotation is None else rotation)]
+    o["scale"] = [float(v) for v in ((1, 1, 1) if scale is None else scale)]
     if components:
         o["components"] = list(components)
     if children:

@@ -6,9 +6,7 @@ from scipy.spatial import cKDTree
 from .mesh import Mesh
 
 
-def bake(
-    mesh: Mesh, ground=0.0, height=1.0, ground_dark=0.55, occlusion=0.6, radius=0.12
-):
+def bake(mesh: Mesh, ground=0.0, height=1.0, ground_dark=0.55, occlusion=0.6, radius=0.12):
     """Multiplies the corner colours by a ground gradient and by occlusion from nearby faces.
 
     Occlusion is estimated from the faces within `radius` that lie in front of each corner,

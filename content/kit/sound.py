@@ -4,6 +4,7 @@ so the same source gives the same bytes."""
 
 import io
 import struct
+import zlib
 
 import numpy as np
 import soundfile
@@ -34,9 +35,7 @@ def noise(duration, seed=0, color="white"):
 
 
 def bandpass(x, low, high, order=2):
-    sos = signal.butter(
-        order, [low, min(high, RATE / 2 - 100)], btype="band", fs=RATE, output="sos"
-    )
+    sos = signal.butter(order, [low, min(high, RATE / 2 - 100)], btype="band", fs=RATE, output="sos")
     return signal.sosfilt(sos, x)
 
 
@@ -45,9 +44,7 @@ def lowpass(x, cutoff, order=2):
 
 
 def highpass(x, cutoff, order=2):
-    return signal.sosfilt(
-        signal.butter(order, cutoff, btype="high", fs=RATE, output="sos"), x
-    )
+    return signal.sosfilt(signal.butter(order, cutoff, btype="high", fs=RATE, output="sos"), x)
 
 
 def sweep_band(x, f0, f1, q=4.0):
@@ -87,11 +84,7 @@ def tone(freq, duration, partials=((1, 1.0),), decay=0.3, seed=0, detune=0.0):
     out = np.zeros(len(t))
     for ratio, level in partials:
         f = freq * ratio * (1 + detune * rng.uniform(-1, 1))
-        out += (
-            level
-            * np.sin(2 * np.pi * f * t + rng.uniform(0, 2 * np.pi))
-            * np.exp(-t / (decay / ratio**0.5))
-        )
+        out += level * np.sin(2 * np.pi * f * t + rng.uniform(0, 2 * np.pi)) * np.exp(-t / (decay / ratio**0.5))
     return out
 
 
@@ -129,6 +122,27 @@ def normalize(x, peak_db=-1.0):
     return x / p * 10 ** (peak_db / 20)
 
 
+def loudness_db(x, window=0.05):
+    """The loudest short-window RMS in dBFS: how loud a sound seems at its strongest moment."""
+    x = np.asarray(x, dtype=np.float64)
+    mono = x if x.ndim == 1 else x.mean(axis=1)
+    n = max(1, int(window * RATE))
+    power = np.convolve(mono**2, np.ones(n) / n, mode="valid") if len(mono) >= n else [np.mean(mono**2)]
+    return 10 * np.log10(max(np.max(power), 1e-12))
+
+
+def level(x, loudness=-14.0, peak_db=-1.0):
+    """Scales a sound to a matched loudness, then lowers it if its peak would pass `peak_db`."""
+    x = np.asarray(x, dtype=np.float64)
+    x = x - np.mean(x)
+    gain = 10 ** ((loudness - loudness_db(x)) / 20)
+    peak = np.max(np.abs(x)) * gain
+    limit = 10 ** (peak_db / 20)
+    if peak > limit:
+        gain *= limit / peak
+    return x * gain
+
+
 def _as_frames(samples):
     x = np.asarray(samples, dtype=np.float64)
     if np.max(np.abs(x)) > 1.0:
@@ -142,38 +156,24 @@ def wav_bytes(samples, rate=RATE):
     return buf.getvalue()
 
 
-def ogg_bytes(samples, rate=RATE, quality=0.5):
+def ogg_bytes(samples, rate=RATE):
+    frames = _as_frames(samples)
     buf = io.BytesIO()
-    with soundfile.SoundFile(
-        buf,
-        "w",
-        rate,
-        1 if np.ndim(samples) == 1 else samples.shape[1],
-        format="OGG",
-        subtype="VORBIS",
-    ) as f:
-        f.write(_as_frames(samples))
+    channels = 1 if frames.ndim == 1 else frames.shape[1]
+    with soundfile.SoundFile(buf, "w", rate, channels, format="OGG", subtype="VORBIS") as f:
+        for i in range(0, len(frames), 4096):  # the Vorbis encoder crashes on long single writes
+            f.write(frames[i : i + 4096])
     return fixed_serial(buf.getvalue())
 
 
-def _crc_table():
-    t = []
-    for i in range(256):
-        r = i << 24
-        for _ in range(8):
-            r = ((r << 1) ^ 0x04C11DB7) if r & 0x80000000 else (r << 1)
-        t.append(r & 0xFFFFFFFF)
-    return t
-
-
-_CRC = _crc_table()
+_REVERSED_BYTES = bytes(int(f"{i:08b}"[::-1], 2) for i in range(256))
 
 
 def _ogg_crc(data):
-    crc = 0
-    for b in data:
-        crc = ((crc << 8) & 0xFFFFFFFF) ^ _CRC[((crc >> 24) & 0xFF) ^ b]
-    return crc
+    """Ogg's checksum (CRC-32, polynomial 04c11db7, not reflected, no final xor) through zlib:
+    the reflected CRC of bit-reversed bytes, bit-reversed."""
+    reg = ~zlib.crc32(bytes(data).translate(_REVERSED_BYTES), 0xFFFFFFFF) & 0xFFFFFFFF
+    return int(f"{reg:032b}"[::-1], 2)
 
 
 def fixed_serial(data, serial=0x534B5256):

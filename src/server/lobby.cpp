@@ -53,11 +53,10 @@ void Lobby::Disconnected(ClientId client) {
     users.erase(it);
 }
 
-SharedBytes Lobby::Seal(std::unique_ptr<net::Packet> packet) const {
-    if (!packet) return nullptr;
-    auto bytes = std::make_shared<Bytes>(packet->ByteArray(), packet->ByteArray() + packet->Length());
-    if (cipher) cipher->EncryptHeader(bytes->data());
-    return bytes;
+SharedBytes Lobby::Seal(Bytes packet) const {
+    if (packet.empty()) return nullptr;
+    if (cipher) cipher->EncryptHeader(packet.data());
+    return std::make_shared<const Bytes>(std::move(packet));
 }
 
 void Lobby::Send(const User& user, const SharedBytes& packet) {
@@ -70,11 +69,11 @@ void Lobby::SendToRoom(const Room& room, const SharedBytes& packet, const User* 
         if (member != except) outbox.Deliver(member->client, packet);
 }
 
-bool Lobby::Handle(ClientId client, std::uint16_t protocol, std::uint16_t command, const Bytes& body) {
+bool Lobby::Handle(ClientId client, std::uint16_t protocol, std::uint16_t command, Bytes body) {
     auto it = users.find(client);
     if (it == users.end()) return false;
     User& user = *it->second;
-    Reader reader(body);
+    Reader reader(std::move(body));
     if (protocol == net::PROTOCOLS::sys) {
         if (command == net::CMD::sys_heartbeat) Send(user, Seal(HeartbeatReply(clock())));
         if (command == net::CMD::sys_login) return Login(user, reader);

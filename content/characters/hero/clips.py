@@ -4,15 +4,15 @@ three combo swings, each with a wind-up, a fast strike and a follow-through.
 Directions are in model space: forward is +z, his right is -x, up is +y.
 """
 
+from dataclasses import dataclass
+
 import numpy as np
 
 from kit import biped, pose
 from kit.pose import Clip
 
-RUN_SPEED = (
-    3.0  # the hero's base run speed, units per second: planted feet travel back at it
-)
-RUN_CYCLE = 0.5  # seconds for a left and a right step
+RUN_SPEED = 3.0  # the hero's base run speed, units per second: planted feet travel back at it
+RUN_CYCLE = 0.44  # seconds for a left and a right step: short legs take quick steps
 STANCE = 0.27  # share of the cycle a foot is planted
 STRIDE = RUN_SPEED * STANCE * RUN_CYCLE
 
@@ -107,8 +107,8 @@ def run():
             t,
             {
                 "Bip01 Pelvis": (0, 10 * swing, 0),
-                "Bip01 Spine": (12, -4 * swing, 0),
-                "Bip01 Spine1": (4, -12 * swing, 0),
+                "Bip01 Spine": (3, -4 * swing, 0),  # the thighs hang from this bone: lean above it
+                "Bip01 Spine1": (13, -12 * swing, 0),
                 "Bip01 Head": (-10, 6 * swing, 0),
             },
             ease="linear",
@@ -128,7 +128,7 @@ def run():
 
     def bob(t):
         # Lowest just after each landing, highest in the flight between steps.
-        return (0, -0.055 - 0.03 * np.cos(2 * np.pi * (2 * t / RUN_CYCLE - STANCE)), 0)
+        return (0, -0.045 - 0.025 * np.cos(2 * np.pi * (2 * t / RUN_CYCLE - STANCE)), 0)
 
     def body(t, p):
         p.off["Bip01"] = np.array(bob(t))
@@ -138,14 +138,12 @@ def run():
     def foot(offset, x):
         def at(t):
             phase = (t / RUN_CYCLE + offset) % 1.0
-            if (
-                phase < STANCE
-            ):  # planted: slides back under the body at exactly the run speed
+            if phase < STANCE:  # planted: slides back under the body at exactly the run speed
                 z = STRIDE / 2 - RUN_SPEED * phase * RUN_CYCLE
-                return (x, 0.09, z + 0.03)
+                return (x, 0.09, z)
             u = (phase - STANCE) / (1 - STANCE)
             z = -STRIDE / 2 + STRIDE * (u * u * (3 - 2 * u))
-            return (x, 0.09 + 0.2 * np.sin(np.pi * u) ** 1.5, z + 0.03)
+            return (x, 0.09 + 0.2 * np.sin(np.pi * u) ** 1.5, z)
 
         return at
 
@@ -173,24 +171,21 @@ def run():
 
 
 def swing(name, length, keys, hit, step):
-    """A combo swing from key poses (time, torso twist and lean, root dip, arm aims, ease).
-
-    The lunge starts with the clip, the trail lights up as the wind-up lets go, the swing sound
-    leads the blade, and the hit lands on the frame of contact.
-    """
+    """A combo swing from key poses: the lunge starts with the clip, the trail lights up as the
+    wind-up lets go, the swing sound leads the blade, and the hit lands on the frame of contact."""
     c = Clip(name, length, wrap="once")
-    for t, twist, lean, dip, arms, ease in keys:
+    for k in keys:
         c.key(
-            t,
+            k.t,
             {
-                "Bip01 Spine": (lean * 0.5, twist * 0.4, 0),
-                "Bip01 Spine1": (lean * 0.5, twist * 0.6, 0),
-                "Bip01 Head": (-lean * 0.6, -twist * 0.5, 0),
+                "Bip01 Spine": (k.lean * 0.5, k.twist * 0.4, 0),
+                "Bip01 Spine1": (k.lean * 0.5, k.twist * 0.6, 0),
+                "Bip01 Head": (-k.lean * 0.6, -k.twist * 0.5, 0),
             },
-            ease=ease,
+            ease=k.ease,
         )
-        c.shift(t, "Bip01", (0, -0.05 - dip, 0.02 * dip), ease=ease)
-        c.aim(t, arms, ease=ease)
+        c.shift(k.t, "Bip01", (0, -0.05 - k.dip, 0.02 * k.dip), ease=k.ease)
+        c.aim(k.t, k.arms(), ease=k.ease)
     c.event(0.0, f"OnAttack0{step}MoveStart")
     c.event(round(hit - 0.09, 3), "OnAttackTrail")
     c.event(round(hit - 0.07, 3), "PlayAudio", "fx_sword_swing")
@@ -198,201 +193,175 @@ def swing(name, length, keys, hit, step):
     return planted(c)
 
 
-def arms(
-    r_upper,
-    r_fore,
-    r_hand,
-    blade,
-    l_upper=(0.38, -0.9, 0.05),
-    l_fore=(0.25, -0.85, 0.45),
-):
-    return {
-        "Bip01 R UpperArm": (
-            r_upper,
-            (0, 1, 0.2) if abs(r_upper[1]) < 0.8 else (0, 0, 1),
-        ),
-        "Bip01 R Forearm": (r_fore, (0, 1, 0.1) if abs(r_fore[1]) < 0.8 else (0, 0, 1)),
-        "Bip01 R Hand": (r_hand, blade),
-        "Bip01 L UpperArm": (l_upper, (0, 0, 1)),
-        "Bip01 L Forearm": (l_fore, (0, 0.3, 1)),
-        "Bip01 L Hand": (l_fore, (0, 0.3, 1)),
-    }
+@dataclass
+class Key:
+    """A swing pose. Directions in model space; the blade stands across the fist's knuckles."""
+
+    t: float
+    upper: tuple  # sword arm: shoulder to elbow
+    fore: tuple  # elbow to wrist
+    fist: tuple  # wrist to knuckles
+    blade: tuple  # where the blade points
+    twist: float = -8  # torso turn in degrees, negative toward his right
+    lean: float = 3  # torso lean forward in degrees
+    dip: float = 0.0  # how far the body drops, metres
+    off_upper: tuple = (0.38, -0.9, 0.05)  # the free arm balances the swing
+    off_fore: tuple = (0.25, -0.85, 0.45)
+    ease: str = "smooth"
+
+    def arms(self):
+        def front(d):
+            return (0, 1, 0.2) if abs(d[1]) < 0.8 else (0, 0, 1)
+
+        return {
+            "Bip01 R UpperArm": (self.upper, front(self.upper)),
+            "Bip01 R Forearm": (self.fore, front(self.fore)),
+            "Bip01 R Hand": (self.fist, self.blade),
+            "Bip01 L UpperArm": (self.off_upper, (0, 0, 1)),
+            "Bip01 L Forearm": (self.off_fore, (0, 0.3, 1)),
+            "Bip01 L Hand": (self.off_fore, (0, 0.3, 1)),
+        }
 
 
-ready = (0.0, -8, 3, 0.0, READY, "smooth")
+def ready(t):
+    r = READY
+    return Key(t, r["Bip01 R UpperArm"][0], r["Bip01 R Forearm"][0], r["Bip01 R Hand"][0], r["Bip01 R Hand"][1])
 
 
 def attack01():
     """A forehand cut from his right across to his left."""
-    return swing(
-        "Attack01",
-        0.55,
-        [
-            ready,
-            (
-                0.13,
-                -40,
-                0,
-                0.02,
-                arms(
-                    (-0.85, -0.15, -0.5),
-                    (-0.6, 0.35, -0.7),
-                    (-0.5, 0.3, -0.8),
-                    (0.25, 0.3, -0.9),
-                    (0.3, -0.5, 0.8),
-                    (0.2, -0.3, 0.9),
-                ),
-                "smooth",
-            ),
-            (
-                0.21,
-                15,
-                8,
-                0.06,
-                arms(
-                    (-0.1, -0.2, 1),
-                    (0.25, -0.15, 1),
-                    (0.3, -0.1, 1),
-                    (0.95, 0.05, 0.3),
-                    (0.45, -0.85, -0.2),
-                ),
-                "in",
-            ),
-            (
-                0.33,
-                45,
-                10,
-                0.07,
-                arms(
-                    (0.55, -0.25, 0.75),
-                    (0.9, -0.15, 0.3),
-                    (0.9, -0.1, 0.2),
-                    (0.45, 0.05, -0.9),
-                    (0.4, -0.8, -0.4),
-                ),
-                "out",
-            ),
-            (0.55,) + ready[1:5] + ("smooth",),
-        ],
-        hit=0.21,
-        step=1,
-    )
+    keys = [
+        ready(0.0),
+        Key(
+            0.13,
+            (-0.85, -0.15, -0.5),
+            (-0.6, 0.35, -0.7),
+            (-0.5, 0.3, -0.8),
+            (0.25, 0.3, -0.9),
+            twist=-40,
+            lean=0,
+            dip=0.02,
+            off_upper=(0.3, -0.5, 0.8),
+            off_fore=(0.2, -0.3, 0.9),
+        ),
+        Key(
+            0.21,
+            (-0.1, -0.2, 1),
+            (0.25, -0.15, 1),
+            (0.3, -0.1, 1),
+            (0.95, 0.05, 0.3),
+            twist=15,
+            lean=8,
+            dip=0.06,
+            off_upper=(0.45, -0.85, -0.2),
+            ease="in",
+        ),
+        Key(
+            0.33,
+            (0.55, -0.25, 0.75),
+            (0.9, -0.15, 0.3),
+            (0.9, -0.1, 0.2),
+            (0.45, 0.05, -0.9),
+            twist=45,
+            lean=10,
+            dip=0.07,
+            off_upper=(0.4, -0.8, -0.4),
+            ease="out",
+        ),
+        ready(0.55),
+    ]
+    return swing("Attack01", 0.55, keys, hit=0.21, step=1)
 
 
 def attack02():
-    """An overhead chop straight down in front of him."""
-    return swing(
-        "Attack02",
-        0.65,
-        [
-            ready,
-            (
-                0.17,
-                -10,
-                -14,
-                -0.02,
-                arms(
-                    (-0.25, 0.95, -0.1),
-                    (-0.1, 0.35, -0.95),
-                    (-0.1, 0.2, -0.98),
-                    (0.0, -0.35, -0.9),
-                    (0.4, -0.3, 0.85),
-                    (0.3, 0.2, 0.9),
-                ),
-                "smooth",
-            ),
-            (
-                0.26,
-                -4,
-                22,
-                0.1,
-                arms(
-                    (-0.1, -0.15, 1),
-                    (-0.05, -0.45, 0.9),
-                    (-0.05, -0.5, 0.88),
-                    (0.0, -0.6, 0.8),
-                    (0.4, -0.9, -0.2),
-                ),
-                "in",
-            ),
-            (
-                0.38,
-                -4,
-                28,
-                0.12,
-                arms(
-                    (-0.15, -0.55, 0.8),
-                    (-0.1, -0.85, 0.5),
-                    (-0.05, -0.9, 0.4),
-                    (0.0, -0.98, 0.1),
-                    (0.4, -0.9, -0.2),
-                ),
-                "out",
-            ),
-            (0.65,) + ready[1:5] + ("smooth",),
-        ],
-        hit=0.26,
-        step=2,
-    )
+    """An overhead chop straight down in front of him, the blade high over the helmet first."""
+    keys = [
+        ready(0.0),
+        Key(
+            0.17,
+            (-0.25, 0.95, -0.1),
+            (-0.1, 0.35, -0.95),
+            (-0.1, -0.2, -0.98),
+            (0.0, 1.0, 0.15),
+            twist=-10,
+            lean=-14,
+            dip=-0.02,
+            off_upper=(0.4, -0.3, 0.85),
+            off_fore=(0.3, 0.2, 0.9),
+        ),
+        Key(
+            0.26,
+            (-0.1, -0.15, 1),
+            (-0.05, -0.45, 0.9),
+            (0.0, -0.95, 0.3),
+            (0.0, -0.1, 1.0),
+            twist=-4,
+            lean=22,
+            dip=0.1,
+            off_upper=(0.4, -0.9, -0.2),
+            ease="in",
+        ),
+        Key(
+            0.38,
+            (-0.15, -0.55, 0.8),
+            (-0.1, -0.85, 0.5),
+            (0.0, -0.9, -0.4),
+            (0.0, -0.6, 0.8),
+            twist=-4,
+            lean=28,
+            dip=0.12,
+            off_upper=(0.4, -0.9, -0.2),
+            ease="out",
+        ),
+        ready(0.65),
+    ]
+    return swing("Attack02", 0.65, keys, hit=0.26, step=2)
 
 
 def attack03():
-    """A rising backhand from low on his left up past his right shoulder, with a lunge."""
-    return swing(
-        "Attack03",
-        0.68,
-        [
-            ready,
-            (
-                0.19,
-                40,
-                12,
-                0.08,
-                arms(
-                    (0.45, -0.6, 0.65),
-                    (0.8, -0.5, 0.3),
-                    (0.85, -0.45, 0.2),
-                    (0.5, -0.5, -0.7),
-                    (0.35, -0.6, -0.7),
-                    (0.2, -0.9, -0.3),
-                ),
-                "smooth",
-            ),
-            (
-                0.28,
-                -15,
-                4,
-                0.04,
-                arms(
-                    (-0.3, 0.25, 0.95),
-                    (-0.45, 0.4, 0.8),
-                    (-0.45, 0.45, 0.75),
-                    (-0.8, 0.55, 0.2),
-                    (0.5, -0.6, 0.6),
-                    (0.3, -0.4, 0.9),
-                ),
-                "in",
-            ),
-            (
-                0.42,
-                -45,
-                -6,
-                0.0,
-                arms(
-                    (-0.7, 0.6, 0.3),
-                    (-0.5, 0.8, -0.1),
-                    (-0.4, 0.85, -0.2),
-                    (-0.2, 0.9, -0.4),
-                    (0.5, -0.6, 0.6),
-                    (0.3, -0.4, 0.9),
-                ),
-                "out",
-            ),
-            (0.68,) + ready[1:5] + ("smooth",),
-        ],
-        hit=0.28,
-        step=3,
-    )
+    """A rising backhand from low on his left up past his right shoulder."""
+    keys = [
+        ready(0.0),
+        Key(
+            0.19,
+            (0.45, -0.6, 0.65),
+            (0.8, -0.5, 0.3),
+            (0.85, -0.45, 0.2),
+            (0.5, -0.5, -0.7),
+            twist=40,
+            lean=12,
+            dip=0.08,
+            off_upper=(0.35, -0.6, -0.7),
+            off_fore=(0.2, -0.9, -0.3),
+        ),
+        Key(
+            0.28,
+            (-0.3, 0.25, 0.95),
+            (-0.45, 0.4, 0.8),
+            (-0.2, -0.3, 0.93),
+            (-0.85, 0.5, 0.1),
+            twist=-15,
+            lean=4,
+            dip=0.04,
+            off_upper=(0.5, -0.6, 0.6),
+            off_fore=(0.3, -0.4, 0.9),
+            ease="in",
+        ),
+        Key(
+            0.42,
+            (-0.7, 0.6, 0.3),
+            (-0.5, 0.8, -0.1),
+            (-0.6, 0.2, 0.75),
+            (-0.2, 0.9, -0.4),
+            twist=-45,
+            lean=-6,
+            off_upper=(0.5, -0.6, 0.6),
+            off_fore=(0.3, -0.4, 0.9),
+            ease="out",
+        ),
+        ready(0.68),
+    ]
+    return swing("Attack03", 0.68, keys, hit=0.28, step=3)
 
 
 def all_clips():

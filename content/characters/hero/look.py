@@ -81,11 +81,7 @@ def head():
         ],
         HAIR,
     ).paint(HAIR, 0.06, seed=3)
-    moustache = both(
-        lambda: box((0.1, 0.03, 0.04), 0, shift(HAIR, val=0.85))
-        .turn(z=14)
-        .move(0.05, 1.415, 0.215)
-    )
+    moustache = both(lambda: box((0.1, 0.03, 0.04), 0, shift(HAIR, val=0.85)).turn(z=14).move(0.05, 1.415, 0.215))
     hair = (
         blob(0.22, detail=1, lumpiness=0.12, seed=4, squash=(1.03, 0.75, 0.95))
         .move(0, 1.53, -0.05)
@@ -138,25 +134,14 @@ def fist(open_hand=False):
     core = box((0.115, 0.12, 0.12), 0.03, SKIN)
     thumb = box((0.05, 0.075, 0.05), 0.015, SKIN).turn(x=30).move(0.0, 0.02, 0.07)
     fingers = merge(
-        *[
-            box((0.03, 0.04, 0.05), 0, shift(SKIN, val=0.93)).move(
-                0.035 * (i - 1.5), -0.06, 0.035
-            )
-            for i in range(4)
-        ]
+        *[box((0.03, 0.04, 0.05), 0, shift(SKIN, val=0.93)).move(0.035 * (i - 1.5), -0.06, 0.035) for i in range(4)]
     )
     if open_hand:
-        fingers = box((0.11, 0.09, 0.045), 0.015, shift(SKIN, val=0.95)).move(
-            0, -0.09, 0.0
-        )
+        fingers = box((0.11, 0.09, 0.045), 0.015, shift(SKIN, val=0.95)).move(0, -0.09, 0.0)
     hand = merge(core, thumb, fingers).paint(SKIN, 0.04, seed=11)
     wr = np.array(P.wrist)
     d = wr - P.elbow
-    return (
-        hand.aim(-d, frm=(0, 1, 0))
-        .move(*(wr + d / np.linalg.norm(d) * 0.06))
-        .bind(L + "Hand")
-    )
+    return hand.aim(-d, frm=(0, 1, 0)).move(*(wr + d / np.linalg.norm(d) * 0.06)).bind(L + "Hand")
 
 
 def leg():
@@ -180,9 +165,7 @@ def leg():
 
 
 def body():
-    return merge(
-        head(), neck(), both(arm), both(lambda: fist(open_hand=False)), both(leg)
-    )
+    return merge(head(), neck(), both(arm), both(lambda: fist(open_hand=False)), both(leg))
 
 
 def plastron():
@@ -199,19 +182,15 @@ def plastron():
         sides=12,
         power=2.6,
     ).paint(TUNIC, 0.035, seed=21)
-    hem = loft(
-        [((0, 0.56, 0), 0.232, 0.172), ((0, 0.62, 0), 0.218, 0.16)], sides=12, power=2.6
-    ).paint(TUNIC_DARK, 0.03, 22)
-    belt = loft(
-        [((0, 0.76, 0), 0.198, 0.142), ((0, 0.83, 0), 0.19, 0.137)], sides=12, power=2.6
-    ).paint(LEATHER, 0.04, 23)
+    hem = loft([((0, 0.56, 0), 0.232, 0.172), ((0, 0.62, 0), 0.218, 0.16)], sides=12, power=2.6).paint(
+        TUNIC_DARK, 0.03, 22
+    )
+    belt = loft([((0, 0.76, 0), 0.198, 0.142), ((0, 0.83, 0), 0.19, 0.137)], sides=12, power=2.6).paint(
+        LEATHER, 0.04, 23
+    )
     buckle = box((0.08, 0.07, 0.03), 0.01, GOLD).move(0, 0.795, 0.145)
-    strap = (
-        box((0.06, 0.42, 0.03), 0.01, LEATHER_DARK).turn(z=-38).move(0.02, 1.02, 0.158)
-    )
-    strap_back = (
-        box((0.06, 0.42, 0.03), 0.01, LEATHER_DARK).turn(z=38).move(0.02, 1.02, -0.158)
-    )
+    strap = box((0.06, 0.42, 0.03), 0.01, LEATHER_DARK).turn(z=-38).move(0.02, 1.02, 0.158)
+    strap_back = box((0.06, 0.42, 0.03), 0.01, LEATHER_DARK).turn(z=38).move(0.02, 1.02, -0.158)
     emblem = box((0.07, 0.07, 0.02), 0.012, GOLD).turn(z=45).move(-0.1, 1.1, 0.172)
     torso_bones = ("Bip01 Pelvis", "Bip01 Spine", "Bip01 Spine1", "Bip01 Neck")
     pads = both(
@@ -249,14 +228,10 @@ def helmet():
         ],
         sides=10,
     ).paint(STEEL, 0.03, 31)
-    rim = lathe(
-        [(0.247, 1.603), (0.25, 1.632), (0.0, 1.632)], sides=10, cap_ends=False
-    ).paint(STEEL_DARK, 0.03, 32)
+    rim = lathe([(0.247, 1.603), (0.25, 1.632), (0.0, 1.632)], sides=10, cap_ends=False).paint(STEEL_DARK, 0.03, 32)
     rivets = merge(
         *[
-            box((0.025, 0.025, 0.025), 0, GOLD).move(
-                0.245 * np.sin(a), 1.618, 0.245 * np.cos(a)
-            )
+            box((0.025, 0.025, 0.025), 0, GOLD).move(0.245 * np.sin(a), 1.618, 0.245 * np.cos(a))
             for a in np.linspace(0, 2 * np.pi, 8, endpoint=False)
         ]
     )
@@ -318,18 +293,12 @@ def boots():
     return both(boot)
 
 
-def sword(length=0.95, width=0.095):
+def sword(length=1.05, width=0.13):
     """A broad sword along +y from the grip at the origin, its guard across x."""
-    grip = lathe([(0.024, -0.08), (0.026, 0.0), (0.024, 0.075)], sides=8).paint(
-        LEATHER_DARK, 0.05, 51
-    )
-    pommel = (
-        blob(0.042, detail=1, lumpiness=0.0, squash=(1, 0.9, 1))
-        .move(0, -0.115, 0)
-        .paint(GOLD, 0.04, 52)
-    )
+    grip = lathe([(0.024, -0.08), (0.026, 0.0), (0.024, 0.075)], sides=8).paint(LEATHER_DARK, 0.05, 51)
+    pommel = blob(0.042, detail=1, lumpiness=0.0, squash=(1, 0.9, 1)).move(0, -0.115, 0).paint(GOLD, 0.04, 52)
     guard = merge(
-        box((0.26, 0.045, 0.06), 0.015, GOLD).move(0, 0.095, 0),
+        box((0.32, 0.05, 0.07), 0.015, GOLD).move(0, 0.095, 0),
         box((0.05, 0.06, 0.07), 0.012, PLUME).move(0, 0.095, 0),
     )
     blade = extrude(
@@ -340,13 +309,11 @@ def sword(length=0.95, width=0.095):
             (0, length),
             (-width * 0.46, length * 0.7),
         ],
-        0.03,
+        0.038,
         BLADE,
         bevel=0.01,
     ).paint(BLADE, 0.05, 53)
-    fuller = box((0.018, length * 0.55, 0.034), 0.004, STEEL_DARK).move(
-        0, 0.12 + length * 0.3, 0
-    )
+    fuller = box((0.026, length * 0.55, 0.042), 0.004, STEEL_DARK).move(0, 0.12 + length * 0.3, 0)
     return merge(grip, pommel, guard, blade, fuller)
 
 
@@ -363,4 +330,6 @@ def held_sword(skel):
     m = np.eye(4)
     m[:3, :3] = basis
     m[:3, 3] = grip
-    return sword().apply(m).bind("Bip01 Prop1")
+    # Skinned to the hand itself, so that it never drifts from the fist between keyed frames;
+    # the weapon prop follows the same grip for the effects that hang from it.
+    return sword().apply(m).bind("Bip01 R Hand")

@@ -64,12 +64,8 @@ def flower(seed, height=0.3):
         [0.012, 0.01, 0.008],
         color="#4f8f34",
     )
-    head = blob(
-        0.06, detail=0, lumpiness=0.0, color=petal, squash=(1.4, 0.45, 1.4)
-    ).move(0, height, 0)
-    eye = blob(0.025, detail=0, lumpiness=0.0, color="#e0a030").move(
-        0, height + 0.022, 0
-    )
+    head = blob(0.06, detail=0, lumpiness=0.0, color=petal, squash=(1.4, 0.45, 1.4)).move(0, height, 0)
+    eye = blob(0.025, detail=0, lumpiness=0.0, color="#e0a030").move(0, height + 0.022, 0)
     leaf = strip(
         [(0, 0.04, 0), (0.06, 0.08, 0.02), (0.11, 0.07, 0.03)],
         [0.0, 0.025, 0.0],
@@ -81,12 +77,8 @@ def flower(seed, height=0.3):
 
 def stone(seed, size=0.16):
     rng = np.random.default_rng(seed)
-    s = blob(size, detail=1, lumpiness=0.25, seed=seed, squash=(1.2, 0.6, 1.0)).turn(
-        y=rng.uniform(0, 360)
-    )
-    return s.move(0, size * 0.25, 0).paint(
-        shift(STONE, val=rng.uniform(0.85, 1.1)), 0.05, seed
-    )
+    s = blob(size, detail=1, lumpiness=0.25, seed=seed, squash=(1.2, 0.6, 1.0)).turn(y=rng.uniform(0, 360))
+    return s.move(0, size * 0.25, 0).paint(shift(STONE, val=rng.uniform(0.85, 1.1)), 0.05, seed)
 
 
 def rock(seed=1, size=1.1):
@@ -167,9 +159,7 @@ def tree(seed=2, height=4.2):
         d = np.array((np.sin(a), 0, np.cos(a)))
         base = d * 1.2 + (0, height * 0.8, 0)
         pts = [base, base + d * 0.5 + (0, 0.05, 0), base + d * 0.9 + (0, -0.35, 0)]
-        leaves.append(
-            strip(pts, [0.05, 0.25, 0.0], normal=(0, 1, 0), color=shift(LEAF, val=0.9))
-        )
+        leaves.append(strip(pts, [0.05, 0.25, 0.0], normal=(0, 1, 0), color=shift(LEAF, val=0.9)))
     return merge(trunk, roots, *crown, *leaves)
 
 
@@ -184,10 +174,52 @@ def bush(seed, size=0.5):
                 seed=seed + i,
                 squash=(1.1, 0.8, 1.1),
             )
-            .move(
-                rng.uniform(-0.3, 0.3) * size, size * 0.4, rng.uniform(-0.3, 0.3) * size
-            )
+            .move(rng.uniform(-0.3, 0.3) * size, size * 0.4, rng.uniform(-0.3, 0.3) * size)
             .paint(shift(LEAF, val=rng.uniform(0.8, 1.1)), 0.08, seed + i)
             for i in range(3)
         ]
     )
+
+
+def mushroom(seed, size=0.14):
+    """A toadstool or two: a pale stem and a spotted cap."""
+    rng = np.random.default_rng(seed)
+    cap_col = ("#d8432e", "#e07a2a", "#c9a26a")[seed % 3]
+    parts = []
+    for i in range(1 + seed % 2):
+        s = size * rng.uniform(0.7, 1.1) * (0.7 if i else 1)
+        stem = lathe([(0.28 * s, 0), (0.22 * s, 0.6 * s), (0.18 * s, 1.0 * s)], sides=6).paint("#efe4cc", 0.03, seed)
+        cap = lathe([(0.2 * s, 0.95 * s), (0.7 * s, 1.0 * s), (0.6 * s, 1.3 * s), (0.0, 1.5 * s)], sides=8)
+        cap = cap.paint(cap_col, 0.05, seed + i)
+        spots = merge(
+            *[
+                blob(0.08 * s, detail=0, lumpiness=0, color="#fbf3e0").move(
+                    0.45 * s * np.sin(a), 1.28 * s, 0.45 * s * np.cos(a)
+                )
+                for a in rng.uniform(0, 2 * np.pi, 3)
+            ]
+        )
+        parts.append(merge(stem, cap, spots).move(i * 0.12, 0, i * 0.05))
+    return merge(*parts)
+
+
+def broadleaf(seed, size=0.9):
+    """A jungle plant of a few big drooping leaves, each a fat ribbon with a lighter midrib."""
+    rng = np.random.default_rng(seed)
+    parts = []
+    for i in range(5):
+        a = 2 * np.pi * i / 5 + rng.uniform(-0.3, 0.3)
+        d = np.array((np.sin(a), 0, np.cos(a)))
+        L = size * rng.uniform(0.8, 1.1)
+        pts = [d * 0.05, d * L * 0.35 + (0, 0.45 * L, 0), d * L * 0.75 + (0, 0.4 * L, 0), d * L + (0, 0.15 * L, 0)]
+        col = shift(LEAF, hue=rng.uniform(-0.03, 0.02), val=rng.uniform(0.8, 1.05))
+        parts.append(strip(pts, [0.02, 0.16 * L, 0.14 * L, 0.0], normal=(0, 1, 0), color=col))
+        parts.append(strip(pts, [0.01, 0.012, 0.01, 0.0], normal=(0, 1, 0), color=LEAF_LIGHT).move(0, 0.004, 0))
+    return merge(*parts)
+
+
+def puddle(seed, size=0.6):
+    rng = np.random.default_rng(seed)
+    rim = blob(size, detail=1, lumpiness=0.2, seed=seed, squash=(1.2, 0.02, 0.9)).paint("#6f5a3a", 0.03, seed)
+    water = blob(size * 0.85, detail=1, lumpiness=0.15, seed=seed + 1, squash=(1.2, 0.02, 0.9)).paint("#5d8fa8", 0.03)
+    return merge(rim.move(0, 0.005, 0), water.move(0, 0.012, 0)).turn(y=rng.uniform(0, 360))

@@ -103,7 +103,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
         float d = depthOf((b.min + b.max) * 0.5f);
         for (size_t s = 0; s < mr->mesh->subMeshes.size(); ++s)
             if (const Material* m = mr->MaterialFor(s); m && !mr->mesh->subMeshes[s].empty())
-                add(Source::Mesh, mr, s, m, d, mr->Slot());
+                add(Source::Mesh, mr, s, m, d, mr->DrawOrder());
     }
     for (const StaticChunk& chunk : statics.Chunks()) {
         if (!InMask(mask, chunk.layer)) continue;
@@ -119,12 +119,13 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
         float d = depthOf(sr->Object().Position());
         for (size_t s = 0; s < sr->mesh->subMeshes.size(); ++s)
             if (const Material* m = sr->MaterialFor(s); m && !sr->mesh->subMeshes[s].empty())
-                add(Source::Skin, sr, s, m, d, sr->Slot());
+                add(Source::Skin, sr, s, m, d, sr->DrawOrder());
     }
     for (const ParticleEmitter* e : content.emitters) {
         if (!InMask(mask, e->Object().Layer())) continue;
         const Material* m = e->MaterialFor(0);
-        add(Source::Particles, e, 0, m ? m : defaultParticleMaterial.get(), depthOf(e->Object().Position()), e->Slot());
+        add(Source::Particles, e, 0, m ? m : defaultParticleMaterial.get(), depthOf(e->Object().Position()),
+            e->DrawOrder());
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;

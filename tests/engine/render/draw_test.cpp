@@ -135,16 +135,24 @@ TEST_F(DrawTest, TransparentSurfacesBlendBackToFront) {
     EXPECT_TRUE(Near(Draw().At(kWidth / 2, kHeight / 2), {64, 128, 0, 255}, 8));
 }
 
-TEST_F(DrawTest, WithoutDepthTestQuadsDrawInQueueOrder) {
-    AddCamera({0, 0, 0}, {0, 0, 0});
-    auto over = Colour("UI", {1, 0, 0, 1});
-    over->depthTest = false;
-    over->renderQueue = 3100;
-    auto under = Colour("UI", {0, 1, 0, 1});
-    under->depthTest = false;
-    AddQuad({0, 0, 9}, {0, 0, 0}, over, 2);  // farther, but a later queue
-    AddQuad({0, 0, 4}, {0, 0, 0}, under, 2);
-    EXPECT_TRUE(Near(Draw().At(kWidth / 2, kHeight / 2), kRed));
+TEST_F(DrawTest, WithoutDepthTestQuadsDrawInQueueThenCreationOrder) {
+    struct Case {
+        int firstQueue, secondQueue;
+        glm::u8vec4 expected;  // the first quad is red and nearer, the second green and farther
+    };
+    for (Case c : {Case{3100, 3000, kRed}, Case{3000, 3100, kGreen}, Case{3000, 3000, kGreen}}) {
+        world = std::make_unique<World>();
+        AddCamera({0, 0, 0}, {0, 0, 0});
+        auto first = Colour("UI", {1, 0, 0, 1});
+        first->depthTest = false;
+        first->renderQueue = c.firstQueue;
+        auto second = Colour("UI", {0, 1, 0, 1});
+        second->depthTest = false;
+        second->renderQueue = c.secondQueue;
+        AddQuad({0, 0, 4}, {0, 0, 0}, first, 2);
+        AddQuad({0, 0, 9}, {0, 0, 0}, second, 2);
+        EXPECT_TRUE(Near(Draw().At(kWidth / 2, kHeight / 2), c.expected)) << c.firstQueue << " " << c.secondQueue;
+    }
 }
 
 TEST_F(DrawTest, SunLightsTheFacesTurnedToIt) {

@@ -28,6 +28,7 @@ std::shared_ptr<Mesh> Cube() {
 
 void GlFixture::SetUp() {
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_GL_LoadLibrary(nullptr);  // held to the end: see TearDown
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -45,7 +46,8 @@ void GlFixture::TearDown() {
     world.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
+    // SDL and its GL library stay loaded until the process ends: the driver keeps allocations of its own, and
+    // once unloaded the leak checker could no longer tell them from ours.
 }
 
 Image GlFixture::Draw() {
