@@ -35,16 +35,6 @@ void WorldAccess::EndDeferredHooks(World& w) {
         if (!c->destroyed && !c->created) RunCreateHook(*c);
 }
 
-void WorldAccess::SetActiveSilently(Object& o, bool active) {
-    o.activeSelf = active;
-    bool above = o.parent ? o.parent->activeInHierarchy : true;
-    auto visit = [](auto& self, Object& x, bool parentActive) -> void {
-        x.activeInHierarchy = parentActive && x.activeSelf;
-        for (Object* child : x.children) self(self, *child, x.activeInHierarchy);
-    };
-    visit(visit, o, above);
-}
-
 World::World() : impl(std::make_unique<Impl>()) {
     current = this;
     Time::Reset();

@@ -77,7 +77,6 @@ struct WorldAccess {
         c->typeName = typeName;
         o.Attach(std::move(c));
     }
-    static void SetActiveSilently(Object& o, bool active);
 
     static constexpr uint8_t kFixedHook = 1, kUpdateHook = 2, kLateHook = 4;
     /// The update hooks that the component's class overrides (all of them where that cannot be told).
