@@ -20,12 +20,23 @@ struct ColliderGrid {
     static constexpr float kCell = 4;       // metres
     static constexpr float kBigRadius = 8;  // larger bounding spheres go to the list of big colliders
 
+    // What a ray reads of a collider before it touches the collider itself, by its place in `active`, so that
+    // the colliders of a crowded cell are read from one small array.
+    struct Sphere {
+        glm::vec3 centre;
+        float radius;
+        uint32_t layers;       // the layer bit; 0 when there is nothing to hit
+        uint32_t solidLayers;  // the same, 0 for a trigger
+    };
+
     std::vector<Collider*> active;
+    std::vector<Sphere> spheres;
+    std::vector<uint32_t> stamps;  // the last ray that tried each
     std::vector<Collider*> big;
     std::vector<Collider*> queue;          // to place again before the next ray
     std::vector<Collider*> meshes;         // whose content can change without their object telling
     std::vector<Collider*> firstOnObject;  // by the object's handle slot: the chain of its active colliders
-    std::unordered_map<uint64_t, std::vector<Collider*>> cells;
+    std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
     glm::ivec4 bounds{1, 1, 0, 0};  // the cells in use: x from, z from, x to, z to (empty while from > to)
     size_t inGrid = 0;
     uint32_t stamp = 0;
@@ -46,12 +57,13 @@ struct ColliderGrid {
             big.erase(std::find(big.begin(), big.end(), &c));
             return;
         }
+        uint32_t index = static_cast<uint32_t>(c.activeIndex);
         for (int x = c.cells.x; x <= c.cells.z; ++x)
             for (int z = c.cells.y; z <= c.cells.w; ++z) {
                 auto it = cells.find(Key(x, z));
                 if (it == cells.end()) continue;
                 auto& list = it->second;
-                auto at = std::find(list.begin(), list.end(), &c);
+                auto at = std::find(list.begin(), list.end(), index);
                 if (at != list.end()) {
                     *at = list.back();
                     list.pop_back();
@@ -64,14 +76,14 @@ struct ColliderGrid {
         c.Refresh();
         float r = c.BoundRadius();
         const glm::vec3& centre = c.BoundCenter();
-        c.layerBit = r < 0 ? 0 : LayerMask::Of(c.Object().Layer());
-        bool finite = std::isfinite(centre.x) && std::isfinite(centre.z) && std::isfinite(r);
-        bool wantBig = !finite || r > kBigRadius || std::abs(centre.x) > 1e8f || std::abs(centre.z) > 1e8f;
+        uint32_t bit = r < 0 ? 0 : LayerMask::Of(c.Object().Layer());
+        spheres[static_cast<size_t>(c.activeIndex)] = {centre, std::max(r, 0.0f), bit, c.IsTrigger() ? 0 : bit};
         if (r < 0) {
             Unplace(c);
             return;
         }
-        if (wantBig) {
+        bool finite = std::isfinite(centre.x) && std::isfinite(centre.z) && std::isfinite(r);
+        if (!finite || r > kBigRadius || std::abs(centre.x) > 1e8f || std::abs(centre.z) > 1e8f) {
             if (c.placed && c.big) return;
             Unplace(c);
             c.big = c.placed = true;
@@ -84,14 +96,43 @@ struct ColliderGrid {
         c.big = false;
         c.placed = true;
         c.cells = range;
+        uint32_t index = static_cast<uint32_t>(c.activeIndex);
         for (int x = range.x; x <= range.z; ++x)
-            for (int z = range.y; z <= range.w; ++z) cells[Key(x, z)].push_back(&c);
+            for (int z = range.y; z <= range.w; ++z) cells[Key(x, z)].push_back(index);
         if (inGrid++ == 0) {
             bounds = range;
         } else {
             bounds = glm::ivec4(std::min(bounds.x, range.x), std::min(bounds.y, range.y), std::max(bounds.z, range.z),
                                 std::max(bounds.w, range.w));
         }
+    }
+
+    void Add(Collider& c) {
+        c.activeIndex = static_cast<int>(active.size());
+        active.push_back(&c);
+        spheres.push_back({glm::vec3(0), 0, 0, 0});
+        stamps.push_back(0);
+        Queue(c);
+    }
+
+    void Remove(Collider& c) {
+        Unplace(c);
+        size_t at = static_cast<size_t>(c.activeIndex);
+        Collider* last = active.back();
+        if (last != &c) {
+            // The last one takes the free place, and its cells learn its new index.
+            bool wasPlaced = last->placed;
+            Unplace(*last);
+            active[at] = last;
+            spheres[at] = spheres.back();
+            stamps[at] = stamps.back();
+            last->activeIndex = static_cast<int>(at);
+            if (wasPlaced) Place(*last);
+        }
+        active.pop_back();
+        spheres.pop_back();
+        stamps.pop_back();
+        c.activeIndex = -1;
     }
 
     void Sync() {
@@ -105,12 +146,12 @@ struct ColliderGrid {
         queue.clear();
     }
 
-    // Calls try(collider) for every collider the ray may meet within `best`, which try may shorten; big ones
-    // first, then the grid's cells in the order the ray crosses them.
+    // Calls tryOne(index) for every collider the ray may meet within `best`, which tryOne may shorten; big
+    // ones first, then the grid's cells in the order the ray crosses them.
     template <class Try>
     void Walk(const glm::vec3& o, const glm::vec3& d, float& best, Try&& tryOne) {
         ++stamp;
-        for (size_t i = 0; i < big.size(); ++i) tryOne(*big[i]);
+        for (size_t i = 0; i < big.size(); ++i) tryOne(static_cast<uint32_t>(big[i]->activeIndex));
         if (inGrid == 0) return;
 
         // The part of the ray over the cells in use.
@@ -153,11 +194,10 @@ struct ColliderGrid {
             if (cellEnter > best) break;  // every later cell starts beyond the best hit
             auto it = cells.find(Key(cell[0], cell[1]));
             if (it != cells.end())
-                for (size_t i = 0; i < it->second.size(); ++i) {
-                    Collider& c = *it->second[i];
-                    if (c.rayStamp == stamp) continue;
-                    c.rayStamp = stamp;
-                    tryOne(c);
+                for (uint32_t index : it->second) {
+                    if (stamps[index] == stamp) continue;
+                    stamps[index] = stamp;
+                    tryOne(index);
                 }
             int a = next[0] < next[1] ? 0 : 1;
             cellEnter = next[a];
@@ -184,9 +224,9 @@ bool Usable(const glm::vec3& origin, const glm::vec3& direction, float maxDistan
 }
 
 // Whether the ray can meet the bounding sphere closer than `best`.
-bool MayHit(const Collider& c, const glm::vec3& o, const glm::vec3& d, float best) {
-    glm::vec3 oc = c.BoundCenter() - o;
-    float r = c.BoundRadius();
+bool MayHit(const ColliderGrid::Sphere& s, const glm::vec3& o, const glm::vec3& d, float best) {
+    glm::vec3 oc = s.centre - o;
+    float r = s.radius;
     float along = glm::dot(oc, d);
     float off2 = glm::dot(oc, oc) - along * along;
     return off2 <= r * r && along >= -r && along - r <= best;
@@ -211,20 +251,17 @@ void Physics::Add(Collider& c) {
     ColliderGrid& g = Grid();
     if (c.activeIndex >= 0) return;
     Object::SetPoseListener(&Physics::PoseChanged);
-    c.activeIndex = static_cast<int>(g.active.size());
-    g.active.push_back(&c);
+    g.Add(c);
+    if (c.WatchesContent()) g.meshes.push_back(&c);
     uint32_t slot = c.Object().Slot();
     if (slot >= g.firstOnObject.size()) g.firstOnObject.resize(slot + 1024, nullptr);
     c.nextOnObject = g.firstOnObject[slot];
     g.firstOnObject[slot] = &c;
-    if (c.WatchesContent()) g.meshes.push_back(&c);
-    g.Queue(c);
 }
 
 void Physics::Remove(Collider& c) {
     ColliderGrid& g = Grid();
     if (c.activeIndex < 0) return;
-    g.Unplace(c);
     if (c.queued) {
         g.queue.erase(std::find(g.queue.begin(), g.queue.end(), &c));
         c.queued = false;
@@ -236,11 +273,7 @@ void Physics::Remove(Collider& c) {
             break;
         }
     c.nextOnObject = nullptr;
-    size_t at = static_cast<size_t>(c.activeIndex);
-    g.active[at] = g.active.back();
-    g.active[at]->activeIndex = static_cast<int>(at);
-    g.active.pop_back();
-    c.activeIndex = -1;
+    g.Remove(c);
 }
 
 void Physics::Touch(Collider& c) { Grid().Queue(c); }
@@ -262,14 +295,15 @@ std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::v
     float best = maxDistance;
     glm::vec3 bestNormal(0);
     Collider* bestCollider = nullptr;
-    g.Walk(origin, d, best, [&](Collider& c) {
-        if (!(c.layerBit & layerMask) || (c.IsTrigger() && !hitTriggers) || !MayHit(c, origin, d, best)) return;
+    g.Walk(origin, d, best, [&](uint32_t i) {
+        const ColliderGrid::Sphere& s = g.spheres[i];
+        if (!((hitTriggers ? s.layers : s.solidLayers) & layerMask) || !MayHit(s, origin, d, best)) return;
         float distance;
         glm::vec3 normal;
-        if (c.Intersect(origin, d, best, distance, normal) && distance <= best) {
+        if (g.active[i]->Intersect(origin, d, best, distance, normal) && distance <= best) {
             best = distance;
             bestNormal = normal;
-            bestCollider = &c;
+            bestCollider = g.active[i];
         }
     });
     if (!bestCollider) return std::nullopt;
@@ -284,12 +318,13 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
     ColliderGrid& g = Grid();
     g.Sync();
     float reach = maxDistance;
-    g.Walk(origin, d, reach, [&](Collider& c) {
-        if (!(c.layerBit & layerMask) || (c.IsTrigger() && !hitTriggers) || !MayHit(c, origin, d, maxDistance)) return;
+    g.Walk(origin, d, reach, [&](uint32_t i) {
+        const ColliderGrid::Sphere& s = g.spheres[i];
+        if (!((hitTriggers ? s.layers : s.solidLayers) & layerMask) || !MayHit(s, origin, d, maxDistance)) return;
         float distance;
         glm::vec3 normal;
-        if (c.Intersect(origin, d, maxDistance, distance, normal))
-            hits.push_back(MakeHit(origin, d, distance, normal, &c));
+        if (g.active[i]->Intersect(origin, d, maxDistance, distance, normal))
+            hits.push_back(MakeHit(origin, d, distance, normal, g.active[i]));
     });
     std::sort(hits.begin(), hits.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });

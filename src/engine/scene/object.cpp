@@ -175,8 +175,10 @@ void Object::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(Qu
 
 const glm::mat4& Object::LocalToWorld() const {
     if (worldDirty) {
-        glm::mat4 local = glm::translate(glm::mat4(1), localPosition) * glm::mat4_cast(localRotation);
-        local = glm::scale(local, localScale);
+        // Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
+        glm::mat3 r = glm::mat3_cast(localRotation);
+        glm::mat4 local(glm::vec4(r[0] * localScale.x, 0), glm::vec4(r[1] * localScale.y, 0),
+                        glm::vec4(r[2] * localScale.z, 0), glm::vec4(localPosition, 1));
         worldMatrix = parent ? parent->LocalToWorld() * local : local;
         worldDirty = false;
         worldRevision = ++matrixRevision;
