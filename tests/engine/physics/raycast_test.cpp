@@ -66,6 +66,13 @@ TEST(Raycast, NearestHitCarriesPointNormalDistanceAndObject) {
 
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 4.0f)) << "beyond the maximum distance";
     EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 1e30f, ~LayerMask::Of(10))->object, far);
+
+    // A change of layer or of the trigger flag after a cast is seen by the next one.
+    near->SetLayer(0);
+    EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 1e30f, ~LayerMask::Of(10))->object, near);
+    near->GetComponent<BoxCollider>()->SetTrigger(true);
+    EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1})->object, near) << "triggers are hit unless asked otherwise";
+    EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 1e30f, LayerMask::kEverything, false)->object, far);
 }
 
 TEST(Raycast, EdgeCasesMiss) {
