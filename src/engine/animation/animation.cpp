@@ -50,7 +50,7 @@ void AnimationState::RemoveMixingTransform(std::string_view path) {
     maskChanged = true;
 }
 
-bool AnimationState::MixingAllows(const std::string& path) const {
+bool AnimationState::MixingAllows(std::string_view path) const {
     if (mixing.empty()) return true;
     for (const Mixing& m : mixing) {
         if (path == m.path) return true;
@@ -123,6 +123,12 @@ AnimationState& Animation::State(std::string_view name) {
     return *detached;
 }
 
+void Animation::StartState(AnimationState& state) {
+    // A clip that starts looks again for the bones it missed last time, which may have been added since.
+    if (!state.enabled && state.bound && state.bindings.size() < state.clip->curves.size()) state.bound = false;
+    state.enabled = true;
+}
+
 void Animation::StopState(AnimationState& state) {
     state.enabled = false;
     state.time = 0;
@@ -149,7 +155,7 @@ bool Animation::Play(std::string_view name, PlayMode mode) {
             StopState(other);
             ++other.serial;
         }
-    target->enabled = true;
+    StartState(*target);
     target->weight = 1;
     target->fading = false;
     target->fadedOutByOther = false;
@@ -175,7 +181,7 @@ void Animation::CrossFade(std::string_view name, float fadeLength, PlayMode mode
         other.fadeRate = rate;
         other.fadedOutByOther = true;
     }
-    target->enabled = true;
+    StartState(*target);
     const bool fadingIn = target->fading && !target->fadedOutByOther && target->fadeTarget >= 1;
     if (!fadingIn) {
         target->fading = target->weight < 1;
@@ -192,7 +198,7 @@ void Animation::Blend(std::string_view name, float targetWeight, float fadeLengt
         log::Error("{} cannot blend the clip {}: it has no such clip", Object().Name(), name);
         return;
     }
-    state->enabled = true;
+    StartState(*state);
     state->fadedOutByOther = false;
     if (!(fadeLength > 0)) {
         state->weight = targetWeight;

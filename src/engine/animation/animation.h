@@ -13,7 +13,8 @@
 // a handler may stop clips, start others and destroy objects.
 //
 // The world's animation phase advances every active component by the step's game time times each clip's speed.
-// Bones are found by path once and cached; a bone that is destroyed makes the component look them up again.
+// Bones are found by path once and cached. A bone that is destroyed makes the component look them all up again,
+// a clip that starts looks again for those it missed, and Rebind() asks for a fresh look after a rebuild.
 
 #include <deque>
 #include <memory>
@@ -34,7 +35,7 @@ struct AnimationChannel;
 class AnimationState {
 public:
     int layer = 0;
-    float weight = 0;      // share within its layer, 0 to 1; Play sets 1, fades move it
+    float weight = 0;      // share within its layer, 0 to 1; Play sets 1, fades move it, Stop keeps it
     float speed = 1;       // 1 is normal speed; 0 holds the pose; below 0 plays backwards (without events)
     double time = 0;       // seconds into the clip; the game may set it, and events then fire from there
     WrapMode wrapMode;     // starts as the clip's
@@ -60,10 +61,11 @@ private:
     struct Binding {
         int curve;
         int channel;
+        int skip;        // leading characters of the curve's path that name the animated object itself
         int cursor = 0;  // last key found, so that playing forward searches no further
         bool allowed = true;
     };
-    bool MixingAllows(const std::string& path) const;
+    bool MixingAllows(std::string_view path) const;
 
     Animation* owner;
     std::string name;
@@ -145,11 +147,13 @@ private:
     friend class AnimationState;
     void OnCreate() override;
 
+    void StartState(AnimationState& state);
     void StopState(AnimationState& state);
     void AdvanceState(AnimationState& state, int index, float seconds);
     void CollectEvents(const AnimationState& state, int index, double from, double to, bool includeFrom);
     void Bind(AnimationState& state);
     void WritePose();
+    void Write(AnimationChannel& channel, const glm::vec4& value);
     void FireEvents();
     void BindAll();
     int ChannelFor(engine::Object& target, CurveTarget kind);

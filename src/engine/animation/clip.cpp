@@ -13,9 +13,6 @@ namespace engine {
 
 namespace {
 
-glm::quat AsQuat(const glm::vec4& v) { return glm::quat(v.w, v.x, v.y, v.z); }
-glm::vec4 AsVec4(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-
 // The key index i with times[i] <= t < times[i + 1], starting from the remembered one: playing forward or
 // looping moves it by at most one key in a step, so the search is usually a single comparison.
 int FindKey(const std::vector<float>& times, float t, int cursor) {
@@ -56,7 +53,16 @@ glm::vec4 AnimationCurve::Evaluate(float t, int& cursor) const {
             u = u * u * (3 - 2 * u);
             [[fallthrough]];
         case Interpolation::Linear:
-            if (quaternion) return AsVec4(glm::slerp(AsQuat(values[i]), AsQuat(values[i + 1]), u));
+            if (quaternion) {
+                // Keys lie a frame apart, where a normalised straight blend matches the arc to well under a
+                // pixel and costs no trigonometry.
+                const glm::vec4& a = values[i];
+                glm::vec4 b = values[i + 1];
+                if (glm::dot(a, b) < 0) b = -b;
+                const glm::vec4 v = glm::mix(a, b, u);
+                const float lengthSquared = glm::dot(v, v);
+                return lengthSquared > 0 ? v * glm::inversesqrt(lengthSquared) : a;
+            }
             return glm::mix(values[i], values[i + 1], u);
         case Interpolation::CubicSpline: {
             if (outTangents.size() < values.size() || inTangents.size() < values.size())

@@ -87,6 +87,18 @@ constexpr PropertyKind kProperties[] = {
     {"active", CurveTarget::Active, 1, 1},
 };
 
+// A text member, or the fallback when it is missing; false when it is there but not text.
+bool ReadText(const nlohmann::json& item, const char* key, std::string fallback, std::string& out) {
+    const auto it = item.find(key);
+    if (it == item.end()) {
+        out = std::move(fallback);
+        return true;
+    }
+    if (!it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+}
+
 bool ReadKeyValue(const nlohmann::json& value, const PropertyKind& kind, glm::vec4& out) {
     out = glm::vec4(0);
     if (kind.target == CurveTarget::Color) out.w = 1;
@@ -114,8 +126,12 @@ bool ReadCurve(const nlohmann::json& item, AnimationCurve& curve, std::string& e
         error = "a curve is not an object";
         return false;
     }
-    curve.path = item.value("path", std::string());
-    const std::string property = item.value("property", std::string());
+    std::string property, ease;
+    if (!ReadText(item, "path", "", curve.path) || !ReadText(item, "property", "", property) ||
+        !ReadText(item, "ease", "linear", ease)) {
+        error = "a curve's path, property and ease must be text";
+        return false;
+    }
     const PropertyKind* kind = nullptr;
     for (const auto& k : kProperties)
         if (property == k.name) kind = &k;
@@ -125,7 +141,6 @@ bool ReadCurve(const nlohmann::json& item, AnimationCurve& curve, std::string& e
     }
     curve.target = kind->target;
     curve.eulerDegrees = kind->target == CurveTarget::Rotation;
-    const std::string ease = item.value("ease", std::string("linear"));
     if (ease == "linear")
         curve.interpolation = Interpolation::Linear;
     else if (ease == "step")

@@ -37,6 +37,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, st
     return std::make_shared<AudioClip>(std::move(name), chunk, seconds);
 }
 
+namespace {
+// The programs link the engine whole, so every program that loads content knows this kind from the start.
+const bool audioKindRegistered = (RegisterAudioClipKind(), true);
+}  // namespace
+
 void RegisterAudioClipKind() {
     static bool done = false;
     if (done) return;

@@ -63,6 +63,11 @@ public:
     /// Every enabled camera on an active object, in drawing order.
     static std::vector<Camera*> AllInDrawOrder(const World& world);
 
+    /// The logical screen that pixel rects and screen points are measured in (1136x640 until told); the host sets
+    /// it at start and every Renderer::Draw passes its own.
+    static void SetLogicalScreen(glm::ivec2 size);
+    static glm::ivec2 LogicalScreen();
+
     /// Order of creation, which breaks ties of depth.
     uint64_t CreationSerial() const { return serial; }
 

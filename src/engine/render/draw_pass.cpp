@@ -6,7 +6,6 @@
 
 #include "engine/assets/log.h"
 #include "engine/render/camera.h"
-#include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer_impl.h"
@@ -60,7 +59,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
     glViewport(vp.x, vp.y, vp.z, vp.w);
     glScissor(vp.x, vp.y, vp.z, vp.w);
     glEnable(GL_SCISSOR_TEST);
-    const Environment& env = Environment::Current();
+    const SceneEnvironment& env = content.environment;
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags) {
         case CameraClear::Skybox:
@@ -104,7 +103,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
         float d = depthOf((b.min + b.max) * 0.5f);
         for (size_t s = 0; s < mr->mesh->subMeshes.size(); ++s)
             if (const Material* m = mr->MaterialFor(s); m && !mr->mesh->subMeshes[s].empty())
-                add(Source::Mesh, mr, s, m, d, mr->Slot());
+                add(Source::Mesh, mr, s, m, d, mr->DrawOrder());
     }
     for (const StaticChunk& chunk : statics.Chunks()) {
         if (!InMask(mask, chunk.layer)) continue;
@@ -120,12 +119,13 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
         float d = depthOf(sr->Object().Position());
         for (size_t s = 0; s < sr->mesh->subMeshes.size(); ++s)
             if (const Material* m = sr->MaterialFor(s); m && !sr->mesh->subMeshes[s].empty())
-                add(Source::Skin, sr, s, m, d, sr->Slot());
+                add(Source::Skin, sr, s, m, d, sr->DrawOrder());
     }
     for (const ParticleEmitter* e : content.emitters) {
         if (!InMask(mask, e->Object().Layer())) continue;
         const Material* m = e->MaterialFor(0);
-        add(Source::Particles, e, 0, m ? m : defaultParticleMaterial.get(), depthOf(e->Object().Position()), e->Slot());
+        add(Source::Particles, e, 0, m ? m : defaultParticleMaterial.get(), depthOf(e->Object().Position()),
+            e->DrawOrder());
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
@@ -136,7 +136,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
     });
 
     const FrameLights& L = content.lights;
-    const bool fog = env.fog && !camera.orthographic;
+    const bool fog = env.fogEnd > env.fogStart && !camera.orthographic;  // screens are never fogged
     const glm::vec3 rimColor = glm::mix(L.sky, glm::vec3(1), 0.5f);
     const glm::vec3 right = camera.Object().Right(), up = camera.Object().Up();
     GLuint current = 0;

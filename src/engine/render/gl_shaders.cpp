@@ -49,7 +49,7 @@ void main() {
 )";
 
 constexpr const char* kFragment = R"(
-precision mediump float;
+precision highp float;  // face normals from derivatives are noisy at medium precision
 in vec3 v_worldPosition;
 in vec3 v_normal;
 in vec2 v_uv;
@@ -86,7 +86,8 @@ void main() {
     n = normalize(n);
     vec4 base = tex * u_color * v_color;
     vec3 light = mix(u_ground, u_sky, n.y * 0.5 + 0.5);
-    light += u_sunColor * max(dot(n, -u_sunDirection), 0.0);
+    // A little wrap keeps the sides turned from the sun soft rather than black, as a storybook palette wants.
+    light += u_sunColor * clamp((dot(n, -u_sunDirection) + 0.2) / 1.2, 0.0, 1.0);
     for (int i = 0; i < MAX_POINTS; ++i) {
         if (i >= u_pointCount) break;
         vec3 toLight = u_pointPosition[i].xyz - v_worldPosition;

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+namespace {
+uint64_t nextDrawOrder = 1;
+}
+
+Renderable::Renderable() : drawOrder(nextDrawOrder++) {}
+
 void Renderable::SetSharedMaterial(std::shared_ptr<Material> material) {
     if (materials.empty()) materials.resize(1);
     materials[0] = std::move(material);

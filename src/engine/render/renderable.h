@@ -23,10 +23,16 @@ public:
     Material* GetMaterial(int slot = 0);
     /// The material drawn for a sub-mesh.
     Material* MaterialFor(size_t subMesh) const;
+    /// Order of creation: renderers that draw without depth test in one queue draw in this order.
+    uint64_t DrawOrder() const { return drawOrder; }
 
 protected:
+    Renderable();
     /// Slots that already hold this renderer's own copy.
     std::vector<bool> ownCopy;
+
+private:
+    uint64_t drawOrder;
 };
 
 }  // namespace engine

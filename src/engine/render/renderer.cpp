@@ -4,7 +4,6 @@
 
 #include "engine/assets/log.h"
 #include "engine/render/camera.h"
-#include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
@@ -34,11 +33,10 @@ std::shared_ptr<Texture> SoftDot() {
     return t;
 }
 
-FrameLights GatherLights(const World& world) {
-    const Environment& env = Environment::Current();
+FrameLights GatherLights(const World& world, const SceneEnvironment& env) {
     FrameLights f;
     f.sky = env.ambient;
-    f.ground = env.ambient * glm::vec3(0.55f, 0.5f, 0.42f);  // warm, darker bounce from the ground
+    f.ground = env.ambient * glm::vec3(0.8f, 0.72f, 0.6f);  // warm, darker bounce from the ground
     const Light* sun = nullptr;
     float sunPower = -1;
     for (const Light* l : world.FindObjectsOfType<Light>()) {
@@ -146,7 +144,7 @@ void Renderer::Impl::EnsureTargets(glm::ivec2 wanted) {
 }
 
 void Renderer::Draw(World& world, glm::ivec2 logicalSize, glm::ivec4 viewportPixels) {
-    (void)logicalSize;  // cameras measure their rects in logical pixels themselves; the picture keeps its aspect
+    Camera::SetLogicalScreen(logicalSize);
     stats = {};
     if (!impl->ready || viewportPixels.z <= 0 || viewportPixels.w <= 0) return;
     impl->EnsureTargets({viewportPixels.z, viewportPixels.w});
@@ -166,7 +164,8 @@ void Renderer::Draw(World& world, glm::ivec2 logicalSize, glm::ivec4 viewportPix
         if (r->mesh && r->IsActiveAndEnabled()) content.skins.push_back(r);
     for (ParticleEmitter* e : world.FindObjectsOfType<ParticleEmitter>())
         if (e->ParticleCount() > 0 && e->IsActiveAndEnabled()) content.emitters.push_back(e);
-    content.lights = GatherLights(world);
+    if (const Scene* scene = world.ActiveScene()) content.environment = scene->Environment();
+    content.lights = GatherLights(world, content.environment);
 
     for (const Camera* camera : Camera::AllInDrawOrder(world)) impl->DrawCamera(*camera, content, stats);
 

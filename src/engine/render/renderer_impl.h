@@ -11,6 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/static_batches.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 
@@ -35,6 +36,7 @@ struct FrameContent {
     std::vector<SkinnedMeshRenderer*> skins;
     std::vector<ParticleEmitter*> emitters;
     FrameLights lights;
+    SceneEnvironment environment;  // of the scene loaded last without "on top"
 };
 
 struct Renderer::Impl {

@@ -37,9 +37,8 @@ bool StaticBatches::Update(World& world) {
 
     using Key = std::tuple<const Material*, int, int, int>;
     std::map<Key, size_t> open;  // the chunk still being filled for each key
-    uint64_t order = 0;
     for (MeshRenderer* r : statics) {
-        ++order;
+        uint64_t order = r->DrawOrder();
         const Mesh& src = *r->mesh;
         const glm::mat4& m = r->Object().LocalToWorld();
         glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));

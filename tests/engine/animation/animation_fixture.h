@@ -33,8 +33,8 @@ inline AnimationCurve Move(std::string path, std::vector<std::pair<float, glm::v
     return curve;
 }
 
-/// A curve that holds one position for a second.
-inline AnimationCurve Hold(std::string path, glm::vec3 at) { return Move(std::move(path), {{0, at}, {1, at}}); }
+/// A curve that holds one position.
+inline AnimationCurve Hold(std::string path, glm::vec3 at) { return Move(std::move(path), {{0, at}}); }
 
 inline std::shared_ptr<AnimationClip> MakeClip(std::string name, WrapMode wrap, float length,
                                                std::vector<AnimationCurve> curves,

@@ -55,6 +55,17 @@ TEST_F(Blend, MixingBonesLimitAClipToSubtrees) {
     }
 }
 
+TEST_F(Blend, CurvePathMayStartWithTheAnimatedObjectsOwnName) {
+    AnimationState& state = anim->AddClip(
+        MakeClip("Idle01", WrapMode::Loop, 1,
+                 {Hold("Model/Bip01/Bip01 Spine", {7, 0, 0}), Hold("Model/Bip01/Bip01 Pelvis", {7, 0, 0})}));
+    state.AddMixingTransform("Bip01/Bip01 Spine");
+    anim->Play("Idle01");
+    anim->Sample();
+    EXPECT_FLOAT_EQ(spine->LocalPosition().x, 7);
+    EXPECT_FLOAT_EQ(pelvis->LocalPosition().x, 0) << "mixing transforms compare the path below the object";
+}
+
 TEST_F(Blend, CrossFadeActsOnItsLayerWithoutRewindingOrRestarting) {
     anim->AddClip(MakeClip("Idle01", WrapMode::Loop, 2, {Hold("Bip01", {0, 0, 0})}));
     anim->AddClip(MakeClip("Run01", WrapMode::Loop, 2, {Hold("Bip01", {2, 0, 0})}));

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
 
 #include "animation_fixture.h"
 #include "engine/assets/resources.h"
+#include "engine/scene/template.h"
 
 namespace engine::testing {
 namespace {
@@ -139,6 +141,51 @@ TEST_F(ClipLoading, ResourcesLoadGlbClipsAndPropertyClips) {
     EXPECT_FLOAT_EQ(clip->length, 0.5f);
 }
 
+TEST_F(ClipLoading, ModelTemplateLoadsItsClipsAndPlaysOnCreation) {
+    WriteGlb(TinyModel(), dir / "FBX/Hero.glb");
+    Resources::SetRoot(dir);
+    ObjectDescription root;
+    root.name = "Hero";
+    ComponentDescription animation;
+    animation.type = "Animation";
+    animation.setup = [](Component& c) {
+        auto& a = dynamic_cast<Animation&>(c);
+        a.clipSource = "FBX/Hero";
+        a.defaultClip = "Attack01";
+    };
+    root.components.push_back(animation);
+    ObjectDescription bip, pelvisNode;
+    bip.name = "Bip01";
+    pelvisNode.name = "Bip01 Pelvis";
+    bip.children.push_back(pelvisNode);
+    root.children.push_back(bip);
+    Object* hero = Template("Hero", root).Instantiate(world);
+    ASSERT_TRUE(hero);
+    auto* a = hero->GetComponent<Animation>();
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->IsPlaying("Attack01"));
+    Steps(30);
+    EXPECT_NEAR(hero->Find("Bip01/Bip01 Pelvis")->LocalPosition().x, 2.5f, 1e-3);
+}
+
+TEST_F(ClipLoading, TemplateDocumentNamesPropertyClips) {
+    fs::create_directories(dir / "UI");
+    std::ofstream(dir / "UI/Anim_in01.anim.json")
+        << R"({"wrap": "hold", "curves": [{"path": "btn", "property": "position", "keys": [[0, [0, 0, 0]], [1, [0, 8, 0]]]}]})";
+    Resources::SetRoot(dir);
+    const auto document = nlohmann::json::parse(R"({"template_version": 1, "name": "Panel",
+        "components": [{"type": "Animation", "fields": {"clips": ["UI/Anim_in01"], "playAutomatically": true}}],
+        "children": [{"name": "btn"}]})");
+    std::vector<std::string> problems;
+    auto panel = Template::FromJson(document, "Panel", "test", problems);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    Object* made = panel->Instantiate(world);
+    Steps(30);
+    EXPECT_NEAR(made->Find("btn")->LocalPosition().y, 4, 1e-3);
+    EXPECT_TRUE(world.Errors().empty());
+}
+
 TEST_F(ClipLoading, DamagedGlbIsRefusedWithAReason) {
     const fs::path good = WriteGlb(TinyModel(), dir / "Good.glb");
     std::string bytes;
@@ -166,6 +213,7 @@ TEST(JsonClip, MalformedDocumentsAreRefusedWithAReason) {
         R"({"curves": [{"path": "a", "property": "position", "keys": [[0, [0, 0]]]}]})",
         R"({"curves": [{"path": "a", "property": "volume", "keys": [[-1, 0.5]]]}]})",
         R"({"curves": [{"path": "a", "property": "offset", "keys": [[0, [0, 0]]], "ease": "bounce"}]})",
+        R"({"curves": [{"path": 5, "property": "position", "keys": [[0, [0, 0, 0]]]}]})",
         R"({"wrap": "pingpong"})",
         R"({"events": [{"time": 0.1, "function": "OnHit", "int": 1, "string": "x"}]})",
         R"({"events": [{"time": 0.1}]})",

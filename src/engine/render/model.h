@@ -1,0 +1,65 @@
+#pragma once
+// A model read from a binary glTF (.glb) file, already in our left-handed space: the file's z is mirrored once
+// here (positions, normals, rotations, bind poses), and texture v turned to count from the bottom. Building it
+// into scene objects gives one object per node, named as the node, under a root named after the file; meshes
+// become MeshRenderer or SkinnedMeshRenderer, skins bind their bones by node, and a file with clips gets an
+// "Animation" component on the root whose "clipSource" is the model's resource path.
+//
+// The file is outside input: every index and accessor is checked, and a file that names external files (other
+// than embedded data) is refused.
+
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+class Material;
+class Template;
+
+struct Model {
+    struct Node {
+        std::string name;
+        glm::vec3 position{0};
+        glm::quat rotation{1, 0, 0, 0};
+        glm::vec3 scale{1};
+        std::vector<int> children;
+        int mesh = -1;  // into meshes
+        int skin = -1;  // into skins
+    };
+    struct MeshPart {
+        std::shared_ptr<Mesh> mesh;
+        std::vector<std::shared_ptr<Material>> materials;  // one per sub-mesh
+    };
+    struct Skin {
+        std::vector<int> joints;  // nodes, one per bind pose of the mesh
+        int skeleton = -1;        // node
+    };
+
+    std::string name;  // the file's, without extension
+    std::vector<Node> nodes;
+    std::vector<int> roots;
+    std::vector<MeshPart> meshes;
+    std::vector<Skin> skins;
+    std::vector<std::string> clipNames;
+
+    /// Reads a .glb; nullopt with the reason in `error` when the file is damaged or unsafe.
+    static std::optional<Model> FromGlb(const std::vector<uint8_t>& bytes, std::string name, std::string& error);
+    static std::optional<Model> LoadGlb(const std::filesystem::path& file, std::string name, std::string& error);
+
+    /// The template that instantiates the model: one object per node under a root named after the file.
+    /// `resourcePath` is what the Animation component loads the clips from. Its meshes are shared by clones.
+    std::shared_ptr<Template> ToTemplate(std::string_view resourcePath) const;
+};
+
+/// Teaches Resources the kinds drawing reads: Texture (.png), Material (.json) and Template (.glb). Idempotent.
+void RegisterRenderKinds();
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+// A Model as a Template: node descriptions with their renderers, bones referred to by node id so that the
+// template builder resolves them once every object of an instance exists.
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/log.h"
+#include "engine/assets/resources.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/template.h"
+
+namespace engine {
+
+namespace {
+
+std::string NodeId(int node) { return "node" + std::to_string(node); }
+
+}  // namespace
+
+std::shared_ptr<Template> Model::ToTemplate(std::string_view resourcePath) const {
+    for (const MeshPart& part : meshes) ShareMeshOnClone(part.mesh);
+    std::vector<bool> isJoint(nodes.size(), false);
+    for (const Skin& skin : skins)
+        for (int j : skin.joints) isJoint[j] = true;
+    for (const Skin& skin : skins)
+        if (skin.skeleton >= 0) isJoint[skin.skeleton] = true;
+
+    std::function<ObjectDescription(int)> describe = [&](int n) {
+        const Node& node = nodes[n];
+        ObjectDescription d;
+        if (isJoint[n]) d.id = NodeId(n);
+        d.name = node.name;
+        d.position = node.position;
+        d.rotation = node.rotation;
+        d.scale = node.scale;
+        if (node.mesh >= 0) {
+            const MeshPart& part = meshes[node.mesh];
+            ComponentDescription c;
+            if (node.skin >= 0 && !part.mesh->bindPoses.empty()) {
+                const Skin& skin = skins[node.skin];
+                auto fields = std::make_shared<nlohmann::json>(nlohmann::json::object());
+                auto& bones = (*fields)["bones"] = nlohmann::json::array();
+                auto& names = (*fields)["boneNames"] = nlohmann::json::array();
+                for (int j : skin.joints) {
+                    bones.push_back({{"ref", NodeId(j)}});
+                    names.push_back(nodes[j].name);
+                }
+                int rootNode = skin.skeleton >= 0 ? skin.skeleton : skin.joints.empty() ? -1 : skin.joints.front();
+                if (rootNode >= 0) (*fields)["rootBone"] = {{"ref", NodeId(rootNode)}};
+                c.type = "SkinnedMeshRenderer";
+                c.fields = std::move(fields);
+                c.setup = [part](Component& component) {
+                    auto& r = static_cast<SkinnedMeshRenderer&>(component);
+                    r.mesh = part.mesh;
+                    r.materials = part.materials;
+                };
+                if (static_cast<int>(skin.joints.size()) > SkinnedMeshRenderer::kMaxBones)
+                    log::Warning("Model {}: {} bones are more than a skinned draw takes; it shows its bind pose", name,
+                                 skin.joints.size());
+            } else {
+                c.type = "MeshRenderer";
+                c.setup = [part](Component& component) {
+                    auto& r = static_cast<MeshRenderer&>(component);
+                    r.mesh = part.mesh;
+                    r.materials = part.materials;
+                };
+            }
+            d.components.push_back(std::move(c));
+        }
+        for (int child : node.children) d.children.push_back(describe(child));
+        return d;
+    };
+
+    ObjectDescription root;
+    root.name = name;
+    for (int r : roots) root.children.push_back(describe(r));
+    if (!clipNames.empty()) {
+        ComponentDescription animation;
+        animation.type = "Animation";
+        animation.fields = std::make_shared<nlohmann::json>(nlohmann::json{{"clipSource", std::string(resourcePath)}});
+        root.components.push_back(std::move(animation));
+    }
+    return std::make_shared<Template>(name, std::move(root), std::string(resourcePath));
+}
+
+void RegisterRenderKinds() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterTextureKind();
+    RegisterMaterialKind();
+    Resources::RegisterKind<Template>({".glb"}, [](const std::filesystem::path& file, std::string_view path) {
+        auto slash = path.rfind('/');
+        std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+        std::string error;
+        auto model = Model::LoadGlb(file, name, error);
+        if (!model) {
+            log::Error("Cannot read the model {}: {}", file.string(), error);
+            return std::shared_ptr<Template>();
+        }
+        return model->ToTemplate(path);
+    });
+}
+
+namespace {
+// The programs link the engine whole, so every program that loads content knows these kinds from the start.
+const bool renderKindsRegistered = (RegisterRenderKinds(), true);
+}  // namespace
+
+}  // namespace engine

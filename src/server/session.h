@@ -1,0 +1,47 @@
+#pragma once
+// One client connection of the room server: reads and cuts the stream, queues and writes packets. Private to the
+// room server.
+#include <array>
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "net/packet.h"
+#include "server/room_server.h"
+
+namespace server {
+
+class RoomServer::Session : public std::enable_shared_from_this<Session> {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    Session(RoomServer& server, asio::ip::tcp::socket socket, ClientId id);
+    void Start() { Read(); }
+    // Queues a packet; answers false when the queue would pass its bound.
+    bool Queue(const SharedBytes& packet);
+    void Close();
+
+    const ClientId id;
+    const Clock::time_point connectedAt = Clock::now();
+    Clock::time_point lastHeard = connectedAt;
+    bool closing = false;
+
+private:
+    void Read();
+    void Cut();
+    void WriteNext();
+
+    RoomServer& server;
+    asio::ip::tcp::socket socket;
+    std::array<std::uint8_t, 2 * net::Packet::MAX_PACKET_SIZE> buffer{};
+    std::size_t filled = 0;
+    bool headerDeciphered = false;  // the header at the front of the buffer has been deciphered
+    std::deque<SharedBytes> queue;
+    std::size_t queuedBytes = 0;
+    std::size_t inFlight = 0;  // packets of the queue's front being written
+    bool flushPosted = false;
+    std::vector<asio::const_buffer> gather;
+};
+
+}  // namespace server

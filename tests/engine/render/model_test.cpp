@@ -1,0 +1,219 @@
+// Models from binary glTF: the node tree, mirrored into our left-handed space once, renderers with their
+// materials, skins bound by node, clips announced to the Animation component, and damaged files refused.
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/log.h"
+#include "engine/assets/resources.h"
+#include "engine/render/model.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/template.h"
+#include "gl_fixture.h"
+#include "glb_writer.h"
+
+namespace engine::test {
+namespace {
+
+using ModelTest = GlFixture;
+
+// A unit quad facing +z in glTF terms (counter-clockwise seen from +z), vertex-coloured, under a turned node.
+std::vector<uint8_t> QuadFile(bool turned) {
+    GlbWriter w;
+    std::vector<glm::vec3> positions{{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    std::vector<glm::vec3> normals(4, {0, 0, 1});
+    std::vector<glm::vec2> uvs{{0, 1}, {1, 1}, {1, 0}, {0, 0}};  // glTF v counts from the top
+    std::vector<glm::vec4> colors(4, {0.5f, 0, 1, 1});
+    int p = w.Floats(positions, "VEC3"), n = w.Floats(normals, "VEC3"), t = w.Floats(uvs, "VEC2"),
+        c = w.Floats(colors, "VEC4"), i = w.Indices({0, 1, 2, 0, 2, 3});
+    w.gltf["meshes"] = {{{"name", "QuadMesh"},
+                         {"primitives",
+                          {{{"attributes", {{"POSITION", p}, {"NORMAL", n}, {"TEXCOORD_0", t}, {"COLOR_0", c}}},
+                            {"indices", i},
+                            {"material", 0}}}}}};
+    w.gltf["materials"] = {{{"name", "Crate"}, {"pbrMetallicRoughness", {{"baseColorFactor", {1, 1, 1, 1}}}}}};
+    nlohmann::json root = {{"name", "Root"}, {"children", {1}}};
+    if (turned) {
+        root["translation"] = {1, 2, 3};
+        root["rotation"] = {0, std::sqrt(0.5), 0, std::sqrt(0.5)};  // +90 degrees about y
+    }
+    w.gltf["nodes"] = {root, {{"name", "Quad"}, {"mesh", 0}}};
+    w.gltf["scenes"] = {{{"nodes", {0}}}};
+    w.gltf["scene"] = 0;
+    return w.Finish();
+}
+
+// Two bones and a skinned strip, with one clip.
+std::vector<uint8_t> SkinnedFile() {
+    GlbWriter w;
+    std::vector<glm::vec3> positions{{0, 0, 0}, {1, 0, 0}, {0, 2, 0}};
+    std::vector<glm::u16vec4> joints{{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}};
+    std::vector<glm::vec4> weights(3, {1, 0, 0, 0});
+    glm::mat4 ibm[2] = {glm::mat4(1), glm::translate(glm::mat4(1), {0, -1, -1})};
+    int p = w.Floats(positions, "VEC3");
+    int j = w.Accessor(joints.data(), joints.size() * 8, 5123, "VEC4", joints.size());
+    int wt = w.Floats(weights, "VEC4");
+    int m = w.Accessor(glm::value_ptr(ibm[0]), sizeof ibm, 5126, "MAT4", 2);
+    std::vector<float> times{0};
+    std::vector<glm::vec3> moves{{0, 1, 1}};
+    int in = w.Floats(times, "SCALAR"), out = w.Floats(moves, "VEC3");
+    w.gltf["meshes"] = {{{"primitives", {{{"attributes", {{"POSITION", p}, {"JOINTS_0", j}, {"WEIGHTS_0", wt}}}}}}}};
+    w.gltf["skins"] = {{{"joints", {1, 2}}, {"inverseBindMatrices", m}, {"skeleton", 1}}};
+    w.gltf["nodes"] = {{{"name", "Hero"}, {"children", {1, 3}}},
+                       {{"name", "Bip01"}, {"children", {2}}},
+                       {{"name", "Bip01 Spine"}, {"translation", {0, 1, 1}}},
+                       {{"name", "Body"}, {"mesh", 0}, {"skin", 0}}};
+    w.gltf["animations"] = {{{"name", "Idle01"},
+                             {"samplers", {{{"input", in}, {"output", out}}}},
+                             {"channels", {{{"sampler", 0}, {"target", {{"node", 2}, {"path", "translation"}}}}}}}};
+    w.gltf["scenes"] = {{{"nodes", {0}}}};
+    return w.Finish();
+}
+
+Model Read(const std::vector<uint8_t>& bytes, const std::string& name) {
+    std::string error;
+    auto model = Model::FromGlb(bytes, name, error);
+    EXPECT_TRUE(model) << error;
+    return model ? std::move(*model) : Model{};
+}
+
+void ExpectNear(const glm::vec3& a, const glm::vec3& b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST_F(ModelTest, NodeTreeBecomesNamedObjectsMirroredInZ) {
+    Object* root = world->Instantiate(*Read(QuadFile(true), "crate").ToTemplate("Props/crate"));
+    EXPECT_EQ(root->Name(), "crate(Clone)");
+    Object* quad = root->Find("Root/Quad");
+    ASSERT_NE(quad, nullptr);
+    auto* r = quad->GetComponent<MeshRenderer>();
+    ASSERT_NE(r, nullptr);
+    // glTF's corner (0.5, 0.5, 0) under the turned node lies at (1, 2.5, 2.5) in its space, so at z = -2.5 in ours.
+    const Mesh& mesh = *r->mesh;
+    ExpectNear(quad->TransformPoint(mesh.positions[2]), {1, 2.5f, -2.5f});
+    ExpectNear(mesh.normals[0], {0, 0, -1});
+    EXPECT_EQ(mesh.uvs[0], glm::vec2(0, 0));      // bottom left, counted from the bottom
+    EXPECT_NEAR(mesh.colors[0].x, 0.73f, 0.01f);  // linear 0.5 as displayed
+    EXPECT_EQ(r->SharedMaterial()->name, "Crate");
+    EXPECT_EQ(r->SharedMaterial()->shader, "Lit");
+}
+
+TEST_F(ModelTest, FrontFacesStayFrontFacesAfterMirroring) {
+    // The quad faced +z in the file; in our space it faces -z, so a camera at -z sees its lit front.
+    struct Case {
+        float cameraZ, yaw;
+        bool seen;
+    };
+    for (Case c : {Case{-5, 0, true}, Case{5, 180, false}}) {
+        world = std::make_unique<World>();
+        AddCamera({0, 0, c.cameraZ}, {0, c.yaw, 0});
+        world->Instantiate(*Read(QuadFile(false), "crate").ToTemplate("Props/crate"));
+        EXPECT_EQ(Draw().At(kWidth / 2, kHeight / 2).z > 40, c.seen) << c.cameraZ;
+    }
+}
+
+class ClipSourceProbe : public Component {
+public:
+    std::string clipSource;
+    void Describe(Schema& s) override { s.Field("clipSource", clipSource); }
+};
+
+TEST_F(ModelTest, SkinsBindTheirBonesAndClipsReachTheAnimationComponent) {
+    if (!ComponentRegistry::Instance().Has("Animation"))
+        ComponentRegistry::Instance().Register("Animation", [] { return std::make_unique<ClipSourceProbe>(); });
+    Object* root = world->Instantiate(*Read(SkinnedFile(), "Hero").ToTemplate("FBX/Character/Hero/Hero"));
+    EXPECT_TRUE(world->Errors().empty());
+    auto* skin = root->Find("Hero/Body")->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->boneNames, (std::vector<std::string>{"Bip01", "Bip01 Spine"}));
+    EXPECT_EQ(skin->bones[1].Get(), root->Find("Hero/Bip01/Bip01 Spine"));
+    EXPECT_EQ(skin->rootBone.Get(), root->Find("Hero/Bip01"));
+    // In the bind pose every vertex sits where the file put it, mirrored.
+    Mesh baked;
+    skin->BakeMesh(baked);
+    ExpectNear(baked.positions[2], {0, 2, 0});
+    Component* animation = root->GetComponent("Animation");
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(*static_cast<std::string*>(Schema::Of(*animation).FindField("clipSource")->ptr),
+              "FBX/Character/Hero/Hero");
+}
+
+TEST_F(ModelTest, DamagedOrUnsafeFilesAreRefused) {
+    std::vector<uint8_t> badIndex;
+    {
+        GlbWriter w;
+        std::vector<glm::vec3> positions(3, glm::vec3(0));
+        int p = w.Floats(positions, "VEC3"), i = w.Indices({0, 1, 7});
+        w.gltf["meshes"] = {{{"primitives", {{{"attributes", {{"POSITION", p}}}, {"indices", i}}}}}};
+        w.gltf["nodes"] = {{{"mesh", 0}}};
+        badIndex = w.Finish();
+    }
+    std::vector<uint8_t> external;
+    {
+        GlbWriter w;
+        w.gltf["buffers"] = {{{"byteLength", 12}, {"uri", "../../secret.bin"}}};
+        w.gltf["bufferViews"] = {{{"buffer", 0}, {"byteLength", 12}}};
+        w.gltf["accessors"] = {{{"bufferView", 0}, {"componentType", 5126}, {"type", "VEC3"}, {"count", 1}}};
+        w.gltf["meshes"] = {{{"primitives", {{{"attributes", {{"POSITION", 0}}}}}}}};
+        external = w.Finish();
+    }
+    std::vector<uint8_t> overrun;
+    {
+        GlbWriter w;
+        std::vector<glm::vec3> positions(3, glm::vec3(0));
+        int p = w.Floats(positions, "VEC3");
+        w.gltf["accessors"][p]["count"] = 3000;
+        w.gltf["meshes"] = {{{"primitives", {{{"attributes", {{"POSITION", p}}}}}}}};
+        overrun = w.Finish();
+    }
+    std::vector<uint8_t> truncated = QuadFile(false);
+    truncated.resize(truncated.size() / 2);
+    for (const auto& [bytes, what] : {std::pair{std::vector<uint8_t>{'n', 'o', 'p', 'e'}, "not a model"},
+                                      std::pair{truncated, "cut short"}, std::pair{badIndex, "index past the vertices"},
+                                      std::pair{external, "external buffer"}, std::pair{overrun, "accessor overrun"}}) {
+        std::string error;
+        EXPECT_FALSE(Model::FromGlb(bytes, "bad", error)) << what;
+        EXPECT_FALSE(error.empty()) << what;
+    }
+}
+
+TEST_F(ModelTest, ModelsMaterialsAndTexturesLoadByResourcePath) {
+    auto root = std::filesystem::temp_directory_path() / ("assets" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Props");
+    std::filesystem::create_directories(root / "Textures");
+    auto write = [&](const std::string& relative, const std::vector<uint8_t>& bytes) {
+        std::ofstream(root / relative, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    write("Props/crate.glb", QuadFile(false));
+    // A 1x2 PNG: blue at the bottom, red on top.
+    ASSERT_TRUE((Image{1, 2, {0, 0, 255, 255, 255, 0, 0, 255}}).SavePng(root / "Textures/Stripe.png"));
+    std::ofstream(root / "Props/Crate_M.json")
+        << R"({"material": {"shader": "Unlit", "texture": "Textures/Stripe.png"}})";
+    Resources::SetRoot(root);
+    RegisterRenderKinds();
+
+    auto t = Resources::Load<Template>("Props/crate");
+    ASSERT_TRUE(t);
+    Object* crate = world->Instantiate(*t);
+    EXPECT_NE(crate->Find("Root/Quad"), nullptr);
+    auto m = Resources::Load<Material>("Props/Crate_M");
+    ASSERT_TRUE(m && m->mainTexture);
+    EXPECT_EQ(m->mainTexture->Height(), 2);
+    EXPECT_EQ(m->mainTexture->Pixels()[2], 255);  // the bottom row comes first: blue
+    EXPECT_EQ(m->mainTexture->Pixels()[4], 255);  // then red
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace engine::test

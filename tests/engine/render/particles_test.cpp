@@ -1,0 +1,83 @@
+// Particle emitters: bursts, flow, lifetimes, the per-emitter cap, and what they add to the picture.
+
+#include "engine/render/particles.h"
+#include "gl_fixture.h"
+
+namespace engine::test {
+namespace {
+
+using ParticlesTest = GlFixture;
+
+ParticleEmitter* MakeEmitter(World& world) {
+    auto* e = world.CreateObject("Sparks")->AddComponent<ParticleEmitter>();
+    e->emit = false;
+    return e;
+}
+
+TEST_F(ParticlesTest, BurstCountLiesInTheEmissionRange) {
+    ParticleEmitter* e = MakeEmitter(*world);
+    e->minEmission = 5;
+    e->maxEmission = 8;
+    e->Emit();
+    EXPECT_GE(e->ParticleCount(), 5);
+    EXPECT_LE(e->ParticleCount(), 8);
+}
+
+TEST_F(ParticlesTest, EmittersAreCappedAndParticlesDieWithTheirLifetime) {
+    ParticleEmitter* e = MakeEmitter(*world);
+    e->maxParticles = 50;
+    e->minLifetime = e->maxLifetime = 0.5f;
+    e->Emit(500);
+    EXPECT_EQ(e->ParticleCount(), 50);
+    e->Simulate(0.4f);
+    EXPECT_EQ(e->ParticleCount(), 50);
+    e->Simulate(0.2f);
+    EXPECT_EQ(e->ParticleCount(), 0);
+}
+
+TEST_F(ParticlesTest, FlowEmitsAtTheRateWhileSwitchedOn) {
+    ParticleEmitter* e = MakeEmitter(*world);
+    e->minEmission = e->maxEmission = 30;
+    e->minLifetime = e->maxLifetime = 10;
+    e->emit = true;
+    for (int i = 0; i < 60; ++i) e->Simulate(1 / 60.0f);
+    EXPECT_NEAR(e->ParticleCount(), 30, 1);
+    e->emit = false;
+    for (int i = 0; i < 60; ++i) e->Simulate(1 / 60.0f);
+    EXPECT_NEAR(e->ParticleCount(), 30, 1);
+}
+
+TEST_F(ParticlesTest, WorldAndLocalVelocitiesMoveParticles) {
+    ParticleEmitter* e = MakeEmitter(*world);
+    e->Object().SetEulerAngles({0, 90, 0});  // local +z points along world +x
+    e->worldVelocity = {0, 1, 0};
+    e->localVelocity = {0, 0, 2};
+    e->Emit(1);
+    e->Simulate(1);
+    glm::vec3 p = e->Particles()[0].position;
+    EXPECT_NEAR(p.x, 2, 1e-4f);
+    EXPECT_NEAR(p.y, 1, 1e-4f);
+    EXPECT_NEAR(p.z, 0, 1e-4f);
+}
+
+TEST_F(ParticlesTest, ColourOverLifeBlendsBetweenKeys) {
+    ParticleEmitter* e = MakeEmitter(*world);
+    e->colorOverLife = {{1, 0, 0, 1}, {0, 0, 1, 0}};
+    EXPECT_EQ(e->ColorAt(0), glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(e->ColorAt(0.5f), glm::vec4(0.5f, 0, 0.5f, 0.5f));
+    EXPECT_EQ(e->ColorAt(1), glm::vec4(0, 0, 1, 0));
+}
+
+TEST_F(ParticlesTest, GlowsAddLightInOneDraw) {
+    AddCamera({0, 0, -5}, {0, 0, 0});
+    ParticleEmitter* e = MakeEmitter(*world);
+    e->minSize = e->maxSize = 1.5f;
+    e->Emit(20);
+    Image image = Draw();
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);
+    EXPECT_GT(image.At(kWidth / 2, kHeight / 2).x, 200);
+    EXPECT_LT(image.At(3, 3).x, 10);
+}
+
+}  // namespace
+}  // namespace engine::test
