@@ -36,23 +36,23 @@ const char* PropertyName(CurveTarget kind) {
     }
 }
 
-// A curve's target below the animated object. A path may also start with the object's own name, as it does
-// when a model's single root node became the object that carries the clips; `skip` then says how much of the
-// path that prefix takes, so that mixing transforms compare the rest.
+// A curve's target below the animated object. A model whose nodes all hang under one root node names that node
+// first in every path; when the path does not resolve as it stands, that first name is taken to be the animated
+// object itself. `skip` then says how much of the path it takes, so that mixing transforms compare the rest.
 engine::Object* FindTarget(engine::Object& root, std::string_view path, int& skip) {
     skip = 0;
     if (path.empty()) return &root;
     if (engine::Object* found = root.Find(path)) return found;
-    const std::string& own = root.Name();
-    if (path == own) {
+    const size_t slash = path.find('/');
+    if (slash == std::string_view::npos) {
+        std::string_view own = root.Name();
+        if (own.ends_with("(Clone)")) own.remove_suffix(7);
+        if (path != own) return nullptr;
         skip = static_cast<int>(path.size());
         return &root;
     }
-    if (path.size() > own.size() && path.compare(0, own.size(), own) == 0 && path[own.size()] == '/') {
-        skip = static_cast<int>(own.size()) + 1;
-        return root.Find(path.substr(own.size() + 1));
-    }
-    return nullptr;
+    skip = static_cast<int>(slash) + 1;
+    return root.Find(path.substr(slash + 1));
 }
 
 // Where a clip's pose is taken for a playhead, without advancing it.

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "animation_fixture.h"
+#include "engine/assets/content_check.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/template.h"
 
@@ -203,6 +204,20 @@ TEST_F(ClipLoading, DamagedGlbIsRefusedWithAReason) {
         EXPECT_FALSE(ReadGlbClips(dir / name, error));
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST_F(ClipLoading, ContentCheckFindsUnansweredModelEventsAndBrokenClips) {
+    WriteGlb(TinyModel(), dir / "FBX/Hero.glb");
+    fs::create_directories(dir / "UI");
+    std::ofstream(dir / "UI/Anim_bad.anim.json") << R"({"curves": [{"path": "a", "property": "glow", "keys": []}]})";
+    const std::vector<std::string> problems = CheckContent(dir);
+    auto mentions = [&](const std::string& a, const std::string& b) {
+        return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+            return p.find(a) != std::string::npos && p.find(b) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(mentions("FBX/Hero.glb", "OnAttackHit")) << "no component in this program answers it";
+    EXPECT_TRUE(mentions("UI/Anim_bad.anim.json", "glow"));
 }
 
 TEST(JsonClip, MalformedDocumentsAreRefusedWithAReason) {
