@@ -27,8 +27,11 @@ glm::mat4 Mirror(const glm::mat4& m) {
 glm::vec3 Mirror(const glm::vec3& v) { return {v.x, v.y, -v.z}; }
 glm::quat Mirror(const glm::quat& q) { return {q.w, -q.x, -q.y, q.z}; }
 
-// Colours in glTF are linear; ours are as displayed.
-float ToDisplay(float linear) { return linear <= 0 ? 0 : std::pow(linear, 1 / 2.2f); }
+// Colours in glTF are linear; ours are as displayed (sRGB).
+float ToDisplay(float linear) {
+    if (linear <= 0.0031308f) return std::max(linear, 0.0f) * 12.92f;
+    return std::min(1.055f * std::pow(linear, 1 / 2.4f) - 0.055f, 1.0f);
+}
 glm::vec4 ToDisplay(const glm::vec4& c) { return {ToDisplay(c.x), ToDisplay(c.y), ToDisplay(c.z), c.w}; }
 
 // Images stay as their file bytes; Texture decodes them (and turns them bottom row first).
@@ -144,15 +147,24 @@ private:
         return true;
     }
 
+    // A material that names a material resource (in its extras, or as its name, as our model kit writes them) is
+    // drawn with that resource; any other becomes a vertex-coloured lit material of the file's own.
     bool ReadMaterials() {
         for (const auto& gm : g.materials) {
+            std::string path;
+            bool named = gm.extras.Has("material") && gm.extras.Get("material").IsString();
+            if (named)
+                path = gm.extras.Get("material").Get<std::string>();
+            else if (Resources::IsSafePath(gm.name) && Resources::Exists<Material>(gm.name))
+                path = gm.name;
             std::shared_ptr<Material> m;
-            if (gm.extras.Has("material") && gm.extras.Get("material").IsString()) {
-                std::string path = gm.extras.Get("material").Get<std::string>();
+            if (!path.empty()) {
                 m = Resources::Load<Material>(path);
                 if (!m) return Fail("the material " + path + " it names does not load");
             } else {
-                m = std::make_shared<Material>(gm.name.empty() ? out.name : gm.name, "Lit");
+                bool unlit = gm.extensions.count("KHR_materials_unlit") > 0;
+                m = std::make_shared<Material>(gm.name.empty() ? out.name : gm.name,
+                                               unlit ? "UnlitVertexColor" : "Lit");
                 const auto& f = gm.pbrMetallicRoughness.baseColorFactor;
                 if (f.size() == 4) m->color = ToDisplay(glm::vec4(f[0], f[1], f[2], f[3]));
                 int t = gm.pbrMetallicRoughness.baseColorTexture.index;
