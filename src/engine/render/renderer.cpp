@@ -193,6 +193,7 @@ Image Renderer::ReadPixels() const {
     image.width = impl->size.x;
     image.height = impl->size.y;
     image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+    glFinish();  // screenshots are rare; waiting for the whole picture costs nothing that matters
     glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->resolveFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
