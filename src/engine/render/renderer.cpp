@@ -144,7 +144,7 @@ void Renderer::Impl::EnsureTargets(glm::ivec2 wanted) {
 }
 
 void Renderer::Draw(World& world, glm::ivec2 logicalSize, glm::ivec4 viewportPixels) {
-    Camera::SetLogicalScreen(logicalSize);
+    (void)logicalSize;  // cameras measure rects in the same logical screen, through Camera::LogicalScreen
     stats = {};
     if (!impl->ready || viewportPixels.z <= 0 || viewportPixels.w <= 0) return;
     impl->EnsureTargets({viewportPixels.z, viewportPixels.w});
