@@ -33,7 +33,7 @@ public:
     glm::vec4 rect{0, 0, 1, 1};
     CameraClear clearFlags = CameraClear::Skybox;
     glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1};
-    uint32_t cullingMask = 0xffffffffu;  // bit n shows layer n
+    uint32_t cullingMask = 0xffffffffu;  // bit n shows layer n; a scene writes it as an int, -1 for all
     /// Width over height of the projection; 0 follows the viewport.
     float aspect = 0;
 
