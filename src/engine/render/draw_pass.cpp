@@ -137,7 +137,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
 
     const FrameLights& L = content.lights;
     const bool fog = env.fogEnd > env.fogStart && !camera.orthographic;  // screens are never fogged
-    const glm::vec3 rimColor = glm::mix(L.sky, glm::vec3(1), 0.5f);
+    const glm::vec3 rimColor = L.sky * 1.2f;                             // the sky's light, caught on the edges
     const glm::vec3 right = camera.Object().Right(), up = camera.Object().Up();
     GLuint current = 0;
     Mesh particles;
@@ -220,7 +220,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
         glUniform4fv(p.color, 1, glm::value_ptr(colour));
         glUniform1f(p.cutout, m.blend == BlendMode::Opaque && m.mainTexture ? 1.0f : 0.0f);
         glUniform1f(p.flatNormals, gpuMesh->hasNormals ? 0.0f : 1.0f);
-        glUniform1f(p.rim, item.source == Source::Skin ? 0.35f : 0.0f);
+        glUniform1f(p.rim, item.source == Source::Skin ? 0.6f : 0.0f);  // characters only
         if (skinned) {
             glBindBufferBase(GL_UNIFORM_BUFFER, gl::kBoneBlockBinding, boneBuffer);
             glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(bones->size() * sizeof(glm::mat4)),

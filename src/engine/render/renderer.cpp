@@ -36,7 +36,7 @@ std::shared_ptr<Texture> SoftDot() {
 FrameLights GatherLights(const World& world, const SceneEnvironment& env) {
     FrameLights f;
     f.sky = env.ambient;
-    f.ground = env.ambient * glm::vec3(0.8f, 0.72f, 0.6f);  // warm, darker bounce from the ground
+    f.ground = env.ambient * glm::vec3(0.52f, 0.38f, 0.22f);  // a warm, dim bounce from the ground
     const Light* sun = nullptr;
     float sunPower = -1;
     for (const Light* l : world.FindObjectsOfType<Light>()) {
@@ -55,8 +55,8 @@ FrameLights GatherLights(const World& world, const SceneEnvironment& env) {
         f.sunDirection = sun->Object().Forward();
         f.sunColor = glm::vec3(sun->color) * sun->intensity;
     } else {
-        f.sunDirection = glm::normalize(glm::vec3(-0.35f, -0.8f, -0.5f));
-        f.sunColor = {1.0f, 0.9f, 0.75f};
+        f.sunDirection = glm::normalize(glm::vec3(0.45f, -0.8f, -0.4f));
+        f.sunColor = glm::vec3(1.0f, 0.86f, 0.68f) * 1.05f;
     }
     return f;
 }
