@@ -188,3 +188,31 @@ TEST_F(DrawTest, ScreenshotIsWrittenAsPng) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// The game's default: four samples, resolved before the picture reaches the window.
+class MultisampleTest : public GlFixture {
+protected:
+    void SetUp() override {
+        settings.samples = 4;
+        GlFixture::SetUp();
+    }
+};
+
+TEST_F(MultisampleTest, EdgesBlendWhileFacesKeepTheirColour) {
+    AddCamera({0, 0, 0}, {0, 0, 0});
+    AddQuad({0, 0, 5}, {0, 0, 30}, Colour("Unlit", {1, 0, 0, 1}), 3);
+    Image image = Draw();
+    EXPECT_TRUE(Near(image.At(kWidth / 2, kHeight / 2), kRed));
+    int partial = 0;
+    for (int x = 0; x < kWidth; ++x) {
+        int red = image.At(x, kHeight / 2 + 20).x;
+        if (red > 20 && red < 235) ++partial;
+    }
+    EXPECT_GT(partial, 0);  // the slanted edges cover some pixels only in part
+}
+
+}  // namespace
+}  // namespace engine::test
