@@ -1,5 +1,7 @@
 // Pictures drawn off screen and checked pixel by pixel: what a camera shows, where, and in what colour.
 
+#include <GLES3/gl3.h>
+
 #include "engine/render/light.h"
 #include "gl_fixture.h"
 
@@ -169,6 +171,21 @@ TEST_F(DrawTest, SunLightsTheFacesTurnedToIt) {
     sun->SetForward({0, 0, 1});  // now from behind the camera
     Image lit = Draw();
     EXPECT_GT(lit.At(kWidth / 2 + 8, kHeight / 2).x, shaded.At(kWidth / 2 + 8, kHeight / 2).x + 60);
+}
+
+TEST_F(DrawTest, PictureIsLetterboxedIntoTheWindow) {
+    AddCamera({0, 0, 0}, {0, 0, 0})->backgroundColor = {0, 1, 0, 1};
+    renderer->Draw(*world, {1136, 640}, {40, 0, kWidth - 80, kHeight});
+    auto windowPixel = [](int x, int y) {
+        glm::u8vec4 p;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &p);
+        return p;
+    };
+    EXPECT_TRUE(Near(windowPixel(10, kHeight / 2), kBlack));
+    EXPECT_TRUE(Near(windowPixel(kWidth / 2, kHeight / 2), kGreen));
+    EXPECT_TRUE(Near(windowPixel(kWidth - 10, kHeight / 2), kBlack));
+    EXPECT_EQ(renderer->ReadPixels().width, kWidth - 80);
 }
 
 TEST_F(DrawTest, ScreenshotIsWrittenAsPng) {
