@@ -18,6 +18,6 @@ function(skarnvale_test name)
     skarnvale_link_whole(${name} ${T_WHOLE})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;SKARNVALE_ASSETS=${CMAKE_BINARY_DIR}/assets")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen\\;SDL_AUDIODRIVER=dummy\\;SKARNVALE_ASSETS=${CMAKE_BINARY_DIR}/assets")
 endfunction()
 include(GoogleTest)

@@ -16,7 +16,8 @@ RNetObject::RNetObject(GameClock clock) : clock(clock), m_RecvDataBuffer(Default
 
 RNetObject::~RNetObject() {
     *alive = false;
-    worker.reset();  // stops and joins the socket thread before anything it touches goes
+    worker->Stop();  // the socket thread may still be using the worker until it is joined
+    worker.reset();
 }
 
 void RNetObject::Initialize() {

@@ -7,10 +7,10 @@
 
 namespace net {
 
-RNetObject::Worker::~Worker() {
+void RNetObject::Worker::Stop() {
     guard.reset();
     io.stop();
-    thread.join();
+    if (thread.joinable()) thread.join();
 }
 
 void RNetObject::Worker::StartConnect(asio::ip::tcp::endpoint endpoint, std::uint64_t attempt) {
@@ -50,8 +50,8 @@ bool RNetObject::RecvData(std::size_t count) {
     for (;;) {
         int length = OnCheckPacket(m_RecvDataBuffer.data(), m_iRcvLength);
         if (length < 0) {
-            WriteEvent(TYPE::kSystemClose);
             Log(LogLevel::Error, "!!!!!!!!!!!!!!!!!!!!!!!!!!!!packet error!!!!!!!!!!!!!!!");
+            WriteEvent(TYPE::kSystemClose);
             return false;
         }
         if (length == 0) return true;

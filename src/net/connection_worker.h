@@ -15,7 +15,8 @@ namespace net {
 
 struct RNetObject::Worker {
     explicit Worker(RNetObject& owner) : owner(owner), thread([this] { io.run(); }) {}
-    ~Worker();
+    ~Worker() { Stop(); }
+    void Stop();  // stops and joins the thread; the worker stays in place until then
 
     void StartConnect(asio::ip::tcp::endpoint endpoint, std::uint64_t attempt);
     void StartReceive();

@@ -37,7 +37,7 @@ void REventDispatcher::RemoveAll() {
 }
 
 void REventDispatcher::DispatchEvent(int protocol, int command, const Packet* packet,
-                                     const std::shared_ptr<bool>& alive) {
+                                     std::shared_ptr<bool> alive) {  // a copy: it outlives the connection
     if (protocol != PROTOCOLS::sys && protocol != PROTOCOLS::room) return;
     RNetEventData data;
     if (packet) {

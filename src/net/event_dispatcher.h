@@ -26,7 +26,7 @@ public:
 
     // Parses the packet (when there is one) by protocol and command and calls the listeners of that code. alive
     // turns false when the connection is dropped by a listener; delivery then stops without touching it again.
-    void DispatchEvent(int protocol, int command, const Packet* packet, const std::shared_ptr<bool>& alive);
+    void DispatchEvent(int protocol, int command, const Packet* packet, std::shared_ptr<bool> alive);
 
 private:
     using ListenerList = std::vector<EventListenerDelegate>;

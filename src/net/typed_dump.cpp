@@ -9,6 +9,24 @@
 namespace net {
 namespace {
 
+// Structure is marked with control characters while a dump is built, so that braces and semicolons inside texts
+// are never taken for structure.
+constexpr char kOpen = '\x01', kClose = '\x02', kNext = '\x03';
+
+std::string Plain(std::string text) {
+    for (char& c : text)
+        if (c == kOpen || c == kClose || c == kNext) c = '?';
+    return text;
+}
+
+std::string Flat(std::string marked) {
+    for (char& c : marked) c = c == kOpen ? '{' : c == kClose ? '}' : c == kNext ? ';' : c;
+    return marked;
+}
+
+std::string Marked(const TypedObject& object);
+std::string Marked(const TypedArray& array);
+
 std::string Lower(const char* name) {
     std::string text(name);
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -28,18 +46,22 @@ std::string ValueText(const TypedDataWrapper& wrapper) {
             else if constexpr (std::is_arithmetic_v<V>)
                 return fmt::format("{}", v);
             else if constexpr (std::is_same_v<V, std::string>)
-                return v;
+                return Plain(v);
             else if constexpr (std::is_same_v<V, std::shared_ptr<TypedObject>>)
-                return v ? v->GetDump(false) : "NULL";
+                return v ? Marked(*v) : "NULL";
             else if constexpr (std::is_same_v<V, std::shared_ptr<TypedArray>>)
-                return v ? v->GetDump(false) : "NULL";
+                return v ? Marked(*v) : "NULL";
             else if constexpr (std::is_same_v<V, std::shared_ptr<ByteArray>>)
                 return v ? fmt::format("[{} bytes]", v->Length()) : "NULL";
             else if constexpr (std::is_same_v<V, std::shared_ptr<SerializableTypedType>>)
-                return v ? v->ClassName() : "NULL";
+                return v ? Plain(v->ClassName()) : "NULL";
             else if constexpr (std::is_same_v<V, std::vector<bool>>) {
                 std::string text;
                 for (bool b : v) text += (text.empty() ? "" : ", ") + std::string(b ? "True" : "False");
+                return "[" + text + "]";
+            } else if constexpr (std::is_same_v<V, std::vector<std::string>>) {
+                std::string text;
+                for (const auto& item : v) text += (text.empty() ? "" : ", ") + Plain(item);
                 return "[" + text + "]";
             } else {
                 return fmt::format("[{}]", fmt::join(v, ", "));
@@ -57,17 +79,17 @@ std::string Pretty(const std::string& flat) {
         out.append(static_cast<std::size_t>(std::max(indent, 0)), '\t');
     };
     for (char c : flat) {
-        if (c == '{') {
+        if (c == kOpen) {
             newline();
-            out += c;
+            out += '{';
             ++indent;
             newline();
-        } else if (c == '}') {
+        } else if (c == kClose) {
             --indent;
             if (indent < 0) throw TypedError("DumpFormatter: the indentPos is negative. TOKENS ARE NOT BALANCED!");
             newline();
-            out += c;
-        } else if (c == ';') {
+            out += '}';
+        } else if (c == kNext) {
             newline();
         } else {
             out += c;
@@ -100,29 +122,34 @@ std::string HexDump(const ByteArray& bytes) {
 
 }  // namespace
 
-std::string TypedObject::GetDump(bool format) const {
-    std::string flat = "{";
+namespace {
+
+std::string Marked(const TypedObject& object) {
+    std::string marked(1, kOpen);
     bool first = true;
-    for (const auto& [key, value] : dataHolder) {
-        if (!first) flat += ";";
+    for (const auto& [key, value] : object.Entries()) {
+        if (!first) marked += kNext;
         first = false;
-        flat += "(" + Lower(TypeName(value.Type())) + ") " + key + ": " + ValueText(value);
+        marked += "(" + Lower(TypeName(value.Type())) + ") " + Plain(key) + ": " + ValueText(value);
     }
-    flat += "}";
-    return format ? Pretty(flat) : flat;
+    return marked + kClose;
 }
 
-std::string TypedArray::GetDump(bool format) const {
-    std::string flat = "{";
+std::string Marked(const TypedArray& array) {
+    std::string marked(1, kOpen);
     bool first = true;
-    for (const auto& value : dataHolder) {
-        if (!first) flat += ";";
+    for (const auto& value : array.Elements()) {
+        if (!first) marked += kNext;
         first = false;
-        flat += "(" + Lower(TypeName(value.Type())) + ") " + ValueText(value);
+        marked += "(" + Lower(TypeName(value.Type())) + ") " + ValueText(value);
     }
-    flat += "}";
-    return format ? Pretty(flat) : flat;
+    return marked + kClose;
 }
+
+}  // namespace
+
+std::string TypedObject::GetDump(bool format) const { return format ? Pretty(Marked(*this)) : Flat(Marked(*this)); }
+std::string TypedArray::GetDump(bool format) const { return format ? Pretty(Marked(*this)) : Flat(Marked(*this)); }
 
 std::string TypedObject::GetHexDump() const { return HexDump(ToBinary()); }
 std::string TypedArray::GetHexDump() const { return HexDump(ToBinary()); }

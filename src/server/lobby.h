@@ -57,7 +57,7 @@ public:
     ~Lobby();
 
     void Connected(ClientId client);
-    bool Handle(ClientId client, std::uint16_t protocol, std::uint16_t command, const Bytes& body);
+    bool Handle(ClientId client, std::uint16_t protocol, std::uint16_t command, Bytes body);
     void Disconnected(ClientId client);
 
     bool IsLoggedIn(ClientId client) const;
@@ -83,7 +83,7 @@ private:
     void Lock(User& user, std::uint16_t command, const std::string& key);
 
     RoomRecord Record(const Room& room) const;
-    SharedBytes Seal(std::unique_ptr<net::Packet> packet) const;
+    SharedBytes Seal(Bytes packet) const;
     void Send(const User& user, const SharedBytes& packet);
     void SendToRoom(const Room& room, const SharedBytes& packet, const User* except = nullptr);
     std::string UniqueNickname(const std::string& wanted) const;

@@ -36,7 +36,7 @@ struct Lobby::Room {
 // Reads a request body strictly: any field that is not all there fails the request.
 class Lobby::Reader : public net::BufferReader {
 public:
-    explicit Reader(const Bytes& body) { SetData(body); }
+    explicit Reader(Bytes body) { SetData(std::move(body)); }
     bool U16(std::uint16_t& v) { return PopUInt16(v); }
     bool Text(std::string& v) { return PopText(v); }
     bool Object(Bytes& v) {

@@ -1,12 +1,26 @@
 #include "server/server_replies.h"
 
+#include <algorithm>
+
 #include "net/buffer.h"
+#include "net/byte_order.h"
 
 namespace server {
 namespace {
 
-std::unique_ptr<net::Packet> Frame(const net::Packer& body, std::uint16_t protocol, std::uint16_t command) {
-    return body.MakePacket(protocol, command, true);
+// Frames straight into the packet's own bytes; a short body (the usual case) is copied once and never deflated.
+Bytes Frame(const net::Packer& body, std::uint16_t protocol, std::uint16_t command) {
+    const Bytes& plain = body.Data();
+    if (plain.size() >= net::Packer::COMPRESS_SIZE) {
+        auto packet = body.MakePacket(protocol, command, true);
+        if (!packet) return {};
+        return Bytes(packet->ByteArray(), packet->ByteArray() + packet->Length());
+    }
+    Bytes bytes(net::Header::HEADER_LENGTH + plain.size());
+    std::uint16_t header[] = {static_cast<std::uint16_t>(bytes.size()), net::PROTOCOLS::version, protocol, command, 0};
+    for (std::size_t i = 0; i < 5; ++i) net::WriteU16(bytes.data() + 2 * i, header[i]);
+    std::copy(plain.begin(), plain.end(), bytes.begin() + net::Header::HEADER_LENGTH);
+    return bytes;
 }
 
 void PushFixed(net::Packer& body, const std::string& text, std::size_t width) {
@@ -31,13 +45,13 @@ void PushObject(net::Packer& body, const Bytes& object) {
 
 }  // namespace
 
-std::unique_ptr<net::Packet> HeartbeatReply(std::uint64_t serverTimeMs) {
+Bytes HeartbeatReply(std::uint64_t serverTimeMs) {
     net::Packer body;
     body.PushUInt64(serverTimeMs);
     return Frame(body, net::PROTOCOLS::sys, net::CMD::sys_heartbeat_res);
 }
 
-std::unique_ptr<net::Packet> LoginReply(std::uint16_t result, std::uint16_t userId, const std::string& nickname) {
+Bytes LoginReply(std::uint16_t result, std::uint16_t userId, const std::string& nickname) {
     net::Packer body;
     body.PushUInt16(result);
     body.PushUInt16(userId);
@@ -45,8 +59,8 @@ std::unique_ptr<net::Packet> LoginReply(std::uint16_t result, std::uint16_t user
     return Frame(body, net::PROTOCOLS::sys, net::CMD::sys_login_res);
 }
 
-std::unique_ptr<net::Packet> RoomListReply(std::uint16_t page, std::uint16_t pageCount, std::uint16_t listType,
-                                           const std::vector<RoomRecord>& rooms) {
+Bytes RoomListReply(std::uint16_t page, std::uint16_t pageCount, std::uint16_t listType,
+                    const std::vector<RoomRecord>& rooms) {
     net::Packer body;
     body.PushUInt16(page);
     body.PushUInt16(pageCount);
@@ -56,24 +70,22 @@ std::unique_ptr<net::Packet> RoomListReply(std::uint16_t page, std::uint16_t pag
     return Frame(body, net::PROTOCOLS::room, net::CMD::room_drag_list_res);
 }
 
-std::unique_ptr<net::Packet> CreateReply(std::uint16_t result, std::uint16_t roomId) {
+Bytes CreateReply(std::uint16_t result, std::uint16_t roomId) {
     net::Packer body;
     body.PushUInt16(result);
     body.PushUInt16(roomId);
     return Frame(body, net::PROTOCOLS::room, net::CMD::room_create_res);
 }
 
-std::unique_ptr<net::Packet> ResultReply(std::uint16_t command, std::uint16_t result) {
+Bytes ResultReply(std::uint16_t command, std::uint16_t result) {
     net::Packer body;
     body.PushUInt16(result);
     return Frame(body, net::PROTOCOLS::room, command);
 }
 
-std::unique_ptr<net::Packet> EmptyNotice(std::uint16_t command) {
-    return Frame(net::Packer{}, net::PROTOCOLS::room, command);
-}
+Bytes EmptyNotice(std::uint16_t command) { return Frame(net::Packer{}, net::PROTOCOLS::room, command); }
 
-std::unique_ptr<net::Packet> JoinReply(std::uint16_t seat, const RoomRecord& room) {
+Bytes JoinReply(std::uint16_t seat, const RoomRecord& room) {
     net::Packer body;
     body.PushUInt16(0);
     body.PushUInt16(seat);
@@ -81,7 +93,7 @@ std::unique_ptr<net::Packet> JoinReply(std::uint16_t seat, const RoomRecord& roo
     return Frame(body, net::PROTOCOLS::room, net::CMD::room_join_res);
 }
 
-std::unique_ptr<net::Packet> JoinNotice(std::uint16_t userId, const std::string& nickname, std::uint16_t seat) {
+Bytes JoinNotice(std::uint16_t userId, const std::string& nickname, std::uint16_t seat) {
     net::Packer body;
     body.PushUInt16(userId);
     body.PushText(nickname);
@@ -89,21 +101,20 @@ std::unique_ptr<net::Packet> JoinNotice(std::uint16_t userId, const std::string&
     return Frame(body, net::PROTOCOLS::room, net::CMD::room_join_notify);
 }
 
-std::unique_ptr<net::Packet> UserIdNotice(std::uint16_t command, std::uint16_t userId) {
+Bytes UserIdNotice(std::uint16_t command, std::uint16_t userId) {
     net::Packer body;
     body.PushUInt16(userId);
     return Frame(body, net::PROTOCOLS::room, command);
 }
 
-std::unique_ptr<net::Packet> RenameNotice(std::uint16_t userId, const std::string& name) {
+Bytes RenameNotice(std::uint16_t userId, const std::string& name) {
     net::Packer body;
     body.PushUInt16(userId);
     body.PushText(name);
     return Frame(body, net::PROTOCOLS::room, net::CMD::room_rename_notify);
 }
 
-std::unique_ptr<net::Packet> KeyedObjectNotice(std::uint16_t command, std::uint16_t userId, std::uint16_t key,
-                                               const Bytes& object) {
+Bytes KeyedObjectNotice(std::uint16_t command, std::uint16_t userId, std::uint16_t key, const Bytes& object) {
     net::Packer body;
     body.PushUInt16(userId);
     body.PushUInt16(key);
@@ -111,14 +122,14 @@ std::unique_ptr<net::Packet> KeyedObjectNotice(std::uint16_t command, std::uint1
     return Frame(body, net::PROTOCOLS::room, command);
 }
 
-std::unique_ptr<net::Packet> MessageNotice(std::uint16_t senderId, const Bytes& object) {
+Bytes MessageNotice(std::uint16_t senderId, const Bytes& object) {
     net::Packer body;
     body.PushUInt16(senderId);
     PushObject(body, object);
     return Frame(body, net::PROTOCOLS::room, net::CMD::room_msg_notify);
 }
 
-std::unique_ptr<net::Packet> LockReply(std::uint16_t command, std::uint16_t result, const std::string& key) {
+Bytes LockReply(std::uint16_t command, std::uint16_t result, const std::string& key) {
     net::Packer body;
     body.PushUInt16(result);
     body.PushText(key);

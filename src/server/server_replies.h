@@ -1,12 +1,13 @@
 #pragma once
-// The packets the room server sends, framed exactly as the client's reply parsers read them. Each answers a plain
-// packet (header not yet enciphered), or none when the body cannot fit in a packet even deflated.
+// The packets the room server sends, framed exactly as the client's reply parsers read them. Each answers the
+// packet's bytes with the header not yet enciphered, or no bytes when the body cannot fit in a packet even
+// deflated.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "net/packet.h"
+#include "net/protocol.h"
 
 namespace server {
 
@@ -26,22 +27,21 @@ struct RoomRecord {
     std::string comment;
 };
 
-std::unique_ptr<net::Packet> HeartbeatReply(std::uint64_t serverTimeMs);
-std::unique_ptr<net::Packet> LoginReply(std::uint16_t result, std::uint16_t userId, const std::string& nickname);
-std::unique_ptr<net::Packet> RoomListReply(std::uint16_t page, std::uint16_t pageCount, std::uint16_t listType,
-                                           const std::vector<RoomRecord>& rooms);
-std::unique_ptr<net::Packet> CreateReply(std::uint16_t result, std::uint16_t roomId);
-std::unique_ptr<net::Packet> ResultReply(std::uint16_t command, std::uint16_t result);  // destroy reply, failed join
-std::unique_ptr<net::Packet> EmptyNotice(std::uint16_t command);                        // destroy notice
-std::unique_ptr<net::Packet> JoinReply(std::uint16_t seat, const RoomRecord& room);
-std::unique_ptr<net::Packet> JoinNotice(std::uint16_t userId, const std::string& nickname, std::uint16_t seat);
+Bytes HeartbeatReply(std::uint64_t serverTimeMs);
+Bytes LoginReply(std::uint16_t result, std::uint16_t userId, const std::string& nickname);
+Bytes RoomListReply(std::uint16_t page, std::uint16_t pageCount, std::uint16_t listType,
+                    const std::vector<RoomRecord>& rooms);
+Bytes CreateReply(std::uint16_t result, std::uint16_t roomId);
+Bytes ResultReply(std::uint16_t command, std::uint16_t result);  // destroy reply, failed join
+Bytes EmptyNotice(std::uint16_t command);                        // destroy notice
+Bytes JoinReply(std::uint16_t seat, const RoomRecord& room);
+Bytes JoinNotice(std::uint16_t userId, const std::string& nickname, std::uint16_t seat);
 // Leave, kick, start and master notices: the user id alone.
-std::unique_ptr<net::Packet> UserIdNotice(std::uint16_t command, std::uint16_t userId);
-std::unique_ptr<net::Packet> RenameNotice(std::uint16_t userId, const std::string& name);
+Bytes UserIdNotice(std::uint16_t command, std::uint16_t userId);
+Bytes RenameNotice(std::uint16_t userId, const std::string& name);
 // Room variable, user variable and status notices: user id, key and the coded object as it was sent.
-std::unique_ptr<net::Packet> KeyedObjectNotice(std::uint16_t command, std::uint16_t userId, std::uint16_t key,
-                                               const Bytes& object);
-std::unique_ptr<net::Packet> MessageNotice(std::uint16_t senderId, const Bytes& object);
-std::unique_ptr<net::Packet> LockReply(std::uint16_t command, std::uint16_t result, const std::string& key);
+Bytes KeyedObjectNotice(std::uint16_t command, std::uint16_t userId, std::uint16_t key, const Bytes& object);
+Bytes MessageNotice(std::uint16_t senderId, const Bytes& object);
+Bytes LockReply(std::uint16_t command, std::uint16_t result, const std::string& key);
 
 }  // namespace server

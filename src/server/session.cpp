@@ -51,7 +51,8 @@ void RoomServer::Session::Cut() {
         }
         at += length;
         headerDeciphered = false;
-        if (!server.lobby.Handle(id, protocol, command, plain)) return server.Drop(id, "sent a request it may not");
+        if (!server.lobby.Handle(id, protocol, command, std::move(plain)))
+            return server.Drop(id, "sent a request it may not");
     }
     std::memmove(buffer.data(), buffer.data() + at, filled - at);
     filled -= at;
@@ -61,7 +62,15 @@ bool RoomServer::Session::Queue(const SharedBytes& packet) {
     if (queuedBytes + packet->size() > server.options.maxQueueBytes) return false;
     queue.push_back(packet);
     queuedBytes += packet->size();
-    if (inFlight == 0) WriteNext();
+    if (inFlight == 0 && !flushPosted) {
+        // Written once the handlers that are running now are done, so that what they send to this connection
+        // leaves in one write; nothing waits for a timer.
+        flushPosted = true;
+        asio::post(socket.get_executor(), [this, self = shared_from_this()] {
+            flushPosted = false;
+            if (!closing && !server.stopped && inFlight == 0) WriteNext();
+        });
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "net/packet.h"
 #include "server/room_server.h"
 
 namespace server {
@@ -39,6 +40,7 @@ private:
     std::deque<SharedBytes> queue;
     std::size_t queuedBytes = 0;
     std::size_t inFlight = 0;  // packets of the queue's front being written
+    bool flushPosted = false;
     std::vector<asio::const_buffer> gather;
 };
 

@@ -77,6 +77,16 @@ TEST(TypedContainers, DumpsShowTypesKeysAndValues) {
     object.PutUtfString("b", "x");
     EXPECT_EQ(object.GetDump(false), "{(int) a: 1;(utf_string) b: x}");
     EXPECT_EQ(object.GetDump(), "\n{\n\t(int) a: 1\n\t(utf_string) b: x\n}");
+    TypedObject braces;
+    braces.PutUtfString("t", "}{;");
+    auto inner = TypedObject::NewInstance();
+    inner->PutUtfString("u", "\x01");
+    TypedObject nested;
+    nested.PutTypedObject("o", inner);
+    EXPECT_EQ(nested.GetDump(), "\n{\n\t(typed_object) o: \n\t{\n\t\t(utf_string) u: ?\n\t}\n}");
+    EXPECT_EQ(braces.GetDump(false), "{(utf_string) t: }{;}") << "braces in a text are only text";
+    EXPECT_EQ(braces.GetDump(), "\n{\n\t(utf_string) t: }{;\n}");
+
     std::string padding(14 * 3, ' ');
     EXPECT_EQ(object.GetHexDump(),
               "Binary Size: 18\n12 00 02 00 01 61 04 00 00 00 01 00 01 62 08 00 \t.....a.......b..\n"

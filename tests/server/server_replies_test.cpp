@@ -7,9 +7,7 @@
 namespace server {
 namespace {
 
-Bytes Of(const std::unique_ptr<net::Packet>& packet) {
-    return {packet->ByteArray(), packet->ByteArray() + packet->Length()};
-}
+Bytes Of(Bytes packet) { return packet; }
 
 TEST(ServerReplies, SmallRepliesAreLaidOutAsTheProtocolSays) {
     EXPECT_EQ(Of(LoginReply(0, 0x0102, "ab")), (Bytes{0, 18, 0, 1, 0, 1, 0, 4, 0, 0, 0, 0, 1, 2, 0, 2, 'a', 'b'}));
@@ -45,8 +43,8 @@ TEST(ServerReplies, ARoomRecordIs110BytesWithFixedTexts) {
 
     std::vector<RoomRecord> full(37, room);
     auto list = RoomListReply(0, 1, 2, full);
-    ASSERT_TRUE(list) << "37 records fill one packet";
-    EXPECT_LE(list->Length(), 4096);
+    ASSERT_FALSE(list.empty()) << "37 records fill one packet";
+    EXPECT_LE(list.size(), 4096u);
 }
 
 }  // namespace

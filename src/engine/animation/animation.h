@@ -35,7 +35,7 @@ struct AnimationChannel;
 class AnimationState {
 public:
     int layer = 0;
-    float weight = 0;      // share within its layer, 0 to 1; Play sets 1, fades move it
+    float weight = 0;      // share within its layer, 0 to 1; Play sets 1, fades move it, Stop keeps it
     float speed = 1;       // 1 is normal speed; 0 holds the pose; below 0 plays backwards (without events)
     double time = 0;       // seconds into the clip; the game may set it, and events then fire from there
     WrapMode wrapMode;     // starts as the clip's
@@ -153,6 +153,7 @@ private:
     void CollectEvents(const AnimationState& state, int index, double from, double to, bool includeFrom);
     void Bind(AnimationState& state);
     void WritePose();
+    void Write(AnimationChannel& channel, const glm::vec4& value);
     void FireEvents();
     void BindAll();
     int ChannelFor(engine::Object& target, CurveTarget kind);

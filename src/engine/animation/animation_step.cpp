@@ -36,23 +36,23 @@ const char* PropertyName(CurveTarget kind) {
     }
 }
 
-// A curve's target below the animated object. A path may also start with the object's own name, as it does
-// when a model's single root node became the object that carries the clips; `skip` then says how much of the
-// path that prefix takes, so that mixing transforms compare the rest.
+// A curve's target below the animated object. A model whose nodes all hang under one root node names that node
+// first in every path; when the path does not resolve as it stands, that first name is taken to be the animated
+// object itself. `skip` then says how much of the path it takes, so that mixing transforms compare the rest.
 engine::Object* FindTarget(engine::Object& root, std::string_view path, int& skip) {
     skip = 0;
     if (path.empty()) return &root;
     if (engine::Object* found = root.Find(path)) return found;
-    const std::string& own = root.Name();
-    if (path == own) {
+    const size_t slash = path.find('/');
+    if (slash == std::string_view::npos) {
+        std::string_view own = root.Name();
+        if (own.ends_with("(Clone)")) own.remove_suffix(7);
+        if (path != own) return nullptr;
         skip = static_cast<int>(path.size());
         return &root;
     }
-    if (path.size() > own.size() && path.compare(0, own.size(), own) == 0 && path[own.size()] == '/') {
-        skip = static_cast<int>(own.size()) + 1;
-        return root.Find(path.substr(own.size() + 1));
-    }
-    return nullptr;
+    skip = static_cast<int>(slash) + 1;
+    return root.Find(path.substr(slash + 1));
 }
 
 // Where a clip's pose is taken for a playhead, without advancing it.
@@ -106,7 +106,13 @@ void Animation::AdvanceState(AnimationState& state, int index, float seconds) {
     }
     const bool events = !state.fadedOutByOther;
     const double length = state.Length();
-    const double from = state.time;
+    double from = state.time;
+    // A loop's time set beyond its length starts from the same place within one pass, without firing the
+    // passes in between.
+    if (state.wrapMode == WrapMode::Loop && length > 0 && (from > length || from < 0)) {
+        from = std::fmod(from, length);
+        if (from < 0) from += length;
+    }
     double to = from + static_cast<double>(seconds) * state.speed;
     bool includeFrom = state.eventsAtTimeDue;
     state.contributes = true;
@@ -221,6 +227,20 @@ void Animation::WritePose() {
         order[j] = moving;
     }
 
+    // With one clip playing, nothing blends: its values go straight to their objects.
+    if (order.size() == 1) {
+        AnimationState& state = states[order.front()];
+        const auto& curves = state.clip->curves;
+        for (auto& binding : state.bindings) {
+            if (!binding.allowed) continue;
+            const AnimationCurve& curve = curves[binding.curve];
+            glm::vec4 value = curve.Evaluate(state.sampleTime, binding.cursor);
+            if (curve.eulerDegrees) value = EulerDegreesToQuat(value);
+            Write(channels[binding.channel], value);
+        }
+        return;
+    }
+
     // Channels start each step clean: new ones are made so, and each is reset once it has been written.
     for (int index : order) {
         AnimationState& state = states[index];
@@ -254,36 +274,41 @@ void Animation::WritePose() {
         const float totalWeight = channel.totalWeight;
         const glm::vec4 value = channel.total / totalWeight;
         channel.Reset();
-        if (!(totalWeight > 0)) continue;
-        engine::Object* target = channel.target.Get();
-        if (!target) {
-            rebindDue = true;  // a driven object is gone: find the bones afresh next step
-            continue;
+        if (totalWeight > 0) Write(channel, value);
+    }
+}
+
+void Animation::Write(AnimationChannel& channel, const glm::vec4& value) {
+    engine::Object* target = channel.target.Get();
+    if (!target) {
+        rebindDue = true;  // a driven object is gone: find the bones afresh next step
+        return;
+    }
+    switch (channel.kind) {
+        case CurveTarget::Position:
+            target->SetLocalPosition(glm::vec3(value));
+            break;
+        case CurveTarget::Rotation: {
+            const float lengthSquared = glm::dot(value, value);
+            if (lengthSquared > 0) {
+                const glm::vec4 q = value * glm::inversesqrt(lengthSquared);
+                target->SetLocalRotation(glm::quat(q.w, q.x, q.y, q.z));
+            }
+            break;
         }
-        switch (channel.kind) {
-            case CurveTarget::Position:
-                target->SetLocalPosition(glm::vec3(value));
-                break;
-            case CurveTarget::Rotation: {
-                glm::quat q(value.w, value.x, value.y, value.z);
-                const float len = glm::length(q);
-                if (len > 0) target->SetLocalRotation(q / len);
-                break;
-            }
-            case CurveTarget::Scale:
-                target->SetLocalScale(glm::vec3(value));
-                break;
-            case CurveTarget::Color:
-            case CurveTarget::Offset:
-            case CurveTarget::Volume:
-                if (!channel.writer) channel.writer = FindPropertyWriter(PropertyName(channel.kind));
-                if (channel.writer && *channel.writer) (*channel.writer)(*target, value);
-                break;
-            case CurveTarget::Active: {
-                const bool on = value.x > 0.5f;
-                if (target->ActiveSelf() != on) target->SetActive(on);
-                break;
-            }
+        case CurveTarget::Scale:
+            target->SetLocalScale(glm::vec3(value));
+            break;
+        case CurveTarget::Color:
+        case CurveTarget::Offset:
+        case CurveTarget::Volume:
+            if (!channel.writer) channel.writer = FindPropertyWriter(PropertyName(channel.kind));
+            if (channel.writer && *channel.writer) (*channel.writer)(*target, value);
+            break;
+        case CurveTarget::Active: {
+            const bool on = value.x > 0.5f;
+            if (target->ActiveSelf() != on) target->SetActive(on);
+            break;
         }
     }
 }

@@ -60,8 +60,8 @@ glm::vec4 AnimationCurve::Evaluate(float t, int& cursor) const {
                 glm::vec4 b = values[i + 1];
                 if (glm::dot(a, b) < 0) b = -b;
                 const glm::vec4 v = glm::mix(a, b, u);
-                const float len = glm::length(v);
-                return len > 0 ? v / len : a;
+                const float lengthSquared = glm::dot(v, v);
+                return lengthSquared > 0 ? v * glm::inversesqrt(lengthSquared) : a;
             }
             return glm::mix(values[i], values[i + 1], u);
         case Interpolation::CubicSpline: {

@@ -1,6 +1,7 @@
 // Skeletal clips from a .glb's animations. Each animation is one clip, named as the game plays it; its extras
 // carry the wrap mode and the events. A curve's path runs from one of the scene's root nodes down to its target
-// node, so it is relative to the object that the model's root nodes hang under, which carries the Animation.
+// node, so it is relative to the object that the model's root nodes hang under, which carries the Animation
+// (a model wrapped in a single root node may also carry it there: see the Animation's binding).
 
 #include <fmt/format.h>
 #include <tiny_gltf.h>

@@ -81,6 +81,8 @@ void Resources::RegisterKind(std::type_index kind, std::vector<std::string> exte
     }
 }
 
+bool Resources::KnowsKind(std::type_index kind) { return TheStore().kinds.count(kind) > 0; }
+
 namespace {
 
 // The file for a path, with the loader that reads it.

@@ -51,6 +51,8 @@ public:
 
     /// The file for a path and kind, or empty when there is none or the path is refused.
     static std::filesystem::path FindFile(std::type_index kind, std::string_view path);
+    /// Whether some module has taught the cache this kind.
+    static bool KnowsKind(std::type_index kind);
     /// Whether a resource path stays inside the content folder.
     static bool IsSafePath(std::string_view path);
 

@@ -75,9 +75,15 @@ std::shared_ptr<Template> Model::ToTemplate(std::string_view resourcePath) const
         return d;
     };
 
+    // A file whose one root node is named after the model is that model: its node becomes the template's root,
+    // so that bone paths ("Bip01/...") start right below the object that carries the clips.
     ObjectDescription root;
+    if (roots.size() == 1 && nodes[roots.front()].name == name && nodes[roots.front()].mesh < 0) {
+        root = describe(roots.front());
+    } else {
+        for (int r : roots) root.children.push_back(describe(r));
+    }
     root.name = name;
-    for (int r : roots) root.children.push_back(describe(r));
     if (!clipNames.empty()) {
         ComponentDescription animation;
         animation.type = "Animation";

@@ -34,8 +34,8 @@ public:
     /// the content check all follow from it.
     virtual void Describe(Schema&) {}
 
-    /// Runs a waiting routine owned by this component; it stops when the component is destroyed.
-    /// Routines resume in the waiting-steps phase of a step.
+    /// Runs a waiting routine owned by this component; it stops when the component is destroyed. It runs at
+    /// once up to its first wait, then resumes in the waiting-steps phase of later steps.
     void StartRoutine(Routine routine);
     void StopAllRoutines();
 

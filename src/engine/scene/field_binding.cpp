@@ -96,19 +96,19 @@ void BindField(const FieldInfo& field, const json& value, BindTarget& target, co
 
 }  // namespace
 
-void BindFields(Component& component, const json& fields, BindTarget& target) {
+void BindFields(Component& component, const std::string& typeName, const json& fields, BindTarget& target) {
     if (!fields.is_object()) {
-        target.Problem(component.TypeName() + ": \"fields\" must be an object");
+        target.Problem(typeName + ": \"fields\" must be an object");
         return;
     }
     Schema schema = Schema::Of(component);
     for (auto& [key, value] : fields.items()) {
         const FieldInfo* field = schema.FindField(key);
         if (!field) {
-            target.Problem(component.TypeName() + " has no field '" + key + "'");
+            target.Problem(typeName + " has no field '" + key + "'");
             continue;
         }
-        BindField(*field, value, target, component.TypeName() + "." + key);
+        BindField(*field, value, target, typeName + "." + key);
     }
 }
 

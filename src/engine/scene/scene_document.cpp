@@ -184,7 +184,9 @@ std::shared_ptr<Template> Template::FromJson(const json& document, std::string n
     }
     ParseContext ctx{origin, problems};
     ObjectDescription root;
+    TemplatesBeingRead().push_back(origin);
     ParseObject(document, root, ctx, true);
+    TemplatesBeingRead().pop_back();
     return std::make_shared<Template>(std::move(name), std::move(root), std::move(origin));
 }
 
@@ -255,9 +257,7 @@ void RegisterSceneKinds() {
                 return nullptr;
             }
             std::vector<std::string> problems;
-            TemplatesBeingRead().emplace_back(path);
             auto t = Template::FromJson(document, LastPart(path), std::string(path), problems);
-            TemplatesBeingRead().pop_back();
             for (const std::string& p : problems) log::Error(p);
             return t;
         });

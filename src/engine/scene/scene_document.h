@@ -48,7 +48,7 @@ public:
 /// Builds the objects of a scene document into the world; problems go to World::ReportError.
 void BuildDocument(World& world, const std::vector<ObjectDescription>& objects, const std::string& origin);
 
-/// Binds {"field": value, ...} into a component through its schema.
-void BindFields(Component& component, const nlohmann::json& fields, BindTarget& target);
+/// Binds {"field": value, ...} into a component through its schema; `typeName` names it in problems.
+void BindFields(Component& component, const std::string& typeName, const nlohmann::json& fields, BindTarget& target);
 
 }  // namespace engine

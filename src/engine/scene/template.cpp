@@ -65,7 +65,7 @@ public:
                 WorldAccess::Attach(*o, std::move(made), cd.type);
             }
             if (cd.enabled) WorldAccess::SetEnabledSilently(*c, *cd.enabled);
-            if (cd.fields) BindFields(*c, *cd.fields, *this);
+            if (cd.fields) BindFields(*c, cd.type, *cd.fields, *this);
             if (cd.setup) cd.setup(*c);
         }
         if (d.active) o->SetActive(*d.active);  // no hooks yet: none of these components is created

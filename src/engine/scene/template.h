@@ -57,7 +57,8 @@ public:
     const ObjectDescription& Root() const { return root; }
 
     /// Reads a template document; nullptr when it is not one. Problems that still leave a usable template
-    /// (an unknown key, a value of the wrong kind) are added to `problems`.
+    /// (an unknown key, a value of the wrong kind) are added to `problems`. `origin` is the resource path, by
+    /// which a template that includes itself is caught.
     static std::shared_ptr<Template> FromJson(const nlohmann::json& document, std::string name, std::string origin,
                                               std::vector<std::string>& problems);
 

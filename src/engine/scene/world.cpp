@@ -159,10 +159,7 @@ namespace {
 
 void RunPhase(WorldAccess::Impl& impl, StepPhase phase) {
     for (size_t i = 0, n = impl.phases.size(); i < n; ++i)
-        if (impl.phases[i].first == phase) {
-            auto work = impl.phases[i].second;  // the work may register more work
-            work();
-        }
+        if (impl.phases[i].first == phase) impl.phases[i].second();
 }
 
 }  // namespace

@@ -103,22 +103,27 @@ void WorldAccess::LoadRequestedScenes(World& world) {
     if (lastPlain != requests.rend()) requests.erase(requests.begin(), std::prev(lastPlain.base()));
 
     for (const auto& request : requests) {
+        auto fresh = std::make_unique<Scene>(request.name);
+        Scene* scene = fresh.get();
+        scene->onTop = request.onTop;
         if (!request.onTop) {
-            // Every old destroy hook runs before anything new is made.
+            // The new scene exists first, so that whatever a destroy hook makes lands in it rather than in a
+            // scene about to go. Every old destroy hook runs before anything new is made.
+            std::vector<std::unique_ptr<Scene>> old;
+            old.swap(w.scenes);
+            w.scenes.push_back(std::move(fresh));
+            w.activeScene = scene;
             world.unloading = true;
             std::vector<Object*> roots = w.roots;
             for (Object* r : roots)
-                if (r->scene) DestroyTree(world, *r);
+                if (r->scene && r->scene != scene) DestroyTree(world, *r);
             world.unloading = false;
             Bury(world);
             std::erase_if(w.doomed, [](const Handle<Object>& h) { return !h; });
-            w.scenes.clear();
-            w.activeScene = nullptr;
+        } else {
+            w.scenes.push_back(std::move(fresh));
+            if (!w.activeScene) w.activeScene = scene;
         }
-        w.scenes.push_back(std::make_unique<Scene>(request.name));
-        Scene* scene = w.scenes.back().get();
-        scene->onTop = request.onTop;
-        if (!request.onTop || !w.activeScene) w.activeScene = scene;
 
         Scene* previousLoading = w.loadingScene;
         w.loadingScene = scene;

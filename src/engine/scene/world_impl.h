@@ -1,6 +1,7 @@
 #pragma once
 // The world's private state, shared by the sources that build, clone, step and destroy objects.
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,7 +56,7 @@ struct World::Impl {
     std::vector<Request> requests;
     std::function<bool(World&, std::string_view, Scene&)> loader;
 
-    std::vector<std::pair<StepPhase, std::function<void()>>> phases;
+    std::deque<std::pair<StepPhase, std::function<void()>>> phases;  // stays in place while work adds work
     double fixedAccumulator = 0;
     bool quit = false;
 };

@@ -55,13 +55,17 @@ TEST_F(Blend, MixingBonesLimitAClipToSubtrees) {
     }
 }
 
-TEST_F(Blend, CurvePathMayStartWithTheAnimatedObjectsOwnName) {
-    AnimationState& state = anim->AddClip(
-        MakeClip("Idle01", WrapMode::Loop, 1,
-                 {Hold("Model/Bip01/Bip01 Spine", {7, 0, 0}), Hold("Model/Bip01/Bip01 Pelvis", {7, 0, 0})}));
+TEST_F(Blend, CurvePathsMayStartWithTheModelsOwnRootNode) {
+    // A model exported under one root node names it first; the Animation sits on the object that stands for it.
+    AnimationState& state =
+        anim->AddClip(MakeClip("Idle01", WrapMode::Loop, 1,
+                               {Hold("Model", {0, 0, 3}), Hold("Hero_pfb/Bip01/Bip01 Spine", {7, 0, 0}),
+                                Hold("Hero_pfb/Bip01/Bip01 Pelvis", {7, 0, 0})}));
     state.AddMixingTransform("Bip01/Bip01 Spine");
+    state.AddMixingTransform("", false);
     anim->Play("Idle01");
     anim->Sample();
+    EXPECT_FLOAT_EQ(model->LocalPosition().z, 3);
     EXPECT_FLOAT_EQ(spine->LocalPosition().x, 7);
     EXPECT_FLOAT_EQ(pelvis->LocalPosition().x, 0) << "mixing transforms compare the path below the object";
 }

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
 
 #include "animation_fixture.h"
+#include "engine/assets/content_check.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/template.h"
 
@@ -167,6 +169,24 @@ TEST_F(ClipLoading, ModelTemplateLoadsItsClipsAndPlaysOnCreation) {
     EXPECT_NEAR(hero->Find("Bip01/Bip01 Pelvis")->LocalPosition().x, 2.5f, 1e-3);
 }
 
+TEST_F(ClipLoading, TemplateDocumentNamesPropertyClips) {
+    fs::create_directories(dir / "UI");
+    std::ofstream(dir / "UI/Anim_in01.anim.json")
+        << R"({"wrap": "hold", "curves": [{"path": "btn", "property": "position", "keys": [[0, [0, 0, 0]], [1, [0, 8, 0]]]}]})";
+    Resources::SetRoot(dir);
+    const auto document = nlohmann::json::parse(R"({"template_version": 1, "name": "Panel",
+        "components": [{"type": "Animation", "fields": {"clips": ["UI/Anim_in01"], "playAutomatically": true}}],
+        "children": [{"name": "btn"}]})");
+    std::vector<std::string> problems;
+    auto panel = Template::FromJson(document, "Panel", "test", problems);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    Object* made = panel->Instantiate(world);
+    Steps(30);
+    EXPECT_NEAR(made->Find("btn")->LocalPosition().y, 4, 1e-3);
+    EXPECT_TRUE(world.Errors().empty());
+}
+
 TEST_F(ClipLoading, DamagedGlbIsRefusedWithAReason) {
     const fs::path good = WriteGlb(TinyModel(), dir / "Good.glb");
     std::string bytes;
@@ -184,6 +204,20 @@ TEST_F(ClipLoading, DamagedGlbIsRefusedWithAReason) {
         EXPECT_FALSE(ReadGlbClips(dir / name, error));
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST_F(ClipLoading, ContentCheckFindsUnansweredModelEventsAndBrokenClips) {
+    WriteGlb(TinyModel(), dir / "FBX/Hero.glb");
+    fs::create_directories(dir / "UI");
+    std::ofstream(dir / "UI/Anim_bad.anim.json") << R"({"curves": [{"path": "a", "property": "glow", "keys": []}]})";
+    const std::vector<std::string> problems = CheckContent(dir);
+    auto mentions = [&](const std::string& a, const std::string& b) {
+        return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+            return p.find(a) != std::string::npos && p.find(b) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(mentions("FBX/Hero.glb", "OnAttackHit")) << "no component in this program answers it";
+    EXPECT_TRUE(mentions("UI/Anim_bad.anim.json", "glow"));
 }
 
 TEST(JsonClip, MalformedDocumentsAreRefusedWithAReason) {

@@ -34,16 +34,18 @@ TEST_F(Events, FireExactlyOncePerPass) {
         WrapMode wrap;
         float speed, timeScale;
         bool covered;
+        double startTime;
         int steps;
         int atStart, inside, atEnd;
     };
     // A clip of one second; 150 steps of normal speed are two and a half passes.
     const Case cases[] = {
-        {"once", WrapMode::Once, 1, 1, false, 150, 1, 1, 1},
-        {"hold", WrapMode::Hold, 1, 1, false, 150, 1, 1, 1},
-        {"loop", WrapMode::Loop, 1, 1, false, 150, 3, 3, 2},
-        {"loop at speed 1000 under time scale 0.001", WrapMode::Loop, 1000, 0.001f, false, 150, 3, 3, 2},
-        {"loop under a higher layer", WrapMode::Loop, 1, 1, true, 150, 3, 3, 2},
+        {"once", WrapMode::Once, 1, 1, false, 0, 150, 1, 1, 1},
+        {"hold", WrapMode::Hold, 1, 1, false, 0, 150, 1, 1, 1},
+        {"loop", WrapMode::Loop, 1, 1, false, 0, 150, 3, 3, 2},
+        {"loop at speed 1000 under time scale 0.001", WrapMode::Loop, 1000, 0.001f, false, 0, 150, 3, 3, 2},
+        {"loop under a higher layer", WrapMode::Loop, 1, 1, true, 0, 150, 3, 3, 2},
+        {"loop set past its length, from 0.6 of a pass", WrapMode::Loop, 1, 1, false, 3.6, 150, 3, 2, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,6 +57,7 @@ TEST_F(Events, FireExactlyOncePerPass) {
         anim->AddClip(MakeClip("Cover", WrapMode::Loop, 1, {Hold("Bip01", {2, 0, 0})}));
         (*anim)["Cover"].layer = 1;
         (*anim)["Walk01"].speed = c.speed;
+        (*anim)["Walk01"].time = c.startTime;
         anim->Play("Walk01");
         if (c.covered) anim->Play("Cover");
         Steps(c.steps);

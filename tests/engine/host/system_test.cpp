@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/assets/data_folder.h"
 #include "engine/host/settings.h"
 
 namespace engine {
@@ -62,6 +63,40 @@ TEST(System, AnswersWithNoWindow) {
     EXPECT_EQ(System::Orientation(), System::DeviceOrientation::LandscapeLeft);
     auto r = System::InternetReachability();
     EXPECT_TRUE(r == System::Reachability::NotReachable || r == System::Reachability::ViaLocalAreaNetwork);
+}
+
+class DeviceIdTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("skarnvale-device-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        DataFolder::SetRoot(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::filesystem::path folder;
+};
+
+TEST_F(DeviceIdTest, IsMadeOnceAndKeptInTheDataFolder) {
+    std::string id = System::DeviceId();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+    EXPECT_EQ(DataFolder::ReadText("device_id"), id);
+    EXPECT_EQ(System::DeviceId(), id);
+}
+
+TEST_F(DeviceIdTest, AnIdKeptByAnEarlierStartIsUsedAgain) {
+    ASSERT_TRUE(DataFolder::WriteTextAtomically("device_id", "0123456789abcdef0123456789abcdef\n"));
+    EXPECT_EQ(System::DeviceId(), "0123456789abcdef0123456789abcdef");
+}
+
+TEST_F(DeviceIdTest, ADamagedIdFileIsReplaced) {
+    ASSERT_TRUE(DataFolder::WriteTextAtomically("device_id", "not an id"));
+    std::string id = System::DeviceId();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(DataFolder::ReadText("device_id"), id);
 }
 
 TEST(Settings, ReadsFlatValuesAsText) {

@@ -131,13 +131,14 @@ public:
 TEST_F(ModelTest, SkinsBindTheirBonesAndClipsReachTheAnimationComponent) {
     if (!ComponentRegistry::Instance().Has("Animation"))
         ComponentRegistry::Instance().Register("Animation", [] { return std::make_unique<ClipSourceProbe>(); });
+    // The file's one root node is named after the model, so it is the template's root.
     Object* root = world->Instantiate(*Read(SkinnedFile(), "Hero").ToTemplate("FBX/Character/Hero/Hero"));
     EXPECT_TRUE(world->Errors().empty());
-    auto* skin = root->Find("Hero/Body")->GetComponent<SkinnedMeshRenderer>();
+    auto* skin = root->Find("Body")->GetComponent<SkinnedMeshRenderer>();
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(skin->boneNames, (std::vector<std::string>{"Bip01", "Bip01 Spine"}));
-    EXPECT_EQ(skin->bones[1].Get(), root->Find("Hero/Bip01/Bip01 Spine"));
-    EXPECT_EQ(skin->rootBone.Get(), root->Find("Hero/Bip01"));
+    EXPECT_EQ(skin->bones[1].Get(), root->Find("Bip01/Bip01 Spine"));
+    EXPECT_EQ(skin->rootBone.Get(), root->Find("Bip01"));
     // In the bind pose every vertex sits where the file put it, mirrored.
     Mesh baked;
     skin->BakeMesh(baked);

@@ -122,6 +122,8 @@ TEST(Lifecycle, SceneChangeRunsAllOldDestroysThenAllCreatesThenAllStarts) {
     Probe* keeper = kept->AddComponent<Probe>();
     keeper->label = "kept";
 
+    // Something made by a destroy hook while A unloads belongs to the scene that replaces it.
+    world.Find("A1")->GetComponent<Probe>()->onDestroy = [&world](Probe&) { world.CreateObject("leftover"); };
     world.LoadScene("B");
     Journal().clear();
     world.Step();
@@ -137,6 +139,11 @@ TEST(Lifecycle, SceneChangeRunsAllOldDestroysThenAllCreatesThenAllStarts) {
     EXPECT_TRUE(world.Find("kept"));
     EXPECT_FALSE(world.Find("A1"));
     EXPECT_FALSE(world.IsUnloading());
+    ASSERT_TRUE(world.Find("leftover"));
+    EXPECT_EQ(world.Find("leftover")->GetScene(), world.ActiveScene());
+    world.LoadScene("A");
+    world.Step();
+    EXPECT_FALSE(world.Find("leftover"));
 }
 
 TEST(Lifecycle, SceneOnTopKeepsTheCurrentNameAndGoesWithTheNextChange) {

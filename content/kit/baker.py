@@ -1,0 +1,254 @@
+"""The bake: finds every content module with a `bake(out)` function and runs the changed ones in
+parallel, each writing its files through an `Output` into the assets folder.
+
+A module is baked again when its folder or the kit changes (a stamp per module holds the hash),
+or when one of its files has gone. Writes are atomic and skipped when the bytes are unchanged.
+"""
+
+import hashlib
+import importlib
+import io
+import json
+import multiprocessing
+from concurrent.futures import ProcessPoolExecutor, as_completed
+from concurrent.futures.process import BrokenProcessPool
+import os
+import sys
+import traceback
+
+KIT = os.path.dirname(os.path.abspath(__file__))
+CONTENT = os.path.dirname(KIT)
+SKIP_DIRS = {"kit", "__pycache__"}
+
+
+class BakeError(Exception):
+    pass
+
+
+class Output:
+    """Where a content module writes: every path is relative to the assets folder and stays in it."""
+
+    def __init__(self, root, source):
+        self.root = os.path.abspath(root)
+        self.source = source
+        self.files = []
+        self.notes = []
+
+    def path(self, rel):
+        if not rel or rel.startswith("/") or "\\" in rel or any(p in ("", ".", "..") for p in rel.split("/")):
+            raise BakeError(f"{self.source}: bad asset path {rel!r}")
+        if rel in self.files:
+            raise BakeError(f"{self.source}: writes {rel} twice")
+        self.files.append(rel)
+        return os.path.join(self.root, *rel.split("/"))
+
+    def bytes(self, rel, data: bytes):
+        full = self.path(rel)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        if os.path.exists(full) and open(full, "rb").read() == data:
+            return
+        tmp = full + ".part"
+        with open(tmp, "wb") as f:
+            f.write(data)
+        os.replace(tmp, full)
+
+    def text(self, rel, s: str):
+        self.bytes(rel, s.encode("utf-8"))
+
+    def json(self, rel, obj):
+        self.text(rel, json_text(obj) + "\n")
+
+    def glb(self, rel, model):
+        from .gltf import to_glb
+
+        self.bytes(rel, to_glb(model))
+
+    def material(self, rel, **fields):
+        from .scene import material
+
+        self.json(rel, material(**fields))
+
+    def png(self, rel, image):
+        buf = io.BytesIO()
+        image.save(buf, format="PNG", optimize=False, compress_level=9)
+        self.bytes(rel, buf.getvalue())
+
+    def wav(self, rel, samples, rate=44100):
+        from .sound import wav_bytes
+
+        self.bytes(rel, wav_bytes(samples, rate))
+
+    def ogg(self, rel, samples, rate=44100):
+        from .sound import ogg_bytes
+
+        self.bytes(rel, ogg_bytes(samples, rate))
+
+    def note(self, text):
+        self.notes.append(text)
+
+
+def json_text(obj, indent=0):
+    """JSON with one key a line, but short lists of numbers (positions, colours) kept on one line."""
+    pad = " " * indent
+    if isinstance(obj, dict):
+        if not obj:
+            return "{}"
+        items = [f"{pad} {json.dumps(k, ensure_ascii=False)}: {json_text(v, indent + 1)}" for k, v in obj.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(obj, list):
+        if all(isinstance(v, (int, float, bool)) or v is None for v in obj) and len(obj) <= 16:
+            return json.dumps(obj)
+        if not obj:
+            return "[]"
+        return "[\n" + ",\n".join(pad + " " + json_text(v, indent + 1) for v in obj) + "\n" + pad + "]"
+    return json.dumps(obj, ensure_ascii=False)
+
+
+def discover(content=CONTENT):
+    """Content modules with a bake function, as (module name, file), in a stable order."""
+    found = []
+    for dirpath, dirnames, filenames in os.walk(content):
+        dirnames[:] = sorted(d for d in dirnames if d not in SKIP_DIRS and not d.startswith("."))
+        if dirpath == content:
+            continue
+        for f in sorted(filenames):
+            if not f.endswith(".py"):
+                continue
+            full = os.path.join(dirpath, f)
+            with open(full, encoding="utf-8") as fh:
+                if "\ndef bake(" not in "\n" + fh.read():
+                    continue
+            rel = os.path.relpath(full, content)[:-3]
+            found.append((rel.replace(os.sep, "."), full))
+    return found
+
+
+def _tree_hash(h, folder, recurse, content):
+    for dirpath, dirnames, filenames in os.walk(folder):
+        dirnames[:] = sorted(d for d in dirnames if d != "__pycache__") if recurse else []
+        for f in sorted(filenames):
+            if f.endswith((".pyc", ".part")):
+                continue
+            full = os.path.join(dirpath, f)
+            h.update(os.path.relpath(full, content).encode())
+            with open(full, "rb") as fh:
+                h.update(fh.read())
+
+
+def source_hash(module_file, content=CONTENT):
+    """The module's own folder (its helpers, SVGs) and the whole kit."""
+    h = hashlib.sha256()
+    _tree_hash(h, os.path.dirname(module_file), False, content)
+    _tree_hash(h, KIT, True, content)
+    return h.hexdigest()
+
+
+def _bake_one(args):
+    name, file, out_root, content = args
+    out = Output(out_root, os.path.relpath(file, os.path.dirname(content)))
+    try:
+        for path in (os.path.dirname(KIT), content):
+            if path not in sys.path:
+                sys.path.insert(0, path)
+        mod = importlib.import_module(name)
+        mod.bake(out)
+        return name, out.files, out.notes, None
+    except Exception as e:  # the message names the source; the traceback shows where
+        tb = traceback.format_exc(limit=-4)
+        return (
+            name,
+            out.files,
+            out.notes,
+            f"{out.source}: {type(e).__name__}: {e}\n{tb}",
+        )
+
+
+def run(out_root, stamps, jobs=None, force=False, only=None, verbose=False, content=CONTENT):
+    modules = discover(content)
+    if only:
+        modules = [m for m in modules if any(o in m[1] for o in only)]
+    os.makedirs(stamps, exist_ok=True)
+    if not only:
+        _forget_removed_sources(out_root, stamps, {name for name, _ in modules})
+    todo, hashes, previous = [], {}, {}
+    for name, file in modules:
+        hashes[name] = source_hash(file, content)
+        stamp = os.path.join(stamps, name + ".json")
+        old = None
+        if os.path.exists(stamp):
+            with open(stamp) as fh:
+                old = json.load(fh)
+        fresh = old and old.get("hash") == hashes[name]
+        fresh = fresh and all(os.path.exists(os.path.join(out_root, *f.split("/"))) for f in old["files"])
+        if force or not fresh:
+            todo.append((name, file, out_root, content))
+            previous[name] = old["files"] if old else []
+            if os.path.exists(stamp):
+                os.remove(stamp)
+    tty = sys.stdout.isatty()
+    failures, notes = [], []
+    if todo:
+        ctx = multiprocessing.get_context("fork")
+        with ProcessPoolExecutor(max_workers=min(len(todo), jobs or os.cpu_count() or 2), mp_context=ctx) as pool:
+            futures = {pool.submit(_bake_one, job): job for job in todo}
+            for i, fut in enumerate(as_completed(futures), 1):
+                try:
+                    name, files, mod_notes, err = fut.result()
+                except BrokenProcessPool:  # a worker died outright (a crash in a native library)
+                    job = futures[fut]
+                    failures.append(f"{os.path.relpath(job[1], os.path.dirname(content))}: the bake process crashed")
+                    continue
+                if tty:
+                    print(f"\r\033[Kbake [{i}/{len(todo)}] {name}", end="", flush=True)
+                if err:
+                    failures.append(err)
+                    continue
+                notes += mod_notes
+                stamp = os.path.join(stamps, name + ".json")
+                old_files = _claimed_files(stamps, exclude=name)
+                clash = sorted(set(files) & set(old_files))
+                if clash:
+                    failures.append(f"{name}: writes {clash[0]}, which {old_files[clash[0]]} also writes")
+                    continue
+                for gone in sorted(set(previous[name]) - set(files)):  # no longer made: not left to mislead
+                    full = os.path.join(out_root, *gone.split("/"))
+                    if os.path.exists(full):
+                        os.remove(full)
+                with open(stamp + ".part", "w") as f:
+                    json.dump({"hash": hashes[name], "files": files}, f)
+                os.replace(stamp + ".part", stamp)
+        if tty:
+            print("\r\033[K", end="")
+    if verbose:
+        for n in notes:
+            print("  " + n)
+    if failures:
+        for f in failures:
+            print("bake failed: " + f.rstrip(), file=sys.stderr)
+        return 1
+    print(f"bake: {len(modules)} sources, {len(todo)} baked, {len(modules) - len(todo)} up to date")
+    return 0
+
+
+def _forget_removed_sources(out_root, stamps, names):
+    """A source that is gone takes its baked files with it, so nothing stale is shipped."""
+    for f in sorted(os.listdir(stamps)):
+        if not f.endswith(".json") or f[:-5] in names:
+            continue
+        with open(os.path.join(stamps, f)) as fh:
+            files = json.load(fh).get("files", [])
+        for rel in files:
+            full = os.path.join(out_root, *rel.split("/"))
+            if os.path.exists(full):
+                os.remove(full)
+        os.remove(os.path.join(stamps, f))
+
+
+def _claimed_files(stamps, exclude):
+    owners = {}
+    for f in sorted(os.listdir(stamps)):
+        if f.endswith(".json") and f[:-5] != exclude:
+            with open(os.path.join(stamps, f)) as fh:
+                for path in json.load(fh).get("files", []):
+                    owners[path] = f[:-5]
+    return owners

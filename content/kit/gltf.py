@@ -1,0 +1,350 @@
+"""A deterministic glTF 2.0 binary writer for our models, and a reader for the contact sheet and tests.
+
+glTF is right-handed with y up and +z forward; models are built that way and the game mirrors z
+when it loads them. The scene's roots are the skeleton's root bone and one node per mesh: the game
+builds them under an object named after the file. Each material's extras name the material
+resource it is drawn with; clips become animations whose extras carry the wrap mode and events.
+"""
+
+import json
+import struct
+from dataclasses import dataclass, field
+
+import numpy as np
+
+from . import mathx, palette
+from .mesh import Mesh
+from .pose import Clip, pose_at
+from .rig import Skeleton, skin_weights
+
+FLOAT, USHORT, UINT, UBYTE = 5126, 5123, 5125, 5121
+ARRAY_BUFFER, ELEMENT_ARRAY_BUFFER = 34962, 34963
+TYPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
+
+
+@dataclass
+class Part:
+    name: str
+    mesh: Mesh
+    skinned: bool = True
+    material: str | None = None  # the material resource this part is drawn with
+    uvs: np.ndarray | None = None  # (F, 3, 2) texture coordinates, v from the bottom
+
+
+@dataclass
+class Model:
+    name: str
+    skeleton: Skeleton | None = None
+    parts: list = field(default_factory=list)
+    clips: list = field(default_factory=list)
+
+    def add(self, name, mesh, skinned=None, material=None, uvs=None):
+        if not len(mesh):
+            raise ValueError(f"{self.name}: part {name} has no triangles")
+        if not material:
+            raise ValueError(f"{self.name}: part {name} names no material")
+        skinned = self.skeleton is not None if skinned is None else skinned
+        self.parts.append(Part(name, mesh, skinned, material, uvs))
+        return self
+
+    def triangles(self):
+        return sum(len(p.mesh) for p in self.parts)
+
+
+class _Buffer:
+    def __init__(self):
+        self.data = bytearray()
+        self.views = []
+        self.accessors = []
+
+    def add(self, array, component, count_type, target=None, minmax=False, normalized=False):
+        array = np.ascontiguousarray(array)
+        while len(self.data) % 4:
+            self.data.append(0)
+        view = {"buffer": 0, "byteOffset": len(self.data), "byteLength": array.nbytes}
+        if target:
+            view["target"] = target
+        self.data += array.tobytes()
+        self.views.append(view)
+        acc = {
+            "bufferView": len(self.views) - 1,
+            "componentType": component,
+            "count": int(array.shape[0]),
+            "type": TYPES[count_type],
+        }
+        if normalized:
+            acc["normalized"] = True
+        if minmax:
+            flat = array.reshape(array.shape[0], -1)
+            acc["min"] = [float(v) for v in flat.min(axis=0)]
+            acc["max"] = [float(v) for v in flat.max(axis=0)]
+        self.accessors.append(acc)
+        return len(self.accessors) - 1
+
+
+def _f32(a):
+    return np.asarray(a, dtype="<f4")
+
+
+def to_glb(model: Model) -> bytes:
+    buf = _Buffer()
+    nodes, roots = [], []
+    skel = model.skeleton
+    bone_node = {}
+    if skel:
+        for b in skel.bones:
+            node = {"name": b.name}
+            off = skel.local_offset(b.name)
+            if np.any(off):
+                node["translation"] = [float(v) for v in _f32(off)]
+            bone_node[b.name] = len(nodes)
+            nodes.append(node)
+        for b in skel.bones:
+            if b.parent:
+                nodes[bone_node[b.parent]].setdefault("children", []).append(bone_node[b.name])
+            else:
+                roots.append(bone_node[b.name])
+
+    meshes, materials, skins = [], [], []
+    if skel and any(p.skinned for p in model.parts):
+        ibm = np.stack([np.linalg.inv(mathx.trs(b.head)).T for b in skel.bones])
+        skins.append(
+            {
+                "name": model.name + "_skin",
+                "inverseBindMatrices": buf.add(_f32(ibm).reshape(-1, 16), FLOAT, 16),
+                "joints": [bone_node[b.name] for b in skel.bones],
+                "skeleton": bone_node[skel.bones[0].name],
+            }
+        )
+    for part in model.parts:
+        m = part.mesh
+        pos = _f32(m.tris.reshape(-1, 3))
+        nrm = _f32(np.repeat(m.normals(), 3, axis=0))
+        col = _f32(m.colors.reshape(-1, 3))
+        n = len(pos)
+        idx = np.arange(n, dtype="<u2" if n < 65536 else "<u4")
+        attrs = {
+            "POSITION": buf.add(pos, FLOAT, 3, ARRAY_BUFFER, minmax=True),
+            "NORMAL": buf.add(nrm, FLOAT, 3, ARRAY_BUFFER),
+            "COLOR_0": buf.add(col, FLOAT, 3, ARRAY_BUFFER),
+        }
+        if part.uvs is not None:
+            uv = np.asarray(part.uvs, dtype=np.float64).reshape(-1, 2)
+            attrs["TEXCOORD_0"] = buf.add(_f32(np.stack([uv[:, 0], 1 - uv[:, 1]], axis=1)), FLOAT, 2, ARRAY_BUFFER)
+        if part.skinned:
+            joints, weights = skin_weights(m, skel)
+            attrs["JOINTS_0"] = buf.add(joints.astype("<u2"), USHORT, 4, ARRAY_BUFFER)
+            attrs["WEIGHTS_0"] = buf.add(_f32(weights), FLOAT, 4, ARRAY_BUFFER)
+        materials.append(
+            {
+                "name": part.material.rsplit("/", 1)[-1],
+                "extras": {"material": part.material},
+                "pbrMetallicRoughness": {
+                    "baseColorFactor": [1, 1, 1, 1],
+                    "metallicFactor": 0,
+                    "roughnessFactor": 1,
+                },
+            }
+        )
+        prim = {
+            "attributes": attrs,
+            "indices": buf.add(idx, UINT if n >= 65536 else USHORT, 1, ELEMENT_ARRAY_BUFFER),
+            "material": len(materials) - 1,
+            "mode": 4,
+        }
+        meshes.append({"name": part.name, "primitives": [prim]})
+        node = {"name": part.name, "mesh": len(meshes) - 1}
+        if part.skinned:
+            node["skin"] = 0
+        roots.append(len(nodes))
+        nodes.append(node)
+
+    animations = [_animation(c, skel, bone_node, buf) for c in model.clips]
+
+    doc = {
+        "asset": {"version": "2.0", "generator": "Skarnvale content kit"},
+        "scene": 0,
+        "scenes": [{"name": model.name, "nodes": roots}],
+        "nodes": nodes,
+    }
+    if meshes:
+        doc["meshes"] = meshes
+        doc["materials"] = materials
+    if skins:
+        doc["skins"] = skins
+    if animations:
+        doc["animations"] = animations
+    while len(buf.data) % 4:
+        buf.data.append(0)
+    doc["accessors"] = buf.accessors
+    doc["bufferViews"] = buf.views
+    doc["buffers"] = [{"byteLength": len(buf.data)}]
+    js = json.dumps(doc, separators=(",", ":")).encode()
+    js += b" " * ((4 - len(js) % 4) % 4)
+    total = 12 + 8 + len(js) + 8 + len(buf.data)
+    out = struct.pack("<III", 0x46546C67, 2, total)
+    out += struct.pack("<II", len(js), 0x4E4F534A) + js
+    out += struct.pack("<II", len(buf.data), 0x004E4942) + bytes(buf.data)
+    return out
+
+
+def _animation(clip: Clip, skel: Skeleton, bone_node, buf):
+    if skel is None:
+        raise ValueError(f"clip {clip.name} needs a skeleton")
+    times = clip.times()
+    poses = [pose_at(clip, skel, t) for t in times]
+    t_acc = buf.add(_f32(times), FLOAT, 1, minmax=True)
+    samplers, channels = [], []
+    for b in skel.bones:
+        q = np.array([p.rot[b.name] for p in poses])
+        for i in range(1, len(q)):  # keep neighbouring keys on the same hemisphere
+            if np.dot(q[i], q[i - 1]) < 0:
+                q[i] = -q[i]
+        xyzw = _f32(np.concatenate([q[:, 1:], q[:, :1]], axis=1))
+        samplers.append(
+            {
+                "input": t_acc,
+                "output": buf.add(xyzw, FLOAT, 4),
+                "interpolation": "LINEAR",
+            }
+        )
+        channels.append(
+            {
+                "sampler": len(samplers) - 1,
+                "target": {"node": bone_node[b.name], "path": "rotation"},
+            }
+        )
+        off = np.array([p.off[b.name] for p in poses])
+        if np.abs(off).max() > 1e-7:
+            tr = _f32(off + skel.local_offset(b.name))
+            samplers.append(
+                {
+                    "input": t_acc,
+                    "output": buf.add(tr, FLOAT, 3),
+                    "interpolation": "LINEAR",
+                }
+            )
+            channels.append(
+                {
+                    "sampler": len(samplers) - 1,
+                    "target": {"node": bone_node[b.name], "path": "translation"},
+                }
+            )
+    events = sorted(clip.events, key=lambda e: e.time)
+    return {
+        "name": clip.name,
+        "samplers": samplers,
+        "channels": channels,
+        "extras": {"wrap": clip.wrap, "events": [e.as_json() for e in events]},
+    }
+
+
+# Reading, for the contact sheet and the tests
+
+
+def read_glb(data: bytes):
+    magic, version, total = struct.unpack_from("<III", data, 0)
+    if magic != 0x46546C67 or version != 2 or total != len(data):
+        raise ValueError("not a glTF 2.0 binary")
+    jlen, _ = struct.unpack_from("<II", data, 12)
+    doc = json.loads(data[20 : 20 + jlen])
+    blen, _ = struct.unpack_from("<II", data, 20 + jlen)
+    binary = data[28 + jlen : 28 + jlen + blen]
+    return doc, binary
+
+
+def accessor(doc, binary, i):
+    acc = doc["accessors"][i]
+    view = doc["bufferViews"][acc["bufferView"]]
+    dtype = {FLOAT: "<f4", USHORT: "<u2", UINT: "<u4", UBYTE: "u1"}[acc["componentType"]]
+    width = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}[acc["type"]]
+    start = view.get("byteOffset", 0) + acc.get("byteOffset", 0)
+    a = np.frombuffer(binary, dtype=dtype, count=acc["count"] * width, offset=start)
+    return a.reshape(acc["count"], width) if width > 1 else a
+
+
+class Loaded:
+    """A baked model, posed by its own animations: triangles in model space with colours and normals."""
+
+    def __init__(self, data: bytes):
+        self.doc, self.bin = read_glb(data)
+        self.nodes = self.doc["nodes"]
+        self.parent = {c: i for i, n in enumerate(self.nodes) for c in n.get("children", [])}
+        self.clips = {a["name"]: a for a in self.doc.get("animations", [])}
+
+    def clip_length(self, name):
+        a = self.clips[name]
+        return float(max(accessor(self.doc, self.bin, s["input"]).max() for s in a["samplers"]))
+
+    def _locals(self, clip=None, t=0.0):
+        loc = []
+        for n in self.nodes:
+            loc.append(
+                [
+                    np.array(n.get("translation", [0, 0, 0]), float),
+                    np.array(n.get("rotation", [0, 0, 0, 1]), float),
+                ]
+            )
+        if clip:
+            a = self.clips[clip]
+            for ch in a["channels"]:
+                s = a["samplers"][ch["sampler"]]
+                times = accessor(self.doc, self.bin, s["input"])
+                vals = accessor(self.doc, self.bin, s["output"])
+                i = int(np.clip(np.searchsorted(times, t) - 1, 0, len(times) - 2)) if len(times) > 1 else 0
+                u = 0.0 if len(times) < 2 else float(np.clip((t - times[i]) / max(times[i + 1] - times[i], 1e-9), 0, 1))
+                v = vals[i] if len(times) < 2 else vals[i] * (1 - u) + vals[i + 1] * u
+                slot = 0 if ch["target"]["path"] == "translation" else 1
+                if slot == 1:
+                    v = v / np.linalg.norm(v)
+                loc[ch["target"]["node"]][slot] = np.array(v, float)
+        return loc
+
+    def world_matrices(self, clip=None, t=0.0):
+        loc = self._locals(clip, t)
+        out = [None] * len(self.nodes)
+
+        def world(i):
+            if out[i] is None:
+                tr, (x, y, z, w) = loc[i]
+                m = mathx.trs(tr, (w, x, y, z))
+                out[i] = m if i not in self.parent else world(self.parent[i]) @ m
+            return out[i]
+
+        for i in range(len(self.nodes)):
+            world(i)
+        return out
+
+    def triangles(self, clip=None, t=0.0):
+        """(F, 3, 3) positions, (F, 3, 3) linear colours and (F, 3) normals, posed."""
+        world = self.world_matrices(clip, t)
+        tris, cols = [], []
+        for i, n in enumerate(self.nodes):
+            if "mesh" not in n:
+                continue
+            prim = self.doc["meshes"][n["mesh"]]["primitives"][0]
+            at = prim["attributes"]
+            p = accessor(self.doc, self.bin, at["POSITION"]).astype(float)
+            c = accessor(self.doc, self.bin, at["COLOR_0"]).astype(float)[:, :3] if "COLOR_0" in at else np.ones_like(p)
+            if "skin" in n:
+                skin = self.doc["skins"][n["skin"]]
+                ibm = accessor(self.doc, self.bin, skin["inverseBindMatrices"]).reshape(-1, 4, 4).transpose(0, 2, 1)
+                mats = np.stack([world[j] @ ibm[k] for k, j in enumerate(skin["joints"])])
+                jo = accessor(self.doc, self.bin, at["JOINTS_0"]).astype(int)
+                we = accessor(self.doc, self.bin, at["WEIGHTS_0"]).astype(float)
+                blend = np.einsum("vk,vkij->vij", we, mats[jo])
+                p = np.einsum("vij,vj->vi", blend[:, :3, :3], p) + blend[:, :3, 3]
+            else:
+                p = mathx.transform_points(world[i], p)
+            idx = accessor(self.doc, self.bin, prim["indices"]).astype(int) if "indices" in prim else np.arange(len(p))
+            tris.append(p[idx].reshape(-1, 3, 3))
+            cols.append(c[idx].reshape(-1, 3, 3))
+        if not tris:
+            return np.zeros((0, 3, 3)), np.zeros((0, 3, 3)), np.zeros((0, 3))
+        t3 = np.concatenate(tris)
+        n3 = mathx.normalize(np.cross(t3[:, 1] - t3[:, 0], t3[:, 2] - t3[:, 0]))
+        return t3, np.concatenate(cols), n3
+
+
+def srgb_preview(linear):
+    return palette.linear_to_srgb(linear)

@@ -1,0 +1,301 @@
+"""Low-poly meshes as lists of flat triangles, each with its own colour and the bones it may bend with.
+
+Every triangle owns its three corners, so faces stay flat-shaded and each can carry its own colour.
+Shapes are built by lathing, lofting, hulls and boxes, then moved, mirrored and merged.
+"""
+
+import numpy as np
+from scipy.spatial import ConvexHull
+
+from . import mathx
+from .palette import rgb
+
+
+class Mesh:
+    """Triangles (F, 3, 3), corner colours in linear RGB (F, 3, 3) and a bone set per face."""
+
+    def __init__(self, tris=None, colors=None, binds=None):
+        self.tris = np.zeros((0, 3, 3)) if tris is None else np.asarray(tris, dtype=np.float64)
+        n = len(self.tris)
+        self.colors = np.ones((n, 3, 3)) if colors is None else np.asarray(colors, dtype=np.float64)
+        self.binds = [()] * n if binds is None else list(binds)
+
+    def __len__(self):
+        return len(self.tris)
+
+    def copy(self):
+        return Mesh(self.tris.copy(), self.colors.copy(), list(self.binds))
+
+    # Appearance and binding
+
+    def paint(self, color, jitter=0.0, seed=0):
+        """One colour for every face, with a small per-face variation of hue and value."""
+        base = np.asarray(rgb(color))
+        n = len(self.tris)
+        cols = np.repeat(base[None], n, axis=0)
+        if jitter and n:
+            rnd = np.random.default_rng(seed).uniform(-1, 1, size=(n, 3))
+            cols = cols * (1 + jitter * rnd)
+            cols = cols * (1 + 0.5 * jitter * rnd[:, :1])
+        self.colors = np.repeat(np.clip(cols, 0, 1)[:, None, :], 3, axis=1)
+        return self
+
+    def bind(self, *bones):
+        """The bones these faces follow; weights blend between them by distance."""
+        self.binds = [tuple(bones)] * len(self.tris)
+        return self
+
+    # Placement
+
+    def apply(self, m):
+        t = mathx.transform_points(m, self.tris.reshape(-1, 3)).reshape(-1, 3, 3)
+        out = Mesh(t, self.colors.copy(), list(self.binds))
+        if np.linalg.det(m[:3, :3]) < 0:
+            out.tris = out.tris[:, ::-1]
+            out.colors = out.colors[:, ::-1]
+        return out
+
+    def move(self, x=0, y=0, z=0):
+        return self.apply(mathx.trs((x, y, z)))
+
+    def turn(self, x=0, y=0, z=0):
+        return self.apply(mathx.trs(q=mathx.quat_euler((x, y, z))))
+
+    def aim(self, direction, frm=(0, 1, 0)):
+        """Rotates the shape so that its `frm` axis points along `direction`."""
+        return self.apply(mathx.trs(q=mathx.rotation_between(frm, direction)))
+
+    def scaled(self, x=1, y=None, z=None):
+        y = x if y is None else y
+        z = x if z is None else z
+        return self.apply(mathx.trs(s=(x, y, z)))
+
+    def mirrored(self, axis=0):
+        s = [1, 1, 1]
+        s[axis] = -1
+        return self.apply(mathx.trs(s=s))
+
+    def mirror_rename(self, rename):
+        """A mirrored copy (across x) whose bone sets are renamed, e.g. left to right."""
+        m = self.mirrored(0)
+        m.binds = [tuple(rename(b) for b in bs) for bs in m.binds]
+        return m
+
+    def displaced(self, amount, scale=1.0, seed=0):
+        """Smooth noise displacement; equal positions move equally, so shapes stay closed."""
+        p = self.tris.reshape(-1, 3)
+        return Mesh(
+            (p + amount * smooth_noise3(p / scale, seed)).reshape(-1, 3, 3),
+            self.colors,
+            self.binds,
+        )
+
+    # Queries
+
+    def normals(self):
+        e1 = self.tris[:, 1] - self.tris[:, 0]
+        e2 = self.tris[:, 2] - self.tris[:, 0]
+        return mathx.normalize(np.cross(e1, e2))
+
+    def areas(self):
+        e1 = self.tris[:, 1] - self.tris[:, 0]
+        e2 = self.tris[:, 2] - self.tris[:, 0]
+        return 0.5 * np.linalg.norm(np.cross(e1, e2), axis=-1)
+
+    def bounds(self):
+        p = self.tris.reshape(-1, 3)
+        return p.min(axis=0), p.max(axis=0)
+
+
+def merge(*meshes):
+    meshes = [m for m in meshes if m is not None and len(m)]
+    if not meshes:
+        return Mesh()
+    return Mesh(
+        np.concatenate([m.tris for m in meshes]),
+        np.concatenate([m.colors for m in meshes]),
+        [b for m in meshes for b in m.binds],
+    )
+
+
+def smooth_noise3(p, seed=0, octaves=3):
+    """A deterministic smooth vector field in [-1, 1]: sums of sines with seeded directions."""
+    rng = np.random.default_rng(seed)
+    out = np.zeros_like(p)
+    amp, total = 1.0, 0.0
+    for o in range(octaves):
+        for axis in range(3):
+            d = mathx.normalize(rng.normal(size=3)) * (2.0**o) * 2.3
+            phase = rng.uniform(0, 2 * np.pi)
+            out[:, axis] += amp * np.sin(p @ d + phase)
+        total += amp
+        amp *= 0.5
+    return out / total
+
+
+def _quads_to_tris(grid, closed=True):
+    """Triangles of a grid of rings (R, S, 3), ring after ring, winding outward for a ccw ring."""
+    r, s = grid.shape[:2]
+    tris = []
+    for i in range(r - 1):
+        for j in range(s if closed else s - 1):
+            k = (j + 1) % s
+            a, b, c, d = grid[i, j], grid[i, k], grid[i + 1, k], grid[i + 1, j]
+            if np.linalg.norm(a - b) > 1e-9:
+                tris.append((a, b, c))
+            if np.linalg.norm(c - d) > 1e-9:
+                tris.append((a, c, d))
+    return np.array(tris)
+
+
+def _cap(ring, center, flip):
+    tris = [(center, ring[(j + 1) % len(ring)], ring[j]) for j in range(len(ring))]
+    t = np.array(tris)
+    return t[:, ::-1] if flip else t
+
+
+def lathe(profile, sides=8, color="#ffffff", cap_ends=True, phase=0.5):
+    """Revolves a profile of (radius, height) pairs, bottom to top, around the y axis."""
+    ang = (np.arange(sides) + phase) * 2 * np.pi / sides
+    grid = np.array([[(r * np.sin(a), y, r * np.cos(a)) for a in ang] for r, y in profile])
+    tris = [_quads_to_tris(grid)]
+    if cap_ends:
+        if profile[0][0] > 1e-6:
+            tris.append(_cap(grid[0], np.array((0, profile[0][1], 0)), flip=False))
+        if profile[-1][0] > 1e-6:
+            tris.append(_cap(grid[-1], np.array((0, profile[-1][1], 0)), flip=True))
+    return Mesh(np.concatenate(tris)).paint(color)
+
+
+def superellipse(sides, rx, rz, power=2.0, phase=0.5):
+    """Points of a rounded-square ring in the xz plane (power 2 is an ellipse, higher is boxier)."""
+    a = (np.arange(sides) + phase) * 2 * np.pi / sides
+    s, c = np.sin(a), np.cos(a)
+    e = 2.0 / power
+    return np.stack(
+        [
+            rx * np.sign(s) * np.abs(s) ** e,
+            np.zeros(sides),
+            rz * np.sign(c) * np.abs(c) ** e,
+        ],
+        axis=1,
+    )
+
+
+def loft(rings, sides=8, color="#ffffff", power=2.0, cap_ends=True):
+    """Skins a tube through rings given as (centre, half width, half depth), bottom to top.
+
+    Each ring lies across the path's direction, so limbs can bend; `power` squares the section off.
+    """
+    centers = np.array([np.asarray(r[0], dtype=np.float64) for r in rings])
+    grid = []
+    for i, (c, rx, rz) in enumerate(rings):
+        a = centers[max(i - 1, 0)]
+        b = centers[min(i + 1, len(rings) - 1)]
+        q = mathx.rotation_between((0, 1, 0), b - a)
+        ring = superellipse(sides, rx, rz, power) @ mathx.quat_matrix(q).T + c
+        grid.append(ring)
+    grid = np.array(grid)
+    tris = [_quads_to_tris(grid)]
+    if cap_ends:
+        tris.append(_cap(grid[0], centers[0], flip=False))
+        tris.append(_cap(grid[-1], centers[-1], flip=True))
+    return Mesh(np.concatenate(tris)).paint(color)
+
+
+def hull(points, color="#ffffff"):
+    """The convex hull of points, faces wound outward: gems, rocks, hands, boots, blades."""
+    pts = np.asarray(points, dtype=np.float64)
+    h = ConvexHull(pts)
+    centre = pts[h.vertices].mean(axis=0)
+    tris = pts[h.simplices]
+    n = np.cross(tris[:, 1] - tris[:, 0], tris[:, 2] - tris[:, 0])
+    out = np.einsum("ij,ij->i", n, tris.mean(axis=1) - centre) < 0
+    tris[out] = tris[out][:, ::-1]
+    order = np.lexsort(np.round(tris.mean(axis=1), 6).T)
+    return Mesh(tris[order]).paint(color)
+
+
+def box(size, bevel=0.0, color="#ffffff", center=(0, 0, 0)):
+    """A box of full size (x, y, z), its edges chamfered by `bevel`."""
+    sx, sy, sz = np.asarray(size, dtype=np.float64) / 2
+    b = min(bevel, sx, sy, sz) if bevel else 0.0
+    pts = []
+    for x in (-1, 1):
+        for y in (-1, 1):
+            for z in (-1, 1):
+                if b:
+                    pts += [
+                        (x * (sx - b), y * sy, z * (sz - b)),
+                        (x * sx, y * (sy - b), z * (sz - b)),
+                        (x * (sx - b), y * (sy - b), z * sz),
+                    ]
+                else:
+                    pts.append((x * sx, y * sy, z * sz))
+    return hull(np.array(pts) + center, color)
+
+
+def blob(radius, detail=1, lumpiness=0.2, seed=0, color="#ffffff", squash=(1, 1, 1)):
+    """A lumpy rounded solid: a noise-pushed icosphere, hulled so that it stays convex and closed."""
+    pts = icosphere_points(detail)
+    rng = np.random.default_rng(seed)
+    pts = pts * (1 + lumpiness * rng.uniform(-1, 1, size=(len(pts), 1)))
+    return hull(pts * radius * np.asarray(squash), color)
+
+
+def icosphere_points(detail=1):
+    t = (1 + 5**0.5) / 2
+    v = [(-1, t, 0), (1, t, 0), (-1, -t, 0), (1, -t, 0), (0, -1, t), (0, 1, t)]
+    v += [(0, -1, -t), (0, 1, -t), (t, 0, -1), (t, 0, 1), (-t, 0, -1), (-t, 0, 1)]
+    pts = mathx.normalize(np.array(v, dtype=np.float64))
+    for _ in range(detail):
+        h = ConvexHull(pts)
+        mids = [
+            mathx.normalize((pts[a] + pts[b]) / 2)
+            for s in h.simplices
+            for a, b in ((s[0], s[1]), (s[1], s[2]), (s[0], s[2]))
+        ]
+        pts = np.unique(np.round(np.concatenate([pts, np.array(mids)]), 9), axis=0)
+    return pts
+
+
+def extrude(outline, depth, color="#ffffff", bevel=0.0):
+    """A flat convex outline in the xy plane, given depth along z, its rim optionally chamfered."""
+    o = np.asarray(outline, dtype=np.float64)
+    d = depth / 2
+    pts = [(x, y, z) for x, y in o for z in (-d + bevel, d - bevel)]
+    if bevel:
+        c = o.mean(axis=0)
+        inner = c + (o - c) * (1 - bevel / max(np.linalg.norm(o - c, axis=1).max(), 1e-6))
+        pts += [(x, y, z) for x, y in inner for z in (-d, d)]
+    return hull(pts, color)
+
+
+def strip(points, widths, normal=(0, 0, 1), color="#ffffff"):
+    """A two-sided ribbon along a path, e.g. a blade of grass or a leaf."""
+    pts = np.asarray(points, dtype=np.float64)
+    tris = []
+    for i in range(len(pts) - 1):
+        t = mathx.normalize(pts[i + 1] - pts[i])
+        side = mathx.normalize(np.cross(t, normal))
+        a0, a1 = pts[i] - side * widths[i], pts[i] + side * widths[i]
+        b0, b1 = pts[i + 1] - side * widths[i + 1], pts[i + 1] + side * widths[i + 1]
+        for tri in ((a0, a1, b1), (a0, b1, b0)):
+            if np.linalg.norm(np.cross(tri[1] - tri[0], tri[2] - tri[0])) > 1e-10:
+                tris.append(tri)
+                tris.append(tri[::-1])
+    return Mesh(np.array(tris)).paint(color)
+
+
+def quad(width, height, color="#ffffff"):
+    """A flat rectangle in the xz plane facing +y, centred, with uvs (v from the bottom).
+
+    Seen from above by the boards' camera in the game (after the loader mirrors z), the picture
+    stands upright: its top toward +z here, its left toward +x.
+    """
+    w, h = width / 2, height / 2
+    a, b, c, d = (-w, 0, -h), (w, 0, -h), (w, 0, h), (-w, 0, h)
+    tris = np.array([(a, d, c), (a, c, b)], dtype=np.float64)
+    uv = {a: (1, 0), b: (0, 0), c: (0, 1), d: (1, 1)}
+    uvs = np.array([[uv[tuple(p)] for p in map(tuple, t)] for t in tris], dtype=np.float64)
+    return Mesh(tris).paint(color), uvs

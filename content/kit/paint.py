@@ -1,0 +1,160 @@
+"""Painting: SVG drawn through cairosvg, a shelf atlas packer, and outlined bitmap fonts.
+
+Images are PIL RGBA with straight alpha. Bitmap fonts are a grid of equal cells from the blank
+(code 32) upward, read row by row from the top left; each glyph sits at the left of its cell,
+`pad` pixels in, so that its outline fits.
+"""
+
+import io
+import os
+from dataclasses import dataclass
+
+import cairosvg
+import numpy as np
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+FONT_DIR = "/usr/share/fonts/truetype/vollkorn"
+FEATURES = ["lnum"]  # lining figures: numbers stand as tall as capitals
+
+
+def svg(text, width, height):
+    """An SVG document (a string) drawn at width x height pixels."""
+    png = cairosvg.svg2png(bytestring=text.encode(), output_width=width, output_height=height)
+    return Image.open(io.BytesIO(png)).convert("RGBA")
+
+
+def radial(size, stops, gamma=1.0):
+    """A round soft spot: stops are (radius 0..1, (r, g, b, a)) from the centre out, in 0..255."""
+    y, x = np.mgrid[0:size, 0:size] + 0.5
+    r = np.hypot(x - size / 2, y - size / 2) / (size / 2)
+    r = r**gamma
+    rs = np.array([s[0] for s in stops])
+    cols = np.array([s[1] for s in stops], dtype=np.float64)
+    out = np.stack([np.interp(r, rs, cols[:, i]) for i in range(4)], axis=-1)
+    return Image.fromarray(np.clip(out + 0.5, 0, 255).astype(np.uint8), "RGBA")
+
+
+@dataclass
+class Placed:
+    name: str
+    x: int
+    y: int
+    w: int
+    h: int
+
+
+def pack(images: dict, width=512, padding=2):
+    """Packs named images on shelves, tallest first; returns the atlas and where each went.
+
+    Rectangles are in pixels from the top left; `uv_rect` turns them into the game's bottom-left uv.
+    """
+    order = sorted(images, key=lambda n: (-images[n].height, -images[n].width, n))
+    x = y = shelf = 0
+    placed = {}
+    for n in order:
+        im = images[n]
+        if im.width + 2 * padding > width:
+            raise ValueError(f"{n} is wider than the atlas")
+        if x + im.width + padding * 2 > width:
+            x, y, shelf = 0, y + shelf, 0
+        placed[n] = Placed(n, x + padding, y + padding, im.width, im.height)
+        x += im.width + padding * 2
+        shelf = max(shelf, im.height + padding * 2)
+    height = 1
+    while height < y + shelf:
+        height *= 2
+    atlas = Image.new("RGBA", (width, height), (0, 0, 0, 0))
+    for n, p in placed.items():
+        atlas.paste(images[n], (p.x, p.y))
+    return atlas, placed
+
+
+def uv_rect(p: Placed, atlas_w, atlas_h):
+    """(u, v, width, height) in 0..1 with v counted from the bottom, as the game samples textures."""
+    return (p.x / atlas_w, 1 - (p.y + p.h) / atlas_h, p.w / atlas_w, p.h / atlas_h)
+
+
+@dataclass
+class BitmapFont:
+    image: Image.Image
+    cell_w: int
+    cell_h: int
+    pad: int  # the x offset the game adds twice to every width
+    widths: list  # drawn width of each character from code 32, outline excluded
+
+    def metrics_3d(self):
+        """Metrics as the 3D text reads them: texture and cell sizes and the x offset, then widths."""
+        head = [self.image.width, self.image.height, self.cell_w, self.cell_h, self.pad]
+        return " ".join(map(str, head)) + "\n" + " ".join(_num(w) for w in self.widths) + "\n"
+
+    def metrics_ui(self, y_offset=0):
+        """Metrics as the screens' text reads them: the same with a y offset as a sixth integer."""
+        head = [
+            self.image.width,
+            self.image.height,
+            self.cell_w,
+            self.cell_h,
+            self.pad,
+            y_offset,
+        ]
+        return " ".join(map(str, head)) + "\n" + " ".join(_num(w) for w in self.widths) + "\n"
+
+
+def _num(w):
+    return str(int(w)) if float(w).is_integer() else f"{w:.1f}"
+
+
+def bitmap_font(
+    size=28,
+    chars=None,
+    face="Vollkorn-Bold.ttf",
+    outline=3,
+    fill=(255, 255, 255),
+    edge=(34, 20, 12),
+    tex_w=512,
+    shadow=True,
+):
+    """Renders characters 32 upward in a grid: a light face with a dark outline and a soft drop shadow."""
+    chars = chars or "".join(chr(c) for c in range(32, 127))
+    if chars[0] != " ":
+        raise ValueError("a bitmap font starts with the blank")
+    font = ImageFont.truetype(os.path.join(FONT_DIR, face), size)
+    ascent, descent = font.getmetrics()
+    pad = outline + 1
+    widths = [font.getlength(ch, features=FEATURES) for ch in chars]
+    cell_w = int(np.ceil(max(widths))) + 2 * pad + 2
+    cell_h = ascent + descent + 2 * pad
+    cols = tex_w // cell_w
+    rows = -(-len(chars) // cols)
+    tex_h = 1
+    while tex_h < rows * cell_h:
+        tex_h *= 2
+    img = Image.new("RGBA", (tex_w, tex_h), (0, 0, 0, 0))
+    for k, ch in enumerate(chars):
+        cx, cy = (k % cols) * cell_w, (k // cols) * cell_h
+        glyph = Image.new("RGBA", (cell_w, cell_h), (0, 0, 0, 0))
+        d = ImageDraw.Draw(glyph)
+        if shadow:
+            sh = Image.new("RGBA", (cell_w, cell_h), (0, 0, 0, 0))
+            ImageDraw.Draw(sh).text(
+                (pad + 1, pad + 2),
+                ch,
+                font=font,
+                fill=edge + (150,),
+                stroke_width=outline,
+                stroke_fill=edge + (150,),
+                features=FEATURES,
+            )
+            glyph = Image.alpha_composite(glyph, sh.filter(ImageFilter.GaussianBlur(1.2)))
+            d = ImageDraw.Draw(glyph)
+        d.text(
+            (pad, pad),
+            ch,
+            font=font,
+            fill=fill + (255,),
+            stroke_width=outline,
+            stroke_fill=edge + (255,),
+            features=FEATURES,
+        )
+        img.alpha_composite(glyph, (cx, cy))
+    return BitmapFont(img, cell_w, cell_h, pad, [round(w) for w in widths])

@@ -1,0 +1,161 @@
+"""Writers for the game's JSON: scenes, object templates, materials and property clips.
+
+Objects are plain dictionaries built by `obj`, so a content file reads as the tree it describes.
+"""
+
+SHADERS = ("Lit", "Unlit", "UnlitVertexColor", "Additive", "Text", "UI")
+
+
+def material(
+    shader="Lit",
+    color=(1, 1, 1, 1),
+    texture=None,
+    blend=None,
+    cull="back",
+    depth_write=None,
+    queue=None,
+    offset=None,
+    scale=None,
+):
+    if shader not in SHADERS:
+        raise ValueError(f"unknown shader {shader!r}")
+    blend = blend or {"Additive": "additive", "Text": "alpha", "UI": "alpha"}.get(shader, "opaque")
+    m = {"shader": shader, "color": [float(c) for c in color]}
+    if texture:
+        m["texture"] = texture
+    if offset:
+        m["offset"] = list(offset)
+    if scale:
+        m["scale"] = list(scale)
+    m["blend"] = blend
+    m["depthTest"] = True
+    m["depthWrite"] = blend == "opaque" if depth_write is None else depth_write
+    m["cull"] = cull
+    m["renderQueue"] = queue if queue is not None else (2000 if blend == "opaque" else 3000)
+    return {"material": m}
+
+
+# Engine enumerations are written as their numbers.
+CLEAR_SKYBOX, CLEAR_SOLID_COLOR, CLEAR_DEPTH, CLEAR_NOTHING = 1, 2, 3, 4
+LIGHT_DIRECTIONAL, LIGHT_POINT = 0, 1
+
+
+def layer_mask(*layers, all_but=()):
+    """A camera's culling mask as the signed 32-bit number the scene stores: bit n shows layer n."""
+    bits = 0xFFFFFFFF if all_but else 0
+    for n in layers:
+        bits |= 1 << n
+    for n in all_but:
+        bits &= ~(1 << n)
+    return bits - (1 << 32) if bits >= 1 << 31 else bits
+
+
+def component(type_, enabled=True, **fields):
+    c = {"type": type_, "enabled": enabled}
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+def obj(
+    name,
+    *components,
+    children=(),
+    position=None,
+    rotation=None,
+    scale=None,
+    id=None,
+    tag=None,
+    layer=None,
+    template=None,
+    active=True,
+):
+    o = {}
+    if id:
+        o["id"] = id
+    o["name"] = name
+    if tag:
+        o["tag"] = tag
+    if layer is not None:
+        o["layer"] = layer
+    if not active:
+        o["active"] = False
+    if template:
+        o["template"] = template
+    o["position"] = [float(v) for v in ((0, 0, 0) if position is None else position)]
+    o["rotation"] = [float(v) for v in ((0, 0, 0) if rotation is None else rotation)]
+    o["scale"] = [float(v) for v in ((1, 1, 1) if scale is None else scale)]
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def ref(id_, type_=None):
+    r = {"ref": id_}
+    if type_:
+        r["type"] = type_
+    return r
+
+
+def scene(
+    name,
+    objects,
+    ambient=(0.45, 0.5, 0.6),
+    fog=(0.6, 0.75, 0.55),
+    fog_start=18,
+    fog_end=45,
+    clear=(0.5, 0.7, 0.9, 1),
+):
+    _check_ids(objects)
+    return {
+        "name": name,
+        "environment": {
+            "ambient": list(ambient),
+            "fogColor": list(fog),
+            "fogStart": fog_start,
+            "fogEnd": fog_end,
+            "clearColor": list(clear),
+        },
+        "objects": list(objects),
+    }
+
+
+def template(root):
+    _check_ids([root])
+    return dict({"template_version": 1}, **root)
+
+
+def property_clip(name, length, curves, wrap="once", events=()):
+    return {
+        "name": name,
+        "length": length,
+        "wrap": wrap,
+        "curves": list(curves),
+        "events": list(events),
+    }
+
+
+def _check_ids(objects):
+    """Every id is unique and every {"ref": id} names one, so a typo fails the bake, not the game."""
+    ids, refs = set(), []
+
+    def walk(o):
+        if isinstance(o, dict):
+            if "name" in o and "position" in o and "id" in o:
+                if o["id"] in ids:
+                    raise ValueError(f"object id {o['id']!r} is used twice")
+                ids.add(o["id"])
+            if set(o) <= {"ref", "type"} and "ref" in o:
+                refs.append(o["ref"])
+            for v in o.values():
+                walk(v)
+        elif isinstance(o, list):
+            for v in o:
+                walk(v)
+
+    walk(objects)
+    for r in refs:
+        if r not in ids:
+            raise ValueError(f"reference to unknown object id {r!r}")

@@ -1,0 +1,146 @@
+#pragma once
+// Ray targets: a box, a sphere or a triangle mesh on an object. A collider takes part in ray casts while it is
+// enabled and its object is active; it reads its object's world transform when a ray is cast, so it follows
+// animation. A scale of zero on one axis flattens it; a ray from inside a collider does not hit it. There are no
+// contacts or forces: the game asks rays only.
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Mesh;
+struct RaycastHit;
+
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    bool IsTrigger() const { return isTrigger; }
+    void SetTrigger(bool value) {
+        isTrigger = value;
+        Changed();
+    }
+
+    /// A ray against this collider alone, whatever its layer; nullopt when it misses, starts inside it, or the
+    /// collider is off.
+    std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                      float maxDistance = 1e30f) const;
+
+    /// For the ray caster: brings the world-space shape up to date with the transform and the fields, and
+    /// answers its bounding sphere.
+    void Refresh() const;
+    const glm::vec3& BoundCenter() const { return boundCenter; }
+    /// Whether the shape can change with no change of transform or field (a mesh's content).
+    bool WatchesContent() const { return watchesContent; }
+    float BoundRadius() const { return boundRadius; }
+    /// A ray of unit direction against the up-to-date shape; the distance and the normal of the front face hit.
+    virtual bool Intersect(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, float& distance,
+                           glm::vec3& normal) const = 0;
+
+    void Describe(Schema& schema) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Called by setters: the shape is rebuilt before the next ray.
+    void Changed();
+    virtual void Rebuild(const glm::mat4& localToWorld) const = 0;
+    /// Whether a part of the shape that the transform does not show (a mesh's content) changed.
+    virtual bool ContentChanged() const { return false; }
+
+    mutable glm::vec3 boundCenter{0};
+    mutable float boundRadius = -1;  // below zero: nothing to hit
+    bool watchesContent = false;
+
+private:
+    friend struct Physics;
+    bool isTrigger = false;
+    mutable bool stale = true;
+    mutable uint64_t seenRevision = 0;
+    int activeIndex = -1;  // place in the list of active colliders
+};
+
+class BoxCollider final : public Collider {
+public:
+    const glm::vec3& Center() const { return center; }
+    void SetCenter(const glm::vec3& value) {
+        center = value;
+        Changed();
+    }
+    const glm::vec3& Size() const { return size; }
+    void SetSize(const glm::vec3& value) {
+        size = value;
+        Changed();
+    }
+
+    void Describe(Schema& schema) override;
+    bool Intersect(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, float& distance,
+                   glm::vec3& normal) const override;
+
+private:
+    void Rebuild(const glm::mat4& localToWorld) const override;
+
+    glm::vec3 center{0};
+    glm::vec3 size{1};
+    // The box in world space: points are worldCenter + toWorld * s with |s[i]| <= extent[i].
+    mutable glm::vec3 worldCenter{0};
+    mutable glm::mat3 toLocal{1};
+    mutable glm::vec3 extent{1};
+};
+
+class SphereCollider final : public Collider {
+public:
+    const glm::vec3& Center() const { return center; }
+    void SetCenter(const glm::vec3& value) {
+        center = value;
+        Changed();
+    }
+    float Radius() const { return radius; }
+    void SetRadius(float value) {
+        radius = value;
+        Changed();
+    }
+
+    void Describe(Schema& schema) override;
+    bool Intersect(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, float& distance,
+                   glm::vec3& normal) const override;
+
+private:
+    void Rebuild(const glm::mat4& localToWorld) const override;
+
+    glm::vec3 center{0};
+    float radius = 0.5f;
+};
+
+class MeshCollider final : public Collider {
+public:
+    MeshCollider();
+    ~MeshCollider() override;
+    const std::shared_ptr<Mesh>& SharedMesh() const { return mesh; }
+    /// Edits of the mesh's arrays are seen once the mesh is marked changed.
+    void SetMesh(std::shared_ptr<Mesh> value) {
+        mesh = std::move(value);
+        Changed();
+    }
+
+    void Describe(Schema& schema) override;
+    bool Intersect(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, float& distance,
+                   glm::vec3& normal) const override;
+
+private:
+    struct Tree;
+    void Rebuild(const glm::mat4& localToWorld) const override;
+    bool ContentChanged() const override;
+
+    std::shared_ptr<Mesh> mesh;
+    mutable uint64_t seenMeshRevision = 0;
+    mutable const Mesh* seenMesh = nullptr;
+    mutable std::unique_ptr<Tree> tree;
+};
+
+}  // namespace engine

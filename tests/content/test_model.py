@@ -1,0 +1,158 @@
+"""Skinned models: the glb writer, skin weights, poses and clips, read back as the game would."""
+
+import json
+import struct
+import unittest
+
+import numpy as np
+
+import kit_path  # noqa: F401
+from kit import gltf, mesh, pose
+from kit.pose import Clip
+from kit.rig import Skeleton
+
+
+def arm_rig():
+    sk = Skeleton()
+    sk.add("Root", None, (0, 0, 0), (0, 0.5, 0))
+    sk.add("Upper", "Root", (0, 0.5, 0), (0, 1.0, 0))
+    sk.add("Lower", "Upper", (0, 1.0, 0), (0, 1.5, 0))
+    sk.add("Prop", "Root", (0, 1.5, 0))
+    limb = mesh.loft([((0, 0.5 + 0.1 * i, 0), 0.08, 0.08) for i in range(11)], sides=6).bind("Upper", "Lower")
+    return sk, limb
+
+
+def bent(sk, degrees=90):
+    c = Clip("Bend", 1.0, wrap="loop")
+    c.key(0.0, {"Lower": (0, 0, 0)}, ease="linear")
+    c.key(0.5, {"Lower": (0, 0, degrees)}, ease="linear")
+    c.key(1.0, {"Lower": (0, 0, 0)}, ease="linear")
+    c.then(pose.follow("Prop", "Lower"))
+    c.event(0.5, "OnAttackHit")
+    c.event(0.25, "PlayAudio", "fx_sword_swing")
+    return c
+
+
+def chunks(data):
+    jlen = struct.unpack_from("<I", data, 12)[0]
+    return json.loads(data[20 : 20 + jlen])
+
+
+class GlbTest(unittest.TestCase):
+    def setUp(self):
+        self.sk, self.limb = arm_rig()
+        self.model = gltf.Model("Arm", self.sk).add("Limb", self.limb, material="Things/MAT_Limb")
+        self.model.clips = [bent(self.sk)]
+        self.data = gltf.to_glb(self.model)
+
+    def test_same_model_gives_the_same_bytes(self):
+        self.assertEqual(self.data, gltf.to_glb(self.model))
+
+    def test_layout_follows_gltf(self):
+        doc = chunks(self.data)
+        self.assertEqual(struct.unpack_from("<III", self.data, 0), (0x46546C67, 2, len(self.data)))
+        self.assertEqual(len(self.data) % 4, 0)
+        names = [n["name"] for n in doc["nodes"]]
+        self.assertEqual(names, ["Root", "Upper", "Lower", "Prop", "Limb"])
+        # The root bone and the mesh are the scene's roots: the game hangs them under the file's object.
+        self.assertEqual(doc["scenes"][0]["nodes"], [0, 4])
+        prim = doc["meshes"][0]["primitives"][0]
+        self.assertEqual(set(prim["attributes"]), {"POSITION", "NORMAL", "COLOR_0", "JOINTS_0", "WEIGHTS_0"})
+        self.assertEqual(doc["materials"][prim["material"]]["extras"], {"material": "Things/MAT_Limb"})
+        pos = doc["accessors"][prim["attributes"]["POSITION"]]
+        self.assertIn("min", pos)
+        self.assertIn("max", pos)
+        for v in doc["bufferViews"]:
+            self.assertEqual(v["byteOffset"] % 4, 0)
+
+    def test_inverse_bind_matrices_undo_the_rest_pose(self):
+        loaded = gltf.Loaded(self.data)
+        rest_world = loaded.world_matrices()
+        skin = loaded.doc["skins"][0]
+        ibm = gltf.accessor(loaded.doc, loaded.bin, skin["inverseBindMatrices"]).reshape(-1, 4, 4).transpose(0, 2, 1)
+        for k, j in enumerate(skin["joints"]):
+            np.testing.assert_allclose(rest_world[j] @ ibm[k], np.eye(4), atol=1e-6)
+
+    def test_clip_extras_carry_wrap_and_events_in_time_order(self):
+        extras = chunks(self.data)["animations"][0]["extras"]
+        self.assertEqual(extras["wrap"], "loop")
+        self.assertEqual(
+            extras["events"],
+            [
+                {"time": 0.25, "function": "PlayAudio", "string": "fx_sword_swing"},
+                {"time": 0.5, "function": "OnAttackHit"},
+            ],
+        )
+
+    def test_weights_are_normalised_and_blend_only_near_the_joint(self):
+        joints, weights = gltf.skin_weights(self.limb, self.sk)
+        np.testing.assert_allclose(weights.sum(axis=1), 1, atol=1e-6)
+        y = self.limb.tris.reshape(-1, 3)[:, 1]
+        upper, lower = self.sk.index["Upper"], self.sk.index["Lower"]
+        share_lower = np.where(joints == lower, weights, 0).sum(axis=1)
+        self.assertTrue(np.all(share_lower[y < 0.75] < 0.01))
+        self.assertTrue(np.all(share_lower[y > 1.25] > 0.99))
+        at_joint = np.abs(y - 1.0) < 1e-6
+        np.testing.assert_allclose(share_lower[at_joint], 0.5, atol=0.05)
+        self.assertTrue(np.all(np.isin(joints[weights > 0], [upper, lower])))
+
+    def test_a_bent_limb_stays_joined(self):
+        loaded = gltf.Loaded(self.data)
+        tris, _, _ = loaded.triangles("Bend", 0.5)
+        rest = self.limb.tris.reshape(-1, 3)
+        posed = tris.reshape(-1, 3)
+        # Corners that share a rest position still share it when bent: no cracks open.
+        keys = {}
+        for r, p in zip(np.round(rest, 6), posed):
+            keys.setdefault(tuple(r), []).append(p)
+        spread = max(np.ptp(np.array(v), axis=0).max() for v in keys.values())
+        self.assertLess(spread, 1e-5)
+        # The far end has swung round by the bend: the tip of the limb points sideways.
+        tip = posed[np.argmax(rest[:, 1])]
+        self.assertLess(tip[1], 1.2)
+        self.assertGreater(abs(tip[0]), 0.35)
+
+    def test_prop_follows_its_holder(self):
+        loaded = gltf.Loaded(self.data)
+        names = [n["name"] for n in loaded.nodes]
+        for t in (0.0, 0.3, 0.5):
+            world = loaded.world_matrices("Bend", t)
+            lower, prop = world[names.index("Lower")], world[names.index("Prop")]
+            np.testing.assert_allclose(prop[:3, 3], (lower @ np.array((0, 0.5, 0, 1)))[:3], atol=1e-4)
+
+
+class ClipTest(unittest.TestCase):
+    def test_eases_start_at_zero_and_end_at_one(self):
+        for name, f in pose.EASES.items():
+            if name != "step":
+                with self.subTest(name):
+                    self.assertAlmostEqual(f(0.0), 0.0)
+                    self.assertAlmostEqual(f(1.0), 1.0)
+
+    def test_a_loop_returns_to_its_first_key_across_the_end(self):
+        sk, _ = arm_rig()
+        c = Clip("Sway", 1.0, wrap="loop")
+        c.key(0.0, {"Upper": (0, 0, 0)}, ease="linear")
+        c.key(0.5, {"Upper": (0, 0, 40)}, ease="linear")
+        q_end = pose.pose_at(c, sk, 1.0).rot["Upper"]
+        q_start = pose.pose_at(c, sk, 0.0).rot["Upper"]
+        self.assertGreater(abs(np.dot(q_end, q_start)), 0.9999)
+        mid = pose.pose_at(c, sk, 0.75).rot["Upper"]
+        self.assertAlmostEqual(2 * np.degrees(np.arccos(min(1, abs(mid[0])))), 20, delta=0.5)
+
+    def test_event_outside_the_clip_is_refused(self):
+        with self.assertRaises(ValueError):
+            Clip("Short", 0.4).event(0.5, "OnAttackHit")
+
+    def test_two_bone_ik_reaches_a_target_in_reach(self):
+        sk, _ = arm_rig()
+        sk.add("Hand", "Lower", (0, 1.5, 0))
+        c = Clip("Reach", 1.0)
+        target = np.array((0.4, 0.9, 0.3))
+        c.then(pose.two_bone_ik("Upper", "Lower", "Hand", lambda t: target, pole=(0, 0, 1)))
+        p = pose.pose_at(c, sk, 0.0)
+        np.testing.assert_allclose(p.world_of("Hand")[:3, 3], target, atol=1e-6)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,77 @@
+import unittest
+
+import numpy as np
+from PIL import Image
+
+import kit_path  # noqa: F401
+from kit import paint
+
+
+class FontTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.font = paint.bitmap_font(size=20, outline=2, tex_w=256)
+
+    def test_metrics_forms_have_five_and_six_integers_then_a_width_per_character(self):
+        for text, count in ((self.font.metrics_3d(), 5), (self.font.metrics_ui(), 6)):
+            with self.subTest(count=count):
+                lines = text.split("\n")
+                head = [int(v) for v in lines[0].split(" ")]
+                self.assertEqual(len(head), count)
+                self.assertEqual(
+                    head[:5], [256, self.font.image.height, self.font.cell_w, self.font.cell_h, self.font.pad]
+                )
+                widths = lines[1].split(" ")
+                self.assertEqual(len(widths), 95)
+                self.assertTrue(all(w and float(w) >= 0 for w in widths))
+
+    def test_each_glyph_lies_in_its_cell_within_its_drawn_width(self):
+        f = self.font
+        alpha = np.array(f.image)[:, :, 3]
+        cols = f.image.width // f.cell_w
+        for ch in "AW0g|":
+            k = ord(ch) - 32
+            x0, y0 = (k % cols) * f.cell_w, (k // cols) * f.cell_h
+            cell = alpha[y0 : y0 + f.cell_h, x0 : x0 + f.cell_w]
+            with self.subTest(ch):
+                ink = np.nonzero(cell.max(axis=0) > 128)[0]
+                self.assertGreater(len(ink), 0)
+                self.assertLessEqual(ink.max(), f.widths[k] + 2 * f.pad)
+
+    def test_the_blank_is_empty_and_has_a_width(self):
+        f = self.font
+        self.assertEqual(np.array(f.image)[: f.cell_h, : f.cell_w, 3].max(), 0)
+        self.assertGreater(f.widths[0], 0)
+
+
+class AtlasTest(unittest.TestCase):
+    def test_packed_images_do_not_overlap_and_uvs_count_from_the_bottom(self):
+        rng = np.random.default_rng(1)
+        images = {
+            f"i{k}": Image.new("RGBA", tuple(int(v) for v in rng.integers(8, 90, 2)), (255, 0, 0, 255))
+            for k in range(30)
+        }
+        atlas, placed = paint.pack(images, width=256)
+        cover = np.zeros((atlas.height, atlas.width), int)
+        for p in placed.values():
+            cover[p.y : p.y + p.h, p.x : p.x + p.w] += 1
+        self.assertLessEqual(cover.max(), 1)
+        self.assertEqual(cover.sum(), sum(i.width * i.height for i in images.values()))
+        p = placed["i0"]
+        u, v, w, h = paint.uv_rect(p, atlas.width, atlas.height)
+        self.assertAlmostEqual(v + h, 1 - p.y / atlas.height)
+
+    def test_svg_is_drawn_at_the_asked_size(self):
+        im = paint.svg(
+            '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10"><rect width="10" height="10" fill="#f00"/></svg>',
+            40,
+            20,
+        )
+        self.assertEqual(im.size, (40, 20))
+        a = np.array(im)
+        self.assertEqual(tuple(a[10, 5, :3]), (255, 0, 0))
+        self.assertEqual(a[10, 35, 3], 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/assets/resources.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/random.h"
+#include "engine/scene/world.h"
+
+using engine::BoxCollider;
+using engine::LayerMask;
+using engine::MeshCollider;
+using engine::Object;
+using engine::Physics;
+using engine::SphereCollider;
+using engine::World;
+
+namespace {
+
+void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], tolerance) << "component " << i;
+}
+
+Object* Box(World& world, const std::string& name, glm::vec3 position, glm::vec3 size = {1, 1, 1}) {
+    Object* o = world.CreateObject(name);
+    o->SetPosition(position);
+    o->AddComponent<BoxCollider>()->SetSize(size);
+    return o;
+}
+
+// A square of two triangles in the x-z plane, facing up (+y): counter-clockwise seen from above.
+std::shared_ptr<engine::Mesh> Floor(float half) {
+    auto mesh = std::make_shared<engine::Mesh>("floor");
+    mesh->positions = {{-half, 0, -half}, {half, 0, -half}, {half, 0, half}, {-half, 0, half}};
+    // Seen from above, +x is to the right and +z up the page: (-,-) (+,-) (+,+) runs counter-clockwise.
+    mesh->subMeshes = {{0, 1, 2, 0, 2, 3}};
+    mesh->MarkChanged();
+    return mesh;
+}
+
+}  // namespace
+
+TEST(Raycast, NearestHitCarriesPointNormalDistanceAndObject) {
+    World world;
+    Object* far = Box(world, "far", {0, 0, 10});
+    Object* near = Box(world, "near", {0, 0, 5});
+    near->SetTag("tagWall");
+    near->SetLayer(10);
+    auto hit = Physics::Raycast({0, 0, 0}, {0, 0, 2});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, near);
+    EXPECT_EQ(hit->name, "near");
+    EXPECT_EQ(hit->tag, "tagWall");
+    EXPECT_EQ(hit->layer, 10);
+    EXPECT_NEAR(hit->distance, 4.5f, 1e-5f);
+    ExpectNear(hit->point, {0, 0, 4.5f});
+    ExpectNear(hit->normal, {0, 0, -1});
+    EXPECT_EQ(hit->collider, near->GetComponent<BoxCollider>());
+
+    auto all = Physics::RaycastAll({0, 0, 0}, {0, 0, 1});
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].object, near);
+    EXPECT_EQ(all[1].object, far);
+
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 4.0f)) << "beyond the maximum distance";
+    EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 1e30f, ~LayerMask::Of(10))->object, far);
+}
+
+TEST(Raycast, EdgeCasesMiss) {
+    World world;
+    Object* box = Box(world, "box", {0, 0, 0}, {2, 2, 2});
+    Object* ball = world.CreateObject("ball");
+    ball->SetPosition({10, 0, 0});
+    ball->AddComponent<SphereCollider>()->SetRadius(1);
+    struct Case {
+        const char* what;
+        glm::vec3 origin, direction;
+    };
+    const Case misses[] = {
+        {"no direction", {0, 0, -5}, {0, 0, 0}},         {"not a number", {0, 0, -5}, {0, NAN, 1}},
+        {"from inside the box", {0, 0, 0}, {0, 0, 1}},   {"from inside the sphere", {10, 0, 0.5f}, {0, 0, 1}},
+        {"box behind the origin", {0, 0, 5}, {0, 0, 1}}, {"passing beside", {0, 1.5f, -5}, {0, 0, 1}},
+    };
+    for (const Case& c : misses) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(Physics::Raycast(c.origin, c.direction));
+        EXPECT_TRUE(Physics::RaycastAll(c.origin, c.direction).empty());
+    }
+    auto hit = Physics::Raycast({10, 0, -5}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 4, 1e-5f);
+
+    // Off colliders and inactive objects are not hit.
+    box->GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({0, 0, -5}, {0, 0, 1}));
+    box->GetComponent<BoxCollider>()->SetEnabled(true);
+    box->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast({0, 0, -5}, {0, 0, 1}));
+    box->SetActive(true);
+    EXPECT_TRUE(Physics::Raycast({0, 0, -5}, {0, 0, 1}));
+    box->Destroy();
+    world.Step();
+    EXPECT_FALSE(Physics::Raycast({0, 0, -5}, {0, 0, 1}));
+    EXPECT_EQ(Physics::ActiveColliderCount(), 1u);
+}
+
+TEST(Raycast, FollowsTransformsAndBearsAZeroScale) {
+    World world;
+    Object* parent = world.CreateObject("parent");
+    Object* box = Box(world, "box", {0, 0, 0});
+    box->SetParent(parent);
+    ASSERT_TRUE(Physics::Raycast({0, 0, -5}, {0, 0, 1}));
+    parent->SetPosition({0, 3, 0});  // as an animation would, between two casts
+    EXPECT_FALSE(Physics::Raycast({0, 0, -5}, {0, 0, 1}));
+    auto hit = Physics::Raycast({0, 3, -5}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 4.5f, 1e-5f);
+
+    // Flattened along z: a rectangle that a ray along z still meets, at its plane.
+    parent->SetLocalScale({1, 1, 0});
+    hit = Physics::Raycast({0, 3, -5}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 5, 1e-5f);
+    ExpectNear(hit->normal, {0, 0, -1});
+    hit = Physics::Raycast({0, 3, 5}, {0, 0, -1});
+    ASSERT_TRUE(hit) << "a flat box is hit from either side";
+    ExpectNear(hit->normal, {0, 0, 1});
+    EXPECT_FALSE(Physics::Raycast({-5, 3, 0.1f}, {1, 0, 0})) << "beside the plane";
+
+    // Turned and scaled boxes.
+    parent->SetLocalScale({2, 2, 2});
+    parent->SetEulerAngles({0, 45, 0});
+    hit = Physics::Raycast({0, 3, -5}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 5 - std::sqrt(2.0f), 1e-4f);  // the corner of a box of side 2 turned 45 degrees
+}
+
+TEST(Raycast, MeshesAreHitFromTheFrontOnly) {
+    World world;
+    Object* floor = world.CreateObject("floor");
+    floor->AddComponent<MeshCollider>()->SetMesh(Floor(5));
+    auto hit = Physics::Raycast({1, 10, 1}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 10, 1e-4f);
+    ExpectNear(hit->normal, {0, 1, 0});
+    EXPECT_FALSE(Physics::Raycast({1, -10, 1}, {0, 1, 0})) << "the back face";
+    EXPECT_FALSE(Physics::Raycast({6, 10, 1}, {0, -1, 0})) << "beside the mesh";
+
+    // Mirroring the object turns its faces round; a zero scale leaves nothing to hit.
+    floor->SetLocalScale({1, -1, 1});
+    EXPECT_FALSE(Physics::Raycast({1, 10, 1}, {0, -1, 0}));
+    EXPECT_TRUE(Physics::Raycast({1, -10, 1}, {0, 1, 0}));
+    floor->SetLocalScale({1, 1, 1});
+
+    // An edit of the mesh is seen once it is marked changed.
+    auto mesh = floor->GetComponent<MeshCollider>()->SharedMesh();
+    for (auto& p : mesh->positions) p.y = 2;
+    mesh->MarkChanged();
+    hit = Physics::Raycast({1, 10, 1}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 8, 1e-4f);
+
+    // A ray against one given collider.
+    Object* other = Box(world, "other", {1, 5, 1});
+    EXPECT_EQ(Physics::Raycast({1, 10, 1}, {0, -1, 0})->object, other);
+    hit = floor->GetComponent<MeshCollider>()->Raycast({1, 10, 1}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, floor);
+}
+
+TEST(Raycast, LayerMasksComeFromLayerNames) {
+    engine::Resources::SetRoot(ENGINE_TEST_DATA);
+    EXPECT_EQ(LayerMask::GetMask({"Ground", "Wall"}), (1u << 9) | (1u << 10));
+    EXPECT_EQ(LayerMask::GetMask({"Nowhere"}), 0u);
+    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::LayerToName(9), "Ground");
+}
+
+TEST(Raycast, HundredRaysAmongAThousandObjectsStayFast) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "timed in optimised builds only";
+#endif
+    World world;
+    engine::Random::Seed(7);
+    std::vector<Object*> movers;
+    for (int i = 0; i < 1000; ++i) {
+        glm::vec3 p(engine::Random::Range(-50.f, 50.f), engine::Random::Range(0.f, 5.f),
+                    engine::Random::Range(-50.f, 50.f));
+        Object* o = world.CreateObject("o" + std::to_string(i));
+        o->SetPosition(p);
+        if (i % 2)
+            o->AddComponent<BoxCollider>();
+        else
+            o->AddComponent<SphereCollider>();
+        if (i % 10 == 0) movers.push_back(o);
+    }
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> steps;
+    int hits = 0;
+    for (int step = 0; step < 21; ++step) {
+        for (Object* m : movers) m->Translate({0.01f, 0, 0});  // something moves every step
+        auto start = Clock::now();
+        for (int r = 0; r < 100; ++r) {
+            glm::vec3 origin(engine::Random::Range(-50.f, 50.f), 10, engine::Random::Range(-50.f, 50.f));
+            if (Physics::Raycast(origin, {0.3f, -1, 0.2f}, 100)) ++hits;
+        }
+        steps.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    EXPECT_GT(hits, 0);
+    // The middle step, so that a busy build machine's hiccup does not decide.
+    std::nth_element(steps.begin(), steps.begin() + 10, steps.end());
+    std::printf("100 rays among 1000 colliders: %.3f ms a step\n", steps[10]);
+    EXPECT_LT(steps[10], 0.3) << "milliseconds for 100 rays";
+}

@@ -1,0 +1,96 @@
+// The hero's small components in a running world.
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.h"
+#include "game/core/profile/player_pref.h"
+#include "game/core/system/orvek_sys.h"
+#include "game/core/world/level_manager.h"
+#include "game/hero/components/camera_components.h"
+#include "game/hero/components/loot_components.h"
+#include "game/hero/enemy_base.h"
+
+namespace {
+
+struct Boss : engine::Component, Orvek_EnemyCom {
+    int talks = 0;
+    glm::vec3 Position() const override { return Object().Position(); }
+    void SetPosition(const glm::vec3& p) override { Object().SetPosition(p); }
+    bool IsAlive() const override { return true; }
+    bool CollideToWall(const glm::vec3&, float) override { return false; }
+    int NumbLevel() const override { return 0; }
+    void ShouldGetAway(bool) override {}
+    bool EnemyHurt(engine::Object*, int, AttackInfo&) override { return false; }
+    void Talk() override { ++talks; }
+    std::string_view ObjectName() const override { return Object().Name(); }
+};
+
+void Steps(engine::World& world, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world.Step();
+}
+
+}  // namespace
+
+TEST(HeroScene, CoinsPayExactlyTheirValue) {
+    engine::World world;
+    engine::Object* hero = world.CreateObject("Hero");
+    int gold = Orvek_PlayerPref::gold();
+    int gained = Orvek_PlayerPref::currentQuestGainGold;
+    std::vector<engine::Handle<engine::Object>> coins;
+    float x = 1;
+    for (const char* name : {"coin1_pfb(Clone)", "coin10_pfb(Clone)", "coin100_pfb(Clone)", "gem_pfb(Clone)"}) {
+        engine::Object* coin = world.CreateObject(name);
+        coin->SetPosition({x++, 0.5f, 2});
+        auto* fly = coin->AddComponent<Orvek_S_AutoFly>();
+        fly->playerObj = hero;
+        fly->bFlying = true;
+        coins.emplace_back(coin);
+    }
+    Steps(world, 3);
+    for (auto& c : coins) EXPECT_FALSE(c) << "a coin is still flying";
+    EXPECT_EQ(Orvek_PlayerPref::gold() - gold, 111);
+    EXPECT_EQ(Orvek_PlayerPref::currentQuestGainGold - gained, 111);
+}
+
+TEST(HeroScene, AutoDestroyRemovesItsObject) {
+    engine::World world;
+    engine::Object* spark = world.CreateObject("spark");
+    spark->AddComponent<Orvek_S_AutoDestroy>()->timeToDestroy = 0.5f;
+    engine::Handle<engine::Object> handle(spark);
+    Steps(world, 0.4f);
+    EXPECT_TRUE(handle);
+    Steps(world, 0.2f);
+    EXPECT_FALSE(handle);
+}
+
+TEST(HeroScene, BossIntroductionNeverLeavesInputFrozen) {
+    engine::World world;
+    engine::Object* hero = world.CreateObject("Hero");
+    engine::Object* rigObj = world.CreateObject("CameraRig");
+    auto* rig = rigObj->AddComponent<Orvek_S_Camera>();
+    rig->followToTrs = hero;
+    rig->cameraTrs = world.CreateObject("Camera", rigObj);
+    Orvek_PlayerPref::hp = 100;
+
+    engine::Object* boss = world.CreateObject("GoblinBoss_pfb(Clone)");
+    boss->SetPosition({6, 0, 0});
+    Boss* bossCom = boss->AddComponent<Boss>();
+    Orvek_S_LevelManager::bossNeedToTalk = boss;
+    Steps(world, 2);
+    ASSERT_TRUE(Orvek_Sys::bFixed);
+    Steps(world, 1.2f);
+    EXPECT_EQ(bossCom->talks, 1);
+    boss->Destroy();  // killed while it speaks
+    Steps(world, 0.1f);
+    EXPECT_FALSE(Orvek_Sys::bFixed);
+
+    // The scene goes during the next introduction.
+    engine::Object* second = world.CreateObject("SlimeBoss_pfb(Clone)");
+    second->AddComponent<Boss>();
+    Orvek_S_LevelManager::bossNeedToTalk = second;
+    Steps(world, 2);
+    ASSERT_TRUE(Orvek_Sys::bFixed);
+    rigObj->Destroy();
+    Steps(world, 0.1f);
+    EXPECT_FALSE(Orvek_Sys::bFixed);
+}
