@@ -80,6 +80,7 @@ bool GltfReader::ReadNodes() {
         if (n.skin >= static_cast<int>(g.skins.size())) return Fail("a node names a skin that is missing");
         node.mesh = n.mesh;
         node.skin = n.skin;
+        node.isStatic = n.extras.Has("static") && n.extras.Get("static").IsBool() && n.extras.Get("static").Get<bool>();
     }
     int scene = g.defaultScene >= 0 ? g.defaultScene : 0;
     if (scene < static_cast<int>(g.scenes.size())) {
@@ -98,7 +99,7 @@ bool GltfReader::ReadNodes() {
     return true;
 }
 
-// A node tree must be a tree: no node twice, no cycles.
+// A node tree must be a tree: no node twice, no cycles. Scenery marks pass down the tree.
 bool GltfReader::CheckTree() {
     std::vector<int> seen(out.nodes.size(), 0);
     std::vector<int> stack(out.roots.begin(), out.roots.end());
@@ -106,7 +107,10 @@ bool GltfReader::CheckTree() {
         int n = stack.back();
         stack.pop_back();
         if (seen[n]++) return Fail("a node appears twice in the node tree");
-        for (int c : out.nodes[n].children) stack.push_back(c);
+        for (int c : out.nodes[n].children) {
+            out.nodes[c].isStatic = out.nodes[c].isStatic || out.nodes[n].isStatic;
+            stack.push_back(c);
+        }
     }
     return true;
 }

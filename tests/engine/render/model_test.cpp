@@ -26,7 +26,7 @@ namespace {
 using ModelTest = GlFixture;
 
 // A unit quad facing +z in glTF terms (counter-clockwise seen from +z), vertex-coloured, under a turned node.
-std::vector<uint8_t> QuadFile(bool turned, const std::string& material = "Crate") {
+std::vector<uint8_t> QuadFile(bool turned, const std::string& material = "Crate", bool scenery = false) {
     GlbWriter w;
     std::vector<glm::vec3> positions{{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
     std::vector<glm::vec3> normals(4, {0, 0, 1});
@@ -41,6 +41,7 @@ std::vector<uint8_t> QuadFile(bool turned, const std::string& material = "Crate"
                             {"material", 0}}}}}};
     w.gltf["materials"] = {{{"name", material}, {"pbrMetallicRoughness", {{"baseColorFactor", {1, 1, 1, 1}}}}}};
     nlohmann::json root = {{"name", "Root"}, {"children", {1}}};
+    if (scenery) root["extras"] = {{"static", true}};
     if (turned) {
         root["translation"] = {1, 2, 3};
         root["rotation"] = {0, std::sqrt(0.5), 0, std::sqrt(0.5)};  // +90 degrees about y
@@ -106,6 +107,13 @@ TEST_F(ModelTest, NodeTreeBecomesNamedObjectsMirroredInZ) {
     EXPECT_NEAR(mesh.colors[0].x, 0.73f, 0.01f);  // linear 0.5 as displayed
     EXPECT_EQ(r->SharedMaterial()->name, "Crate");
     EXPECT_EQ(r->SharedMaterial()->shader, "Lit");
+}
+
+TEST_F(ModelTest, SceneryMarksMakeTheMeshesBelowStatic) {
+    for (bool scenery : {false, true}) {
+        Object* root = world->Instantiate(*Read(QuadFile(false, "Crate", scenery), "crate").ToTemplate("Props/crate"));
+        EXPECT_EQ(root->Find("Root/Quad")->GetComponent<MeshRenderer>()->isStatic, scenery);
+    }
 }
 
 TEST_F(ModelTest, FrontFacesStayFrontFacesAfterMirroring) {
