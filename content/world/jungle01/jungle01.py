@@ -47,7 +47,7 @@ def ground_colour(c, normal):
     if not inside:
         grass = grass * 0.6 + np.array(rgb(GRASS_DARK)) * 0.4
     d = plan.path_distance(x, z) + 0.25 * np.sin(x * 3.1 + z * 2.3)
-    if inside or z < plan.GATE_Z:
+    if inside or z < plan.GATE_Z or z > 12.0:  # the path runs on past the gate and down to the ford
         dirt = np.array(rgb(PATH[0])) * (1 - f) + np.array(rgb(PATH[1])) * f
         w = np.clip((d - 0.7) / 0.6, 0, 1)  # the worn edge blends into the grass
         grass = dirt * (1 - w) + grass * w
@@ -135,11 +135,11 @@ def edge_rows(dresser):
             if p[1] > 11.5:  # the stream's bank: low plants only, the camera looks over it
                 for _ in range(2):
                     q = p + normal * rng.uniform(0.6, 1.4) + d / length * rng.uniform(-0.8, 0.8)
+                    if abs(q[0] - plan.path_centre(q[1])) < 1.5:
+                        continue  # the ford stays open
+                    make = plants.fern if rng.uniform() < 0.5 else plants.broadleaf
                     dresser.put(
-                        dresser.variant(plants.broadleaf, int(rng.integers(4)), **SMALL),
-                        q[0],
-                        q[1],
-                        rng.uniform(0.8, 1.2),
+                        dresser.variant(make, int(rng.integers(4)), **SMALL), q[0], q[1], rng.uniform(0.6, 0.85)
                     )
                 continue
             cliffy = p[1] < -11 or abs(p[1] - 1.0) < 3.5
@@ -258,7 +258,7 @@ def bake(out):
     )
 
 
-def box_wall(name, x, z, length, yaw, depth=0.8, height=5.0):
+def box_wall(name, x, z, length, yaw, depth=plan.WALL_DEPTH, height=5.0):
     """A wall from a metre below the feet to well above the head."""
     collider = component("BoxCollider", center=[0.0, height / 2 - 1.0, 0.0], size=[length, height, depth])
     return obj(name, collider, layer="Wall", position=(x, 0, z), rotation=(0, yaw, 0))
@@ -282,9 +282,9 @@ def document():
         obj("Walls", children=walls),
         obj(
             "port1",
-            component("BoxCollider", center=[0.0, 1.5, 0.0], size=[5.2, 5.0, 0.6]),
+            component("BoxCollider", center=[0.0, 1.5, 0.0], size=[5.2, 5.0, 1.2]),
             layer="Port",
-            position=(0, 0, plan.GATE_Z - 0.3),
+            position=(0, 0, plan.GATE_Z - 0.5),
         ),
         obj("PlayerSpawn", position=plan.SPAWN, rotation=(0, 180, 0)),  # facing the gate
         obj(

@@ -37,7 +37,7 @@ SPAWN = (0.0, 0.0, 10.0)  # the hero arrives here, facing the gate
 SPAWN_FORWARD = (0.0, 0.0, -1.0)
 TOTEM = (-6.0, -5.5)  # the landmark, with a wall of its own
 TOTEM_RADIUS = 1.1
-HOMES = [(4.5, -5.0), (0.0, -9.0), (3.0, 6.5), (-2.5, 5.0), (5.5, -1.0)]  # where monsters gather
+HOMES = [(4.5, -5.0), (0.0, -9.0), (3.0, 6.5), (-2.5, 5.0), (3.0, -2.5)]  # where monsters gather
 STREAM_Z = 15.8  # the stream runs across the south, below the camera
 
 
@@ -67,8 +67,12 @@ def edge_distance(x, z, outline=OUTLINE):
     return best
 
 
+WALL_DEPTH = 1.2
+WALL_OUT = 0.2  # the wall's middle lies this far outside the edge: its inner face overlaps the ground's last cells
+
+
 def walls():
-    """Each edge but the gate's as (centre x, centre z, length, yaw in degrees), set just outside."""
+    """Each edge but the gate's as (centre x, centre z, length, yaw in degrees), astride the edge."""
     out = []
     n = len(OUTLINE)
     for i in range(n):
@@ -81,7 +85,7 @@ def walls():
         mid = (a + b) / 2
         if inside(*(mid + normal * 0.3)):
             normal = -normal
-        centre = mid + normal * 0.4
+        centre = mid + normal * WALL_OUT
         out.append((float(centre[0]), float(centre[1]), length + 0.9, float(np.degrees(np.arctan2(-d[1], d[0])))))
     return out
 
