@@ -25,11 +25,13 @@ LEAP = 1.5  # the leap's running time
 SHIELD = 2.0  # how long the shield stays up
 
 
-def ears_nose():
-    k = LOOK.head_scale
+def ears_nose(look=LOOK, ear_span=0.42):
+    k = look.head_scale
     y = P.head + (P.top - P.head) * k * 0.55
-    ear = hull([(0.17 * k, y + 0.03, 0), (0.17 * k, y - 0.05, 0.0), (0.2 * k, y, -0.05), (0.42 * k, y + 0.1, -0.08)])
-    ear = ear.paint(shift(SKIN, val=0.9), 0.05, 3)
+    ear = hull(
+        [(0.17 * k, y + 0.03, 0), (0.17 * k, y - 0.05, 0.0), (0.2 * k, y, -0.05), (ear_span * k, y + 0.1, -0.08)]
+    )
+    ear = ear.paint(shift(look.skin, val=0.9), 0.05, 3)
     inner = hull(
         [(0.2 * k, y + 0.01, 0.012), (0.36 * k, y + 0.08, -0.05), (0.22 * k, y - 0.02, 0.0), (0.21 * k, y, 0.0)]
     )
@@ -52,7 +54,7 @@ def ears_nose():
         inner,
         ear.mirrored(0),
         inner.mirrored(0),
-        nose.paint(shift(SKIN, val=0.8)),
+        nose.paint(shift(look.skin, val=0.8)),
         mouth,
         tooth,
         tuft.paint("#2b2014"),
@@ -86,18 +88,20 @@ def shield():
     return merge(plank, boss, rim).turn(x=90).move(0, 0.0, 0.06)
 
 
-def body(skel):
+def body(skel, look=LOOK, gear=None, ear_span=0.42, hat=None):
+    """The goblin kin's body: skirt and belt, the big-eared head, a hat if any, and what it carries."""
     belt = box((0.36, 0.06, 0.28), 0.02, "#3a2412").move(0, P.hip + 0.02, 0.01)
     skirt = hull([(x, y, z) for x in (-0.2, 0.2) for y in (P.hip + 0.02, P.hip - 0.14) for z in (-0.15, 0.17)])
-    skirt = skirt.paint(shift(JERKIN, val=0.75), 0.06, 9)
-    torso = humanoid(P, LOOK, seed=1)
+    skirt = skirt.paint(shift(look.shirt, val=0.75), 0.06, 9)
+    if gear is None:
+        gear = [in_hand(cleaver().scaled(1.35), skel, "R"), in_hand(shield().turn(y=90), skel, "L", 0.02)]
     return merge(
-        torso,
+        humanoid(P, look, seed=1),
         merge(belt, skirt).bind("Bip01 Pelvis", "Bip01 Spine"),
-        head(P, LOOK, seed=2, width=1.1),
-        ears_nose(),
-        in_hand(cleaver().scaled(1.35), skel, "R"),
-        in_hand(shield().turn(y=90), skel, "L", 0.02),
+        head(P, look, seed=2, width=1.1),
+        ears_nose(look, ear_span),
+        hat,
+        *gear,
     )
 
 
