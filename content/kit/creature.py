@@ -142,9 +142,9 @@ def blob_rig(radius=0.5, height=0.8):
 
 def squash(amount, lift=0.0, height=0.8, radius=0.5):
     """A blob pose: amount > 0 flattens and widens, < 0 stretches tall and thin; lift raises it."""
-    p = {"root": (0, lift, 0), "@Bip01 Head": (0, -amount * height * 0.4, 0)}
+    p = {"root": (0, lift, 0), "@Bip01 Head": (0, -amount * height * 0.55, 0)}
     for s, d in SIDES.items():
-        p[f"@Bip01 {s} Side"] = tuple(np.array(d) * amount * radius * 0.35)
+        p[f"@Bip01 {s} Side"] = tuple(np.array(d) * amount * radius * 0.45 + (0, -amount * height * 0.15, 0))
     return p
 
 
@@ -258,7 +258,7 @@ def head(p: biped.Proportions, look: Look, seed=0, width=1.0, jaw=1.0):
         return merge(
             box((0.07 * k, 0.075 * k, 0.03), 0.01, look.eye_white).move(0.075 * k, eye_y, front),
             box((0.035 * k, 0.045 * k, 0.03), 0, look.eye).move(0.07 * k, eye_y - 0.005, front + 0.012),
-            box((0.1 * k, 0.03 * k, 0.035), 0, look.brow).turn(z=-22).move(0.08 * k, eye_y + 0.06 * k, front - 0.005),
+            box((0.1 * k, 0.03 * k, 0.035), 0, look.brow).turn(z=22).move(0.08 * k, eye_y + 0.06 * k, front - 0.005),
         )
 
     e = eye()
