@@ -179,14 +179,24 @@ def faint(s: Style, length=1.6):
     return with_props(cycle("Faint01", length, at, steps=8, skel=s.skel))
 
 
-def death(s: Style, length=1.3, height=0.7, events=()):
-    """Knees buckle, it topples backwards gathering speed, lands with a bounce and lies still."""
+def death(s: Style, length=1.3, height=0.7, events=(), lie=0.36):
+    """Knees buckle, it topples backwards gathering speed, lands with a bounce and lies still.
+
+    `height` is the hip height; lying, the hips rest `lie` of it above the ground, the legs out
+    straight and the arms flung wide along the ground.
+    """
+    flung = arms(
+        ((-0.9, 0.05, -0.2), (-0.9, 0.1, 0.2), (-0.9, 0.1, 0.3)),
+        (0, 0.1, 1),
+        ((0.9, 0.05, -0.2), (0.9, 0.1, 0.2), (0.9, 0.1, 0.3)),
+        (0, 0.1, 1),
+    )
     stand = pose(s, crouched(s, s.crouch), torso(lean=s.lean))
     buckle = pose(s, crouched(s, 0.18 * height), torso(lean=20, head=-10), arm=rest_arms(s, 0.3))
-    down = pose(s, legs(40, 25, 50, 30), torso(lean=-10, head=10), arm=rest_arms(s, 0.5))
-    down["root"] = (0, -height * 0.72, -height * 0.55)
-    down["Bip01"] = (-82, 0, 0)
-    bounce = dict(down, root=(0, -height * 0.66, -height * 0.6), Bip01=(-76, 0, 0))
+    down = pose(s, legs(8, -4, 10, 6), torso(lean=-s.hunch - 6, head=40), arm=flung)  # chin on the chest
+    down["root"] = (0, -(1 - lie) * height - 0.02, -height * 0.55)
+    down["Bip01"] = (-86, 0, 0)
+    bounce = dict(down, root=(0, -(1 - lie) * height + 0.05 * height, -height * 0.6), Bip01=(-78, 0, 0))
     keys = [
         (0, stand, "smooth"),
         (0.25, buckle, "out"),

@@ -326,6 +326,7 @@ def clips(k: Kin, s, p):
             s,
             length=1.6,
             height=p.hip,
+            lie=0.44,
             events=[(0.0, "PlayAudio", k.voice + "_Death"), (1.0, "PlayAudio", "Monster/Ground_Slam")],
         ),
     ]

@@ -140,8 +140,8 @@ def clips():
     )
     out.append(cycle("Faint01", 1.6, lambda u: dict(wave(u, 4), **rear_pose(8, yaw=30 * np.sin(2 * np.pi * u)))))
     flop = {b: (0, 0, 0) for b in BONES[1:]}
-    over = dict(flop, Bip01=(0, 0, 170))
-    curl = dict(over, **{b: (18, 0, 0) for b in BONES[2:]})
+    over = dict(flop, Bip01=(0, 0, 100), root=(0, 0.03, 0))  # rolled onto its side
+    curl = dict(over, **{b: (12, 0, 0) for b in BONES[2:]})  # curled up
     out.append(
         beats(
             "Death01",
@@ -149,7 +149,7 @@ def clips():
             [
                 (0, guard, "smooth"),
                 (0.3, rear_pose(60), "out"),
-                (0.7, dict(flop, Bip01=(0, 0, 120)), "in"),
+                (0.7, dict(flop, Bip01=(0, 0, 80)), "in"),
                 (0.85, over, "out"),
                 (1.3, curl, "smooth"),
             ],
