@@ -210,4 +210,16 @@ TEST_F(SoundAndScenes, OnlyTheFirstTimerDriverLives) {
     EXPECT_EQ(runs, 11);  // once per step, by the one driver
 }
 
+TEST_F(SoundAndScenes, QuittingSavesTheLoadedProfile) {
+    world.CreateObject("timer")->AddComponent<Orvek_TimerInstance>();
+    Steps(1);
+    Orvek_PlayerPref::InitOrvek_PlayerPref();
+    Orvek_PlayerPref::gold(77);
+    Orvek_PlayerPref::currentQuestGainBottle = 1;
+    world.Quit();
+    std::string record;
+    ASSERT_EQ(Orvek_S_FileIO::LoadFile("PlayerBase", record), Orvek_S_FileIO::Good);
+    EXPECT_NE(record.find("&77&"), std::string::npos);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/render/particles.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/core/drops/common_operation.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/world/neighbours.h"
@@ -163,6 +164,33 @@ TEST_F(Equipment, OnlyTheLocalPlayersChangesAreAnnounced) {
     EXPECT_TRUE(sent.empty());
     C::AddAnEquipToPlayer(body, "FBX/Equipment/helmet/SM_helmet_warrior_9999");
     EXPECT_EQ(engine::log::Errors().back(), "Wrong path of the equip to add!!");
+}
+
+TEST_F(Equipment, APieceIsBoundToTheBodysBonesAndReplacesItsKind) {
+    engine::Object* root = world.CreateObject("Bip01", body);
+    engine::Object* head = world.CreateObject("Bip01 Head", root);
+    body->SetLayer(4);
+    C::AddAnEquipToPlayer(body, "FBX/Equipment/helmet/SM_helmet_warrior_0001");
+    Steps(1);
+    engine::Object* piece = body->Find("SM_helmet_warrior_0001");
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->Layer(), 4);
+    auto* skin = piece->GetComponent<engine::SkinnedMeshRenderer>();
+    ASSERT_TRUE(skin);
+    ASSERT_EQ(skin->bones.size(), 2u);
+    EXPECT_EQ(skin->bones[1].Get(), head);
+
+    C::AddAnEquipToPlayer(body, "FBX/Equipment/helmet/SM_helmet_warrior_0001");  // already worn
+    Steps(1);
+    EXPECT_TRUE(body->Find("SM_helmet_warrior_0001"));
+
+    C::AddAnEquipToPlayer(body, "FBX/Equipment/helmet/SM_helmet_warrior_0005");
+    Steps(1);
+    EXPECT_FALSE(body->Find("SM_helmet_warrior_0001"));
+    ASSERT_TRUE(body->Find("SM_helmet_warrior_0005"));
+    EXPECT_EQ(engine::log::Errors().back(), "Unable to map bone \"Bip01 Ear\" to player skeleton.");
+    EXPECT_EQ(sent.size(), 3u);  // the notice goes out every time, also for a piece already worn
+    EXPECT_FALSE(world.Find("SM_helmet_warrior_0005(Clone)"));
 }
 
 TEST_F(Equipment, TrailFamiliesByWeapon) {

@@ -105,6 +105,17 @@ TEST_F(SaveStore, AFailedWriteKeepsTheOldFile) {
     EXPECT_NE(engine::log::Errors().back().find(" error!!"), std::string::npos);
 }
 
+// The real store on a disk that fills up half-way through the write: the file written aside is a full device.
+TEST_F(SaveStore, ADiskThatFillsUpMidWriteLosesNothing) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device here";
+    ASSERT_TRUE(Store::SaveFile("PlayerBase", "the old record"));
+    std::filesystem::create_symlink("/dev/full", SaveFile("PlayerBase.writing"));
+    EXPECT_FALSE(Store::SaveFile("PlayerBase", std::string(64 * 1024, 'x')));
+    std::string content;
+    EXPECT_EQ(Store::LoadFile("PlayerBase", content), Store::Good);
+    EXPECT_EQ(content, "the old record");
+}
+
 TEST_F(SaveStore, NamesThatWouldLeaveTheSaveFolderAreRefused) {
     for (const char* name : {"../PlayerBase", "a/b", "..", ""}) {
         EXPECT_FALSE(Store::SaveFile(name, "x")) << name;
@@ -112,6 +123,17 @@ TEST_F(SaveStore, NamesThatWouldLeaveTheSaveFolderAreRefused) {
         EXPECT_EQ(Store::LoadFile(name, content), Store::Damaged) << name;
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "PlayerBase"));
+}
+
+TEST_F(SaveStore, WithoutTheKeyNothingIsWrittenOrRead) {
+    ASSERT_TRUE(Store::SaveFile("PlayerBase", "the old record"));
+    const std::string before = ReadAll(SaveFile("PlayerBase"));
+    Encrypt::SetKey("");
+    EXPECT_FALSE(Store::SaveFile("PlayerBase", "written under no key"));
+    std::string content;
+    EXPECT_EQ(Store::LoadFile("PlayerBase", content), Store::Damaged);
+    EXPECT_EQ(ReadAll(SaveFile("PlayerBase")), before);
+    EXPECT_NE(engine::log::Errors().back().find("saveKey"), std::string::npos);
 }
 
 TEST_F(SaveStore, TheSaveFolderIsMadeOnFirstUse) {

@@ -244,6 +244,19 @@ TEST_F(Text3D, TextLinesOnABoardFollowTheTable) {
     }
 }
 
+TEST_F(Text3D, HidingATreeHidesEveryObjectInIt) {
+    engine::Object* root = world.CreateObject("panel");
+    engine::Object* child = world.CreateObject("button", root);
+    engine::Object* grandchild = world.CreateObject("label", child);
+    Orvek_GlobalFunc::Instance().DeactivateObj(root, false, true);
+    EXPECT_FALSE(grandchild->ActiveSelf());
+    Orvek_GlobalFunc::Instance().DeactivateObj(root, true, false);
+    EXPECT_TRUE(root->ActiveSelf());
+    EXPECT_FALSE(child->ActiveSelf());
+    EXPECT_EQ(Orvek_GlobalFunc::Instance().SetLayer(root, 6, true), 0);
+    EXPECT_EQ(grandchild->Layer(), 6);
+}
+
 TEST(Helpers, FastDistanceAndVectors) {
     auto& g = Orvek_GlobalFunc::Instance();
     EXPECT_EQ(g.FastDistance3D({0, 0, 0}, {3, 4, 0}), 5);

@@ -253,15 +253,16 @@ std::string Timestamp() {
 }
 
 // A damaged section would otherwise read as a fresh profile, and the first save would overwrite the player's
-// intact files with it. Keep copies of every section first.
+// intact files with it. Copies of every section are kept first, once per process.
 void KeepDamagedProfile(const std::string& damagedSection) {
-    if (damagedFilesKept) return;
-    damagedFilesKept = true;
-    const std::string suffix = ".kept-" + Timestamp();
-    std::string kept;
-    for (const char* section : kSections) {
-        std::string name = Orvek_S_FileIO::CopyAside(section, suffix);
-        if (!name.empty()) kept += (kept.empty() ? "" : ", ") + name;
+    static std::string kept;
+    if (!damagedFilesKept) {
+        damagedFilesKept = true;
+        const std::string suffix = ".kept-" + Timestamp();
+        for (const char* section : kSections) {
+            std::string name = Orvek_S_FileIO::CopyAside(section, suffix);
+            if (!name.empty()) kept += (kept.empty() ? "" : ", ") + name;
+        }
     }
     engine::log::Error(
         "The save data of {} is damaged and was not loaded. The profile's files were copied to {} in {}; to "

@@ -4,6 +4,8 @@
 
 #include "engine/scene/registry.h"
 #include "engine/scene/time.h"
+#include "game/core/profile/player_pref.h"
+#include "game/core/save/game_data.h"
 
 ENGINE_COMPONENT(Orvek_TimerInstance);
 
@@ -62,4 +64,9 @@ void Orvek_TimerInstance::OnCreate() {
 void Orvek_TimerInstance::OnUpdate() {
     if (Object().IsDoomed()) return;
     Orvek_Timer::GetInstance().Update();
+}
+
+void Orvek_TimerInstance::OnApplicationQuit() {
+    // Whatever screen is open, the sections leave together, so that they agree when the game starts again.
+    if (Orvek_PlayerPref::tempInited) Orvek_GameData::SaveProfileTogether();
 }

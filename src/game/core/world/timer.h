@@ -56,7 +56,8 @@ private:
     uint64_t nextId = 1;
 };
 
-/// Ticks the timer once per frame. Only the first one of the process lives; later copies remove themselves.
+/// Ticks the timer once per frame. Only the first one of the process lives; later copies remove themselves. As the
+/// one object that lives from the entry scene to the end, it also saves the loaded profile when the game quits.
 class Orvek_TimerInstance : public engine::Component {
 public:
     static inline bool isTiming = false;
@@ -64,4 +65,5 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnApplicationQuit() override;
 };
