@@ -47,7 +47,7 @@ class Kin:
     armour: str | None = None  # a breastplate, pauldrons and a horned helm in this colour
     glow: str | None = None  # eyes that glow in this colour
     voice: str = "Monster/Giant"
-    triangles: int = 800
+    rush_dust: bool = False  # the charge switches a dust effect on and off
 
 
 def in_right_hand(mesh, skel):
@@ -295,7 +295,11 @@ def clips(k: Kin, s, p):
         voice=k.voice,
     )
     smash = slams(s, "Smash", TIMERS["Smash"], [1.3], move=(0.85, 1.35), voice=k.voice)
-    smash.events.append(type(smash.events[0])(1.3, "OnSkillParticle_Smash"))
+    if k.rush_dust:  # the boss's charge raises dust while it runs, and lays it down after
+        for e in on_off("OnSkillParticle_Smash", 0.85, 1.6):
+            smash.event(*e)
+    else:
+        smash.event(1.3, "OnSkillParticle_Smash")
     back, through, after_sweep = sweep(s)
     stun = brawl.strike(
         s,
