@@ -7,7 +7,7 @@ from dataclasses import dataclass
 import numpy as np
 
 from kit.creature import beats, blob_rig, cycle, on_off, squash
-from kit.mesh import box, hull, lathe, merge
+from kit.mesh import box, hull, lathe, merge  # noqa: F401 (merge is used by the kings too)
 from kit.palette import shift
 
 
@@ -69,7 +69,7 @@ def body(j: Jelly, seed=0):
 
 def crown(j: Jelly, color="#f2c230", gem="#e0306a", points=5):
     """A little gold crown sitting askew on the top of the jelly."""
-    r, h = j.radius * 0.42, j.height
+    r, h = j.radius * 0.6, j.height
     ring = lathe([(r, 0), (r * 1.05, r * 0.4), (r * 1.0, r * 0.45)], sides=points * 2, cap_ends=False).paint(color)
     spikes = [
         hull(
