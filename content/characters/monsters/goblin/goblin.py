@@ -25,9 +25,9 @@ LEAP = 1.5  # the leap's running time
 SHIELD = 2.0  # how long the shield stays up
 
 
-def ears_nose(look=LOOK, ear_span=0.42):
+def ears_nose(look=LOOK, ear_span=0.42, p=P):
     k = look.head_scale
-    y = P.head + (P.top - P.head) * k * 0.55
+    y = p.head + (p.top - p.head) * k * 0.55
     ear = hull(
         [(0.17 * k, y + 0.03, 0), (0.17 * k, y - 0.05, 0.0), (0.2 * k, y, -0.05), (ear_span * k, y + 0.1, -0.08)]
     )
@@ -48,7 +48,7 @@ def ears_nose(look=LOOK, ear_span=0.42):
             (0.04, y - 0.11 * k, 0.22 * k),
         ]
     ).paint("#f4ecd0")
-    tuft = hull([(-0.05, P.top + 0.08, 0), (0.05, P.top + 0.08, 0), (0, P.top + 0.22, -0.12), (0, P.top + 0.06, -0.08)])
+    tuft = hull([(-0.05, p.top + 0.08, 0), (0.05, p.top + 0.08, 0), (0, p.top + 0.22, -0.12), (0, p.top + 0.06, -0.08)])
     parts = [
         ear,
         inner,
@@ -88,18 +88,19 @@ def shield():
     return merge(plank, boss, rim).turn(x=90).move(0, 0.0, 0.06)
 
 
-def body(skel, look=LOOK, gear=None, ear_span=0.42, hat=None):
+def body(skel, look=LOOK, gear=None, ear_span=0.42, hat=None, p=P):
     """The goblin kin's body: skirt and belt, the big-eared head, a hat if any, and what it carries."""
-    belt = box((0.36, 0.06, 0.28), 0.02, "#3a2412").move(0, P.hip + 0.02, 0.01)
-    skirt = hull([(x, y, z) for x in (-0.2, 0.2) for y in (P.hip + 0.02, P.hip - 0.14) for z in (-0.15, 0.17)])
+    k = p.hip / P.hip * look.girth  # belt and skirt grow with the body
+    belt = box((0.36 * k, 0.06, 0.28 * k), 0.02, "#3a2412").move(0, p.hip + 0.02, 0.01)
+    skirt = hull([(x * k, y, z * k) for x in (-0.2, 0.2) for y in (p.hip + 0.02, p.hip - 0.14) for z in (-0.15, 0.17)])
     skirt = skirt.paint(shift(look.shirt, val=0.75), 0.06, 9)
     if gear is None:
         gear = [in_hand(cleaver().scaled(1.35), skel, "R"), in_hand(shield().turn(y=90), skel, "L", 0.02)]
     return merge(
-        humanoid(P, look, seed=1),
+        humanoid(p, look, seed=1),
         merge(belt, skirt).bind("Bip01 Pelvis", "Bip01 Spine"),
-        head(P, look, seed=2, width=1.1),
-        ears_nose(look, ear_span),
+        head(p, look, seed=2, width=1.1),
+        ears_nose(look, ear_span, p),
         hat,
         *gear,
     )
