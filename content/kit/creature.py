@@ -144,7 +144,7 @@ def squash(amount, lift=0.0, height=0.8, radius=0.5):
     """A blob pose: amount > 0 flattens and widens, < 0 stretches tall and thin; lift raises it."""
     p = {"root": (0, lift, 0), "@Bip01 Head": (0, -amount * height * 0.55, 0)}
     for s, d in SIDES.items():
-        p[f"@Bip01 {s} Side"] = tuple(np.array(d) * amount * radius * 0.45 + (0, -amount * height * 0.15, 0))
+        p[f"@Bip01 {s} Side"] = tuple(np.array(d) * amount * radius * 0.45)
     return p
 
 

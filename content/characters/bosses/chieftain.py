@@ -138,9 +138,9 @@ def clips(s, voice="Monster/Chieftain"):
     attack = brawl.strike(
         s,
         "Attack01",
-        0.75,
-        0.3,
-        0.45,
+        0.8,
+        0.4,
+        0.52,
         back,
         jab,
         after,
@@ -148,8 +148,8 @@ def clips(s, voice="Monster/Chieftain"):
         twist=35,
         events=[
             (0.05, "PlayAudio", "Monster/Goblin_Attack"),
-            (0.38, "PlayAudio", "fx_sword_swing"),
-            (0.45, "OnHit_Attack"),
+            (0.45, "PlayAudio", "fx_sword_swing"),
+            (0.52, "OnHit_Attack"),
         ],
     )
     prink = brawl.strike(

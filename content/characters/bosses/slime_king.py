@@ -13,12 +13,12 @@ BREATH = 3.5  # both breaths' running time
 
 KINGS = {
     "SlimeBossVirulent_pfb": (
-        jelly.Jelly(1.0, 1.5, "#9a5ad8", "#1a0a20", "#2a1040", 18, "Monster/SlimeKing"),
+        jelly.Jelly(1.0, 1.5, "#9a5ad8", "#1a0a20", "#2a1040", 18, "Monster/SlimeKing", 1.2),
         "PoisonBreath",
         "#5ae05a",
     ),
     "SlimeBossFiery_pfb": (
-        jelly.Jelly(1.0, 1.5, "#ff7a2a", "#2a0a00", "#4a1000", 18, "Monster/SlimeKing"),
+        jelly.Jelly(1.0, 1.5, "#ff7a2a", "#2a0a00", "#4a1000", 18, "Monster/SlimeKing", 1.2),
         "MagmaBreath",
         "#3ad0ff",
     ),

@@ -20,6 +20,7 @@ class Jelly:
     mouth: str = "#20304a"
     sides: int = 14
     voice: str = "Monster/Slime"  # sound events: _Hop, _Attack, _Death
+    pace: float = 1.0  # how much slower than the slime its attack winds up
 
 
 def skeleton(j: Jelly):
@@ -127,18 +128,19 @@ def clips(j: Jelly, breath_effect=True, talk=None):
     coil = sq(j, 0.45, 0, lean=-10)
     leap = sq(j, -0.35, j.height * 0.5, lean=25)
     slam = sq(j, 0.55, 0, lean=30)
+    k = j.pace
     out.append(
         beats(
             "Attack01",
-            0.7,
+            0.7 * k,
             [
                 (0, ready, "smooth"),
-                (0.22, coil, "smooth"),
-                (0.34, leap, "out"),
-                (0.44, slam, "in"),
-                (0.7, ready, "smooth"),
+                (0.22 * k, coil, "smooth"),
+                (0.34 * k, leap, "out"),
+                (0.44 * k, slam, "in"),
+                (0.7 * k, ready, "smooth"),
             ],
-            events=[(0.05, "PlayAudio", voice + "_Attack"), (0.44, "OnHit_Attack")],
+            events=[(0.05, "PlayAudio", voice + "_Attack"), (round(0.44 * k, 3), "OnHit_Attack")],
         )
     )
     out.append(
