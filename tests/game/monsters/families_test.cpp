@@ -1,7 +1,7 @@
 // What sets each regular family apart: its reaction gates, its skill hits and its odd deaths.
 
 #include "game/monsters/families/boar.h"
-#include "game/monsters/families/giant.h"
+#include "game/monsters/families/giant_kind.h"
 #include "game/monsters/families/ranged.h"
 #include "game/monsters/families/slime.h"
 #include "game/monsters/loot/ground_loot.h"
@@ -133,4 +133,31 @@ TEST_F(MonsterWorld, AnArcherWhoseWeightsFillTheRollNeverShootsFromAfar) {
         heroObj->SetPosition(a->Position() + glm::vec3(0, 0, 4));
     }
     EXPECT_EQ(attacks, 0);
+}
+
+TEST_F(MonsterWorld, TheGiantBossIsNeverMovedByHitsNorKilledAtOnce) {
+    auto* g = Spawn<Orvek_EnemyCom_Huge_GiantBoss>({0, 0, 0});
+    g->SetEnabled(false);
+    g->skillNumb_MaulBarrage = 2;
+    AttackInfo a = Everything();
+    a.bKillImmediately = true;
+    EXPECT_FALSE(g->EnemyHurt(heroObj, 1, a));
+    EXPECT_FLOAT_EQ(a.hitCount, 10);
+    EXPECT_EQ(g->NumbLevel(), 0);
+    EXPECT_EQ(g->pushBackVelocity, 0);
+    EXPECT_GT(g->skillNumb_MaulBarrage, 0);
+    EXPECT_EQ(g->dialogContent, "Who dares enter my lair?!?");
+}
+
+TEST_F(MonsterWorld, TheGiantBossBarrageReachesJustBehindIt) {
+    auto* g = Spawn<Orvek_EnemyCom_Huge_GiantBoss>({0, 0, 0});
+    g->SetEnabled(false);
+    g->Object().SetForward({0, 0, 1});
+    g->aiAlertLockAimCom = hero;
+    for (auto [z, hits] : {std::pair{-0.4f, 1u}, std::pair{-0.6f, 0u}}) {
+        hero->hits.clear();
+        heroObj->SetPosition({0, 0, z});
+        g->OnSkillHit_MaulBarrage();
+        EXPECT_EQ(hero->hits.size(), hits) << z;
+    }
 }

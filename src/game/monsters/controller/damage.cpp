@@ -58,9 +58,10 @@ bool EnemyController::Hurt(engine::Object* fromObj, AttackInfo& atk, const HurtG
     BeHitParticle(atk.stoneIndex, atk.axeProCoef, atk.bluntProCoef, atk.swordProCoef);
     float d = gates.absorb ? 0 : atk.ap;
     atk.hitCount = 0;
+    bool killAtOnce = atk.bKillImmediately && !gates.ignoreKillAtOnce;
     if (d > 0) {
         Burst(effect_bloodObj.Get());
-        if (atk.bKillImmediately) {
+        if (killAtOnce) {
             d = hp;
         } else {
             if (!atk.bIgnoreDp) {
@@ -85,7 +86,7 @@ bool EnemyController::Hurt(engine::Object* fromObj, AttackInfo& atk, const HurtG
         }
         hp -= d;
         atk.hitCount = d;
-        ShowDamageNumber(d, atk.axeProCoef, atk.bKillImmediately);
+        ShowDamageNumber(d, atk.axeProCoef, killAtOnce);
         aiAlertMoveBackTime = AiAlertMoveBackTime;
     }
     // Anything below one hit point is dead everywhere else, so the killing test is the same.

@@ -239,6 +239,7 @@ protected:
         bool noPush = false;
         bool viaVirtuals = false;  // quest item and drops through CheckQuest and CheckDropList
         bool logDeath = false;     // the object's name to the log at death
+        bool ignoreKillAtOnce = false;  // bosses take the computed damage instead
     };
     bool Hurt(engine::Object* fromObj, AttackInfo& atkInfo, const HurtGates& gates);
     void BeHitParticle(int stone, float axeProCoef, float bluntProCoef, float swordProCoef);
