@@ -233,7 +233,8 @@ bool EnemyController::Reaches(const Strike& s, const glm::vec3& target) const {
     glm::vec3 d = target - centre;
     if (d.x * d.x + d.z * d.z >= s.radius * s.radius) return false;
     if (s.maxHeight > 0 && std::abs(target.y - Position().y) >= s.maxHeight) return false;
-    if (s.halfAngle < 180 && HorizontalAngle(Forward(), target - Position()) >= s.halfAngle) return false;
+    glm::vec3 from = s.angleFromCentre ? centre : Position();
+    if (s.halfAngle < 180 && HorizontalAngle(Forward(), target - from) >= s.halfAngle) return false;
     return true;
 }
 

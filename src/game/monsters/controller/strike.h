@@ -12,4 +12,5 @@ struct Strike {
     float stun = 0;           // faintTime, seconds
     float pushBack = 0;       // units
     float heroHpShare = 0;    // above 0: the damage is this share of the hero's full hit points instead
+    bool angleFromCentre = false;  // the angle is taken from the area's centre, not from the monster
 };
