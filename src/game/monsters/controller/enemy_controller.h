@@ -279,8 +279,9 @@ protected:
     bool ContinueTimed();
     void StartTimed(float& countdown, const glm::vec2& range);
 
-private:
     void CorpseHidden(bool hidden);
+
+private:
     bool corpseHidden = false;  // sunk and waiting to revive
 };
 
