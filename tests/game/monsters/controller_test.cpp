@@ -115,16 +115,16 @@ TEST_P(Damage, FollowsTheRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Damage,
-    ::testing::Values(
-        DamageCase{"a weak hit still deals one", 100, 0.5f, false, 4000, -1, 0, 0, 1, false},
-        // a = 2: 100 * 1.5 / 3
-        DamageCase{"defence", 100, 100, false, 4000, -1, 0, 0, 50, false},
-        // fire level 9: (1 - 0) * 10 * 1.0 + 10 * 1
-        DamageCase{"fire doubles at level 9", 100, 10, true, 0, 0, 9, 0, 20, false},
-        DamageCase{"99 resistance cancels the extra", 100, 10, true, 0, 0, 12, 99, 10, false},
-        DamageCase{"leaving 0.5 kills", 10.5f, 10, true, 0, -1, 0, 0, 10, true},
-        DamageCase{"leaving exactly 1 does not", 11, 10, true, 0, -1, 0, 0, 10, false},
-        DamageCase{"a sliver under 1 is dead, not a living corpse", 10.99995f, 10, true, 0, -1, 0, 0, 10, true}));
+    ::testing::Values(DamageCase{"a weak hit still deals one", 100, 0.5f, false, 4000, -1, 0, 0, 1, false},
+                      // a = 2: 100 * 1.5 / 3
+                      DamageCase{"defence", 100, 100, false, 4000, -1, 0, 0, 50, false},
+                      // fire level 9: (1 - 0) * 10 * 1.0 + 10 * 1
+                      DamageCase{"fire doubles at level 9", 100, 10, true, 0, 0, 9, 0, 20, false},
+                      DamageCase{"99 resistance cancels the extra", 100, 10, true, 0, 0, 12, 99, 10, false},
+                      DamageCase{"leaving 0.5 kills", 10.5f, 10, true, 0, -1, 0, 0, 10, true},
+                      DamageCase{"leaving exactly 1 does not", 11, 10, true, 0, -1, 0, 0, 10, false},
+                      DamageCase{"a sliver under 1 is dead, not a living corpse", 10.99995f, 10, true, 0, -1, 0, 0, 10,
+                                 true}));
 
 TEST_F(MonsterWorld, KillAtOnceTakesWhatIsLeftAndASecondHitIsIgnored) {
     auto* g = Spawn<Orvek_EnemyCom_Small_Goblin>({0, 0, 0});

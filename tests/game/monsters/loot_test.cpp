@@ -13,9 +13,10 @@ class Collecting : public MonsterWorld {
 protected:
     void SetUp() override {
         MonsterWorld::SetUp();
-        Orvek_S_QuestParse::currentQuest =
-            QuestNode{.name = "SideQuest_1", .kind = QuestKind::Collection, .collection_targetName = {"Goblin"},
-                      .collection_aimNumber = 2};
+        Orvek_S_QuestParse::currentQuest = QuestNode{.name = "SideQuest_1",
+                                                     .kind = QuestKind::Collection,
+                                                     .collection_targetName = {"Goblin"},
+                                                     .collection_aimNumber = 2};
         Orvek_S_QuestParse::hasQuestItems = {"Goblin"};
         Orvek_Sys::bClear = false;
         Orvek_Timer::GetInstance().Clear();

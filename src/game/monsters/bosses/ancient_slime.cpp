@@ -96,8 +96,8 @@ void Orvek_EnemyCom_Huge_AncientSlime::StartUp() {
 
 void Orvek_EnemyCom_Huge_AncientSlime::OnUpdate() { Step(); }
 
-void Orvek_EnemyCom_Huge_AncientSlime::StartSkill(const std::string& clip, float& timer, float length,
-                                                  float& cooldown, float coolDown, bool face) {
+void Orvek_EnemyCom_Huge_AncientSlime::StartSkill(const std::string& clip, float& timer, float length, float& cooldown,
+                                                  float coolDown, bool face) {
     Switch_CombatStandby01();
     PlaySkillClip(clip);
     if (face) FaceHero();
@@ -232,7 +232,9 @@ void Orvek_EnemyCom_Huge_AncientSlime::OnSkillHitAtomiser() {
 
 void Orvek_EnemyCom_Huge_AncientSlime::OnSkillHitSprint() {
     engine::Object* hero = HeroObject();
-    Strike s{.radius = m_attackDisRangeSprint + 1e-4f, .halfAngle = m_attackAngleRangeSprint, .stagger = 0.2f,
+    Strike s{.radius = m_attackDisRangeSprint + 1e-4f,
+             .halfAngle = m_attackAngleRangeSprint,
+             .stagger = 0.2f,
              .pushBack = 1};
     if (!aiAlertLockAimCom || !hero || !Reaches(s, hero->Position())) return;
     AttackInfo info = HitInfo(s, hero->Position());
@@ -246,8 +248,8 @@ void Orvek_EnemyCom_Huge_AncientSlime::OnLaunchPoisonousBall(int type) {
         if (info.m_type != type) continue;
         engine::Object* from = info.m_launchTrans ? info.m_launchTrans.Get() : &Object();
         if (info.m_ballPfb) {
-            engine::Object* ball = GetWorld().Instantiate(*info.m_ballPfb, from->Position() + glm::vec3(0, 0.2f, 0),
-                                                          from->Rotation());
+            engine::Object* ball =
+                GetWorld().Instantiate(*info.m_ballPfb, from->Position() + glm::vec3(0, 0.2f, 0), from->Rotation());
             ball->Destroy(info.m_ballDurationTime);
         }
         PlayAudio("crea_ancientslime_skill03_1");
@@ -280,8 +282,9 @@ void Orvek_EnemyCom_Huge_AncientSlime::OnEndSprint() {
 
 bool Orvek_EnemyCom_Huge_AncientSlime::EnemyHurt(engine::Object* fromObj, int, AttackInfo& atkInfo) {
     float before = hp;
-    bool killed = Hurt(fromObj, atkInfo,
-                       {.noFaint = true, .noNumb = true, .noPush = true, .viaVirtuals = true, .ignoreKillAtOnce = true});
+    bool killed =
+        Hurt(fromObj, atkInfo,
+             {.noFaint = true, .noNumb = true, .noPush = true, .viaVirtuals = true, .ignoreKillAtOnce = true});
     if (killed || hurtFaintTime > 0) return killed;
     for (float mark : kReelMarks) {
         if (before > mark * HP && hp <= mark * HP) {

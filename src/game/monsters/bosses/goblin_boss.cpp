@@ -9,8 +9,8 @@ ENGINE_COMPONENT(Orvek_EnemyCom_Huge_GoblinBoss);
 
 namespace {
 constexpr Strike kPrink{.radius = 2.5f, .halfAngle = 15, .power = 1, .stagger = 0.1f, .pushBack = 0.1f};
-constexpr Strike kRoar{.ahead = 0.8f, .radius = 2, .halfAngle = 50, .power = 0.3f, .stagger = 0.1f,
-                       .angleFromCentre = true};
+constexpr Strike kRoar{
+    .ahead = 0.8f, .radius = 2, .halfAngle = 50, .power = 0.3f, .stagger = 0.1f, .angleFromCentre = true};
 constexpr Strike kWind{.radius = 2.7f, .power = 0.6f, .stagger = 0.2f, .pushBack = 0.2f};
 
 engine::Object* KeptEffect(engine::Object& parent, const char* path) {

@@ -199,8 +199,9 @@ void Orvek_EnemyCom_Huge_SkeletonBoss::OnSkillHit_RoundAttack() {
 void Orvek_EnemyCom_Huge_SkeletonBoss::OnSkillHit_Hold() {
     skillHitTimes_Hold = SkillHitTimes_Hold;
     if (SkillHitLast_Hold())
-        Orvek_Timer::GetInstance().Add(SkillHitInterval_Hold,
-                                       Orvek_Timer::Callback(this, "SkillHitLast_Hold", [this] { return SkillHitLast_Hold(); }));
+        Orvek_Timer::GetInstance().Add(SkillHitInterval_Hold, Orvek_Timer::Callback(this, "SkillHitLast_Hold", [this] {
+                                           return SkillHitLast_Hold();
+                                       }));
 }
 
 bool Orvek_EnemyCom_Huge_SkeletonBoss::SkillHitLast_Hold() {
@@ -268,8 +269,9 @@ void Orvek_EnemyCom_Huge_SkeletonBoss::OnRevived() {
 
 bool Orvek_EnemyCom_Huge_SkeletonBoss::EnemyHurt(engine::Object* fromObj, int, AttackInfo& atkInfo) {
     if (Orvek_Sys::bPeace || hp < 1) return false;
-    bool killed = Hurt(fromObj, atkInfo,
-                       {.noFaint = true, .noNumb = true, .noPush = true, .viaVirtuals = true, .ignoreKillAtOnce = true});
+    bool killed =
+        Hurt(fromObj, atkInfo,
+             {.noFaint = true, .noNumb = true, .noPush = true, .viaVirtuals = true, .ignoreKillAtOnce = true});
     if (!killed && skillNumb_Hold > kHoldBurst && --skillInteruptTimes_Hold <= 0) {
         skillNumb_Hold = 0;
         Switch_CombatStandby01();

@@ -10,7 +10,7 @@ ENGINE_COMPONENT(Orvek_EnemyCom_Huge_SlimeBoss);
 namespace {
 // Both breaths hurt alike; they differ in clip and effect.
 constexpr Strike kBreath{.radius = 3, .halfAngle = 30, .power = 0.3f, .stagger = 0.1f};
-}
+}  // namespace
 
 Orvek_EnemyCom_Huge_SlimeBoss::Orvek_EnemyCom_Huge_SlimeBoss() {
     Posibility_Idle01 = 0.1f;
@@ -79,7 +79,9 @@ void Orvek_EnemyCom_Huge_SlimeBoss::Breath(const char* path, int ptl) {
     }
 }
 
-void Orvek_EnemyCom_Huge_SlimeBoss::OnSkillParticle_PoisonBreath(int ptl) { Breath("Prefabs/slime/king/king_pfb", ptl); }
+void Orvek_EnemyCom_Huge_SlimeBoss::OnSkillParticle_PoisonBreath(int ptl) {
+    Breath("Prefabs/slime/king/king_pfb", ptl);
+}
 void Orvek_EnemyCom_Huge_SlimeBoss::OnSkillParticle_MagmaBreath(int ptl) {
     Breath("Prefabs/slime/fire king/fire king_pfb", ptl);
 }

@@ -15,8 +15,7 @@ struct MonsterCoopLink {
     static inline std::function<int(engine::Object*)> GetEnemyID;
     static inline std::function<bool(int enemyID)> IsManagedBySelf;
     /// A clip change of a monster: id, clip (empty for all), fade, speed.
-    static inline std::function<void(Command, int enemyID, const std::string& clip, float fade, float speed)>
-        SendClip;
+    static inline std::function<void(Command, int enemyID, const std::string& clip, float fade, float speed)> SendClip;
     /// The monster's hit points after a change.
     static inline std::function<void(int enemyID, float hp)> SendHp;
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/render/particles.h"
-#include "engine/render/renderable.h"
-#include "engine/render/material.h"
-#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/assets/log.h"
 #include "engine/physics/physics.h"
+#include "engine/render/material.h"
+#include "engine/render/particles.h"
+#include "engine/render/renderable.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "game/core/drops/common_operation.h"
 #include "game/core/profile/player_pref.h"
@@ -30,10 +30,10 @@ void EnemyController::BeHitParticle(int stone, float axeProCoef, float bluntProC
         Burst(effect_elementObj[static_cast<size_t>(stone)].Get());
         return;
     }
-    glm::vec3 rgb = axeProCoef > 1      ? glm::vec3(0.004f, 0.004f, 0.004f)
-                    : bluntProCoef > 0  ? glm::vec3(0, 0.216f, 0.58f)
+    glm::vec3 rgb = axeProCoef > 1     ? glm::vec3(0.004f, 0.004f, 0.004f)
+                    : bluntProCoef > 0 ? glm::vec3(0, 0.216f, 0.58f)
                     : swordProCoef > 0 ? glm::vec3(0.725f, 0.09f, 0.133f)
-                                        : glm::vec3(0.753f, 0.349f, 0.035f);
+                                       : glm::vec3(0.753f, 0.349f, 0.035f);
     if (engine::Object* spark = effect_attackObj.Get()) {
         if (auto* r = spark->GetComponentInChildren<engine::Renderable>(true))
             if (engine::Material* m = r->GetMaterial(0)) m->SetColor("_TintColor", glm::vec4(rgb, 0.8f));
@@ -140,7 +140,8 @@ void EnemyController::DropQuestItem(engine::Object* fromObj) {
             }
         }
     }
-    if (ReliveTime < 0) Orvek_S_LevelManager::sthOnlyOnceInRoom.push_back(Orvek_S_LevelManager::mapKey + "|" + enemyKey);
+    if (ReliveTime < 0)
+        Orvek_S_LevelManager::sthOnlyOnceInRoom.push_back(Orvek_S_LevelManager::mapKey + "|" + enemyKey);
 }
 
 void EnemyController::DropLoot(engine::Object* fromObj, const AttackInfo& atkInfo) {
@@ -175,7 +176,8 @@ void EnemyController::Switch_Death01() {
 void EnemyController::CorpseHidden(bool hidden) {
     int layer = engine::LayerMask::NameToLayer(hidden ? "Invisible" : "Default");
     if (layer < 0) layer = 0;
-    for (auto* skin : Object().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) skin->Object().SetLayer(layer);
+    for (auto* skin : Object().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+        skin->Object().SetLayer(layer);
 }
 
 void EnemyController::ClearSkills() {

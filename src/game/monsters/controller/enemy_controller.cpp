@@ -153,23 +153,44 @@ void EnemyController::EnemyAnimationStatus(OrvekEnemyStatus curStatus, float fad
     enemyStatus = curStatus;
     const char* clip = nullptr;
     switch (curStatus) {
-        case OrvekEnemyStatus::Idle01: clip = "Idle01"; break;
-        case OrvekEnemyStatus::Idle02: clip = "Idle02"; break;
-        case OrvekEnemyStatus::Walk01: clip = "Walk01"; break;
+        case OrvekEnemyStatus::Idle01:
+            clip = "Idle01";
+            break;
+        case OrvekEnemyStatus::Idle02:
+            clip = "Idle02";
+            break;
+        case OrvekEnemyStatus::Walk01:
+            clip = "Walk01";
+            break;
         case OrvekEnemyStatus::Run01:
-        case OrvekEnemyStatus::Run01_Back: clip = "Run01"; break;
-        case OrvekEnemyStatus::CombatStandby01: clip = "CombatStandby01"; break;
-        case OrvekEnemyStatus::Walk_Left01: clip = "Walk_Left01"; break;
-        case OrvekEnemyStatus::Walk_Right01: clip = "Walk_Right01"; break;
-        case OrvekEnemyStatus::Attack01: clip = "Attack01"; break;
-        case OrvekEnemyStatus::Damage01: clip = "Damage01"; break;
-        case OrvekEnemyStatus::Faint01: clip = "Faint01"; break;
+        case OrvekEnemyStatus::Run01_Back:
+            clip = "Run01";
+            break;
+        case OrvekEnemyStatus::CombatStandby01:
+            clip = "CombatStandby01";
+            break;
+        case OrvekEnemyStatus::Walk_Left01:
+            clip = "Walk_Left01";
+            break;
+        case OrvekEnemyStatus::Walk_Right01:
+            clip = "Walk_Right01";
+            break;
+        case OrvekEnemyStatus::Attack01:
+            clip = "Attack01";
+            break;
+        case OrvekEnemyStatus::Damage01:
+            clip = "Damage01";
+            break;
+        case OrvekEnemyStatus::Faint01:
+            clip = "Faint01";
+            break;
         case OrvekEnemyStatus::Death01:
             StopAnimation("", bIsManagedBySelf);
             clip = "Death01";
             break;
         case OrvekEnemyStatus::None:
-        case OrvekEnemyStatus::Skill: break;
+        case OrvekEnemyStatus::Skill:
+            break;
     }
     if (clip) CrossFadeAnimation(clip, fadeLength, speed, bStop, bSend);
 }
@@ -249,4 +270,3 @@ void EnemyController::Talk() {
     }
     TalkShow();
 }
-

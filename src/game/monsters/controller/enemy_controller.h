@@ -85,7 +85,7 @@ public:
     OrvekEnemyStatus enemyStatus = OrvekEnemyStatus::None;
     std::string enemySubPathFromXml;
     float speedWalk = 1, speedRun = 2, speedAround = 0.5f;  // units a second
-    glm::vec3 curMoveDir{0};                                 // units a second
+    glm::vec3 curMoveDir{0};                                // units a second
     int lv = 1;
     float FD = 0, ID = 0, LD = 0, PD = 0;  // element resistances; 99 cancels the element's extra damage
     int stoneIndex = -1;                   // element of the monster's own hits
@@ -233,12 +233,12 @@ protected:
 
     // Damage taken, as the goblin's handler; a family passes its own gates.
     struct HurtGates {
-        bool absorb = false;     // no damage (a shield)
+        bool absorb = false;  // no damage (a shield)
         bool noFaint = false;
         bool noNumb = false;
         bool noPush = false;
-        bool viaVirtuals = false;  // quest item and drops through CheckQuest and CheckDropList
-        bool logDeath = false;     // the object's name to the log at death
+        bool viaVirtuals = false;       // quest item and drops through CheckQuest and CheckDropList
+        bool logDeath = false;          // the object's name to the log at death
         bool ignoreKillAtOnce = false;  // bosses take the computed damage instead
     };
     bool Hurt(engine::Object* fromObj, AttackInfo& atkInfo, const HurtGates& gates);
@@ -250,8 +250,8 @@ protected:
 
     // The regular loop, steps A1 to A5, with a family's hooks.
     struct LoopShape {
-        bool idle02 = false;     // wanders through a second idle
-        bool sidesteps = true;   // circles the hero between the radii
+        bool idle02 = false;    // wanders through a second idle
+        bool sidesteps = true;  // circles the hero between the radii
         enum Reach { Attack, SnapAttack, NoReach } reach = Attack;
         bool turnOnAttack = true;  // keeps turning toward a hero in reach
     };

@@ -75,7 +75,7 @@ void EnemyController::RegularStep() {
         return;
     }
     aiAlertLockAimCom = Condition_SearchPlayer();  // A2
-    if (Orvek_Sys::bFixed) {                        // A3
+    if (Orvek_Sys::bFixed) {                       // A3
         if (enemyStatus != S::Idle01) Switch_Idle01();
     } else if (pushBackVelocity > 0) {  // A4.a
         Action_PushBack();
@@ -108,7 +108,7 @@ void EnemyController::RegularStep() {
     } else if (aiAlertMoveBackTime <= 0 && !Condition_BeInRegion()) {  // A4.f
         if (enemyStatus != S::Run01_Back) Switch_Run01_Back();
         Action_Run01_Back();
-    } else if (StepLateSkill()) {  // A4.g
+    } else if (StepLateSkill()) {   // A4.g
     } else if (NumbLevel() >= 2) {  // A4.h
     } else {                        // A4.i
         aiAlertMoveBackTime -= t;

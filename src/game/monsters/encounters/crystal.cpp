@@ -1,7 +1,7 @@
 #include "game/monsters/encounters/crystal.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"

@@ -34,10 +34,10 @@ struct BossIntro {
     const char* model;
 };
 constexpr BossIntro kBossIntros[] = {
-    {"MainQuest_4", "GoblinBoss/GoblinBoss_pfb"},           {"MainQuest_6", "SlimeBoss/SlimeBossVirulent_pfb"},
-    {"MainQuest_9", "GiantBoss/GuardianUnholy_pfb"},        {"SideQuest_7", "GoblinBoss/GoblinBoss_pfb"},
-    {"SideQuest_21", "GoblinBoss/GoblinBossTorch_pfb"},     {"SideQuest_22", "SlimeBoss/SlimeBossFiery_pfb"},
-    {"SideQuest_25", "SlimeBoss/SlimeBossVirulent_pfb"},    {"SideQuest_29", "GiantBoss/GuardianAnnihilator_pfb"},
+    {"MainQuest_4", "GoblinBoss/GoblinBoss_pfb"},        {"MainQuest_6", "SlimeBoss/SlimeBossVirulent_pfb"},
+    {"MainQuest_9", "GiantBoss/GuardianUnholy_pfb"},     {"SideQuest_7", "GoblinBoss/GoblinBoss_pfb"},
+    {"SideQuest_21", "GoblinBoss/GoblinBossTorch_pfb"},  {"SideQuest_22", "SlimeBoss/SlimeBossFiery_pfb"},
+    {"SideQuest_25", "SlimeBoss/SlimeBossVirulent_pfb"}, {"SideQuest_29", "GiantBoss/GuardianAnnihilator_pfb"},
 };
 
 std::string QuestName() {
@@ -230,9 +230,9 @@ bool WaveSpawner::SpawnRow(const pugi::xml_node& node, bool withRelive, float re
     auto row = ReadMonsterRow(node, withRelive);
     if (!row) return false;
     float relive = withRelive ? row->reliveTime : reliveOverride;
-    EnemyController* m = CreateMonster(row->enemyKey, row->unitId, row->kind, row->lv, row->scale, row->stronger,
-                                       row->stoneIndex, row->stoneLevel, row->position, row->moveRadius,
-                                       row->alertRadius, row->dropList, relive);
+    EnemyController* m =
+        CreateMonster(row->enemyKey, row->unitId, row->kind, row->lv, row->scale, row->stronger, row->stoneIndex,
+                      row->stoneLevel, row->position, row->moveRadius, row->alertRadius, row->dropList, relive);
     if (m && unitOut) *unitOut = row->unitId;
     return m != nullptr;
 }
@@ -251,7 +251,8 @@ void WaveSpawner::SpawnCrystals(const pugi::xml_node& group) {
             engine::log::Error("Crystal \"{}\" left out: malformed position", c.name());
             continue;
         }
-        Orvek_Crystal* crystal = Orvek_Crystal::CreateInstance(crystalPrefab.get(), c.name(), *pos, glm::quat(1, 0, 0, 0));
+        Orvek_Crystal* crystal =
+            Orvek_Crystal::CreateInstance(crystalPrefab.get(), c.name(), *pos, glm::quat(1, 0, 0, 0));
         if (!crystal) continue;
         crystal->TriggerRadius(static_cast<float>(xmltext::Int(c, "radius")));
         crystal->NeedTime(xmltext::Float(c, "time"));
@@ -288,10 +289,9 @@ void WaveSpawner::SpawnArena(const pugi::xml_node& group) {
 }
 
 EnemyController* WaveSpawner::CreateMonster(const std::string& enemyKey, int unit_id,
-                                            const std::string& monsterKindInAtlas, int lv, float scale,
-                                            float stronger, int stoneIndex, int stoneLevel,
-                                            const glm::vec3& position, float moveRadius, float alertRadius,
-                                            const std::string& dropList, float reliveTime) {
+                                            const std::string& monsterKindInAtlas, int lv, float scale, float stronger,
+                                            int stoneIndex, int stoneLevel, const glm::vec3& position, float moveRadius,
+                                            float alertRadius, const std::string& dropList, float reliveTime) {
     pugi::xml_node kind = monsterAtlas.document_element().child(monsterKindInAtlas.c_str());
     if (!kind) {
         engine::log::Error("Monster \"{}\" left out: the atlas has no kind \"{}\"", enemyKey, monsterKindInAtlas);
@@ -338,7 +338,10 @@ EnemyController* WaveSpawner::CreateMonster(const std::string& enemyKey, int uni
     m->AGI = pair("agilityOffset", "agilityCoef");
     m->NTL = pair("intellectOffset", "intellectCoef");
     std::string mainName = kind.attribute("mainAttribute").value();
-    float main = mainName == "strength" ? m->STG : mainName == "agility" ? m->AGI : mainName == "intellect" ? m->NTL : 0;
+    float main = mainName == "strength"    ? m->STG
+                 : mainName == "agility"   ? m->AGI
+                 : mainName == "intellect" ? m->NTL
+                                           : 0;
     m->HP = physique * (xmltext::Float(kind, "hpOffset") + static_cast<float>(lv * (lv - 1)) +
                         (static_cast<float>(lv) + m->STG) * xmltext::Float(kind, "hpCoef"));
     float r = engine::Random::Range(0.9f, 1.1f);

@@ -61,10 +61,9 @@ public:
     void Describe(engine::Schema& schema) override;
 
     virtual EnemyController* CreateMonster(const std::string& enemyKey, int unit_id,
-                                           const std::string& monsterKindInAtlas, int lv, float scale,
-                                           float stronger, int stoneIndex, int stoneLevel, const glm::vec3& position,
-                                           float moveRadius, float alertRadius, const std::string& dropList,
-                                           float reliveTime);
+                                           const std::string& monsterKindInAtlas, int lv, float scale, float stronger,
+                                           int stoneIndex, int stoneLevel, const glm::vec3& position, float moveRadius,
+                                           float alertRadius, const std::string& dropList, float reliveTime);
     /// Spawns a crystal's group; the unit ids by child index (0 where a child spawned nothing).
     std::optional<std::vector<int>> WaveCrystal(const pugi::xml_node& monsterNode);
 

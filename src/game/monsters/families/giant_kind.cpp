@@ -13,7 +13,8 @@ ENGINE_COMPONENT(Orvek_EnemyCom_Small_Giant);
 ENGINE_COMPONENT(Orvek_EnemyCom_Huge_GiantBoss);
 
 namespace {
-constexpr Strike kStunAttack{.radius = 3.5f, .halfAngle = 15, .power = 0.7f, .stagger = 0.1f, .stun = 3, .pushBack = 0.1f};
+constexpr Strike kStunAttack{
+    .radius = 3.5f, .halfAngle = 15, .power = 0.7f, .stagger = 0.1f, .stun = 3, .pushBack = 0.1f};
 
 constexpr GiantTuning kGiant{
     .bodyRadius = 0.6f,
@@ -150,11 +151,17 @@ void GiantKind<Base>::Action_Skill_StunAttack() {
 }
 
 template <class Base>
-void GiantKind<Base>::OnSkillHit_MaulBarrage() { Deal(tuning.maulBarrage); }
+void GiantKind<Base>::OnSkillHit_MaulBarrage() {
+    Deal(tuning.maulBarrage);
+}
 template <class Base>
-void GiantKind<Base>::OnSkillHit_Smash() { Deal(tuning.smash); }
+void GiantKind<Base>::OnSkillHit_Smash() {
+    Deal(tuning.smash);
+}
 template <class Base>
-void GiantKind<Base>::OnSkillHit_StunAttack() { Deal(tuning.stunAttack); }
+void GiantKind<Base>::OnSkillHit_StunAttack() {
+    Deal(tuning.stunAttack);
+}
 
 template <class Base>
 void GiantKind<Base>::OnSkillParticle_MaulBarrage() {

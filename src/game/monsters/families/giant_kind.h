@@ -9,7 +9,7 @@ struct GiantTuning {
     float bodyRadius;
     Strike maulBarrage, smash, stunAttack;
     float shakeTime, shakeRange;
-    const char* smashEffect;      // kept while the charge runs; none for the regular giant
+    const char* smashEffect;       // kept while the charge runs; none for the regular giant
     const char* stunAttackEffect;  // a one-second flash; none for the regular giant
     bool boss;                     // never staggered, stunned, pushed or killed at once
 };
@@ -17,38 +17,38 @@ struct GiantTuning {
 template <class Base>
 class GiantKind : public Base {
 protected:
-    using Base::Switch_CombatStandby01;
-    using Base::PlaySkillClip;
-    using Base::FaceHero;
+    using Base::CrossFadeAnimation;
+    using Base::DecideByWeights;
     using Base::Dt;
+    using Base::FaceHero;
     using Base::Forward;
     using Base::HeroInCone;
-    using Base::Switch_Attack01;
-    using Base::DecideByWeights;
     using Base::Hurt;
+    using Base::HurtGates;
+    using Base::PlaySkillClip;
     using Base::preStart;
     using Base::SetClipLayer;
     using Base::StopAnimation;
-    using Base::CrossFadeAnimation;
-    using Base::HurtGates;
+    using Base::Switch_Attack01;
+    using Base::Switch_CombatStandby01;
 
 public:
-    using Base::Deal;
-    using Base::cameraParentCom;
-    using Base::effect_skillPtl;
-    using Base::curMoveDir;
-    using Base::AiAttackRadius;
-    using Base::NumbLevel;
-    using Base::colliderBodyRadius;
-    using Base::AttackNumbTime;
-    using Base::attackHitNumb;
-    using Base::AiAttackEffectRadius;
-    using Base::AiAttackEffectHalfAngle;
     using Base::aiAlertLockAimCom;
+    using Base::AiAttackEffectHalfAngle;
+    using Base::AiAttackEffectRadius;
+    using Base::AiAttackRadius;
+    using Base::attackHitNumb;
+    using Base::AttackNumbTime;
     using Base::bIsManagedBySelf;
+    using Base::cameraParentCom;
+    using Base::colliderBodyRadius;
+    using Base::curMoveDir;
+    using Base::Deal;
     using Base::dialogContent;
-    using Base::Object;
+    using Base::effect_skillPtl;
     using Base::GetWorld;
+    using Base::NumbLevel;
+    using Base::Object;
     float Posibility_MaulBarrage = 0.9f;
     bool skillMove_MaulBarrage = false;
     float SkillSpeed_MaulBarrage = 2.5f;

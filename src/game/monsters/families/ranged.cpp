@@ -149,8 +149,7 @@ void Orvek_EnemyCom_Small_Maggot::OnRevived() {
 
 bool Orvek_EnemyCom_Small_Maggot::EnemyHurt(engine::Object* fromObj, int, AttackInfo& atkInfo) {
     bool spraying = skillNumb_Spray > 0;
-    return Hurt(fromObj, atkInfo,
-                {.noFaint = spraying, .noNumb = spraying, .noPush = spraying, .logDeath = true});
+    return Hurt(fromObj, atkInfo, {.noFaint = spraying, .noNumb = spraying, .noPush = spraying, .logDeath = true});
 }
 
 void Orvek_S_Parabola_Arrow::Describe(engine::Schema& s) {

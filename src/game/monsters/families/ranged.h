@@ -55,10 +55,10 @@ public:
     std::string hitToPlayerParticlePath;
     std::string hitToGroundParticlePath;
     AttackInfo atkInfo;
-    float vel2D = 10;        // units a second
-    float dis2D = 2;         // planned flight distance
-    glm::vec2 dir2D{0, 1};   // (x, z)
-    float delayToDelete = 1; // seconds on the ground
+    float vel2D = 10;         // units a second
+    float dis2D = 2;          // planned flight distance
+    glm::vec2 dir2D{0, 1};    // (x, z)
+    float delayToDelete = 1;  // seconds on the ground
     glm::vec3 centerOffset{0, 0.8f, 0};
     glm::vec3 halfSize{0.3f, 0.5f, 0.3f};
     float velY = 0, accY = 0;

@@ -103,4 +103,4 @@ private:
 namespace monsters {
 /// Whether a name is a target of the current collection quest.
 bool IsQuestTarget(const std::string& name);
-}
+}  // namespace monsters
