@@ -1,6 +1,8 @@
-"""Soft blob shadows for characters and the spark that every hit shows."""
+"""Soft blob shadows for characters and the spark that every hit shows: a burst of glowing flecks
+that fly out, fall and fade from white through amber to nothing."""
 
 from kit import paint
+from kit.scene import component, obj, template
 
 SPARK_SVG = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="-64 -64 128 128">
   <defs>
@@ -45,3 +47,27 @@ def bake(out):
         texture="Textures/Effects/Spark.png",
         cull="none",
     )
+    out.json("Prefabs/Effects/HitSpark_pfb.json", hit_spark())
+
+
+def hit_spark():
+    burst = component(
+        "ParticleEmitter",
+        materials=["Materials/Effects/Spark_M"],
+        emit=True,
+        oneShot=True,
+        minEmission=8,
+        maxEmission=12,
+        minLifetime=0.18,
+        maxLifetime=0.34,
+        minSize=0.22,
+        maxSize=0.42,
+        randomVelocity=[5.0, 4.0, 5.0],
+        worldVelocity=[0.0, 1.5, 0.0],
+        force=[0.0, -9.0, 0.0],
+        sizeGrow=-2.0,
+        ellipsoid=[0.1, 0.1, 0.1],
+        colorOverLife=[[1.0, 1.0, 0.92, 1.0], [1.0, 0.75, 0.3, 0.9], [0.9, 0.3, 0.1, 0.0]],
+        maxParticles=24,
+    )
+    return template(obj("HitSpark_pfb", burst))

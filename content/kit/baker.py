@@ -168,6 +168,8 @@ def run(out_root, stamps, jobs=None, force=False, only=None, verbose=False, cont
     if only:
         modules = [m for m in modules if any(o in m[1] for o in only)]
     os.makedirs(stamps, exist_ok=True)
+    if not only:
+        _forget_removed_sources(out_root, stamps, {name for name, _ in modules})
     todo, hashes, previous = [], {}, {}
     for name, file in modules:
         hashes[name] = source_hash(file, content)
@@ -226,6 +228,20 @@ def run(out_root, stamps, jobs=None, force=False, only=None, verbose=False, cont
         return 1
     print(f"bake: {len(modules)} sources, {len(todo)} baked, {len(modules) - len(todo)} up to date")
     return 0
+
+
+def _forget_removed_sources(out_root, stamps, names):
+    """A source that is gone takes its baked files with it, so nothing stale is shipped."""
+    for f in sorted(os.listdir(stamps)):
+        if not f.endswith(".json") or f[:-5] in names:
+            continue
+        with open(os.path.join(stamps, f)) as fh:
+            files = json.load(fh).get("files", [])
+        for rel in files:
+            full = os.path.join(out_root, *rel.split("/"))
+            if os.path.exists(full):
+                os.remove(full)
+        os.remove(os.path.join(stamps, f))
 
 
 def _claimed_files(stamps, exclude):

@@ -35,11 +35,16 @@ def frame(model, clip, t, size, distance, yaw, ground=None, target_y=0.9):
     return raster.render(tris, cols, nrm, cam)
 
 
+def load(path):
+    with open(path, "rb") as f:
+        return gltf.Loaded(f.read())
+
+
 def scenery(placed):
     """Static models placed as (path, x, z, yaw), gathered in game space."""
     parts = []
     for path, x, z, yaw in placed:
-        t, c, n = gltf.Loaded(open(path, "rb").read()).triangles()
+        t, c, n = load(path).triangles()
         t, n = raster.to_game_space(t, n, yaw, (x, 0, z))
         parts.append((t, c, n))
     if not parts:
@@ -48,7 +53,7 @@ def scenery(placed):
 
 
 def sheet(path, clips, frames, size, distance, yaw, placed=()):
-    model = gltf.Loaded(open(path, "rb").read())
+    model = load(path)
     ground = scenery(placed)
     rows = []
     for clip in clips or [None]:
@@ -118,7 +123,7 @@ def main(argv=None):
     a = ap.parse_args(argv)
     clips = a.clip
     if clips == ["all"]:
-        clips = list(gltf.Loaded(open(a.model, "rb").read()).clips)
+        clips = list(load(a.model).clips)
     placed = [(a.ground, 0.0, 0.0, 0.0)] if a.ground else []
     for p in a.prop:
         f = p.split(":")

@@ -1,8 +1,9 @@
 """A deterministic glTF 2.0 binary writer for our models, and a reader for the contact sheet and tests.
 
 glTF is right-handed with y up and +z forward; models are built that way and the game mirrors z
-when it loads them. A model is one root node holding the skeleton and the meshes; clips become
-animations whose extras carry the wrap mode and the events.
+when it loads them. The scene's roots are the skeleton's root bone and one node per mesh: the game
+builds them under an object named after the file. Each material's extras name the material
+resource it is drawn with; clips become animations whose extras carry the wrap mode and events.
 """
 
 import json
@@ -87,7 +88,7 @@ def _f32(a):
 
 def to_glb(model: Model) -> bytes:
     buf = _Buffer()
-    nodes = [{"name": model.name, "children": []}]
+    nodes, roots = [], []
     skel = model.skeleton
     bone_node = {}
     if skel:
@@ -99,8 +100,10 @@ def to_glb(model: Model) -> bytes:
             bone_node[b.name] = len(nodes)
             nodes.append(node)
         for b in skel.bones:
-            parent = nodes[bone_node[b.parent]] if b.parent else nodes[0]
-            parent.setdefault("children", []).append(bone_node[b.name])
+            if b.parent:
+                nodes[bone_node[b.parent]].setdefault("children", []).append(bone_node[b.name])
+            else:
+                roots.append(bone_node[b.name])
 
     meshes, materials, skins = [], [], []
     if skel and any(p.skinned for p in model.parts):
@@ -134,7 +137,8 @@ def to_glb(model: Model) -> bytes:
             attrs["WEIGHTS_0"] = buf.add(_f32(weights), FLOAT, 4, ARRAY_BUFFER)
         materials.append(
             {
-                "name": part.material,
+                "name": part.material.rsplit("/", 1)[-1],
+                "extras": {"material": part.material},
                 "pbrMetallicRoughness": {
                     "baseColorFactor": [1, 1, 1, 1],
                     "metallicFactor": 0,
@@ -152,7 +156,7 @@ def to_glb(model: Model) -> bytes:
         node = {"name": part.name, "mesh": len(meshes) - 1}
         if part.skinned:
             node["skin"] = 0
-        nodes[0]["children"].append(len(nodes))
+        roots.append(len(nodes))
         nodes.append(node)
 
     animations = [_animation(c, skel, bone_node, buf) for c in model.clips]
@@ -160,7 +164,7 @@ def to_glb(model: Model) -> bytes:
     doc = {
         "asset": {"version": "2.0", "generator": "Skarnvale content kit"},
         "scene": 0,
-        "scenes": [{"name": model.name, "nodes": [0]}],
+        "scenes": [{"name": model.name, "nodes": roots}],
         "nodes": nodes,
     }
     if meshes:

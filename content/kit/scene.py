@@ -35,6 +35,21 @@ def material(
     return {"material": m}
 
 
+# Engine enumerations are written as their numbers.
+CLEAR_SKYBOX, CLEAR_SOLID_COLOR, CLEAR_DEPTH, CLEAR_NOTHING = 1, 2, 3, 4
+LIGHT_DIRECTIONAL, LIGHT_POINT = 0, 1
+
+
+def layer_mask(*layers, all_but=()):
+    """A camera's culling mask as the signed 32-bit number the scene stores: bit n shows layer n."""
+    bits = 0xFFFFFFFF if all_but else 0
+    for n in layers:
+        bits |= 1 << n
+    for n in all_but:
+        bits &= ~(1 << n)
+    return bits - (1 << 32) if bits >= 1 << 31 else bits
+
+
 def component(type_, enabled=True, **fields):
     c = {"type": type_, "enabled": enabled}
     if fields:

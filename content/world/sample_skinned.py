@@ -6,7 +6,7 @@ import numpy as np
 from kit import boards
 from kit.gltf import Model
 from kit.mesh import quad
-from kit.scene import component, obj, scene
+from kit.scene import CLEAR_DEPTH, CLEAR_SOLID_COLOR, LIGHT_DIRECTIONAL, component, layer_mask, obj, scene
 
 HERO = "FBX/Character/Hero/MainCharacter_Torvan_pfb"
 GROUND = "FBX/World/Jungle/Jungle_Sample_Ground"
@@ -15,7 +15,6 @@ ROCK = "FBX/World/Jungle/Jungle_Rock01"
 SHADOW = "FBX/Effects/BlobShadow"
 BUTTON = "FBX/UI/Sample_Button"
 
-WORLD_LAYERS = [0, 9]  # Default and Ground
 UI_LAYER = 5
 BOARD_SPOT = (1000.0, 0.0, 0.0)  # boards stand far from the world, each at a spot of its own
 FOCUS = np.array((0.0, 0.9, 0.0))  # the hero's chest
@@ -32,8 +31,8 @@ def play_camera():
             nearClipPlane=0.3,
             farClipPlane=80,
             depth=0,
-            cullingMask=WORLD_LAYERS,
-            clearFlags="color",
+            cullingMask=layer_mask(all_but=[UI_LAYER]),
+            clearFlags=CLEAR_SOLID_COLOR,
             backgroundColor=[0.5, 0.7, 0.9, 1],
         ),
         id="camera",
@@ -53,8 +52,8 @@ def board_camera():
             nearClipPlane=0.1,
             farClipPlane=20,
             depth=1,
-            cullingMask=[UI_LAYER],
-            clearFlags="depth",
+            cullingMask=layer_mask(UI_LAYER),
+            clearFlags=CLEAR_DEPTH,
         ),
         id="ui_camera",
         layer=UI_LAYER,
@@ -77,7 +76,7 @@ def bake(out):
 
     sun = obj(
         "Sun",
-        component("Light", type="directional", color=[1.0, 0.9, 0.74, 1], intensity=1.15),
+        component("Light", type=LIGHT_DIRECTIONAL, color=[1.0, 0.9, 0.74, 1], intensity=1.15),
         position=(0, 10, 0),
         rotation=(50, 150, 0),  # from behind the camera's left shoulder, so faces toward it are lit
     )

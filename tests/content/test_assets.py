@@ -13,7 +13,18 @@ from contextlib import redirect_stdout
 import kit_path  # noqa: F401
 from kit import baker, gltf
 
-FOLDERS = ("FBX/", "Textures/", "Materials/", "Audio/", "Fonts/", "SoundEvent/", "MusicEvent/", "scenes/", "UI/")
+FOLDERS = (
+    "FBX/",
+    "Textures/",
+    "Materials/",
+    "Audio/",
+    "Fonts/",
+    "SoundEvent/",
+    "MusicEvent/",
+    "scenes/",
+    "UI/",
+    "Prefabs/",
+)
 SUFFIXES = ("", ".glb", ".json", ".txt")
 
 
@@ -66,7 +77,7 @@ class AssetsTest(unittest.TestCase):
             elif rel.endswith(".glb"):
                 with open(full, "rb") as f:
                     doc, _ = gltf.read_glb(f.read())
-                named = [m["name"] for m in doc.get("materials", [])]
+                named = [m["extras"]["material"] for m in doc.get("materials", [])]
             for path in named:
                 with self.subTest(file=rel, names=path):
                     self.assertTrue(self.resolves(path))
@@ -85,10 +96,11 @@ class AssetsTest(unittest.TestCase):
         ui = objects["UI Camera"]["components"][0]["fields"]
         self.assertTrue(ui["orthographic"])
         button = objects["Button_Play"]
-        self.assertEqual(ui["cullingMask"], [button["layer"]])
-        self.assertNotIn(button["layer"], play["components"][0]["fields"]["cullingMask"])
+        self.assertEqual(ui["cullingMask"], 1 << button["layer"])
+        self.assertEqual(play["components"][0]["fields"]["cullingMask"] & (1 << button["layer"]), 0)
+        self.assertEqual(play["components"][0]["fields"]["cullingMask"] & 1, 1)
         lights = [c for o in scene["objects"] for c in o.get("components", []) if c["type"] == "Light"]
-        self.assertEqual(lights[0]["fields"]["type"], "directional")
+        self.assertEqual(lights[0]["fields"]["type"], 0)  # directional
         self.assertEqual(objects["MainCharacter_Torvan_pfb"]["template"], "FBX/Character/Hero/MainCharacter_Torvan_pfb")
 
     def test_a_second_bake_gives_the_same_bytes(self):

@@ -68,6 +68,13 @@ class BakeTest(unittest.TestCase):
         self.bake()
         self.assertFalse(os.path.exists(os.path.join(self.out, "Things", "B.txt")))
 
+    def test_a_removed_source_takes_its_files_with_it(self):
+        self.bake()
+        os.remove(os.path.join(self.content, "other", "b.py"))
+        self.assertEqual(self.bake()[1], "bake: 1 sources, 0 baked, 1 up to date\n")
+        self.assertFalse(os.path.exists(os.path.join(self.out, "Things", "B.txt")))
+        self.assertTrue(os.path.exists(os.path.join(self.out, "Things", "A.txt")))
+
     def test_a_failing_source_fails_the_bake_and_is_named(self):
         self.write("things/a.py", "def bake(out):\n    raise ValueError('the tree has no trunk')\n")
         rc, _, err = self.bake()

@@ -53,11 +53,10 @@ class HeroTest(unittest.TestCase):
         paths = set()
         for i, n in enumerate(loaded.nodes):
             chain, j = [n["name"]], i
-            while parent.get(j, 0) != 0:
+            while j in parent:
                 j = parent[j]
                 chain.append(loaded.nodes[j]["name"])
-            if i:
-                paths.add("/".join(reversed(chain)))
+            paths.add("/".join(reversed(chain)))
         return paths
 
     def world(self, clip, t, bone):

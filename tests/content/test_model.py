@@ -52,13 +52,13 @@ class GlbTest(unittest.TestCase):
         doc = chunks(self.data)
         self.assertEqual(struct.unpack_from("<III", self.data, 0), (0x46546C67, 2, len(self.data)))
         self.assertEqual(len(self.data) % 4, 0)
-        self.assertEqual(doc["scenes"][0]["nodes"], [0])
-        self.assertEqual(doc["nodes"][0]["name"], "Arm")
         names = [n["name"] for n in doc["nodes"]]
-        self.assertEqual(names[1:5], ["Root", "Upper", "Lower", "Prop"])
+        self.assertEqual(names, ["Root", "Upper", "Lower", "Prop", "Limb"])
+        # The root bone and the mesh are the scene's roots: the game hangs them under the file's object.
+        self.assertEqual(doc["scenes"][0]["nodes"], [0, 4])
         prim = doc["meshes"][0]["primitives"][0]
         self.assertEqual(set(prim["attributes"]), {"POSITION", "NORMAL", "COLOR_0", "JOINTS_0", "WEIGHTS_0"})
-        self.assertEqual(doc["materials"][prim["material"]]["name"], "Things/MAT_Limb")
+        self.assertEqual(doc["materials"][prim["material"]]["extras"], {"material": "Things/MAT_Limb"})
         pos = doc["accessors"][prim["attributes"]["POSITION"]]
         self.assertIn("min", pos)
         self.assertIn("max", pos)

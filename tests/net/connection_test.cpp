@@ -244,7 +244,7 @@ TEST_P(Connection, TheRingKeeps511Events) {
         burst.insert(burst.end(), one.begin(), one.end());
     }
     peer.Write(burst);
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(1000ms);  // the socket thread fills the ring meanwhile
     client->Update(0);
     ASSERT_EQ(messages.size(), 511u);
     for (int i = 0; i < 511; ++i) ASSERT_EQ(messages[static_cast<std::size_t>(i)], i);

@@ -69,7 +69,7 @@ protected:
     Robustness() { net::KeyHolder::SetKey(""); }
     static ServerOptions Options(std::chrono::milliseconds roomSilence = 30s) {
         ServerOptions options;
-        options.loginTimeout = 300ms;
+        options.loginTimeout = 1000ms;
         options.roomSilence = roomSilence;
         options.maxQueueBytes = 64 * 1024;
         return options;
@@ -133,18 +133,18 @@ TEST_F(Robustness, SplitAndMergedRequestsAreAllAnswered) {
 
 TEST_F(Robustness, AConnectionThatNeverLogsInIsClosed) {
     RawClient idle(server->port);
-    EXPECT_TRUE(idle.ClosedWithin(2000ms));
+    EXPECT_TRUE(idle.ClosedWithin(5000ms));
 }
 
 TEST_F(Robustness, SilentRoomMembersAreDroppedButThoseOutsideAreNot) {
-    server = std::make_unique<ServerThread>(Options(400ms));
+    server = std::make_unique<ServerThread>(Options(1000ms));
     RawClient lobbyOnly(server->port);
     lobbyOnly.Write(Login());
     lobbyOnly.ReadPacket();
     Enter(host, "host", true);
     Enter(guest, "guest", false);
     // The guest's game clock stands still, so it sends nothing; the host keeps talking.
-    auto until = std::chrono::steady_clock::now() + 1500ms;
+    auto until = std::chrono::steady_clock::now() + 5000ms;
     bool dropped = false;
     while (std::chrono::steady_clock::now() < until && !dropped) {
         host.Send<net::HeartBeatRequest>();

@@ -1,6 +1,7 @@
 // skarnvale-bench net: the room server's relay under load. Starts the real skarnvale-server beside this program,
-// pinned to one core, fills it with rooms of three, has every member broadcast ten messages a second for a bounded
+// a single thread, fills it with rooms of three, has every member broadcast ten messages a second for a bounded
 // time, and reports losses, relay times and the server's CPU and memory.
+//   skarnvale-bench net [--rooms N] [--seconds S] [--pin]   (--pin keeps the server on the last core)
 #include <fmt/format.h>
 #include <sched.h>
 #include <signal.h>
@@ -34,6 +35,7 @@ std::uint16_t FreePort() {
     return probe.local_endpoint().port();
 }
 
+// core < 0 leaves the placement to the system; the server has one thread, so it uses one core at a time anyway.
 ServerProcess StartServer(int core) {
     ServerProcess server;
     server.port = FreePort();
@@ -41,10 +43,12 @@ ServerProcess StartServer(int core) {
     std::string listen = fmt::format("127.0.0.1:{}", server.port);
     server.pid = fork();
     if (server.pid == 0) {
-        cpu_set_t set;
-        CPU_ZERO(&set);
-        CPU_SET(core, &set);
-        sched_setaffinity(0, sizeof set, &set);
+        if (core >= 0) {
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            CPU_SET(core, &set);
+            sched_setaffinity(0, sizeof set, &set);
+        }
         execl(path.c_str(), path.c_str(), "--listen", listen.c_str(), "--key", kKey, "--quiet", nullptr);
         _exit(127);
     }
@@ -87,12 +91,15 @@ double MemoryMb(pid_t pid, const std::string& key) {
 
 int Run(const std::vector<std::string>& args) {
     int rooms = 1000, seconds = 10;
-    for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
+    bool pin = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--pin") pin = true;
+        if (i + 1 == args.size()) break;
         if (args[i] == "--rooms") rooms = std::stoi(args[i + 1]);
         if (args[i] == "--seconds") seconds = std::clamp(std::stoi(args[i + 1]), 1, 60);
     }
     int cores = static_cast<int>(std::thread::hardware_concurrency());
-    ServerProcess server = StartServer(cores - 1);
+    ServerProcess server = StartServer(pin ? cores - 1 : -1);
     if (!WaitForPort(server.port)) {
         fmt::print(stderr, "the server did not start\n");
         return 1;
@@ -183,8 +190,11 @@ int Run(const std::vector<std::string>& args) {
                received, expected - received);
     fmt::print("  relay time ms: p50 {:.2f}  p99 {:.2f}  p99.9 {:.2f}  max {:.2f}\n", percentile(0.5), percentile(0.99),
                percentile(0.999), percentile(1.0));
-    fmt::print("  server: {:.0f}% of one core, peak memory {:.1f} MB (resident at the end {:.1f} MB), exit {}\n",
-               cpuShare * 100, peakMb, rssMb, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    fmt::print(
+        "  server: {:.0f}% of one core ({:.1f} us a broadcast), peak memory {:.1f} MB (resident at the end "
+        "{:.1f} MB), exit {}\n",
+        cpuShare * 100, totals.sent ? (cpuAfter - cpuBefore) * 1e6 / static_cast<double>(totals.sent) : 0.0, peakMb,
+        rssMb, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     bool ok =
         expected == received && percentile(0.99) <= 10.0 && peakMb < 100 && cpuShare < 1.0 && totals.failures == 0;
     fmt::print("  {}\n", ok ? "PASS: none lost, 99% within 10 ms, under 100 MB on one core" : "FAIL");

@@ -245,11 +245,11 @@ def attack01():
             off_fore=(0.2, -0.3, 0.9),
         ),
         Key(
-            0.21,
+            0.21,  # contact: the blade points straight ahead as it sweeps across
             (-0.1, -0.2, 1),
             (0.25, -0.15, 1),
-            (0.3, -0.1, 1),
-            (0.95, 0.05, 0.3),
+            (0.2, -0.9, 0.3),
+            (0.3, 0.05, 0.95),
             twist=15,
             lean=8,
             dip=0.06,
@@ -335,11 +335,11 @@ def attack03():
             off_fore=(0.2, -0.9, -0.3),
         ),
         Key(
-            0.28,
+            0.28,  # contact: rising through the front, the blade ahead
             (-0.3, 0.25, 0.95),
             (-0.45, 0.4, 0.8),
-            (-0.2, -0.3, 0.93),
-            (-0.85, 0.5, 0.1),
+            (-0.2, -0.95, 0.1),
+            (-0.35, 0.25, 0.9),
             twist=-15,
             lean=4,
             dip=0.04,

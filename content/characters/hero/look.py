@@ -138,7 +138,7 @@ def fist(open_hand=False):
     )
     if open_hand:
         fingers = box((0.11, 0.09, 0.045), 0.015, shift(SKIN, val=0.95)).move(0, -0.09, 0.0)
-    hand = merge(core, thumb, fingers).paint(SKIN, 0.04, seed=11)
+    hand = merge(core, thumb, fingers).paint(SKIN, 0.04, seed=11).scaled(1.2)
     wr = np.array(P.wrist)
     d = wr - P.elbow
     return hand.aim(-d, frm=(0, 1, 0)).move(*(wr + d / np.linalg.norm(d) * 0.06)).bind(L + "Hand")
@@ -235,20 +235,27 @@ def helmet():
             for a in np.linspace(0, 2 * np.pi, 8, endpoint=False)
         ]
     )
-    crest = merge(
-        *[
-            box(
-                (0.05, 0.16 - 0.02 * abs(i - 2), 0.07),
-                0,
-                shift(PLUME, val=1 - 0.05 * i),
-            )
-            .turn(x=-14 * (i - 1))
-            .move(0, 1.80 - 0.015 * abs(i - 1.5), 0.13 - 0.065 * i)
-            for i in range(6)
-        ]
-    ).paint(PLUME, 0.05, 33)
+    crest = plume()
     ridge = box((0.03, 0.04, 0.36), 0.01, GOLD).move(0, 1.77, -0.02)
     return merge(cap, rim, rivets, crest, ridge).bind("Bip01 Head")
+
+
+def plume(width=0.1):
+    """A brush crest in an arc from brow to nape, thickest over the crown: red, so the hero's
+    outline reads from the play camera."""
+    arc = np.radians(np.linspace(-62, 78, 8))  # from the front over the top to the back
+    centre, radius = np.array((0, 1.64, -0.02)), 0.19
+    parts = []
+    for i, (a0, a1) in enumerate(zip(arc, arc[1:])):
+        pts = []
+        for a in (a0, a1):
+            out = np.array((0, np.cos(a), np.sin(a) * -1))
+            tall = 0.11 + 0.07 * np.cos(a * 1.3)
+            for r in (radius, radius + tall):
+                for x in (-width / 2, width / 2):
+                    pts.append(centre + out * r + (x * (1 - 0.3 * abs(a)), 0, 0))
+        parts.append(hull(pts).paint(shift(PLUME, val=1.0 - 0.07 * (i % 2)), 0.04, 33 + i))
+    return merge(*parts)
 
 
 def boot():

@@ -63,10 +63,11 @@ std::shared_ptr<Template> Model::ToTemplate(std::string_view resourcePath) const
                                  skin.joints.size());
             } else {
                 c.type = "MeshRenderer";
-                c.setup = [part](Component& component) {
+                c.setup = [part, isStatic = node.isStatic](Component& component) {
                     auto& r = static_cast<MeshRenderer&>(component);
                     r.mesh = part.mesh;
                     r.materials = part.materials;
+                    r.isStatic = isStatic;
                 };
             }
             d.components.push_back(std::move(c));
@@ -75,9 +76,15 @@ std::shared_ptr<Template> Model::ToTemplate(std::string_view resourcePath) const
         return d;
     };
 
+    // A file whose one root node is named after the model is that model: its node becomes the template's root,
+    // so that bone paths ("Bip01/...") start right below the object that carries the clips.
     ObjectDescription root;
+    if (roots.size() == 1 && nodes[roots.front()].name == name && nodes[roots.front()].mesh < 0) {
+        root = describe(roots.front());
+    } else {
+        for (int r : roots) root.children.push_back(describe(r));
+    }
     root.name = name;
-    for (int r : roots) root.children.push_back(describe(r));
     if (!clipNames.empty()) {
         ComponentDescription animation;
         animation.type = "Animation";

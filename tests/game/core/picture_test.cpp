@@ -83,6 +83,9 @@ protected:
         engine::Resources::SetRoot(content);
         engine::RegisterTextureKind();
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        // The GL library stays loaded to the end of the process: the driver keeps allocations of its own, which a
+        // leak checker can tell from ours only while the library is there.
+        SDL_GL_LoadLibrary(nullptr);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

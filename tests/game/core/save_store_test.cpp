@@ -125,6 +125,17 @@ TEST_F(SaveStore, NamesThatWouldLeaveTheSaveFolderAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(folder / "PlayerBase"));
 }
 
+TEST_F(SaveStore, WithoutTheKeyNothingIsWrittenOrRead) {
+    ASSERT_TRUE(Store::SaveFile("PlayerBase", "the old record"));
+    const std::string before = ReadAll(SaveFile("PlayerBase"));
+    Encrypt::SetKey("");
+    EXPECT_FALSE(Store::SaveFile("PlayerBase", "written under no key"));
+    std::string content;
+    EXPECT_EQ(Store::LoadFile("PlayerBase", content), Store::Damaged);
+    EXPECT_EQ(ReadAll(SaveFile("PlayerBase")), before);
+    EXPECT_NE(engine::log::Errors().back().find("saveKey"), std::string::npos);
+}
+
 TEST_F(SaveStore, TheSaveFolderIsMadeOnFirstUse) {
     EXPECT_FALSE(std::filesystem::exists(folder / "Documents"));
     EXPECT_EQ(Store::GetFilePath(), "Documents");

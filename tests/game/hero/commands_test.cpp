@@ -171,3 +171,24 @@ TEST_F(Commands, ChestOpensOverTimeAndWalkingBreaksItOff) {
     EXPECT_FALSE(hud.key);
     EXPECT_EQ(hero.statusLayer, 0);
 }
+
+TEST_F(Commands, WeaponSwitchAndPotionLeaveTheLegsRunning) {
+    // The upper-body clips are limited to the spine and the weapon props.
+    EXPECT_EQ(world.mixing["Shiftweapon01"].size(), 3u);
+    EXPECT_EQ(world.mixing["Takemedicine01"], world.mixing["Shiftweapon01"]);
+    hero.StartContinousMove({0, 1});
+    hero.PlayerAttack(1);
+    EXPECT_TRUE(world.IsPlaying("Shiftweapon01"));
+    EXPECT_EQ(hero.statusLayer, 0);
+    EXPECT_EQ(hero.playerStatus[0], OrvekPlayerStatus::Run);
+    // The clip's event takes the next weapon into the hand.
+    profile.items[7] = {.serial = "mainhand_warrior_0401", .skill = OrvekSkill::Warrior_Slam};
+    hero.changeWeapon = [&] { profile.handWeaponIndex = 7; };
+    hero.OnPlayerAttack_ChangeWeapon();
+    ASSERT_TRUE(hero.mainhandNode);
+    EXPECT_EQ(hero.mainhandNode->skill, OrvekSkill::Warrior_Slam);
+    EXPECT_EQ(hud.skillIcon, "mainhand_warrior_0401_skill");
+    hero.PlayerAttack(4);
+    EXPECT_TRUE(world.IsPlaying("Takemedicine01"));
+    EXPECT_EQ(hero.playerStatus[0], OrvekPlayerStatus::Run);
+}

@@ -14,6 +14,14 @@ bool IsPlainName(const std::string& name) {
 
 std::string Relative(const std::string& fileName) { return Orvek_S_FileIO::GetFilePath() + "/" + fileName; }
 
+// Without the key every save would be written unreadably, or read as damaged; neither is done.
+bool HasKey() {
+    if (!Encrypt::Key().empty()) return true;
+    engine::log::Error(
+        "The setting \"saveKey\" is missing from the settings file, so saves cannot be read or written.");
+    return false;
+}
+
 bool Write(std::string_view relative, std::string_view text) {
     if (Orvek_S_FileIO::writer) return Orvek_S_FileIO::writer(relative, text);
     return engine::DataFolder::WriteTextAtomically(relative, text);
@@ -39,6 +47,7 @@ bool Orvek_S_FileIO::SaveFile(const std::string& fileName, const std::string& co
         engine::log::Error("Save {} error!! (not a save file name)", fileName);
         return false;
     }
+    if (!HasKey()) return false;
     const std::string stored = Encrypt::Encode(content + std::string(check));
     if (!Write(Relative(fileName), stored)) {
         engine::log::Error("Save {} error!!", DisplayPath(fileName));
@@ -57,6 +66,7 @@ int Orvek_S_FileIO::LoadFile(const std::string& fileName, std::string& content) 
         engine::log::Warning("Load {} is not Exist!!", DisplayPath(fileName));
         return Missing;
     }
+    if (!HasKey()) return Damaged;
     auto stored = engine::DataFolder::ReadText(relative);
     if (!stored) {
         engine::log::Error("Load {} error!!", DisplayPath(fileName));

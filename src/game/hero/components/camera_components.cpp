@@ -7,6 +7,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/time.h"
+#include "game/core/helpers/global_func.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/system/orvek_sys.h"
 #include "game/core/system/scene_ops.h"
@@ -124,6 +125,5 @@ void Orvek_AdjustForiPhone5::AdjustCameraOrthoSize() {
 }
 
 void Orvek_AdjustForiPhone5::OnStart() {
-    // The wide phone layout is the one whose screen is wider than 1.7:1.
-    if (auto* cam = camera.Get(); cam && cam->Aspect() > 1.7f) AdjustCameraOrthoSize();
+    if (Orvek_GlobalFunc::Instance().IsiPhone5()) AdjustCameraOrthoSize();
 }

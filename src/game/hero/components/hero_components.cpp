@@ -158,7 +158,7 @@ void VillageComponent::SetWalkingDust(bool on) {
 bool VillageComponent::InNPC() const { return Orvek_Sys::InNPC(); }
 bool VillageComponent::ShopEnchantDone() const { return Orvek_TutorCenter::bShopEnchant; }
 
-bool VillageComponent::ClearPackageSlot0() {
+bool hero::MakeRoomInPackageSlot0() {
     auto& package = Orvek_PlayerPref::packageItemList;
     auto it = package.find(0);
     if (it == package.end() || !it->second) return true;
@@ -184,6 +184,8 @@ bool VillageComponent::ClearPackageSlot0() {
     Orvek_PlayerPref::storageItemList[slot] = item;
     return true;
 }
+
+bool VillageComponent::ClearPackageSlot0() { return hero::MakeRoomInPackageSlot0(); }
 
 void VillageComponent::GiveStarterSword() {
     ItemRef sword = Orvek_PlayerPref::CreateAnItem("mainhand_warrior_0101", std::string());

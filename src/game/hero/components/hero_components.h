@@ -16,6 +16,13 @@
 
 class Orvek_S_Camera;
 
+namespace hero {
+/// Frees package slot 0 of the profile for the enchanter's gift: what lies there moves to the first free package
+/// slot while the package has room, else to the first free storage slot. False, with nothing moved, when neither
+/// has a free slot.
+bool MakeRoomInPackageSlot0();
+}  // namespace hero
+
 /// Fields and HUD handling shared by the dungeon and village components.
 struct HeroComponentParts {
     engine::Handle<engine::Object> characterObj;
@@ -84,8 +91,11 @@ class ReceiverComponent : public engine::Component, public Orvek_PlayerAnimation
 public:
     void Describe(engine::Schema& schema) override;
 
-private:
+protected:
+    /// Finds the controller on the model's parent; the co-op receiver adds its own start.
     void OnStart() override;
+
+private:
     // Clip events, each passed on by name.
     void Ev_OnAttack01MoveStart() { Forward("OnAttack01MoveStart", 0); }
     void Ev_OnAttack02MoveStart() { Forward("OnAttack02MoveStart", 0); }

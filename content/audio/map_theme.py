@@ -1,6 +1,7 @@
-"""The jungle's music: a pan-flute theme over marimba, plucked bass, soft strings and hand drums,
-in D dorian at an easy walking pace. Twenty bars, about 48 seconds, looping from the last bar's
-C chord back into D minor."""
+"""The maps' music: a pan-flute theme over marimba, plucked bass, soft strings and hand drums, in
+D dorian at an easy walking pace. Twenty bars, about 48 seconds, looping from the last bar's C
+chord back into D minor. The second version is the same tune a tone lower and slower, with the
+marimba and flute trading parts, so that the map music is not always the same."""
 
 from kit import music
 from kit.music import DRUMS, Track
@@ -34,7 +35,7 @@ ANSWER = [
 ]
 
 
-def arrange():
+def arrange(transpose=0, swap=False):
     flute = Track("Flute", 75, 0, volume=100, pan=70)
     marimba = Track("Marimba", 12, 1, volume=90, pan=48)
     bass = Track("Bass", 32, 2, volume=105, pan=64)
@@ -45,21 +46,21 @@ def arrange():
         root, third, fifth = CHORDS[chord]
         section = "A" if bar < 8 or bar >= 16 else "B"
         phrase = THEME if section == "A" else ANSWER
-        lead = flute if section == "A" else marimba
+        lead = flute if (section == "A") != swap else marimba
         for beat, pitch, beats in phrase[bar % 4]:
             lift = 12 if section == "B" else 0
-            lead.note(t0 + beat, pitch + lift, beats, 96 if beat == 0 else 84)
-        if section == "B":  # the flute holds long notes under the marimba's answer
-            flute.note(t0, fifth, 3.5, 60)
+            lead.note(t0 + beat, pitch + lift + transpose, beats, 96 if beat == 0 else 84)
+        if (section == "B") != swap:  # the flute holds long notes under the marimba's answer
+            flute.note(t0, fifth + transpose, 3.5, 60)
         for i, step in enumerate((0, 2, 1, 2, 0, 2, 1, 2)):  # the marimba walks the chord in eighths
             if section == "A" or i % 2:
-                marimba.note(t0 + i * 0.5, (root, third, fifth)[step] + 12, 0.5, 70 if i % 2 else 80)
-        bass.note(t0, root - 24, 1.5, 100)
-        bass.note(t0 + 1.5, fifth - 24, 0.5, 80)
-        bass.note(t0 + 2, root - 12, 1, 90)
-        bass.note(t0 + 3, fifth - 24, 0.75, 84)
+                marimba.note(t0 + i * 0.5, (root, third, fifth)[step] + 12 + transpose, 0.5, 70 if i % 2 else 80)
+        bass.note(t0, root - 24 + transpose, 1.5, 100)
+        bass.note(t0 + 1.5, fifth - 24 + transpose, 0.5, 80)
+        bass.note(t0 + 2, root - 12 + transpose, 1, 90)
+        bass.note(t0 + 3, fifth - 24 + transpose, 0.75, 84)
         for p in (root, third, fifth):
-            strings.note(t0, p, BAR, 52)
+            strings.note(t0, p + transpose, BAR, 52)
         for i in range(8):
             drums.note(t0 + i * 0.5, 70, 0.25, 56 if i % 2 else 72)  # shaker
         for beat, pitch in ((0, 64), (1.5, 63), (2, 63), (2.5, 64), (3.5, 62)):
@@ -69,16 +70,13 @@ def arrange():
     return [flute, marimba, bass, strings, drums]
 
 
+VERSIONS = {"Map_01": dict(bpm=BPM), "Map_02": dict(bpm=92, transpose=-2, swap=True)}
+
+
 def bake(out):
-    samples = music.loop(arrange(), BPM, len(FORM) * BAR, gain=0.45)
-    out.ogg("Audio/Music/Jungle_Theme.ogg", samples)
-    out.json(
-        "MusicEvent/Jungle_Theme.json",
-        template(
-            obj(
-                "Jungle_Theme",
-                component("AudioSource", clip="Audio/Music/Jungle_Theme.ogg", volume=0.7, playOnAwake=False, loop=True),
-                component("AudioManager", m_AudioClips=["Audio/Music/Jungle_Theme.ogg"]),
-            )
-        ),
-    )
+    for name, v in VERSIONS.items():
+        samples = music.loop(arrange(v.get("transpose", 0), v.get("swap", False)), v["bpm"], len(FORM) * BAR, gain=0.45)
+        clip = f"Audio/Music/{name}.ogg"
+        out.ogg(clip, samples)
+        source = component("AudioSource", clip=clip, volume=0.7, playOnAwake=False, loop=True)
+        out.json(f"MusicEvent/{name}.json", template(obj(name, source, component("AudioManager", m_AudioClips=[clip]))))
