@@ -300,3 +300,15 @@ TEST_F(MonsterWorld, AChasingMonsterRunsHomeWhenTheLeashRunsOut) {
     Steps(6);
     EXPECT_EQ(g->enemyStatus, OrvekEnemyStatus::Run01_Back);
 }
+
+TEST_F(MonsterWorld, AMonsterKilledBeforeItFirstRunsStaysDead) {
+    engine::Object* obj = world.CreateObject("Goblin");
+    auto* g = obj->AddComponent<Orvek_EnemyCom_Small_Goblin>();
+    g->currentKey = 4;
+    g->HP = 100;
+    monsters::RegistryAdd(4, obj);
+    g->Suicide();
+    world.Step();
+    EXPECT_FALSE(g->IsAlive());
+    EXPECT_FALSE(monsters::RegistryHas(4));
+}

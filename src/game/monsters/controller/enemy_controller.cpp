@@ -129,7 +129,10 @@ void EnemyController::OnDestroy() {
 }
 
 void EnemyController::preStart() {
-    hp = HP;
+    // A monster killed before it first ran (a crystal finished in the frame it summoned its group) stays dead:
+    // filling it up here would leave it fighting outside the registry.
+    bool diedBeforeStart = enemyStatus == OrvekEnemyStatus::Death01;
+    if (!diedBeforeStart) hp = HP;
     dp = DP;
     ap = AP;
     effect_attackObj = EffectChild(Object(), kAttackSpark);
@@ -139,7 +142,7 @@ void EnemyController::preStart() {
     SetClipLayer("Faint01", 1);
     SetClipLayer("Damage01", 1);
     SetClipLayer("Death01", 4);
-    EnemyAnimationStatus(OrvekEnemyStatus::Idle01, 0.3f, 1, false, bIsManagedBySelf);
+    if (!diedBeforeStart) EnemyAnimationStatus(OrvekEnemyStatus::Idle01, 0.3f, 1, false, bIsManagedBySelf);
 }
 
 void EnemyController::SetClipLayer(std::string_view clip, int layer) {
