@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/core/world/neighbours.h"
 #include "game/monsters/controller/enemy_controller.h"
 
 namespace monsters {
@@ -8,6 +9,15 @@ auto& List() {
     if (!Orvek_EnemyWaveController::enemyList) Orvek_EnemyWaveController::enemyList.emplace();
     return *Orvek_EnemyWaveController::enemyList;
 }
+
+// A new game starts with no monsters from the last one.
+struct LinkRegistry {
+    LinkRegistry() {
+        MonsterRegistryLink::Clear = [] {
+            if (Orvek_EnemyWaveController::enemyList) Orvek_EnemyWaveController::enemyList->clear();
+        };
+    }
+} linkRegistry;
 }  // namespace
 
 void RegistryAdd(int unitId, engine::Object* obj) {
