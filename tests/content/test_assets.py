@@ -25,7 +25,7 @@ FOLDERS = (
     "UI/",
     "Prefabs/",
 )
-SUFFIXES = ("", ".glb", ".json", ".txt")
+SUFFIXES = ("", ".glb", ".json", ".txt", ".anim.json")
 
 
 def bake_all(root):
