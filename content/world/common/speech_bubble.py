@@ -41,10 +41,10 @@ def tail(width, lift, color):
 def bubble():
     rim = 0.09
     parts = [
-        board(HALF[0] + rim, HALF[1] + rim, -0.06, INK),
-        tail(0.42 + rim, -0.06, INK),
-        board(HALF[0], HALF[1], -0.02, PAPER).paint(PAPER, jitter=0.02),
-        tail(0.42, -0.02, PAPER),
+        board(HALF[0] + rim, HALF[1] + rim, -0.07, INK),
+        tail(0.42 + rim, -0.07, INK),
+        board(HALF[0], HALF[1], -0.035, PAPER).paint(PAPER, jitter=0.02),
+        tail(0.42, -0.035, PAPER),
     ]
     return merge(*parts)
 
