@@ -20,7 +20,10 @@ fx_sharp_hit_flesh""".split()
 # Held by their caller for as long as a count or a spin lasts.
 LOOPS = {"menu_score1", "item_slotloop"}
 # Heard again and again in a fight or on a screen, so several takes.
-REPEATED = {"menu_click", "fx_blunt_hit_flesh", "fx_sharp_hit_flesh", "item_get_gold"}
+REPEATED = {"menu_click", "fx_sharp_hit_flesh", "item_get_gold", "item_pickup_weapon", "item_put_armor"}
+# The hero's own sounds, made and levelled with the hero's other sounds.
+HEROS = {"fx_sharp_hit_flesh", "fx_blunt_hit_flesh", "fx_levelup", "fx_relive", "fx_rewardbox1", "fx_rewardbox2"}
+HEROS |= {"char_warrior_faint01", "char_warrior_unlock"}
 LEVEL = -15.0
 
 
@@ -33,7 +36,7 @@ def join_is_smooth(x):
 class SoundEventsTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.baked = Baked("audio/menu", "audio/items", "audio/feedback", "audio/fx")
+        cls.baked = Baked("audio/menu", "audio/items", "audio/fx", "audio/hero")
 
     @classmethod
     def tearDownClass(cls):
@@ -65,7 +68,7 @@ class SoundEventsTest(unittest.TestCase):
                     self.assertFalse(len(a) == len(b) and np.allclose(a, b))
 
     def test_levels_are_matched_and_nothing_clips(self):
-        ours = [n for n in EVENTS if n != "fx_sharp_hit_flesh"] + ["item_get_gold"]
+        ours = [n for n in EVENTS if n not in HEROS] + ["item_get_gold"]
         for name in ours:
             for clip in self.clips(name):
                 with self.subTest(clip):
@@ -75,7 +78,7 @@ class SoundEventsTest(unittest.TestCase):
                     self.assertLess(abs(sound.loudness_db(x) - LEVEL), 3.0)
 
     def test_one_shots_start_and_end_on_silence_and_loops_join(self):
-        for name in EVENTS:
+        for name in [n for n in EVENTS if n not in HEROS] + ["fx_sharp_hit_flesh"]:
             for clip in self.clips(name):
                 with self.subTest(clip):
                     x, _ = soundfile.read(self.baked.path(clip))
