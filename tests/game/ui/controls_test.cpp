@@ -217,3 +217,34 @@ TEST(UIZoom, PinchesBetweenTwoFingers) {
                                   {zoom.control.get(), UIZoom::End, 0, 0}};
     EXPECT_EQ(zoom.container.events, want);
 }
+
+#include "game/core/items/game_items_node.h"
+#include "game/ui/legacy/item_icons.h"
+#include "game/ui/legacy/text.h"
+
+TEST(LegacyItemIcon, PotionsGetACountAndRunedItemsAHalfSizeRune) {
+    ItemIconRequest count;
+    count.kind = ItemIconRequest::Kind::CountText;
+    count.rect = {0, 0, 64, 64};
+    count.alignRight = true;
+    count.enabled = true;
+    count.color = {0, 1, 1, 1};
+    auto text = std::dynamic_pointer_cast<UIText>(LegacyItemIcon::Of(LegacyItemIcon::Make(count)));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->AlignStyle(), UIText::enAlignStyle::right);
+    EXPECT_EQ(text->GetColor(), glm::vec4(0, 1, 1, 1));
+    EXPECT_TRUE(text->Enable());
+
+    ItemIconRequest rune;
+    rune.kind = ItemIconRequest::Kind::RuneIcon;
+    rune.material = "UI/Stone/stone_ice_lv4_M";  // missing here: the icon has no texture
+    rune.textureRect = {0, 0, 64, 64};
+    rune.scale = 0.5f;
+    auto image = std::dynamic_pointer_cast<UIImage>(LegacyItemIcon::Of(LegacyItemIcon::Make(rune)));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->m_Sprite[0]->Material(), nullptr);
+    EXPECT_EQ(image->m_Sprite[0]->Size(), glm::vec2(64, 64));
+    EXPECT_EQ(image->GetScale(0), glm::vec2(0.5f, 0.5f));
+    EXPECT_FALSE(image->Enable());
+    EXPECT_EQ(image->Rect(), (UIRect{0, 0, 0, 0}));
+}
