@@ -9,6 +9,11 @@ FONTS = {
     "OrvekFont02": (26, "ui"),
     "OrvekFont02_hd": (52, "ui"),
     "OrvekFont_EnemyHurt": (40, "3d"),
+    # The boards' 3D texts: dialogs and counters, the quest panel and credits, the HUD's mission counter.
+    "OrvekFont_C_UI": (40, "3d"),
+    "OrvekFont_Mission": (40, "3d"),
+    "OrvekFont06": (44, "3d"),
+    "OrvekFont06_hd": (88, "3d"),
 }
 
 
