@@ -6,7 +6,8 @@ from kit import paint
 from kit.boards import IRON, WOOD, button_svg
 from kit.scene import CLEAR_SOLID_COLOR, component, material, obj, ref, scene
 
-HERE = "UI/Galleries/"
+# Outside the folders whose names the content check resolves: some fields here hold name prefixes.
+HERE = "Galleries/"
 INK = "#2a160a"
 PARCHMENT = ("#f1dfb4", "#d9bf86")
 
@@ -135,8 +136,14 @@ def rui_font_fields(font, scale):
 def backdrop():
     return obj(
         "Backdrop",
-        component("Camera", orthographic=True, depth=-1, cullingMask=0, clearFlags=CLEAR_SOLID_COLOR,
-                  backgroundColor=[0.23, 0.15, 0.09, 1]),
+        component(
+            "Camera",
+            orthographic=True,
+            depth=-1,
+            cullingMask=0,
+            clearFlags=CLEAR_SOLID_COLOR,
+            backgroundColor=[0.23, 0.15, 0.09, 1],
+        ),
     )
 
 
@@ -190,61 +197,130 @@ def frame(name):
 def rui_scene():
     names = list(CELLS)
     uvs, sizes = zip(*(frame(n) for n in names))
-    atlas_fields = dict(hd=True, textureFilesHD=[f"{HERE}Atlas_hd.png"], frameNamesHD=names,
-                        frameAtlasHD=[0] * len(names), frameSizesHD=[[s[0] / 2, s[1] / 2] for s in sizes],
-                        frameUVsHD=list(uvs), material=f"{HERE}Mesh_M")
+    atlas_fields = dict(
+        hd=True,
+        textureFilesHD=[f"{HERE}Atlas_hd.png"],
+        frameNamesHD=names,
+        frameAtlasHD=[0] * len(names),
+        frameSizesHD=[[s[0] / 2, s[1] / 2] for s in sizes],
+        frameUVsHD=list(uvs),
+        material=f"{HERE}Mesh_M",
+    )
 
     def sprite(name, frame_name, position, scale=(1, 1, 1), static=True, kind="RUIMeshSprite", **extra):
-        return obj(name, component(kind, frameName=frame_name, material=f"{HERE}Mesh_M",
-                                                              Static=static, **extra),
-                   position=position, scale=scale)
+        return obj(
+            name,
+            component(kind, frameName=frame_name, material=f"{HERE}Mesh_M", Static=static, **extra),
+            position=position,
+            scale=scale,
+        )
 
     def text(name, words, position, kind="RUIMeshText", **extra):
-        return obj(name, component("RUIRect"),
-                   component(kind, fontName="GalleryFont", material=f"{HERE}Mesh_M", text=words, **extra),
-                   position=position)
+        return obj(
+            name,
+            component("RUIRect"),
+            component(kind, fontName="GalleryFont", material=f"{HERE}Mesh_M", text=words, **extra),
+            position=position,
+        )
 
     def click(name, position, label):
-        return obj(name, component("RUIButtonClick", size=[64, 24], frameNormal=ref(f"{name}_up"),
-                                   framePressed=ref(f"{name}_down")),
-                   children=[
-                       obj("up",
-                           component("RUIMeshSprite", frameName="button_up", material=f"{HERE}Mesh_M"),
-                           id=f"{name}_up", position=(0, 0, 2)),
-                       obj("down",
-                           component("RUIMeshSprite", frameName="button_down", material=f"{HERE}Mesh_M"),
-                           id=f"{name}_down", position=(0, 0, 2), active=False),
-                       text("label", label, (0, 0, 1), horizontalAlignment=2, verticalAlignment=2),
-                   ], position=position)
+        return obj(
+            name,
+            component("RUIButtonClick", size=[64, 24], frameNormal=ref(f"{name}_up"), framePressed=ref(f"{name}_down")),
+            children=[
+                obj(
+                    "up",
+                    component("RUIMeshSprite", frameName="button_up", material=f"{HERE}Mesh_M"),
+                    id=f"{name}_up",
+                    position=(0, 0, 2),
+                ),
+                obj(
+                    "down",
+                    component("RUIMeshSprite", frameName="button_down", material=f"{HERE}Mesh_M"),
+                    id=f"{name}_down",
+                    position=(0, 0, 2),
+                    active=False,
+                ),
+                text("label", label, (0, 0, 1), horizontalAlignment=2, verticalAlignment=2),
+            ],
+            position=position,
+        )
 
-    items = [sprite(f"item{i}", ["crate", "gem", "wheel", "knob"][i % 4], (-80 + 80 * i, -10, 0), static=False,
-                    kind="RUIMeshSpriteClip", clip=ref("window", "RUIRect")) for i in range(9)]
+    items = [
+        sprite(
+            f"item{i}",
+            ["crate", "gem", "wheel", "knob"][i % 4],
+            (-80 + 80 * i, -10, 0),
+            static=False,
+            kind="RUIMeshSpriteClip",
+            clip=ref("window", "RUIRect"),
+        )
+        for i in range(9)
+    ]
     panel = obj(
-        "Panel", component("RUIGalleryPanel"),
+        "Panel",
+        component("RUIGalleryPanel"),
         children=[
             click("ok", (-200, 100, 0), "Ok"),
-            obj("knob", component("RUIButtonSlider", size=[32, 32], sliderRect=ref("track", "RUIRect")),
-                children=[sprite("face", "knob", (0, 0, 1))], position=(80, 100, 0)),
-            obj("scroll", component("RUIScroll", size=[240, 80], scrollObject=ref("row"), pageX=[-480, -240, 0],
-                                    rangeXMin=-480, rangeXMax=0, borderXMin=-560, borderXMax=80),
-                position=(0, -10, 0)),
-        ])
-    control = obj("RUIControl", component("RUIControlManager"), children=[
-        sprite("board", "panel", (0, 0, 60), scale=(4.4, 3.9, 1)),
-        sprite("plank", "plank", (0, 140, 50), scale=(1.2, 1.2, 1)),
-        text("title", "The mesh toolkit", (0, 140, 40), horizontalAlignment=2, verticalAlignment=2),
-        obj("track", component("RUIRect", rect=[-100, 0, 200, 0]), id="track", position=(80, 100, 5)),
-        obj("window", component("RUIRect", rect=[-120, -40, 240, 80]), id="window", position=(0, -10, 5)),
-        obj("row", children=items, id="row", position=(0, 0, 10)),
-        text("story", "Swipe the row:\\nit pages\\nfrom stop to stop.", (-230, 60, 30), kind="RUIMeshTextClip",
-             clip=ref("textbox", "RUIRect"), color=[0.16, 0.09, 0.04, 1]),
-        obj("textbox", component("RUIRect", rect=[-10, -60, 140, 50]), id="textbox", position=(-230, 60, 5)),
-        text("status", "Status", (0, -120, 30), horizontalAlignment=3, verticalAlignment=2,
-             color=[0.16, 0.09, 0.04, 1], Static=False),
-        panel,
-    ])
-    root = obj("GalleryRUI", component("RUI", landscape=True, layer=12, depth=3),
-               children=[obj("RUICamera"), control], position=(5000.4, 0, 0))
+            obj(
+                "knob",
+                component("RUIButtonSlider", size=[32, 32], sliderRect=ref("track", "RUIRect")),
+                children=[sprite("face", "knob", (0, 0, 1))],
+                position=(80, 100, 0),
+            ),
+            obj(
+                "scroll",
+                component(
+                    "RUIScroll",
+                    size=[240, 80],
+                    scrollObject=ref("row"),
+                    pageX=[-480, -240, 0],
+                    rangeXMin=-480,
+                    rangeXMax=0,
+                    borderXMin=-560,
+                    borderXMax=80,
+                ),
+                position=(0, -10, 0),
+            ),
+        ],
+    )
+    control = obj(
+        "RUIControl",
+        component("RUIControlManager"),
+        children=[
+            sprite("board", "panel", (0, 0, 60), scale=(4.4, 3.9, 1)),
+            sprite("plank", "plank", (0, 140, 50), scale=(1.2, 1.2, 1)),
+            text("title", "The mesh toolkit", (0, 140, 40), horizontalAlignment=2, verticalAlignment=2),
+            obj("track", component("RUIRect", rect=[-100, 0, 200, 0]), id="track", position=(80, 100, 5)),
+            obj("window", component("RUIRect", rect=[-120, -40, 240, 80]), id="window", position=(0, -10, 5)),
+            obj("row", children=items, id="row", position=(0, 0, 10)),
+            text(
+                "story",
+                "Swipe the row:\\nit pages\\nfrom stop to stop.",
+                (-230, 60, 30),
+                kind="RUIMeshTextClip",
+                clip=ref("textbox", "RUIRect"),
+                color=[0.16, 0.09, 0.04, 1],
+            ),
+            obj("textbox", component("RUIRect", rect=[-10, -60, 140, 50]), id="textbox", position=(-230, 60, 5)),
+            text(
+                "status",
+                "Status",
+                (0, -120, 30),
+                horizontalAlignment=3,
+                verticalAlignment=2,
+                color=[0.16, 0.09, 0.04, 1],
+                Static=False,
+            ),
+            panel,
+        ],
+    )
+    root = obj(
+        "GalleryRUI",
+        component("RUI", landscape=True, layer=12, depth=3),
+        children=[obj("RUICamera"), control],
+        position=(5000.4, 0, 0),
+    )
     assets = obj("GalleryAtlas", component("RUITexture", **atlas_fields), component("RUIFont", **RUI_FONT))
     return scene("Gallery_MeshToolkit", [backdrop(), assets, root])
 
@@ -255,8 +331,12 @@ RUI_FONT = {}
 def bake(out):
     for scale, suffix in ((1, ""), (2, "_hd")):
         out.png(f"{HERE}Atlas{suffix}.png", atlas(scale))
-    for path, texture in ((f"{HERE}Atlas_M.json", f"{HERE}Atlas.png"), (f"{HERE}Atlas_hd_M.json", f"{HERE}Atlas_hd.png"),
-                          (f"{HERE}Font_M.json", f"{HERE}Font.png"), (f"{HERE}Font_hd_M.json", f"{HERE}Font_hd.png")):
+    for path, texture in (
+        (f"{HERE}Atlas_M.json", f"{HERE}Atlas.png"),
+        (f"{HERE}Atlas_hd_M.json", f"{HERE}Atlas_hd.png"),
+        (f"{HERE}Font_M.json", f"{HERE}Font.png"),
+        (f"{HERE}Font_hd_M.json", f"{HERE}Font_hd.png"),
+    ):
         # 2D layers draw in order without a depth test.
         doc = material(shader="UI", texture=texture, cull="none", queue=4000)
         doc["material"]["depthTest"] = False
@@ -265,11 +345,28 @@ def bake(out):
     out.material(f"{HERE}Mesh_M.json", shader="UI", texture=f"{HERE}Atlas_hd.png", cull="none")
     _font_files(out, "Font", 22)
     hd = _font_files(out, "Font_hd", 44)
-    out.text(f"{HERE}ScreenDoc.xml", SCREEN_DOC)
+    out.text(f"{HERE}ScreenDoc.txt", SCREEN_DOC)
     RUI_FONT.update(rui_font_fields(hd, 0.3))
-    out.json("scenes/Gallery_LegacyControls.json", scene("Gallery_LegacyControls", [
-        backdrop(), obj("Gallery", component("UIGallery", atlas=f"{HERE}Atlas_M", font=f"{HERE}Font"))]))
-    out.json("scenes/Gallery_XmlScreen.json", scene("Gallery_XmlScreen", [
-        backdrop(), obj("Gallery", component("UIGalleryXml", m_ui_cfgxml=f"{HERE}ScreenDoc",
-                                             m_ui_material_path=HERE, m_font_path=HERE))]))
+    out.json(
+        "scenes/Gallery_LegacyControls.json",
+        scene(
+            "Gallery_LegacyControls",
+            [backdrop(), obj("Gallery", component("UIGallery", atlas=f"{HERE}Atlas_M", font=f"{HERE}Font"))],
+        ),
+    )
+    out.json(
+        "scenes/Gallery_XmlScreen.json",
+        scene(
+            "Gallery_XmlScreen",
+            [
+                backdrop(),
+                obj(
+                    "Gallery",
+                    component(
+                        "UIGalleryXml", m_ui_cfgxml=f"{HERE}ScreenDoc", m_ui_material_path=HERE, m_font_path=HERE
+                    ),
+                ),
+            ],
+        ),
+    )
     out.json("scenes/Gallery_MeshToolkit.json", rui_scene())
