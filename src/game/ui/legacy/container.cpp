@@ -190,4 +190,6 @@ void UIManager::DrawPass() {
         if (c->Visible()) c->Draw();
     }
     m_UIMesh->DoLateUpdate();
+    // The quads belong to the controls: keep no pointer to them past the frame they were drawn in.
+    m_UIMesh->RemoveAll();
 }
