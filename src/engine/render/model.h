@@ -33,6 +33,9 @@ struct Model {
         std::vector<int> children;
         int mesh = -1;  // into meshes
         int skin = -1;  // into skins
+        /// Scenery that never moves ("static": true in the node's extras, or in an ancestor's): its meshes are
+        /// merged with others of their material.
+        bool isStatic = false;
     };
     struct MeshPart {
         std::shared_ptr<Mesh> mesh;
@@ -59,7 +62,8 @@ struct Model {
     std::shared_ptr<Template> ToTemplate(std::string_view resourcePath) const;
 };
 
-/// Teaches Resources the kinds drawing reads: Texture (.png), Material (.json) and Template (.glb). Idempotent.
+/// Teaches Resources the kinds drawing reads: Texture (.png), Material (.json), Template (.glb) and Mesh (.glb, the
+/// first mesh). Idempotent.
 void RegisterRenderKinds();
 
 }  // namespace engine

@@ -63,10 +63,11 @@ std::shared_ptr<Template> Model::ToTemplate(std::string_view resourcePath) const
                                  skin.joints.size());
             } else {
                 c.type = "MeshRenderer";
-                c.setup = [part](Component& component) {
+                c.setup = [part, isStatic = node.isStatic](Component& component) {
                     auto& r = static_cast<MeshRenderer&>(component);
                     r.mesh = part.mesh;
                     r.materials = part.materials;
+                    r.isStatic = isStatic;
                 };
             }
             d.components.push_back(std::move(c));
@@ -109,6 +110,17 @@ void RegisterRenderKinds() {
             return std::shared_ptr<Template>();
         }
         return model->ToTemplate(path);
+    });
+    // A model's first mesh on its own, as colliders name it ("mesh": "FBX/World/Jungle/Ground_Collider"): drawn
+    // and hit alike, so a ground's collider is the ground's own mesh.
+    Resources::RegisterKind<Mesh>({".glb"}, [](const std::filesystem::path& file, std::string_view path) {
+        std::string error;
+        auto model = Model::LoadGlb(file, std::string(path), error);
+        if (!model || model->meshes.empty()) {
+            log::Error("Cannot read a mesh from {}: {}", file.string(), model ? "it has none" : error);
+            return std::shared_ptr<Mesh>();
+        }
+        return model->meshes.front().mesh;
     });
 }
 
