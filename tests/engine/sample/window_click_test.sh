@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The sample scene in a real window on a virtual display: a real mouse click on the board's button must press it.
 # Usage: window_click_test.sh GAME PYTHON OUTPUT_DIR
-# Takes a picture of the display before and after the click, checks that the button's face changed colour and
-# that the game logged the press.
+# Takes a picture of the display before and after the click, checks that the button's face took the pressed tint
+# and that the game logged the press. Waits are deadlines, not fixed pauses, so a busy machine only makes it slower.
 set -euo pipefail
 game=$1 python=$2 out=$3
 rm -rf "$out" && mkdir -p "$out/data"
@@ -15,17 +15,34 @@ SDL_VIDEODRIVER=x11 "$game" --scene Sample_Skinned --data "$out/data" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Skarnvale$' | head -1)
-sleep 2  # the first pictures, and a swing or two
-# The button sits at the bottom right of the 1136x640 picture, which fills the window.
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Skarnvale$' | head -1)
+read -r wx wy < <(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
+# The button sits at the bottom right of the 1136x640 picture, which fills the window; the spot checked is on its
+# face, left of the label.
 button_x=998 button_y=570
-import -window root "$out/before.png"
+spot_x=$((wx + button_x - 90)) spot_y=$((wy + button_y))
+
+pixel() {  # the colour at the spot in a picture of the display, as "R G B"
+  "$python" -c 'import sys; from PIL import Image
+print(*Image.open(sys.argv[1]).convert("RGB").getpixel((int(sys.argv[2]), int(sys.argv[3]))))' "$1" $spot_x $spot_y
+}
+
+# The first pictures take a while on a software renderer: wait until the button shows.
+for _ in $(seq 60); do
+  import -window root "$out/before.png"
+  read -r r g b < <(pixel "$out/before.png")
+  [ $((r + g + b)) -gt 150 ] && break
+  sleep 0.5
+done
 xdotool mousemove --window "$window" $button_x $button_y
 sleep 0.3
 xdotool click 1
-sleep 1
+for _ in $(seq 60); do
+  grep -q "button was pressed (1 so far)" "$out/data/skarnvale.log" && break
+  sleep 0.5
+done
+sleep 1  # a picture or two with the tint
 import -window root "$out/after.png"
-read -r wx wy < <(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
 kill -TERM $pid  # SDL hands it to the game as the window's close
 wait $pid || true
 trap - EXIT
@@ -35,17 +52,12 @@ grep -q "button was pressed (1 so far)" "$out/data/skarnvale.log" || {
   cat "$out/data/skarnvale.log" >&2
   exit 1
 }
-"$python" - "$out/before.png" "$out/after.png" "$wx" "$wy" $button_x $button_y <<'PY'
-import sys
-from PIL import Image
-
-before, after = (Image.open(f).convert("RGB") for f in sys.argv[1:3])
-wx, wy, bx, by = map(int, sys.argv[3:7])
-# A spot of the button's face beside its label, in the picture of the whole display.
-x, y = wx + bx - 90, wy + by
-b, a = before.getpixel((x, y)), after.getpixel((x, y))
-print(f"button face at ({x}, {y}): before {b}, after {a}")
+read -r r0 g0 b0 < <(pixel "$out/before.png")
+read -r r1 g1 b1 < <(pixel "$out/after.png")
+echo "button face at ($spot_x, $spot_y): before $r0 $g0 $b0, after $r1 $g1 $b1"
 # The press tints the face green: red and blue fall to about half, green stays.
-if not (a[0] < b[0] * 0.75 and a[2] < b[2] * 0.75 and abs(a[1] - b[1]) < 25):
-    sys.exit("the button's face did not take the pressed tint after the click")
-PY
+if ! [ $((r1 * 4)) -lt $((r0 * 3)) ] || ! [ $((b1 * 4)) -lt $((b0 * 3)) ] || [ $((g1 - g0)) -gt 25 ] ||
+  [ $((g0 - g1)) -gt 25 ]; then
+  echo "the button's face did not take the pressed tint after the click" >&2
+  exit 1
+fi
