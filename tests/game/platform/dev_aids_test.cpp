@@ -1,0 +1,78 @@
+#include "game/platform/dev/dev_aids.h"
+#include "engine/scene/object.h"
+#include "game/platform/pavoro.h"
+#include "platform_fixture.h"
+
+namespace {
+
+class DevAids : public PlatformTest {};
+
+TEST_F(DevAids, TheFrameCounterReportsTwiceASecond) {
+    auto* counter = world->CreateObject("Counter")->AddComponent<FrameCounter>();
+    Steps(29);
+    EXPECT_EQ(counter->text, "");
+    Steps(2);
+    EXPECT_EQ(counter->text, "timePerFrame: 16.67ms\nframePerSecond: 60.00");
+}
+
+class RecordingStream : public ReplicationStream {
+public:
+    bool writing = true;
+    std::vector<glm::vec3> positions;
+    std::vector<glm::quat> rotations;
+    bool IsWriting() const override { return writing; }
+    void SendNext(const glm::vec3& p) override { positions.push_back(p); }
+    void SendNext(const glm::quat& r) override { rotations.push_back(r); }
+    glm::vec3 ReceivePosition() override { return positions.front(); }
+    glm::quat ReceiveRotation() override { return rotations.front(); }
+};
+
+TEST_F(DevAids, TheCharacterTestSendsItsPoseAndACopyTakesIt) {
+    engine::Object* hero = world->CreateObject("Hero");
+    hero->SetPosition({1, 2, 3});
+    engine::Object* camera = world->CreateObject("Main Camera", world->CreateObject("MainCameraParentNode", hero));
+    auto* test = hero->AddComponent<Orvek_CharacterTest>();
+    RecordingStream stream;
+    test->OnSerializeView(stream);
+    ASSERT_EQ(stream.positions.size(), 1u);
+    EXPECT_EQ(stream.positions[0], glm::vec3(1, 2, 3));
+
+    engine::Object* copy = world->CreateObject("Copy");
+    auto* mirror = copy->AddComponent<Orvek_CharacterTest>();
+    stream.writing = false;
+    mirror->OnSerializeView(stream);
+    EXPECT_EQ(copy->Position(), glm::vec3(1, 2, 3));
+
+    test->OnInstantiated();
+    EXPECT_FALSE(camera->ActiveSelf());
+}
+
+TEST_F(DevAids, TheMapDataUsePrintsItsPointsAndItsForwardDrift) {
+    engine::Object* holder = world->CreateObject("Map");
+    auto* map = holder->AddComponent<MapData>();
+    map->content = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+    engine::Object* walker = world->CreateObject("Walker");
+    auto* use = walker->AddComponent<MapDataUse>();
+    use->data = map;
+    Steps(2);
+    walker->Translate({1, 0, 2});
+    Steps(1);
+    DevKeys::Press("F");
+    Steps(1);
+    DevKeys::EndStep();
+    walker->Translate({0, 0, -1});
+    Steps(1);
+    EXPECT_EQ(use->printed, (std::vector<std::string>{"0.5", std::string(94, '=')}));
+}
+
+TEST_F(DevAids, TheSamplePanelAsksForAFullScreenAd) {
+    engine::Object* entry = world->CreateObject("Entry");
+    auto* facade = entry->AddComponent<PavoroEasy>();
+    facade->auto_connect = false;
+    auto* sample = world->CreateObject("Sample")->AddComponent<Pavoro3to1Sample>();
+    world->Step();
+    sample->Object().SendMessage("OnButton1");
+    EXPECT_TRUE(facade->m_wait_to_show);  // no configuration yet: the request waits
+}
+
+}  // namespace
