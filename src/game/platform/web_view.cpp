@@ -2,9 +2,12 @@
 
 #include "engine/assets/log.h"
 #include "engine/input/touch.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "game/core/text/image3d.h"
 #include "game/platform/http_get.h"
 
 ENGINE_COMPONENT(QuorvelWebViewWrapper);
@@ -69,8 +72,8 @@ void QuorvelWebViewWrapper::OnCreate() {
     Object().KeepAcrossScenes();
     if (!Object().Find(QuorvelWebViewPanel::kObjectName)) {
         engine::Object* panel = GetWorld().CreateObject(QuorvelWebViewPanel::kObjectName, &Object());
-        panel->AddComponent<QuorvelWebViewPanel>();
         panel->SetActive(false);
+        panel->AddComponent<QuorvelWebViewPanel>();
     }
 }
 
@@ -113,6 +116,33 @@ void QuorvelWebViewWrapper::OnUpdate() {
     if (engine::Object* panel = Object().Find(QuorvelWebViewPanel::kObjectName))
         if (auto* standIn = panel->GetComponent<QuorvelWebViewPanel>()) standIn->Poll(Object());
     if (engine::Input::BackKeyDown()) Hide();
+}
+
+void QuorvelWebViewPanel::OnCreate() {
+    // A spot of its own, far from every scene, seen only by its own camera, which draws over everything.
+    constexpr int kLayer = 31;
+    Object().SetPosition({0, -5000, 0});
+    engine::Object* eye = GetWorld().CreateObject("Camera", &Object());
+    eye->SetLayer(kLayer);
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 3.2f;
+    camera->nearClipPlane = -10;
+    camera->farClipPlane = 10;
+    camera->depth = 100;
+    camera->clearFlags = engine::CameraClear::SolidColor;
+    camera->backgroundColor = {0.08f, 0.06f, 0.05f, 1};
+    camera->cullingMask = 1u << kLayer;
+
+    engine::Object* sheet = GetWorld().CreateObject("Page", &Object());
+    sheet->SetLayer(kLayer);
+    sheet->SetLocalPosition({0, 0, 1});
+    auto* image = sheet->AddComponent<Orvek_S_Image3D>();
+    image->bNeedForward = false;
+    auto paper = std::make_shared<engine::Material>("WebViewPage_M", "Unlit");
+    paper->color = {0.93f, 0.9f, 0.82f, 1};
+    paper->cull = engine::CullMode::None;
+    image->AddImage(paper, {0, 0, 1, 1}, glm::vec2(10.4f, 5.6f));
 }
 
 void QuorvelWebViewPanel::Load(const std::string& address) {

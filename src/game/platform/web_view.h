@@ -58,7 +58,8 @@ private:
     void OnUpdate() override;
 };
 
-/// The stand-in web view: a panel object under the wrapper, shown over the game while the page is shown.
+/// The stand-in web view: a plain panel under the wrapper, drawn over the whole game by its own camera while
+/// the page is shown; it keeps the fetched page's text but does not lay it out.
 class QuorvelWebViewPanel : public engine::Component {
 public:
     static constexpr const char* kObjectName = "QuorvelWebViewPanel";
@@ -72,6 +73,7 @@ public:
 
 private:
     friend class QuorvelWebViewWrapper;
+    void OnCreate() override;
     /// Reports a finished fetch to the wrapper by its messages, as the platform's web view would.
     void Poll(engine::Object& wrapper);
 
