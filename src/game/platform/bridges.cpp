@@ -27,8 +27,10 @@ void HttpManager::HttpSession::Callback() const {
 
 HttpManager* HttpManager::Instance(const std::string& name) {
     engine::World& world = engine::World::Current();
-    if (engine::Object* found = world.Find(name))
+    if (engine::Object* found = world.Find(name)) {
         if (auto* manager = found->GetComponent<HttpManager>()) return manager;
+        return found->AddComponent<HttpManager>();
+    }
     engine::Object* object = world.CreateObject(name);
     object->KeepAcrossScenes();
     return object->AddComponent<HttpManager>();
