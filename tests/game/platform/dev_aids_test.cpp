@@ -1,5 +1,7 @@
 #include "game/platform/dev/dev_aids.h"
+#include "engine/assets/resources.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene_document.h"
 #include "game/platform/pavoro.h"
 #include "platform_fixture.h"
 
@@ -47,32 +49,33 @@ TEST_F(DevAids, TheCharacterTestSendsItsPoseAndACopyTakesIt) {
     EXPECT_FALSE(camera->ActiveSelf());
 }
 
-TEST_F(DevAids, TheMapDataUsePrintsItsPointsAndItsForwardDrift) {
-    engine::Object* holder = world->CreateObject("Map");
-    auto* map = holder->AddComponent<MapData>();
-    map->content = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
-    engine::Object* walker = world->CreateObject("Walker");
-    auto* use = walker->AddComponent<MapDataUse>();
-    use->data = map;
+// The aids take part in no scene of the game; this test scene holds them all.
+TEST_F(DevAids, TheTestSceneRunsEveryAid) {
+    engine::Resources::SetRoot(PLATFORM_TEST_DATA);
+    engine::RegisterSceneKinds();
+    world->SetSceneLoader(engine::LoadSceneDocument);
+    world->LoadScene("Platform_DevAids");
+    world->Step();
+    ASSERT_TRUE(world->Errors().empty()) << world->Errors().front();
+
+    engine::Object* walker = world->Find("Walker");
+    auto* use = walker->GetComponent<MapDataUse>();
+    EXPECT_EQ(use->printed, (std::vector<std::string>{"1, 2, 3", "4, 5, 6"}));  // the first two points
     Steps(2);
     walker->Translate({1, 0, 2});
     Steps(1);
     DevKeys::Press("F");
     Steps(1);
     DevKeys::EndStep();
-    walker->Translate({0, 0, -1});
+    walker->Translate({0, 0, -1});  // moving back prints nothing
     Steps(1);
-    EXPECT_EQ(use->printed, (std::vector<std::string>{"0.5", std::string(94, '=')}));
-}
+    EXPECT_EQ(use->printed, (std::vector<std::string>{"1, 2, 3", "4, 5, 6", "0.5", std::string(94, '=')}));
 
-TEST_F(DevAids, TheSamplePanelAsksForAFullScreenAd) {
-    engine::Object* entry = world->CreateObject("Entry");
-    auto* facade = entry->AddComponent<PavoroEasy>();
-    facade->auto_connect = false;
-    auto* sample = world->CreateObject("Sample")->AddComponent<Pavoro3to1Sample>();
-    world->Step();
-    sample->Object().SendMessage("OnButton1");
-    EXPECT_TRUE(facade->m_wait_to_show);  // no configuration yet: the request waits
+    world->Find("AdPanel")->SendMessage("OnButton1");
+    EXPECT_TRUE(PavoroEasy::instance->m_wait_to_show);  // no configuration: the request waits
+    HelloWord::Main();
+    myClass::publicToCall();
+    EXPECT_TRUE(engine::log::Errors().empty());
 }
 
 }  // namespace
