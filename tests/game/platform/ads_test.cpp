@@ -83,13 +83,18 @@ TEST_F(Ads, TheMobileAdsServiceIsAskedWhenTheConfigurationSaysSo) {
 
 TEST_F(Ads, ARequestThatFindsNoAdWaitsUntilTheTitleDropsIt) {
     server.Serve(kConfigPath, {200, R"({"adsType": 1})", false});
-    StartFacade();
+    auto* facade = world->CreateObject("PavoroEasy")->AddComponent<PavoroEasy>();
+    facade->auto_connect = false;  // started by hand below, once the request is pending
+    world->Step();
     PavroPlugin::Show(true);
     PavroPlugin::Show(false);  // another board: shows nothing and keeps the request
-    EXPECT_TRUE(PavoroEasy::instance->m_wait_to_show);
+    EXPECT_TRUE(facade->m_wait_to_show);
     PavroPlugin::Hide();  // the title's buttons leave it
-    StepFor(std::chrono::milliseconds(200));
-    EXPECT_EQ(AdFailures(), 0);
+    facade->auto_show = false;
+    PavoroAdsPlugin::Init("app-1,unit-1");
+    ASSERT_TRUE(StepUntil([&] { return QuorvelAds::Instance()->IsConfigReady(); }));
+    StepFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(AdFailures(), 0);  // the dropped request asked the service for nothing
 }
 
 TEST_F(Ads, ABadConfigurationMeansNoAdInThisProcess) {
@@ -188,6 +193,7 @@ TEST_F(Ads, ANewInterstitialReplacesOneStillLoading) {
     ads->pending[1]();
     EXPECT_EQ(ads->shown, 1);
     EXPECT_TRUE(ads->requests[0].testDeviceIds.empty());  // no configuration: a production device
+    MobileAdsPlugin::interstitial.reset();                // before the service it belongs to goes
 }
 
 }  // namespace

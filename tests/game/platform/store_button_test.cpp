@@ -59,8 +59,9 @@ TEST_F(StoreButton, AFailedOrUnreadableDocumentLeavesTheButtonHidden) {
         QuorvelAdButton* store = Place("");
         StepFor(std::chrono::milliseconds(100));
         EXPECT_FALSE(button->ActiveSelf()) << body;
+        const std::string before = engine::System::LastOpenedUrl();
         store->Click();
-        EXPECT_EQ(engine::System::LastOpenedUrl(), "") << body;
+        EXPECT_EQ(engine::System::LastOpenedUrl(), before) << body;
     }
     world = std::make_unique<engine::World>();
     server.Serve("/links.json", {200, "", true});  // never answers
