@@ -18,6 +18,49 @@ from kit import baker, gltf
 MODEL = "FBX/Character/Hero/MainCharacter_Torvan_pfb.glb"
 LOCKS = {"Attack01": (0.4, 1), "Attack02": (0.5, 2), "Attack03": (0.5, 3)}
 RUN_SPEED = 3.0
+VILLAGE = "FBX/Character/Hero/MainCharacter_Torvan_Village_pfb.glb"
+SKILLS = {  # clip: the strike steps it deals
+    "Warrior_DefenseHit": [1],
+    "Warrior_LeapAttack": [1],
+    "Warrior_DemonSlash": [1],
+    "Warrior_Charge": [0, 1, 2, 3],
+    "Warrior_Charge_Sword": [0, 1, 2, 3],
+    "Warrior_Charge_Axe": [0, 1, 2, 3],
+    "Warrior_Charge_Hammer": [0, 1, 2, 3],
+    "Warrior_Whirlwind01": [1],
+    "Warrior_Whirlwind02": [1],
+    "Warrior_Whirlwind03": [1],
+    "Warrior_Slam": [1],
+    "Warrior_ShieldBreak": [0, 1, 2, 3],
+}
+LUNGES = {"Warrior_LeapAttack", "Warrior_Charge_Sword", "Warrior_Charge_Hammer"}
+PARTICLES = {
+    "Warrior_DefenseHit": set(),
+    "Warrior_DemonSlash": {("OnParticle_DemonSlash", 1), ("OnParticle_DemonSlash", 2)},
+    "Warrior_LeapAttack": {("OnParticle_LeapAttack", 1)},
+    "Warrior_ShieldBreak": {("OnParticle_ShieldBreak", 1), ("OnParticle_ShieldBreak", 2)},
+    "Warrior_Slam": {("OnParticle_Slam", 1)},
+    "Warrior_Charge": {("OnParticle_Charge", None)},
+    "Warrior_Charge_Sword": {("OnParticle_Charge_Sword", k) for k in (1, 2, 3)},
+    "Warrior_Charge_Axe": {("OnParticle_Charge_Axe", k) for k in (1, 2, 3)},
+    "Warrior_Charge_Hammer": {("OnParticle_Charge_Hammer", k) for k in (1, 2)},
+    "Warrior_Whirlwind02": {("OnParticle_Whirlwind", 2), ("OnParticle_WhirlWind", 1)},
+}
+DUNGEON_CLIPS = [
+    "Idle01",
+    "Run01",
+    "Attack01",
+    "Attack02",
+    "Attack03",
+    "Kick01",
+    "Unlock01",
+    "Damage01",
+    "Faint01",
+    "Shiftweapon01",
+    "Takemedicine01",
+    "Death01",
+] + list(SKILLS)
+VILLAGE_CLIPS = [f"{c}{s}" for s in ("", "_wandao", "_weapon0306") for c in ("Idle02", "Run02", "Kick01")]
 
 PATHS = [  # where the equipment, effects and upper-body clips look for bones
     "Bip01/Bip01 Prop1",
@@ -38,11 +81,13 @@ class HeroTest(unittest.TestCase):
         cls.tmp = tempfile.mkdtemp()
         cls.out = os.path.join(cls.tmp, "assets")
         with redirect_stdout(io.StringIO()):
-            rc = baker.run(cls.out, os.path.join(cls.tmp, "stamps"), only=["characters/hero", "audio/fx"])
+            rc = baker.run(cls.out, os.path.join(cls.tmp, "stamps"), only=["characters/hero", "audio/fx", "audio/hero"])
         assert rc == 0, "the hero did not bake"
         with open(os.path.join(cls.out, MODEL), "rb") as f:
             cls.hero = gltf.Loaded(f.read())
         cls.names = [n["name"] for n in cls.hero.nodes]
+        with open(os.path.join(cls.out, VILLAGE), "rb") as f:
+            cls.village = gltf.Loaded(f.read())
 
     @classmethod
     def tearDownClass(cls):
@@ -70,7 +115,10 @@ class HeroTest(unittest.TestCase):
     def test_every_gear_piece_binds_to_the_same_bone_names(self):
         bones = {n["name"] for n in self.hero.nodes if n["name"].startswith("Bip01")}
         pieces = glob.glob(os.path.join(self.out, "FBX", "Equipment", "*", "SM_*.glb"))
-        self.assertGreaterEqual(len(pieces), 4)
+        kinds = {os.path.basename(p)[3:-4] for p in pieces}
+        wanted = {f"{k}_warrior_0001" for k in ("helmet", "epaulet", "plastron", "gloves", "boots", "offhand")}
+        wanted |= {f"mainhand_warrior_{s}" for s in ("0101", "0301", "0401")}  # a sword, an axe, a hammer
+        self.assertTrue(wanted <= kinds, wanted - kinds)
         for path in pieces:
             with open(path, "rb") as f:
                 piece = gltf.Loaded(f.read())
@@ -82,11 +130,81 @@ class HeroTest(unittest.TestCase):
                 material = path.replace("/SM_", "/MAT_")[:-4] + ".json"
                 self.assertTrue(os.path.exists(material), material)
 
+    def events(self, clip, model=None):
+        return (model or self.hero).clips[clip]["extras"]["events"]
+
     def test_clips_and_wrap_modes(self):
         wraps = {name: a["extras"]["wrap"] for name, a in self.hero.clips.items()}
-        self.assertEqual(
-            wraps, {"Idle01": "loop", "Run01": "loop", "Attack01": "once", "Attack02": "once", "Attack03": "once"}
-        )
+        expected = dict.fromkeys(DUNGEON_CLIPS, "once")
+        expected.update({"Idle01": "loop", "Run01": "loop", "Unlock01": "loop", "Faint01": "loop", "Death01": "hold"})
+        self.assertEqual(wraps, expected)
+        self.assertEqual(set(self.village.clips), set(VILLAGE_CLIPS))
+
+    def test_every_skill_enters_and_leaves_the_skill_and_strikes_inside_it(self):
+        for clip, steps in SKILLS.items():
+            with self.subTest(clip):
+                length = self.hero.clip_length(clip)
+                events = self.events(clip)
+                named = lambda f: [e for e in events if e["function"] == f]  # noqa: E731
+                self.assertEqual([e["time"] for e in named("OnSkillNumbStart")], [0.0])
+                self.assertEqual(len(named("OnSkillNumbEnd")), 1)
+                self.assertAlmostEqual(named("OnSkillNumbEnd")[0]["time"], length, delta=1 / 60)
+                hits = named("OnSkillHit")
+                self.assertEqual(sorted({e["int"] for e in hits}), steps)
+                self.assertTrue(all(0 < e["time"] < length for e in hits))
+
+    def test_skill_movement_comes_in_pairs_and_lunges_where_the_hero_takes_off(self):
+        for clip in SKILLS:
+            with self.subTest(clip):
+                times = lambda f: [e["time"] for e in self.events(clip) if e["function"] == f]  # noqa: E731
+                starts, ends = times("OnSkillMoveStart"), times("OnSkillMoveEnd")
+                self.assertEqual(len(starts), len(ends))
+                self.assertTrue(all(a < b for a, b in zip(starts, ends)))
+                moving = clip.startswith(("Warrior_Charge", "Warrior_Whirlwind"))
+                self.assertEqual(bool(starts), moving)
+                self.assertEqual(bool(times("OnSkillLerpStart")), clip in LUNGES)
+
+    def test_effect_events_match_their_skill(self):
+        for clip, wanted in PARTICLES.items():
+            with self.subTest(clip):
+                got = {
+                    (e["function"], e.get("int")) for e in self.events(clip) if e["function"].startswith("OnParticle")
+                }
+                self.assertEqual(got, wanted)
+
+    def test_actions_carry_their_events_inside_the_clip(self):
+        cases = [  # model, clip, event
+            (None, "Kick01", "OnAttackHit"),
+            (None, "Kick01", "OnAttackTrail"),
+            (None, "Shiftweapon01", "OnPlayerAttack_ChangeWeapon"),
+            (None, "Takemedicine01", "OnPlayerAttack_TakeMedicine"),
+        ] + [
+            ("village", k, e)
+            for k in ("Kick01", "Kick01_wandao", "Kick01_weapon0306")
+            for e in ("OnKick", "OnKickOver")
+        ]
+        for model, clip, event in cases:
+            with self.subTest(clip=clip, event=event, model=model):
+                m = self.village if model else self.hero
+                t = [e["time"] for e in self.events(clip, m) if e["function"] == event]
+                self.assertEqual(len(t), 1)
+                self.assertTrue(0 < t[0] <= m.clip_length(clip))
+        kick = {e["function"]: e["time"] for e in self.events("Kick01", self.village)}
+        self.assertLess(kick["OnKick"], kick["OnKickOver"])
+
+    def test_the_dead_hero_ends_lying_on_the_ground(self):
+        end = self.hero.clip_length("Death01")
+        head = self.world("Death01", end, "Bip01 Head")
+        pelvis = self.world("Death01", end, "Bip01 Pelvis")
+        self.assertLess(head[1], 0.45)
+        self.assertLess(pelvis[1], 0.35)
+        self.assertGreater(min(head[1], pelvis[1]), 0.0)
+
+    def test_a_whirlwind_ends_facing_where_it_began(self):
+        for clip in ("Warrior_Whirlwind01", "Warrior_Whirlwind02", "Warrior_Whirlwind03"):
+            with self.subTest(clip):
+                m = self.hero.world_matrices(clip, self.hero.clip_length(clip))[self.names.index("Bip01")]
+                np.testing.assert_allclose(m[:3, 2], (0, 0, 1), atol=0.02)
 
     def test_swings_outlast_their_locks_a_little_and_hit_within_them(self):
         for clip, (lock, step) in LOCKS.items():
@@ -114,7 +232,15 @@ class HeroTest(unittest.TestCase):
                         self.assertTrue(all(os.path.exists(os.path.join(self.out, c)) for c in clips))
 
     def test_feet_stay_planted_while_standing_and_swinging(self):
-        for clip in ("Idle01", "Attack01", "Attack02", "Attack03"):
+        for clip in (
+            "Idle01",
+            "Attack01",
+            "Attack02",
+            "Attack03",
+            "Warrior_DemonSlash",
+            "Warrior_ShieldBreak",
+            "Warrior_DefenseHit",
+        ):
             times = np.linspace(0, self.hero.clip_length(clip), 12)
             for foot in ("Bip01 L Foot", "Bip01 R Foot"):
                 with self.subTest(clip=clip, foot=foot):
@@ -134,7 +260,7 @@ class HeroTest(unittest.TestCase):
 
     def test_the_sword_is_held_by_the_hand_alone(self):
         doc = self.hero.doc
-        node = next(n for n in self.hero.nodes if n["name"] == "SM_mainhand_warrior_0001")
+        node = next(n for n in self.hero.nodes if n["name"] == "SM_mainhand_warrior_0101")
         at = doc["meshes"][node["mesh"]]["primitives"][0]["attributes"]
         joints = gltf.accessor(doc, self.hero.bin, at["JOINTS_0"])
         weights = gltf.accessor(doc, self.hero.bin, at["WEIGHTS_0"])

@@ -96,8 +96,9 @@ def idle():
     return planted(c, (0.13, 0.09, 0.05), (-0.13, 0.09, -0.05))
 
 
-def run():
-    c = Clip("Run01", RUN_CYCLE, wrap="loop")
+def run(name="Run01", carry=None):
+    """The run; `carry` holds the weapon arm still (upper, fore, fist, blade) as the village walk does."""
+    c = Clip(name, RUN_CYCLE, wrap="loop")
     n = 4
     for i in range(n + 1):
         t = RUN_CYCLE * i / n
@@ -113,18 +114,18 @@ def run():
             },
             ease="linear",
         )
-        c.aim(
-            t,
-            {
-                "Bip01 L UpperArm": ((0.3, -0.8, -0.5 * swing), (0, 0, 1)),
-                "Bip01 L Forearm": ((0.2, -0.3, 0.9 - 0.5 * swing), (0, 1, 0)),
-                "Bip01 L Hand": ((0.2, -0.2, 0.95 - 0.5 * swing), (0, 1, 0)),
-                "Bip01 R UpperArm": ((-0.35, -0.85, 0.25 * swing), (0, 0, 1)),
-                "Bip01 R Forearm": ((-0.15, -0.2, 0.95 + 0.2 * swing), (0, 1, 0)),
-                "Bip01 R Hand": ((-0.15, -0.1, 0.98), (0.1, 0.6, -0.8)),
-            },
-            ease="linear",
-        )
+        arms = {
+            "Bip01 L UpperArm": ((0.3, -0.8, -0.5 * swing), (0, 0, 1)),
+            "Bip01 L Forearm": ((0.2, -0.3, 0.9 - 0.5 * swing), (0, 1, 0)),
+            "Bip01 L Hand": ((0.2, -0.2, 0.95 - 0.5 * swing), (0, 1, 0)),
+            "Bip01 R UpperArm": ((-0.35, -0.85, 0.25 * swing), (0, 0, 1)),
+            "Bip01 R Forearm": ((-0.15, -0.2, 0.95 + 0.2 * swing), (0, 1, 0)),
+            "Bip01 R Hand": ((-0.15, -0.1, 0.98), (0.1, 0.6, -0.8)),
+        }
+        if carry:
+            k = Key(t, carry["upper"], carry["fore"], carry["fist"], carry["blade"])
+            arms.update({b: v for b, v in k.arms().items() if " R " in b})
+        c.aim(t, arms, ease="linear")
 
     def bob(t):
         # Lowest just after each landing, highest in the flight between steps.
@@ -365,4 +366,7 @@ def attack03():
 
 
 def all_clips():
-    return [idle(), run(), attack01(), attack02(), attack03()]
+    """The dungeon hero's clips; the village hero's are in `actions.village_clips`."""
+    from . import actions, skills
+
+    return [idle(), run(), attack01(), attack02(), attack03()] + actions.dungeon_actions() + skills.all_skills()

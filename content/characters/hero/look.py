@@ -325,7 +325,12 @@ def sword(length=1.05, width=0.13):
 
 
 def held_sword(skel):
-    """The sword placed in the right fist at rest: the blade forward, the guard along the forearm."""
+    return held(skel, sword())
+
+
+def held(skel, weapon):
+    """A weapon (built along +y from its grip) placed in the right fist at rest: the blade forward,
+    the guard along the forearm."""
     from kit import mathx
 
     grip = skel["Bip01 Prop1"].head
@@ -339,4 +344,4 @@ def held_sword(skel):
     m[:3, 3] = grip
     # Skinned to the hand itself, so that it never drifts from the fist between keyed frames;
     # the weapon prop follows the same grip for the effects that hang from it.
-    return sword().apply(m).bind("Bip01 R Hand")
+    return weapon.apply(m).bind("Bip01 R Hand")

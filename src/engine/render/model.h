@@ -62,7 +62,8 @@ struct Model {
     std::shared_ptr<Template> ToTemplate(std::string_view resourcePath) const;
 };
 
-/// Teaches Resources the kinds drawing reads: Texture (.png), Material (.json) and Template (.glb). Idempotent.
+/// Teaches Resources the kinds drawing reads: Texture (.png), Material (.json), Template (.glb) and Mesh (.glb, the
+/// first mesh). Idempotent.
 void RegisterRenderKinds();
 
 }  // namespace engine

@@ -111,6 +111,17 @@ void RegisterRenderKinds() {
         }
         return model->ToTemplate(path);
     });
+    // A model's first mesh on its own, as colliders name it ("mesh": "FBX/World/Jungle/Ground_Collider"): drawn
+    // and hit alike, so a ground's collider is the ground's own mesh.
+    Resources::RegisterKind<Mesh>({".glb"}, [](const std::filesystem::path& file, std::string_view path) {
+        std::string error;
+        auto model = Model::LoadGlb(file, std::string(path), error);
+        if (!model || model->meshes.empty()) {
+            log::Error("Cannot read a mesh from {}: {}", file.string(), model ? "it has none" : error);
+            return std::shared_ptr<Mesh>();
+        }
+        return model->meshes.front().mesh;
+    });
 }
 
 namespace {
