@@ -187,7 +187,6 @@ TEMPLATES = {
     "FBX/Character/Treasurebox/QuestBox_pfb.json": "Orvek_S_AutoDetectionTreasureForQuest",
     "Prefabs/magic ball/magic ball_pfb.json": None,
     "Prefabs/Crystal/Crystal_pfb.json": "Orvek_Crystal",
-    "FBX/Character/Treasurebox/Rewardbox_pfb.json": None,
     "Prefabs/AncientSlime/PoisonBall_Green_pfb.json": "Orvek_PoisonousBall",
     "Prefabs/attack/attack_01.json": None,
     "Prefabs/blood/blood_02.json": None,
