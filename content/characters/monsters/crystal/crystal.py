@@ -102,7 +102,7 @@ def bake(out):
             obj("Rocks", template=FOLDER + "Crystal_Rocks"),
             obj("Shard", template=FOLDER + "Crystal_Shard", position=(0, 0.1, 0)),
             obj("Glow", glow, position=(0, 1.0, 0)),
-            obj("GUI Text"),  # the capture timer shows here
+            obj("GUI Text", component("Orvek_S_Font3D")),  # the capture timer shows here
         ],
     )
     out.json(FOLDER + "Crystal_pfb.json", template(root))
