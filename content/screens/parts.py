@@ -69,8 +69,20 @@ def camera(depth, layer_bit, clear=CLEAR_DEPTH, size=HALF_HEIGHT, color=(0.1, 0.
     )
 
 
-def quad(name, material, size, position=(0, 0, 0), layer=None, collider=False, clips=(), auto=None, id_=None,
-         children=(), active=True, tag=None):
+def quad(
+    name,
+    material,
+    size,
+    position=(0, 0, 0),
+    layer=None,
+    collider=False,
+    clips=(),
+    auto=None,
+    id_=None,
+    children=(),
+    active=True,
+    tag=None,
+):
     """A flat picture `size` = (width, height) on screen, lying in the board plane: a holder object with the
     collider and clips, and the picture under it (its renderer on the node "Quad")."""
     comps = []
@@ -82,8 +94,7 @@ def quad(name, material, size, position=(0, 0, 0), layer=None, collider=False, c
             fields.update(playAutomatically=True, defaultClip=auto)
         comps.append(component("Animation", **fields))
     pic = obj("Picture", template=f"{material}_pfb", scale=(size[0], 1, size[1]), layer=layer)
-    return obj(name, *comps, id=id_, position=position, layer=layer, children=[pic, *children], active=active,
-               tag=tag)
+    return obj(name, *comps, id=id_, position=position, layer=layer, children=[pic, *children], active=active, tag=tag)
 
 
 def button(name, material, size, position=(0, 0, 0), layer=None, id_=None, active=True, clip="button"):
@@ -101,16 +112,29 @@ def button(name, material, size, position=(0, 0, 0), layer=None, id_=None, activ
     )
 
 
-def group(name, *comps, children=(), position=(0, 0, 0), layer=None, id_=None, clips=(), auto=None, active=True,
-          tag=None, scale=None):
+def group(
+    name,
+    *comps,
+    children=(),
+    position=(0, 0, 0),
+    layer=None,
+    id_=None,
+    clips=(),
+    auto=None,
+    active=True,
+    tag=None,
+    scale=None,
+):
     comps = list(comps)
     if clips:
         fields = {"clips": [f"{CLIPS}/{c}" for c in clips]}
         if auto:
             fields.update(playAutomatically=True, defaultClip=auto)
-        comps.append(component("Animation", **fields))
-    return obj(name, *comps, id=id_, position=position, layer=layer, children=children, active=active, tag=tag,
-               scale=scale)
+        # First, so that its clips are there when the other components are created and play them.
+        comps.insert(0, component("Animation", **fields))
+    return obj(
+        name, *comps, id=id_, position=position, layer=layer, children=children, active=active, tag=tag, scale=scale
+    )
 
 
 def text(name, position=(0, 0.05, 0), layer=None, id_=None):
@@ -122,10 +146,18 @@ def bake_clips(out):
     """The clips every board shares. Screen up is -z under the boards' camera."""
     clips = {
         # A press: the button sinks and springs back.
-        "button": property_clip("button", 0.2, [
-            {"path": "", "property": "scale", "keys": [[0, [1, 1, 1]], [0.07, [0.88, 1, 0.88]], [0.2, [1, 1, 1]]],
-             "ease": "smooth"},
-        ]),
+        "button": property_clip(
+            "button",
+            0.2,
+            [
+                {
+                    "path": "",
+                    "property": "scale",
+                    "keys": [[0, [1, 1, 1]], [0.07, [0.88, 1, 0.88]], [0.2, [1, 1, 1]]],
+                    "ease": "smooth",
+                },
+            ],
+        ),
         # A board hanging on chains drops in from above the screen, overshoots and settles with a swing.
         "Anim_in05": swing_in("Anim_in05"),
         "Animation04": swing_in("Animation04"),
@@ -133,37 +165,93 @@ def bake_clips(out):
         "Animation02": swing_in("Animation02", delay=0.1),
         "Animation01": swing_in("Animation01", delay=0.2),
         # And is hauled back up out of sight.
-        "Anim_out01": property_clip("Anim_out01", 0.6, [
-            {"path": "", "property": "position", "keys": [[0, [0, 0, 0]], [0.15, [0, 0, 0.25]], [0.6, [0, 0, -9]]],
-             "ease": "smooth"},
-        ]),
+        "Anim_out01": property_clip(
+            "Anim_out01",
+            0.6,
+            [
+                {
+                    "path": "",
+                    "property": "position",
+                    "keys": [[0, [0, 0, 0]], [0.15, [0, 0, 0.25]], [0.6, [0, 0, -9]]],
+                    "ease": "smooth",
+                },
+            ],
+        ),
         # The quest panel unfolds from nothing.
-        "quest": property_clip("quest", 0.35, [
-            {"path": "", "property": "scale", "keys": [[0, [0.001, 0.001, 0.001]], [0.25, [1.06, 1.06, 1.06]],
-                                                       [0.35, [1, 1, 1]]], "ease": "smooth"},
-        ]),
+        "quest": property_clip(
+            "quest",
+            0.35,
+            [
+                {
+                    "path": "",
+                    "property": "scale",
+                    "keys": [[0, [0.001, 0.001, 0.001]], [0.25, [1.06, 1.06, 1.06]], [0.35, [1, 1, 1]]],
+                    "ease": "smooth",
+                },
+            ],
+        ),
         # Signs bob on the map.
-        "sign_bob": property_clip("sign_bob", 1.6, [
-            {"path": "", "property": "position", "keys": [[0, [0, 0.3, 0]], [0.8, [0, 0.3, -0.08]], [1.6, [0, 0.3, 0]]],
-             "ease": "smooth"},
-        ], wrap="loop"),
-        "ui_light": property_clip("ui_light", 0.5, [
-            {"path": "", "property": "scale", "keys": [[0, [0.6, 1, 0.6]], [0.25, [1.3, 1, 1.3]], [0.5, [0.001, 1, 0.001]]],
-             "ease": "smooth"},
-        ]),
-        "pause_light": property_clip("pause_light", 1.2, [
-            {"path": "", "property": "scale", "keys": [[0, [0.9, 1, 0.9]], [0.6, [1.25, 1, 1.25]], [1.2, [0.9, 1, 0.9]]],
-             "ease": "smooth"},
-        ], wrap="loop"),
+        "sign_bob": property_clip(
+            "sign_bob",
+            1.6,
+            [
+                {
+                    "path": "",
+                    "property": "position",
+                    "keys": [[0, [0, 0.3, 0]], [0.8, [0, 0.3, -0.08]], [1.6, [0, 0.3, 0]]],
+                    "ease": "smooth",
+                },
+            ],
+            wrap="loop",
+        ),
+        "ui_light": property_clip(
+            "ui_light",
+            0.5,
+            [
+                {
+                    "path": "",
+                    "property": "scale",
+                    "keys": [[0, [0.6, 1, 0.6]], [0.25, [1.3, 1, 1.3]], [0.5, [0.001, 1, 0.001]]],
+                    "ease": "smooth",
+                },
+            ],
+        ),
+        "pause_light": property_clip(
+            "pause_light",
+            1.2,
+            [
+                {
+                    "path": "",
+                    "property": "scale",
+                    "keys": [[0, [0.9, 1, 0.9]], [0.6, [1.25, 1, 1.25]], [1.2, [0.9, 1, 0.9]]],
+                    "ease": "smooth",
+                },
+            ],
+            wrap="loop",
+        ),
         # The loading cover fades in, then tells the loader.
-        "fade": property_clip("fade", 0.5, [
-            {"path": "Cover/Picture/Quad", "property": "color", "keys": [[0, [0.08, 0.05, 0.03, 0]], [0.5, [0.08, 0.05, 0.03, 1]]],
-             "ease": "linear"},
-        ], events=[{"time": 0.5, "function": "OnFadeInOver"}]),
+        "fade": property_clip(
+            "fade",
+            0.5,
+            [
+                {
+                    "path": "Cover/Picture/Quad",
+                    "property": "color",
+                    "keys": [[0, [0.08, 0.05, 0.03, 0]], [0.5, [0.08, 0.05, 0.03, 1]]],
+                    "ease": "linear",
+                },
+            ],
+            events=[{"time": 0.5, "function": "OnFadeInOver"}],
+        ),
         # Clouds drift over the title.
-        "clouds": property_clip("clouds", 40, [
-            {"path": "Picture/Quad", "property": "offset", "keys": [[0, [0, 0]], [40, [1, 0]]], "ease": "linear"},
-        ], wrap="loop"),
+        "clouds": property_clip(
+            "clouds",
+            40,
+            [
+                {"path": "Picture/Quad", "property": "offset", "keys": [[0, [0, 0]], [40, [1, 0]]], "ease": "linear"},
+            ],
+            wrap="loop",
+        ),
     }
     for name, clip in clips.items():
         out.json(f"{CLIPS}/{name}.anim.json", clip)
@@ -171,11 +259,27 @@ def bake_clips(out):
 
 def swing_in(name, delay=0.0):
     d = delay
-    return property_clip(name, 0.9 + d, [
-        {"path": "", "property": "position",
-         "keys": [[0, [0, 0, -9]], [d + 0.0001, [0, 0, -9]], [d + 0.45, [0, 0, 0.3]], [d + 0.65, [0, 0, -0.12]],
-                  [d + 0.9, [0, 0, 0]]], "ease": "smooth"},
-        {"path": "", "property": "rotation",
-         "keys": [[0, [0, 0, 0]], [d + 0.45, [0, 4, 0]], [d + 0.65, [0, -2, 0]], [d + 0.9, [0, 0, 0]]],
-         "ease": "smooth"},
-    ])
+    return property_clip(
+        name,
+        0.9 + d,
+        [
+            {
+                "path": "",
+                "property": "position",
+                "keys": [
+                    [0, [0, 0, -9]],
+                    [d + 0.0001, [0, 0, -9]],
+                    [d + 0.45, [0, 0, 0.3]],
+                    [d + 0.65, [0, 0, -0.12]],
+                    [d + 0.9, [0, 0, 0]],
+                ],
+                "ease": "smooth",
+            },
+            {
+                "path": "",
+                "property": "rotation",
+                "keys": [[0, [0, 0, 0]], [d + 0.45, [0, 4, 0]], [d + 0.65, [0, -2, 0]], [d + 0.9, [0, 0, 0]]],
+                "ease": "smooth",
+            },
+        ],
+    )

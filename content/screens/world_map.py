@@ -16,8 +16,17 @@ ROAD_HEIGHTS = [0.7, 1.3, 1.9, 2.5, 4.0, 5.1, 6.6, 7.4, 9.3]
 # Where the road starts (the village gate) and where each main mission's sign stands, in map units.
 # Screen right is -x and screen up is -z under the map's camera.
 VILLAGE = (4.2, 2.3)
-MAIN_SIGNS = [(3.0, 1.2), (1.6, 1.9), (0.4, 1.0), (1.5, -0.3), (0.2, -1.6), (-1.4, -0.8), (-2.6, 0.6),
-              (-3.8, -0.6), (-4.6, -2.2)]
+MAIN_SIGNS = [
+    (3.0, 1.2),
+    (1.6, 1.9),
+    (0.4, 1.0),
+    (1.5, -0.3),
+    (0.2, -1.6),
+    (-1.4, -0.8),
+    (-2.6, 0.6),
+    (-3.8, -0.6),
+    (-4.6, -2.2),
+]
 COOP_SIGNS = [(-0.9, 2.6), (-2.2, 2.3), (-3.6, 1.8), (-5.0, 0.6), (-5.4, -1.2)]
 COOP_LEVELS = [3, 10, 24, 38, 40]
 
@@ -39,31 +48,48 @@ def island(w, h):
     waves = "".join(
         f'<path d="M{x} {y} q 12 -8 24 0 q 12 8 24 0" stroke="#bfe9e3" stroke-opacity="0.55" stroke-width="3" '
         f'fill="none"/>'
-        for x, y in ((90, 80), (1220, 120), (160, 760), (1180, 790), (640, 40), (60, 430), (1300, 470)))
+        for x, y in ((90, 80), (1220, 120), (160, 760), (1180, 790), (640, 40), (60, 430), (1300, 470))
+    )
     trees = "".join(
         f'<circle cx="{cx + dx}" cy="{cy + dy}" r="{r}" fill="#2f6b34"/><circle cx="{cx + dx - r * 0.3}" '
         f'cy="{cy + dy - r * 0.3}" r="{r * 0.55}" fill="#4a8f45"/>'
-        for dx, dy, r in ((-260, -40, 22), (-230, -10, 18), (-290, 10, 20), (-200, 30, 16), (-330, -70, 18),
-                          (150, 120, 20), (180, 150, 16), (120, 160, 18), (-80, 180, 17), (-40, 210, 15)))
+        for dx, dy, r in (
+            (-260, -40, 22),
+            (-230, -10, 18),
+            (-290, 10, 20),
+            (-200, 30, 16),
+            (-330, -70, 18),
+            (150, 120, 20),
+            (180, 150, 16),
+            (120, 160, 18),
+            (-80, 180, 17),
+            (-40, 210, 15),
+        )
+    )
     peaks = "".join(
         f'<path d="M{cx + dx - 60} {cy + dy + 40} L{cx + dx} {cy + dy - 55} L{cx + dx + 60} {cy + dy + 40} z" '
         f'fill="#8b7d6b" stroke="#4d4438" stroke-width="4"/><path d="M{cx + dx - 20} {cy + dy - 25} L{cx + dx} '
         f'{cy + dy - 55} L{cx + dx + 20} {cy + dy - 25} z" fill="#f4f1ea"/>'
-        for dx, dy in ((380, -230), (450, -180), (320, -170)))
+        for dx, dy in ((380, -230), (450, -180), (320, -170))
+    )
     body = [
-        f'<rect width="{w}" height="{h}" fill="url(#sea)"/>', waves,
+        f'<rect width="{w}" height="{h}" fill="url(#sea)"/>',
+        waves,
         blob(560, 330, 0.12, 3, "#e9d39a"),
         blob(535, 305, 0.12, 3, "#8fbf5a"),
         blob(300, 180, 0.3, 5, "#6fa84a", dx=-120, dy=40),
         blob(160, 110, 0.3, 9, "#7a6a4f", dx=380, dy=-200, opacity=0.8),
         blob(90, 60, 0.25, 11, "#3aa3a0", dx=-330, dy=-170),
-        trees, peaks,
+        trees,
+        peaks,
         f'<g transform="translate({cx - 420} {cy + 230})"><rect x="-34" y="-20" width="68" height="40" '
         f'fill="#c98b3b" stroke="#5e3a1c" stroke-width="4"/><path d="M-44 -20 L0 -52 L44 -20 z" fill="#b5442c" '
         f'stroke="#5e3a1c" stroke-width="4"/></g>',
     ]
-    defs = ('<radialGradient id="sea" cx="0.5" cy="0.5" r="0.75"><stop offset="0" stop-color="#3fb5b0"/>'
-            '<stop offset="1" stop-color="#1f6f86"/></radialGradient>')
+    defs = (
+        '<radialGradient id="sea" cx="0.5" cy="0.5" r="0.75"><stop offset="0" stop-color="#3fb5b0"/>'
+        '<stop offset="1" stop-color="#1f6f86"/></radialGradient>'
+    )
     return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {w} {h}"><defs>{defs}</defs>{"".join(body)}</svg>'
 
 
@@ -94,8 +120,10 @@ def signpost(number=None, color="#b5442c"):
     s = 200
     flag = f'<path d="M100 30 L160 46 L100 64 z" fill="{color}" stroke="#2a160a" stroke-width="5"/>'
     text = art.label(128, 56, str(number), 28) if number is not None else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {s} {s}"><rect x="92" y="26" width="14" '
-            f'height="150" rx="5" fill="#6b3b17" stroke="#2a160a" stroke-width="4"/>{flag}{text}</svg>')
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {s} {s}"><rect x="92" y="26" width="14" '
+        f'height="150" rx="5" fill="#6b3b17" stroke="#2a160a" stroke-width="4"/>{flag}{text}</svg>'
+    )
 
 
 def paint_all(out):
@@ -113,9 +141,15 @@ def paint_all(out):
     P(out, f"{M}/MAT_shadow_locked", art.solid("#1a1208", 0.15), 8, 8, scale=1)
     parts.drawn(out, f"{M}/MAT_blank")
     for i, lv in enumerate(COOP_LEVELS):
-        P(out, f"{M}/MAT_gate{i}", f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 160 70">'
-          f'<rect x="4" y="4" width="152" height="62" rx="14" fill="#2b1a0e" stroke="#b9b3a6" stroke-width="4"/>'
-          f'{art.label(80, 50, f"Lv {lv}", 40)}</svg>', 160, 70)
+        P(
+            out,
+            f"{M}/MAT_gate{i}",
+            f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 160 70">'
+            f'<rect x="4" y="4" width="152" height="62" rx="14" fill="#2b1a0e" stroke="#b9b3a6" stroke-width="4"/>'
+            f'{art.label(80, 50, f"Lv {lv}", 40)}</svg>',
+            160,
+            70,
+        )
     P(out, f"{M}/MAT_panel", art.parchment(640, 760), 640, 760)
     P(out, f"{M}/MAT_mask", art.solid("#120a04", 0.5), 8, 8, scale=1)
     from screens.hud import ICONS
@@ -130,13 +164,29 @@ def sign(name, pos, material, shadow=f"{M}/MAT_shadow", level=None):
     board_kids = [obj("Bone01", position=(0, 0.05, 0))]
     if level is not None:
         board_kids.append(quad("SM_MINIMAP_MAP01_level", f"{M}/MAT_blank", (0.8, 0.35), position=(0, 0.1, -0.55)))
-    return obj(name, component("BoxCollider", size=[0.8, 1.0, 0.9], center=[0, 0.3, -0.2]), position=(pos[0], 0.2, pos[1]),
-               children=[
-                   quad("SM_MINIMAP_MAP01_shadow", shadow, (0.5, 0.16), position=(0, 0, 0.3),
-                        children=[obj("Bone01"), quad("SM_MINIMAP_MAP01_shadow", shadow, (0.3, 0.1))]),
-                   quad("SM_MINIMAP_MAP01_sign", material, (0.9, 0.9), position=(0, 0.3, 0), clips=("sign_bob",),
-                        auto="sign_bob", children=board_kids),
-               ])
+    return obj(
+        name,
+        component("BoxCollider", size=[0.8, 1.0, 0.9], center=[0, 0.3, -0.2]),
+        position=(pos[0], 0.2, pos[1]),
+        children=[
+            quad(
+                "SM_MINIMAP_MAP01_shadow",
+                shadow,
+                (0.5, 0.16),
+                position=(0, 0, 0.3),
+                children=[obj("Bone01"), quad("SM_MINIMAP_MAP01_shadow", shadow, (0.3, 0.1))],
+            ),
+            quad(
+                "SM_MINIMAP_MAP01_sign",
+                material,
+                (0.9, 0.9),
+                position=(0, 0.3, 0),
+                clips=("sign_bob",),
+                auto="sign_bob",
+                children=board_kids,
+            ),
+        ],
+    )
 
 
 def world_map():
@@ -152,35 +202,62 @@ def world_map():
     side = sign("SM_MINIMAP_MAP01_sideSign", (0, 0), f"{M}/MAT_side")
     side["id"] = "side"
     B = (2.2, 0.82)
-    panel = group("SM_MINIMAP_MAP01_questInfo", id_="panel", position=(0, 1.2, 0), clips=("quest",), children=[
-        quad("Sheet", f"{M}/MAT_panel", (6.4, 7.6)),
-        quad("SM_MINIMAP_MAP01_target", f"{M}/MAT_blank", (1.3, 1.3), position=(1.8, 0.05, 1.05)),
-        button("SM_MINIMAP_MAP01_BUTTON_start", f"{M}/btn_start", B, position=(1.3, 0.2, 3.3), id_="b0"),
-        button("SM_MINIMAP_MAP01_BUTTON_back", f"{M}/btn_back", B, position=(-1.3, 0.2, 3.3), id_="b1"),
-        button("SM_MINIMAP_MAP01_BUTTON_quickgame", f"{M}/btn_quickgame", (1.9, 0.72), position=(2.0, 0.2, 3.3),
-               id_="b2"),
-        button("SM_MINIMAP_MAP01_BUTTON_room", f"{M}/btn_room", (1.9, 0.72), position=(0, 0.2, 3.3), id_="b3"),
-        button("SM_MINIMAP_MAP01_BUTTON_back", f"{M}/btn_back", (1.9, 0.72), position=(-2.0, 0.2, 3.3), id_="b4"),
-    ])
-    mask = quad("SM_MINIMAP_MAP01_mask", f"{M}/MAT_mask", (18, 10), position=(0, 1.0, 0), id_="mask",
-                collider=True)
-    root = group("MAP", component(
-        "Orvek_UI_Map", cmr=ref("cmr"), signObjs=[ref(s["id"]) for s in signs],
-        matMainQuestIcon=f"{M}/MAT_MainQuestIcon", sideSignObj=ref("side"), multiSignObjs=[ref(s["id"]) for s in coop],
-        matMultiQuestLockIcons=[f"{M}/MAT_gate{i}" for i in range(5)] + [f"{M}/MAT_coop_locked",
-                                                                          f"{M}/MAT_shadow_locked"],
-        roadObj=ref("road"), homeObj=ref("home"), questMaskObj=ref("mask"), questInfoObj=ref("panel"),
-        questDesc_Buttons=[ref(f"b{i}") for i in range(5)], tutorQuest=[], mainQuest=[], sideQuest=[],
-        multiQuest=[]),
-        position=(1300, 0, 0), children=[
+    panel = group(
+        "SM_MINIMAP_MAP01_questInfo",
+        id_="panel",
+        position=(0, 1.2, 0),
+        clips=("quest",),
+        children=[
+            quad("Sheet", f"{M}/MAT_panel", (6.4, 7.6)),
+            quad("SM_MINIMAP_MAP01_target", f"{M}/MAT_blank", (1.3, 1.3), position=(1.8, 0.05, 1.05)),
+            button("SM_MINIMAP_MAP01_BUTTON_start", f"{M}/btn_start", B, position=(1.3, 0.2, 3.3), id_="b0"),
+            button("SM_MINIMAP_MAP01_BUTTON_back", f"{M}/btn_back", B, position=(-1.3, 0.2, 3.3), id_="b1"),
+            button(
+                "SM_MINIMAP_MAP01_BUTTON_quickgame",
+                f"{M}/btn_quickgame",
+                (1.9, 0.72),
+                position=(2.0, 0.2, 3.3),
+                id_="b2",
+            ),
+            button("SM_MINIMAP_MAP01_BUTTON_room", f"{M}/btn_room", (1.9, 0.72), position=(0, 0.2, 3.3), id_="b3"),
+            button("SM_MINIMAP_MAP01_BUTTON_back", f"{M}/btn_back", (1.9, 0.72), position=(-2.0, 0.2, 3.3), id_="b4"),
+        ],
+    )
+    mask = quad("SM_MINIMAP_MAP01_mask", f"{M}/MAT_mask", (18, 10), position=(0, 1.0, 0), id_="mask", collider=True)
+    root = group(
+        "MAP",
+        component(
+            "Orvek_UI_Map",
+            cmr=ref("cmr"),
+            signObjs=[ref(s["id"]) for s in signs],
+            matMainQuestIcon=f"{M}/MAT_MainQuestIcon",
+            sideSignObj=ref("side"),
+            multiSignObjs=[ref(s["id"]) for s in coop],
+            matMultiQuestLockIcons=[f"{M}/MAT_gate{i}" for i in range(5)]
+            + [f"{M}/MAT_coop_locked", f"{M}/MAT_shadow_locked"],
+            roadObj=ref("road"),
+            homeObj=ref("home"),
+            questMaskObj=ref("mask"),
+            questInfoObj=ref("panel"),
+            questDesc_Buttons=[ref(f"b{i}") for i in range(5)],
+            tutorQuest=[],
+            mainQuest=[],
+            sideQuest=[],
+            multiQuest=[],
+        ),
+        position=(1300, 0, 0),
+        children=[
             camera(0, LAYERS[L], clear=1 + 1, size=4.2),
             quad("Island", f"{M}/MAT_Island", (16, 9), position=(0, 0, 0)),
             obj("Road", id="road", template=f"{M}/Road_pfb"),
-            *signs, *coop, side,
-            button("SM_MINIMAP_MAP01_BUTTON_home", f"{M}/MAT_home", (1.1, 1.1), position=(4.9, 0.6, -3.3),
-                   id_="home"),
-            mask, panel,
-        ])
+            *signs,
+            *coop,
+            side,
+            button("SM_MINIMAP_MAP01_BUTTON_home", f"{M}/MAT_home", (1.1, 1.1), position=(4.9, 0.6, -3.3), id_="home"),
+            mask,
+            panel,
+        ],
+    )
     return scene("Orvek_UI_Map", [on_layer(root, L)], clear=(0.12, 0.43, 0.53, 1))
 
 

@@ -449,3 +449,60 @@ TEST_F(Complete, WithoutStarsTheCloseButtonComesHalfASecondLater) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hud, WheelFollowsTheFingerAndStopsAtItsRim) {
+    engine::Object* base = Make("WheelBG", &hud->Object());
+    engine::Object* knob = Make("WheelSub", base);
+    base->SetPosition({2, 0, 1});
+    hud->wheelBGObj = base;
+    hud->wheelSubObj = knob;
+    hud->OnTouchHit(flow::kMoved, "wheelCollider", {3, 0, 1});  // one unit to the side
+    hud->SteerWheel();
+    EXPECT_NEAR(knob->LocalPosition().x, 0.36f, 1e-5f);
+    EXPECT_NEAR(knob->LocalPosition().y, 0.1f, 1e-5f);
+    hud->ResetWheel();
+    EXPECT_EQ(knob->LocalPosition(), glm::vec3(0, 0.1f, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FlowTest, PlayFromTheTitleByProgress) {
+    Orvek_Sys::bGaming = true;
+    auto* title = Make("SELECT_TITLE")->AddComponent<Orvek_UI_Select>();
+    // The first play ever shows the opening story and remembers it.
+    Orvek_TutorCenter::bPaperMovie = false;
+    title->OnTouchHit(flow::kEnded, "SELECT_TITLE_button03", nullptr);
+    EXPECT_TRUE(Orvek_TutorCenter::bPaperMovie);
+    // Quitting before the second tutorial quest starts the profile over.
+    P::gold(500);
+    P::mainMissionIndex = 3;
+    P::bFinishedTQ2 = false;
+    title->OnTouchHit(flow::kEnded, "SELECT_TITLE_button03", nullptr);
+    EXPECT_NE(P::gold(), 500);
+    EXPECT_EQ(P::mainMissionIndex, 0);
+    // With it done, every tutorial is marked and the hero goes home.
+    P::bFinishedTQ2 = true;
+    P::gold(500);
+    title->OnTouchHit(flow::kEnded, "SELECT_TITLE_button03", nullptr);
+    EXPECT_EQ(P::gold(), 500);
+    EXPECT_TRUE(Orvek_TutorCenter::bOperation);
+    EXPECT_TRUE(P::bFinishedTQAll);
+    EXPECT_EQ(Orvek_S_LevelManager::playerPosition, glm::vec3(0, 0, 2.5f));
+}
+
+TEST_F(Complete, ClosingRemovesTheBoardAndResumes) {
+    auto* board = Open("SideQuest_1");
+    board->Object().SetTag("tagUI");
+    Orvek_Sys::Pause(true);
+    Orvek_Sys::InNPC(true);
+    board->OnTouchHit(flow::kEnded, "MINIMAP_COMPLETE01_cancel", nullptr);
+    EXPECT_TRUE(board->Object().IsDoomed());
+    EXPECT_FALSE(Orvek_Sys::Pause());
+    EXPECT_FALSE(Orvek_Sys::InNPC());
+}
+
+}  // namespace

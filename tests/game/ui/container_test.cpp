@@ -2,6 +2,7 @@
 // mesh and the centred canvas.
 
 #include "game/ui/legacy/container.h"
+#include "engine/input/touch.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -24,9 +25,9 @@ public:
 
 class ContainerTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Camera::SetLogicalScreen({1136, 640}); }
+    void SetUp() override { engine::Input::SetScreenSize({1136, 640}); }
     UIManager* Make(glm::ivec2 screen = {1136, 640}) {
-        engine::Camera::SetLogicalScreen(screen);
+        engine::Input::SetScreenSize(screen);
         auto* m = world.CreateObject("layer")->AddComponent<UIManager>();
         m->SetParameter(8, 2, false);
         m->SetUIHandler(&handler);

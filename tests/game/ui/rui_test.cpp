@@ -3,6 +3,7 @@
 
 #include <numbers>
 
+#include "engine/input/touch.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/world.h"
@@ -72,7 +73,7 @@ TEST(RUICamera, VirtualScreenFollowsTheAspectRatio) {
 }
 
 TEST(RUI, RootSnapsAndSizesItsCamera) {
-    engine::Camera::SetLogicalScreen({1136, 640});
+    engine::Input::SetScreenSize({1136, 640});
     engine::World world;
     engine::Object* o = world.CreateObject("root");
     o->SetPosition({-2.5f, 7.9f, 0});

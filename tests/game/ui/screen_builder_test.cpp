@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "engine/input/touch.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "game/ui/legacy/buttons.h"
@@ -23,7 +24,7 @@ public:
 class BuilderTest : public ::testing::Test {
 protected:
     Screen* Build(const std::string& body) {
-        engine::Camera::SetLogicalScreen({1136, 640});
+        engine::Input::SetScreenSize({1136, 640});
         screen = world.CreateObject("screen")->AddComponent<Screen>();
         screen->m_ui_material_path = "UI/";
         built = screen->Build("<Screen>" + body + "</Screen>");
