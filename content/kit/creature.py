@@ -79,6 +79,18 @@ def add(*poses):
     return out
 
 
+def retimed(clip, length):
+    """The clip played faster or slower to last `length` seconds, keys and events alike."""
+    k = length / clip.length
+    for tracks in (clip.rot, clip.move, clip.aims):
+        for bone, keys in tracks.items():
+            tracks[bone] = [(t * k, v, e) for t, v, e in keys]
+    for e in clip.events:
+        e.time = round(e.time * k, 4)
+    clip.length = length
+    return clip
+
+
 def on_off(function, start, end):
     """A pair of events that switch a move or an effect on and back off."""
     return [(start, function, 1), (end, function, 0)]
@@ -263,6 +275,15 @@ def head(p: biped.Proportions, look: Look, seed=0, width=1.0, jaw=1.0):
 
     e = eye()
     return merge(skull, e, e.mirrored(0)).bind("Bip01 Head")
+
+
+def monster_template(name, folder, controller, **fields):
+    """The template the spawner creates: the baked model under its name, with the controller on
+    the root (its fields as given), written beside the model as `<name>.json`."""
+    from .scene import component, obj, template
+
+    model = folder + name.replace("_pfb", "_Model")
+    return template(obj(name, component(controller, **fields), template=model, tag="tagEnemy"))
 
 
 def shaded(mesh, height, ground=0.0):

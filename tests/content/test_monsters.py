@@ -31,7 +31,7 @@ ROAMER = STATES + ["Idle02"]  # the families that idle a second way when no hero
 # skill: clip -> (running time, events it must call, [functions switched on then off])
 MONSTERS = {
     "goblin": (
-        "FBX/Character/Goblin/Goblin_pfb.glb",
+        "FBX/Character/Goblin/Goblin_Model.glb",
         ROAMER,
         0.6,
         ["OnHit_Attack"],
@@ -41,21 +41,21 @@ MONSTERS = {
         },
     ),
     "archer": (
-        "FBX/Character/GoblinArcher/GoblinArcher_pfb.glb",
+        "FBX/Character/GoblinArcher/GoblinArcher_Model.glb",
         ROAMER,
         0.6,
         ["OnHit_Attack_ForGoblinArcher"],
         {},
     ),
     "boar": (
-        "FBX/Character/Boar/Boar_pfb.glb",
+        "FBX/Character/Boar/Boar_Model.glb",
         STATES,
         0.6,
         ["OnAttackLerp", "OnHit_Attack"],
         {"Skill_Smash": (5.8, ["OnSkillHit_Smash"], ["OnSkillMove_Smash", "OnSkillParticle_Smash"])},
     ),
     "slime": (
-        "FBX/Character/Slime/Slime_pfb.glb",
+        "FBX/Character/Slime/Slime_Model.glb",
         ROAMER,
         0.6,
         ["OnHit_Attack"],
@@ -65,14 +65,14 @@ MONSTERS = {
         },
     ),
     "maggot": (
-        "FBX/Character/Maggot/Maggot_pfb.glb",
+        "FBX/Character/Maggot/Maggot_Model.glb",
         ROAMER,
         0.6,
         ["OnAttackLerp", "OnHit_Attack"],
         {"Skill_Spray": (1.2, ["OnSkillHit_Spray", "OnSkillParticle_Spray"], [])},
     ),
     "giant": (
-        "FBX/Character/Giant/Giant_pfb.glb",
+        "FBX/Character/Giant/Giant_Model.glb",
         ROAMER,
         2.3,
         ["OnHit_Attack"],
@@ -114,37 +114,37 @@ CHIEFTAIN = (
 )
 
 
-def slime_king(breath):
-    return (
-        STATES,
-        0.6,
-        ["OnHit_Attack"],
-        {f"Skill_{breath}": (3.5, [f"OnSkillHit_{breath}"], [f"OnSkillParticle_{breath}"])},
-    )
+SLIME_KING = (
+    STATES,
+    0.6,
+    ["OnHit_Attack"],
+    {f"Skill_{b}": (3.5, [f"OnSkillHit_{b}"], [f"OnSkillParticle_{b}"]) for b in ("PoisonBreath", "MagmaBreath")},
+)
 
 
 # The ancient slime takes its skills' running times from its clips, so only their events are checked.
 BOSSES = {
-    "GuardianUnholy": ("FBX/Character/GiantBoss/GuardianUnholy_pfb.glb", *GIANT_BOSS),
-    "GuardianAnnihilator": ("FBX/Character/GiantBoss/GuardianAnnihilator_pfb.glb", *GIANT_BOSS),
-    "GoblinBoss": ("FBX/Character/GoblinBoss/GoblinBoss_pfb.glb", *CHIEFTAIN),
-    "GoblinBossTorch": ("FBX/Character/GoblinBoss/GoblinBossTorch_pfb.glb", *CHIEFTAIN),
+    "GuardianUnholy": ("FBX/Character/GiantBoss/GuardianUnholy_Model.glb", *GIANT_BOSS),
+    "GuardianAnnihilator": ("FBX/Character/GiantBoss/GuardianAnnihilator_Model.glb", *GIANT_BOSS),
+    "GoblinBoss": ("FBX/Character/GoblinBoss/GoblinBoss_Model.glb", *CHIEFTAIN),
+    "GoblinBossTorch": ("FBX/Character/GoblinBoss/GoblinBossTorch_Model.glb", *CHIEFTAIN),
     "SkeletonBoss": (
-        "FBX/Character/SkeletonBoss/SkeletonBoss_pfb.glb",
+        "FBX/Character/SkeletonBoss/SkeletonBoss_Model.glb",
         STATES,
         3.0,
         ["OnHit_Attack"],
         {
             "Skill_RoundAttack": (2.6, ["OnSkillHit_RoundAttack", "OnSkillParticle_RoundAttack"], []),
-            "Skill_Hold": (7.3, ["OnSkillHit_Hold", "OnSkillParticle_Hold"], []),
+            "Skill_Hold": (6.0, ["OnSkillParticle_Hold"], []),
+            "Skill_HoldAttack": (1.3, ["OnSkillHit_Hold", "OnSkillParticle_Hold"], []),
             "Skill_Roar": (2.9, ["OnSkillHit_Roar", "OnSkillParticle_Roar"], []),
             "Skill_RoarAttack": (2.0, ["OnBuffAttackHit_Roar", "OnSkillParticle_Roar"], []),
         },
     ),
-    "SlimeBossVirulent": ("FBX/Character/SlimeBoss/SlimeBossVirulent_pfb.glb", *slime_king("PoisonBreath")),
-    "SlimeBossFiery": ("FBX/Character/SlimeBoss/SlimeBossFiery_pfb.glb", *slime_king("MagmaBreath")),
+    "SlimeBossVirulent": ("FBX/Character/SlimeBoss/SlimeBossVirulent_Model.glb", *SLIME_KING),
+    "SlimeBossFiery": ("FBX/Character/SlimeBoss/SlimeBossFiery_Model.glb", *SLIME_KING),
     "AncientSlime": (
-        "FBX/Character/AncientSlime/AncientSlime_pfb.glb",
+        "FBX/Character/AncientSlime/AncientSlime_Model.glb",
         STATES,
         None,
         ["OnHit_Attack"],
@@ -161,6 +161,24 @@ BOSSES = {
 }
 ALL = {**MONSTERS, **BOSSES}
 
+# The spawner creates a monster from its template and expects its controller on the root.
+CONTROLLERS = {
+    "Goblin/Goblin_pfb": "Orvek_EnemyCom_Small_Goblin",
+    "GoblinArcher/GoblinArcher_pfb": "Orvek_EnemyCom_Small_GoblinArcher",
+    "Boar/Boar_pfb": "Orvek_EnemyCom_Small_Boar",
+    "Slime/Slime_pfb": "Orvek_EnemyCom_Small_Slime",
+    "Maggot/Maggot_pfb": "Orvek_EnemyCom_Small_Maggot",
+    "Giant/Giant_pfb": "Orvek_EnemyCom_Small_Giant",
+    "GiantBoss/GuardianUnholy_pfb": "Orvek_EnemyCom_Huge_GiantBoss",
+    "GiantBoss/GuardianAnnihilator_pfb": "Orvek_EnemyCom_Huge_GiantBoss",
+    "GoblinBoss/GoblinBoss_pfb": "Orvek_EnemyCom_Huge_GoblinBoss",
+    "GoblinBoss/GoblinBossTorch_pfb": "Orvek_EnemyCom_Huge_GoblinBoss",
+    "SkeletonBoss/SkeletonBoss_pfb": "Orvek_EnemyCom_Huge_SkeletonBoss",
+    "SlimeBoss/SlimeBossVirulent_pfb": "Orvek_EnemyCom_Huge_SlimeBoss",
+    "SlimeBoss/SlimeBossFiery_pfb": "Orvek_EnemyCom_Huge_SlimeBoss",
+    "AncientSlime/AncientSlime_pfb": "Orvek_EnemyCom_Huge_AncientSlime",
+}
+
 # Templates the controllers create by path; each must exist and some must carry a component.
 TEMPLATES = {
     "FBX/Character/GoblinArcher/Arrow_pfb.json": "Orvek_S_Parabola_Arrow",
@@ -168,6 +186,8 @@ TEMPLATES = {
     "FBX/Character/Treasurebox/Treasurebox_pfb.json": "Orvek_S_AutoDetectionTreasureForAward",
     "FBX/Character/Treasurebox/QuestBox_pfb.json": "Orvek_S_AutoDetectionTreasureForQuest",
     "Prefabs/magic ball/magic ball_pfb.json": None,
+    "Prefabs/Crystal/Crystal_pfb.json": "Orvek_Crystal",
+    "Prefabs/AncientSlime/PoisonBall_Green_pfb.json": "Orvek_PoisonousBall",
     "Prefabs/attack/attack_01.json": None,
     "Prefabs/blood/blood_02.json": None,
     "Prefabs/mainbuff/qualm/qualm_pfb.json": None,
@@ -239,7 +259,7 @@ class MonsterTest(unittest.TestCase):
                 self.assertEqual([e["function"] for e in events], order)  # once each, in order
                 self.assertLess(events[-1]["time"], recovery)
                 self.assertGreater(events[-1]["time"], 0.2 * recovery)  # a wind-up comes first
-                self.assertTrue(recovery - 0.05 <= m.clip_length("Attack01") <= recovery + 0.3)
+                self.assertTrue(0.75 * recovery <= m.clip_length("Attack01") <= recovery + 0.01)
 
     def test_skills_fit_their_running_times_and_deal_their_hits_within_them(self):
         for name, (_, _, _, _, skills) in ALL.items():
@@ -247,7 +267,7 @@ class MonsterTest(unittest.TestCase):
                 with self.subTest(name=name, skill=skill):
                     m = self.models[name]
                     timer = timer or m.clip_length(skill)
-                    self.assertTrue(timer - 0.01 <= m.clip_length(skill) <= timer + 0.3)
+                    self.assertTrue(0.75 * timer <= m.clip_length(skill) <= timer + 0.01)
                     seen = functions(m.clips[skill])
                     for f in order:
                         self.assertIn(f, seen)
@@ -310,6 +330,14 @@ class MonsterTest(unittest.TestCase):
             with self.subTest(name):
                 budget = BOSS_TRIANGLES if name in BOSSES else SMALL_TRIANGLES
                 self.assertLessEqual(len(m.triangles(None)[0]), 1.3 * budget)
+
+    def test_each_monster_template_carries_its_controller_over_its_model(self):
+        for path, controller in CONTROLLERS.items():
+            with self.subTest(path):
+                with open(os.path.join(self.out, "FBX/Character", path + ".json")) as f:
+                    doc = json.load(f)
+                self.assertEqual([c["type"] for c in doc["components"]], [controller])
+                self.assertTrue(os.path.exists(os.path.join(self.out, doc["template"] + ".glb")))
 
     def test_the_templates_the_controllers_create_exist(self):
         for path, component in TEMPLATES.items():

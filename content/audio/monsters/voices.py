@@ -120,6 +120,10 @@ SOUNDS = {
 }
 
 
+# Events the code asks for by a name of its own, and the sound each one plays.
+ALIASES = {"crea_ancientslime_skill03_1": "Slime_Burst"}
+
+
 def sound_event(name, clips, volume=1.0):
     return template(
         obj(
@@ -142,3 +146,6 @@ def bake(out):
             out.wav(path, x)
             clips.append(path)
         out.json(f"SoundEvent/Monster/{name}.json", sound_event(name, clips))
+        for alias, sound in ALIASES.items():
+            if sound == name:
+                out.json(f"SoundEvent/{alias}.json", sound_event(alias, clips))

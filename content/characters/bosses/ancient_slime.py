@@ -7,7 +7,7 @@ Each skill swells or crouches for most of a second before anything comes out of 
 
 import numpy as np
 
-from kit.creature import beats, shaded
+from kit.creature import beats, monster_template, shaded
 from kit.gltf import Model
 from kit.mesh import blob, merge
 from kit.scene import component, obj, template
@@ -18,7 +18,7 @@ USES = ["characters/monsters/slime", "effects/monsters"]
 FOLDER = "FBX/Character/AncientSlime/"
 MODEL = FOLDER + "AncientSlime_pfb"
 FX = "Prefabs/AncientSlime/"
-ANCIENT = jelly.Jelly(1.4, 2.0, "#2e8a8a", "#ffe040", "#101a20", 20, "Monster/SlimeKing", 2.0)
+ANCIENT = jelly.Jelly(1.4, 2.0, "#2e8a8a", "#ffe040", "#101a20", 20, "Monster/SlimeKing", (1.2, 0.8))
 POISONS = {0: ("Green", "#7ad040"), 1: ("Red", "#e0402a"), 2: ("Purple", "#a050e0")}  # by poison cloud type
 LENGTHS = {"SkillAtomiser": 3.0, "SkillPoisonCloud": 3.0, "SkillSprint": 3.6}
 
@@ -79,9 +79,25 @@ def cloud(color):
     )
 
 
+def ancient_fields():
+    """What the ancient slime's controller is given on its template: its ball kinds and effects."""
+    return dict(
+        ballPfbs=[f"{FX}PoisonBall_{name}_pfb" for name, _ in POISONS.values()],
+        ballTypes=list(POISONS),
+        ballDurationTimes=[6.0] * len(POISONS),
+        m_AtomiserEffectPfb=FX + "Atomiser_pfb",
+        m_SprintEffectPfb=FX + "Sprint_pfb",
+        m_SprintEffectCollider=FX + "SprintTrail_pfb",
+    )
+
+
+# Cloud layers and tags by poison: what the hero's cloud checks look for.
+CLOUDS = {0: ("PoisonousCloud", "tagGreenCloud"), 1: ("Slurry", "tagRedCloud"), 2: ("PoisonousCloud", "tagPurpleCloud")}
+
+
 def bake(out):
     j = ANCIENT
-    model = Model("AncientSlime_pfb", skeleton(j))
+    model = Model("AncientSlime_Model", skeleton(j))
     crown = jelly.crown(j, color="#8a7a40", gem="#60ff90", points=7)
     mesh = merge(jelly.body(j, seed=9), crown)
     model.add("AncientSlime", shaded(mesh, height=j.height), material=FOLDER + "MAT_AncientSlime", blend=0.4)
@@ -90,13 +106,20 @@ def bake(out):
         if c.name == "Death01":  # the ancient one takes its time to sink away
             c.length = 3.0
     model.clips = melt + [atomiser(j), volley(j), sprint(j)]
-    out.glb(MODEL + ".glb", model)
+    out.glb(FOLDER + "AncientSlime_Model.glb", model)
+    out.json(
+        MODEL + ".json",
+        monster_template("AncientSlime_pfb", FOLDER, "Orvek_EnemyCom_Huge_AncientSlime", **ancient_fields()),
+    )
     out.material(FOLDER + "MAT_AncientSlime.json", shader="Lit", blend="alpha")
     out.note(f"ancient slime: {model.triangles()} triangles")
     out.material(FX + "MAT_PoisonBall.json", shader="UnlitVertexColor")
+    trail = obj("SprintTrail_pfb", cloud("#e0402a"), layer="Slurry", tag="tagRedCloud")
+    out.json(FX + "SprintTrail_pfb.json", template(trail))
     for kind, (name, color) in POISONS.items():
         cloud_path = f"{FX}PoisonCloud_{name}_pfb"
-        out.json(cloud_path + ".json", template(obj(f"PoisonCloud_{name}_pfb", cloud(color))))
+        layer, tag = CLOUDS[kind]
+        out.json(cloud_path + ".json", template(obj(f"PoisonCloud_{name}_pfb", cloud(color), layer=layer, tag=tag)))
         ball = blob(0.25, detail=1, lumpiness=0.2, seed=kind).paint(color, 0.1, kind)
         out.glb(
             f"{FX}PoisonBall_{name}_Model.glb",

@@ -10,7 +10,7 @@ import numpy as np
 
 from kit import brawl
 from kit.biped import biped
-from kit.creature import Look, on_off, scaled_proportions, shaded
+from kit.creature import Look, monster_template, on_off, scaled_proportions, shaded
 from kit.gltf import Model
 from kit.mesh import blob, box, hull, lathe, merge
 
@@ -138,9 +138,9 @@ def clips(s, voice="Monster/Chieftain"):
     attack = brawl.strike(
         s,
         "Attack01",
-        0.8,
-        0.4,
-        0.52,
+        0.6,
+        0.38,
+        0.5,
         back,
         jab,
         after,
@@ -148,8 +148,8 @@ def clips(s, voice="Monster/Chieftain"):
         twist=35,
         events=[
             (0.05, "PlayAudio", "Monster/Goblin_Attack"),
-            (0.45, "PlayAudio", "fx_sword_swing"),
-            (0.52, "OnHit_Attack"),
+            (0.43, "PlayAudio", "fx_sword_swing"),
+            (0.5, "OnHit_Attack"),
         ],
     )
     prink = brawl.strike(
@@ -201,7 +201,8 @@ def roar(s, voice):
 
 
 def whirlwind(s, voice):
-    """Crouch with the spear swept back, then spin across the ground two turns a second."""
+    """Crouch with the spear swept back, spin across the ground two turns a second, then stagger
+    about dizzy for the three seconds the controller leaves him open."""
     w = brawl.arms
     out_arm = w(
         ((-0.95, 0.0, 0.2), (-0.95, 0.0, 0.3), (-0.95, 0.0, 0.3)),
@@ -210,8 +211,8 @@ def whirlwind(s, voice):
     )
     ready = brawl.pose(s, brawl.crouched(s, s.crouch), brawl.torso(lean=s.lean))
     coil = brawl.pose(s, brawl.crouched(s, 0.14), brawl.torso(lean=20, twist=60), arm=out_arm)
-    keys = [(0, ready, "smooth"), (0.8, coil, "smooth")]
-    start, stop = 1.0, 4.8
+    keys = [(0, ready, "smooth"), (0.6, coil, "smooth")]
+    start, stop = 0.8, 2.5
     t, angle = start, 0.0
     while t <= stop + 1e-6:
         p = brawl.pose(s, brawl.crouched(s, 0.1), brawl.torso(lean=10, twist=-20), arm=out_arm)
@@ -219,12 +220,16 @@ def whirlwind(s, voice):
         keys.append((round(t, 3), p, "linear"))
         t += 0.1
         angle -= 72  # two turns a second
-    dizzy = brawl.pose(s, brawl.crouched(s, 0.08), brawl.torso(lean=15, side=8, head=10))
-    keys += [(5.1, dizzy, "out"), (TIMERS["Wind"], ready, "smooth")]
+    for i, t in enumerate(np.arange(stop + 0.3, TIMERS["Wind"] - 0.3, 0.5)):
+        side = 10 if i % 2 else -10
+        keys.append(
+            (round(t, 2), brawl.pose(s, brawl.crouched(s, 0.08), brawl.torso(lean=15, side=side, head=10)), "smooth")
+        )
+    keys.append((TIMERS["Wind"], ready, "smooth"))
     events = [
         (0.1, "PlayAudio", voice + "_Roar"),
         (start - 0.1, "OnSkillParticle_Wind", 1),
-        (start + 0.3, "OnSkillParticle_Wind", 2),
+        (start + 0.2, "OnSkillParticle_Wind", 2),
     ]
     events += [(stop, "OnSkillParticle_Wind", 0)] + on_off("OnSkillMove_Wind", start, stop)
     events += [(round(x, 2), "OnSkillHit_Wind") for x in np.arange(start + 0.3, stop, 0.7)]
@@ -245,8 +250,9 @@ def bake(out):
         )
         gear = [goblin.in_hand(spear(), skel, "R", 0.0), off, armour(look, c["paint"])]
         mesh = goblin.body(skel, look, gear=gear, ear_span=0.5, hat=helm(look), p=P)
-        model = Model(name, skel)
+        model = Model(name.replace("_pfb", "_Model"), skel)
         model.add(name.replace("_pfb", ""), shaded(mesh, height=P.top * 1.2), material=FOLDER + "MAT_GoblinBoss")
         model.clips = clips(s)
-        out.glb(FOLDER + name + ".glb", model)
+        out.glb(FOLDER + name.replace("_pfb", "_Model") + ".glb", model)
+        out.json(FOLDER + name + ".json", monster_template(name, FOLDER, "Orvek_EnemyCom_Huge_GoblinBoss"))
         out.note(f"{name}: {model.triangles()} triangles")

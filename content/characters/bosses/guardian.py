@@ -6,7 +6,7 @@ Its swing, barrage, charge and sweep are the giant's, slower still and plainly w
 hero can read them and step out of the way; its charge raises dust while it runs.
 """
 
-from kit.creature import Look
+from kit.creature import Look, monster_template
 
 from characters.monsters.giant import giant
 
@@ -55,6 +55,7 @@ def bake(out):
             name=name, folder=FOLDER, scale=1.9, weapon="sword", voice="Monster/Guardian", rush_dust=True, **parts
         )
         model, material = giant.build(k)
-        out.glb(FOLDER + name + ".glb", model)
+        out.glb(FOLDER + name.replace("_pfb", "_Model") + ".glb", model)
+        out.json(FOLDER + name + ".json", monster_template(name, FOLDER, "Orvek_EnemyCom_Huge_GiantBoss"))
         out.material(material + ".json", shader="Lit")
         out.note(f"{name}: {model.triangles()} triangles")

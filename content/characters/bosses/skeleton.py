@@ -10,7 +10,7 @@ import numpy as np
 
 from kit import brawl
 from kit.biped import biped
-from kit.creature import Look, head, humanoid, scaled_proportions, shaded
+from kit.creature import Look, head, humanoid, monster_template, retimed, scaled_proportions, shaded
 from kit.gltf import Model
 from kit.mesh import box, hull, lathe, merge
 
@@ -37,7 +37,13 @@ LOOK = Look(
     hands=1.1,
 )
 ATTACK_RECOVERY = 3.0
-TIMERS = {"RoundAttack": 2.6, "Hold": 7.3, "Roar": 2.9, "RoarAttack": 2.0}
+TIMERS = {
+    "RoundAttack": 2.6,
+    "Hold": 6.0,
+    "HoldAttack": 1.3,
+    "Roar": 2.9,
+    "RoarAttack": 2.0,
+}  # the Hold charges, then bursts
 
 
 def ribs_and_crown():
@@ -130,7 +136,7 @@ def clips(s, voice="Monster/Skeleton"):
     return brawl.locomotion(s, run_sound="mat_footstep_dirt_reg") + [
         attack,
         round_,
-        hold(s, voice),
+        *hold(s, voice),
         roar(s, voice),
         roar_blow,
         brawl.death(s, 1.6, P.hip, [(0.0, "PlayAudio", voice + "_Death")]),
@@ -191,7 +197,7 @@ def hold(s, voice):
     )
     ready = brawl.pose(s, brawl.crouched(s, s.crouch), brawl.torso(lean=s.lean))
     keys = [(0, ready, "smooth")]
-    for i, t in enumerate(np.arange(0.8, 5.8, 0.25)):
+    for i, t in enumerate(np.arange(0.8, 5.9, 0.25)):
         keys.append(
             (
                 round(t, 2),
@@ -204,16 +210,21 @@ def hold(s, voice):
                 "smooth",
             )
         )
+    keys.append((TIMERS["Hold"], keys[-1][1], "smooth"))
+    events = [(0.2, "PlayAudio", voice + "_Roar"), (0.8, "OnSkillParticle_Hold", 1)]
+    charge = brawl.with_props(brawl.beats("Skill_Hold", TIMERS["Hold"], keys, wrap="hold", events=events, skel=s.skel))
+    # The burst that ends it: the raised fists drive down into the ground.
     burst = brawl.pose(s, brawl.crouched(s, 0.2), brawl.torso(lean=30), {"root": (0, -0.2, 0.1)}, arm=slam)
-    keys += [(6.0, burst, "in"), (6.5, burst, "smooth"), (TIMERS["Hold"], ready, "smooth")]
-    events = [
-        (0.2, "PlayAudio", voice + "_Roar"),
-        (0.8, "OnSkillParticle_Hold", 1),
-        (6.0, "OnSkillHit_Hold"),
-        (6.0, "OnSkillParticle_Hold", 2),
-        (6.0, "PlayAudio", "Monster/Ground_Slam"),
+    keys = [
+        (0, keys[-1][1], "smooth"),
+        (0.5, burst, "in"),
+        (0.8, burst, "smooth"),
+        (TIMERS["HoldAttack"], ready, "smooth"),
     ]
-    return brawl.with_props(brawl.beats("Skill_Hold", TIMERS["Hold"], keys, events=events, skel=s.skel))
+    events = [(0.5, "OnSkillHit_Hold"), (0.5, "OnSkillParticle_Hold", 2), (0.5, "PlayAudio", "Monster/Ground_Slam")]
+    return charge, brawl.with_props(
+        brawl.beats("Skill_HoldAttack", TIMERS["HoldAttack"], keys, events=events, skel=s.skel)
+    )
 
 
 def roar(s, voice):
@@ -246,9 +257,10 @@ def bake(out):
         ribs_and_crown(),
         goblin.in_hand(staff().turn(z=90), skel, "R", 0.0),
     )
-    model = Model("SkeletonBoss_pfb", skel)
+    model = Model("SkeletonBoss_Model", skel)
     model.add("SkeletonBoss", shaded(mesh, height=P.top * 1.1), material=FOLDER + "MAT_SkeletonBoss")
-    model.clips = clips(s)
-    out.glb(MODEL + ".glb", model)
+    model.clips = [retimed(c, ATTACK_RECOVERY) if c.name == "Attack01" else c for c in clips(s)]
+    out.glb(FOLDER + "SkeletonBoss_Model.glb", model)
+    out.json(MODEL + ".json", monster_template("SkeletonBoss_pfb", FOLDER, "Orvek_EnemyCom_Huge_SkeletonBoss"))
     out.material(FOLDER + "MAT_SkeletonBoss.json", shader="Lit")
     out.note(f"skeleton boss: {model.triangles()} triangles")

@@ -12,7 +12,7 @@ import numpy as np
 
 from kit import brawl
 from kit.biped import biped
-from kit.creature import Look, head, humanoid, on_off, scaled_proportions, shaded
+from kit.creature import Look, head, humanoid, monster_template, on_off, retimed, scaled_proportions, shaded
 from kit.gltf import Model
 from kit.mesh import blob, box, hull, lathe, merge
 from kit.palette import shift
@@ -47,7 +47,8 @@ class Kin:
     armour: str | None = None  # a breastplate, pauldrons and a horned helm in this colour
     glow: str | None = None  # eyes that glow in this colour
     voice: str = "Monster/Giant"
-    rush_dust: bool = False  # the charge switches a dust effect on and off
+    controller: str = "Orvek_EnemyCom_Small_Giant"
+    rush_dust: bool = True  # the charge switches a dust effect on and off
 
 
 def in_right_hand(mesh, skel):
@@ -336,20 +337,21 @@ def clips(k: Kin, s, p):
     ]
 
 
-def build(k: Kin, extra_clips=()):
+def build(k: Kin):
     p = scaled_proportions(k.scale)
     skel = biped(p)
     s = style(skel)
-    model = Model(k.name, skel)
+    model = Model(k.name.replace("_pfb", "_Model"), skel)
     material = k.folder + "MAT_" + k.name.replace("_pfb", "")
     model.add(k.name.replace("_pfb", ""), shaded(body(k, skel, p), height=p.top * 1.1), material=material)
-    model.clips = clips(k, s, p) + [make(s) for make in extra_clips]
+    model.clips = [retimed(c, ATTACK_RECOVERY) if c.name == "Attack01" else c for c in clips(k, s, p)]
     return model, material
 
 
 def bake(out):
     k = Kin()
     model, material = build(k)
-    out.glb(k.folder + k.name + ".glb", model)
+    out.glb(k.folder + k.name.replace("_pfb", "_Model") + ".glb", model)
+    out.json(k.folder + k.name + ".json", monster_template(k.name, k.folder, k.controller))
     out.material(material + ".json", shader="Lit")
     out.note(f"giant: {model.triangles()} triangles")

@@ -7,12 +7,13 @@ Its leap crouches, springs and lands with the hit; its shield goes up and stays 
 import numpy as np
 
 from kit import brawl, mathx
-from kit.creature import Look, head, humanoid, on_off, scaled_proportions, shaded
+from kit.creature import Look, head, humanoid, monster_template, on_off, retimed, scaled_proportions, shaded
 from kit.gltf import Model
 from kit.mesh import box, extrude, hull, lathe, merge
 from kit.palette import shift
 
-MODEL = "FBX/Character/Goblin/Goblin_pfb"
+FOLDER = "FBX/Character/Goblin/"
+MODEL = FOLDER + "Goblin_pfb"
 SKIN = "#7fae3a"
 JERKIN = "#b04a26"
 CLOTH = "#5a3b22"
@@ -112,20 +113,23 @@ STYLE = brawl.Style(walk=0.9, run=0.42, stride=30, bob=0.025, crouch=0.05, lean=
 def clips(s):
     w = brawl.arms
     left = s.left
-    attack = brawl.strike(
-        s,
-        "Attack01",
-        0.72,
-        windup=0.3,
-        hit=0.42,
-        arm_windup=w(((-0.35, 0.8, -0.3), (-0.1, 0.4, -0.9), (-0.1, 0.3, -0.95)), (0, 0.8, -0.5), left),
-        arm_strike=w(((-0.2, -0.1, 1), (-0.05, -0.55, 0.85), (0, -0.6, 0.8)), (0, -0.4, 1), left),
-        arm_follow=w(((-0.05, -0.8, 0.6), (0.3, -0.9, 0.3), (0.35, -0.9, 0.2)), (0.2, -1, 0.2), left),
-        events=[
-            (0.05, "PlayAudio", "Monster/Goblin_Attack"),
-            (0.36, "PlayAudio", "fx_sword_swing"),
-            (0.42, "OnHit_Attack"),
-        ],
+    attack = retimed(
+        brawl.strike(
+            s,
+            "Attack01",
+            0.72,
+            windup=0.3,
+            hit=0.42,
+            arm_windup=w(((-0.35, 0.8, -0.3), (-0.1, 0.4, -0.9), (-0.1, 0.3, -0.95)), (0, 0.8, -0.5), left),
+            arm_strike=w(((-0.2, -0.1, 1), (-0.05, -0.55, 0.85), (0, -0.6, 0.8)), (0, -0.4, 1), left),
+            arm_follow=w(((-0.05, -0.8, 0.6), (0.3, -0.9, 0.3), (0.35, -0.9, 0.2)), (0.2, -1, 0.2), left),
+            events=[
+                (0.05, "PlayAudio", "Monster/Goblin_Attack"),
+                (0.36, "PlayAudio", "fx_sword_swing"),
+                (0.42, "OnHit_Attack"),
+            ],
+        ),
+        ATTACK_RECOVERY,
     )
     return brawl.locomotion(s, walk_sound=None, run_sound="mat_footstep_dirt_reg") + [
         attack,
@@ -193,9 +197,10 @@ def bake(out):
 
     skel = biped(P)
     s = brawl.Style(**{**STYLE.__dict__, "skel": skel})
-    model = Model("Goblin_pfb", skel)
+    model = Model("Goblin_Model", skel)
     model.add("Goblin", shaded(body(skel), height=1.2), material="FBX/Character/Goblin/MAT_Goblin")
     model.clips = clips(s)
-    out.glb(MODEL + ".glb", model)
+    out.glb(FOLDER + "Goblin_Model.glb", model)
+    out.json(MODEL + ".json", monster_template("Goblin_pfb", FOLDER, "Orvek_EnemyCom_Small_Goblin"))
     out.material("FBX/Character/Goblin/MAT_Goblin.json", shader="Lit")
     out.note(f"goblin: {model.triangles()} triangles")

@@ -20,7 +20,7 @@ class Jelly:
     mouth: str = "#20304a"
     sides: int = 14
     voice: str = "Monster/Slime"  # sound events: _Hop, _Attack, _Death
-    pace: float = 1.0  # how much slower than the slime its attack winds up
+    attack: tuple = (0.6, 0.38)  # the slam clip's length (its attack recovery) and its moment of contact
 
 
 def skeleton(j: Jelly):
@@ -128,19 +128,19 @@ def clips(j: Jelly, breath_effect=True, talk=None):
     coil = sq(j, 0.45, 0, lean=-10)
     leap = sq(j, -0.35, j.height * 0.5, lean=25)
     slam = sq(j, 0.55, 0, lean=30)
-    k = j.pace
+    length, hit = j.attack
     out.append(
         beats(
             "Attack01",
-            0.7 * k,
+            length,
             [
                 (0, ready, "smooth"),
-                (0.22 * k, coil, "smooth"),
-                (0.34 * k, leap, "out"),
-                (0.44 * k, slam, "in"),
-                (0.7 * k, ready, "smooth"),
+                (hit * 0.5, coil, "smooth"),
+                (hit * 0.77, leap, "out"),
+                (hit, slam, "in"),
+                (length, ready, "smooth"),
             ],
-            events=[(0.05, "PlayAudio", voice + "_Attack"), (round(0.44 * k, 3), "OnHit_Attack")],
+            events=[(0.05, "PlayAudio", voice + "_Attack"), (hit, "OnHit_Attack")],
         )
     )
     out.append(

@@ -1,7 +1,7 @@
 """The slime: a sky-blue jelly, knee-high, that hops, belches poison and, cornered, swells until it
 bursts. Its breath comes on and off with the belch; its sacrifice bursts, then it is gone."""
 
-from kit.creature import beats, shaded
+from kit.creature import beats, monster_template, shaded
 from kit.gltf import Model
 
 from . import jelly
@@ -36,9 +36,10 @@ def sacrifice(j):
 
 def bake(out):
     j = SLIME
-    model = Model("Slime_pfb", jelly.skeleton(j))
+    model = Model("Slime_Model", jelly.skeleton(j))
     model.add("Slime", shaded(jelly.body(j), height=j.height), material=FOLDER + "MAT_Slime", blend=0.15)
     model.clips = jelly.clips(j) + [jelly.breath(j, "PoisonBreath", BREATH, 4, j.voice), sacrifice(j)]
-    out.glb(MODEL + ".glb", model)
+    out.glb(FOLDER + "Slime_Model.glb", model)
+    out.json(MODEL + ".json", monster_template("Slime_pfb", FOLDER, "Orvek_EnemyCom_Small_Slime"))
     out.material(FOLDER + "MAT_Slime.json", shader="Lit")
     out.note(f"slime: {model.triangles()} triangles")
