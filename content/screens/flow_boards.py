@@ -105,6 +105,9 @@ def entry():
     return scene(
         "Orvek_Entry",
         [
+            # The lifecycle monitor and the advertisement facade live from here to the end of the game.
+            obj("ApplicationMonitor", component("Orvek_S_ApplicationMonitor")),
+            obj("PavoroEasy", component("PavoroEasy")),
             obj(
                 "Entry",
                 component("Orvek_TimerInstance"),

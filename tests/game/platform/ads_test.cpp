@@ -5,6 +5,7 @@
 #include "game/platform/pavoro.h"
 #include "game/platform/quorvel_ads.h"
 #include "game/platform/web_view.h"
+#include "game/screens/flow/links.h"
 #include "loopback_http.h"
 #include "platform_fixture.h"
 
@@ -50,7 +51,7 @@ protected:
 TEST_F(Ads, ThePromotionPageIsShownWhenTheTitleAsksOnceItHasLoaded) {
     server.Serve(kConfigPath, {200, R"({"adsType": 0})", false});
     StartFacade();
-    PavroPlugin::Show(true);  // the title's logo time has run out, before the page is ready
+    PlatformBridges::ShowAd(true);  // the title asks, through its bridge, before the page is ready
     EXPECT_TRUE(PavoroEasy::instance->m_wait_to_show);
     ASSERT_TRUE(StepUntil([&] { return PageShown(); }));
     EXPECT_FALSE(PavoroEasy::instance->m_wait_to_show);
@@ -63,7 +64,7 @@ TEST_F(Ads, ThePromotionPageIsShownWhenTheTitleAsksOnceItHasLoaded) {
     PressBack();
     EXPECT_FALSE(PageShown());  // hidden, not closed
     EXPECT_EQ(Panel()->Page(), "<html>promotion</html>");
-    PavroPlugin::Show(true);
+    PlatformBridges::ShowAd(true);
     EXPECT_TRUE(PageShown());
     EXPECT_EQ(AdFailures(), 0);
 }
@@ -71,8 +72,8 @@ TEST_F(Ads, ThePromotionPageIsShownWhenTheTitleAsksOnceItHasLoaded) {
 TEST_F(Ads, TheMobileAdsServiceIsAskedWhenTheConfigurationSaysSo) {
     server.Serve(kConfigPath, {200, R"({"adsType": 1, "adsTestDeviceIds": "a,b"})", false});
     StartFacade();
-    PavroPlugin::Show(true);
-    PavroPlugin::Show(true);  // two requests before an ad is ready make one ad
+    PlatformBridges::ShowAd(true);
+    PlatformBridges::ShowAd(true);  // two requests before an ad is ready make one ad
     ASSERT_TRUE(StepUntil([&] { return AdFailures() > 0; }));
     StepFor(std::chrono::milliseconds(50));
     EXPECT_EQ(AdFailures(), 1);  // the stand-in service never has an ad

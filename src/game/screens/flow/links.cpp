@@ -6,11 +6,16 @@
 
 void PlatformBridges::LogEvent(std::string_view event, std::string_view value, std::string_view valueName) {
     engine::log::Info("event {} {}={}", event, valueName, value);
+    if (Installed().logEvent) Installed().logEvent(event, value, valueName);
 }
 
-void PlatformBridges::ShowAd(bool) {}
+void PlatformBridges::ShowAd(bool full) {
+    if (Installed().showAd) Installed().showAd(full);
+}
 
-void PlatformBridges::HideAd() {}
+void PlatformBridges::HideAd() {
+    if (Installed().hideAd) Installed().hideAd();
+}
 
 void PlatformBridges::OpenPage(std::string_view hostSetting, std::string_view path) {
     std::string host = engine::Settings::Get(hostSetting);

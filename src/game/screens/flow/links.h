@@ -1,7 +1,7 @@
 #pragma once
 // What the boards need of co-op and of the platform bridges. Until the co-op layer fills CoopScreens in, every
 // query answers that nothing is networked and every command does nothing, so solo play goes on with no message
-// and no delay. The platform bridges have no service behind them in this build.
+// and no delay. The platform services fill the platform bridges in.
 
 #include <functional>
 #include <string>
@@ -41,9 +41,23 @@ struct CoopScreens {
     static bool IsNetScene(std::string_view scene) { return scene.substr(0, 16) == "Orvek_Scene_Net_"; }
 };
 
-/// The analytics bridge and the advertisement chain: neither changes game state, and neither is wired here.
+/// The analytics bridge and the advertisement chain: neither changes game state. The platform services fill the
+/// hooks; unfilled, events only go to the log and ads are never shown.
 struct PlatformBridges {
-    static inline bool bNetworkVersionSuccess = false;  // the co-op version file was read
+    struct Hooks {
+        std::function<void(std::string_view event, std::string_view value, std::string_view valueName)> logEvent;
+        std::function<void(bool full)> showAd;
+        std::function<void()> hideAd;
+        std::function<bool()> networkVersionSuccess;  // the co-op version file was read
+    };
+    static Hooks& Installed() {
+        static Hooks hooks;
+        return hooks;
+    }
+
+    static bool bNetworkVersionSuccess() {
+        return Installed().networkVersionSuccess && Installed().networkVersionSuccess();
+    }
     static void LogEvent(std::string_view event, std::string_view value, std::string_view valueName);
     static void ShowAd(bool full);
     static void HideAd();

@@ -202,7 +202,7 @@ void Orvek_UI_Map::CheckConnection() {
             reconnectInterval = 10;
             TryToConnect();
         }
-    } else if (PlatformBridges::bNetworkVersionSuccess) {
+    } else if (PlatformBridges::bNetworkVersionSuccess()) {
         NewVersionTip();
     }
 }
