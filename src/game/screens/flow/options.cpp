@@ -32,11 +32,7 @@ void Orvek_UI_Option::Describe(engine::Schema& s) {
 }
 
 void Orvek_UI_Option::ShowSwitches() {
-    const bool music = Orvek_S_AudioManager::bMusic(), sound = Orvek_S_AudioManager::bSound();
-    flow::SetActive(musicOnObj.Get(), !music);
-    flow::SetActive(musicOffObj.Get(), music);
-    flow::SetActive(soundOnObj.Get(), !sound);
-    flow::SetActive(soundOffObj.Get(), sound);
+    flow::ShowSoundSwitches(musicOnObj.Get(), musicOffObj.Get(), soundOnObj.Get(), soundOffObj.Get());
 }
 
 void Orvek_UI_Option::OnStart() {

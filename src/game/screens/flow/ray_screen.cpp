@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderable.h"
 #include "engine/scene/time.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/core/text/font3d.h"
 
 namespace flow {
@@ -45,6 +46,15 @@ void SetClipSpeed(engine::Object* obj, std::string_view clip, float speed) {
 
 void SetActive(engine::Object* obj, bool active) {
     if (obj) obj->SetActive(active);
+}
+
+void ShowSoundSwitches(engine::Object* musicOn, engine::Object* musicOff, engine::Object* soundOn,
+                       engine::Object* soundOff) {
+    const bool music = Orvek_S_AudioManager::bMusic(), sound = Orvek_S_AudioManager::bSound();
+    SetActive(musicOn, !music);
+    SetActive(musicOff, music);
+    SetActive(soundOn, !sound);
+    SetActive(soundOff, sound);
 }
 
 std::string MaterialName(engine::Object* obj) {

@@ -30,6 +30,10 @@ bool ClipPlaying(engine::Object* obj, std::string_view clip);
 void StopClips(engine::Object* obj);
 void SetClipSpeed(engine::Object* obj, std::string_view clip, float speed);
 void SetActive(engine::Object* obj, bool active);
+/// The music and sound buttons of the options and pause boards: each shows the switch that turns its sound the
+/// other way.
+void ShowSoundSwitches(engine::Object* musicOn, engine::Object* musicOff, engine::Object* soundOn,
+                       engine::Object* soundOff);
 /// The name of the material the object's picture (its renderer, or the first below it) draws with; empty
 /// without one.
 std::string MaterialName(engine::Object* obj);
