@@ -25,7 +25,7 @@ FOLDERS = (
     "UI/",
     "Prefabs/",
 )
-SUFFIXES = ("", ".glb", ".json", ".txt")
+SUFFIXES = ("", ".glb", ".json", ".anim.json", ".txt")
 
 
 def bake_all(root):
