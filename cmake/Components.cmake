@@ -1,10 +1,11 @@
 # Component classes register themselves from static objects in their own sources. A game library is
 # therefore linked whole, or the linker would drop the registrations that nothing else refers to.
-# The override, rather than $<LINK_LIBRARY:...>, lets the same library also arrive through another one.
+# The archive is named once, whole, ahead of everything else; where it also arrives through another library, that
+# later plain mention adds nothing. (Marking every mention whole would define its symbols twice.)
 function(skarnvale_link_whole target)
   foreach(lib ${ARGN})
     target_link_libraries(${target} PRIVATE ${lib})
-    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
+    target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive $<TARGET_FILE:${lib}> -Wl,--no-whole-archive")
   endforeach()
 endfunction()
 

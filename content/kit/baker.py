@@ -1,7 +1,7 @@
 """The bake: finds every content module with a `bake(out)` function and runs the changed ones in
 parallel, each writing its files through an `Output` into the assets folder.
 
-A module is baked again when its folder or the kit changes (a stamp per module holds the hash),
+A module is baked again when its folder, a folder it names as used, or the kit changes (a stamp per module holds the hash),
 or when one of its files has gone. Writes are atomic and skipped when the bytes are unchanged.
 """
 
@@ -136,11 +136,24 @@ def _tree_hash(h, folder, recurse, content):
 
 
 def source_hash(module_file, content=CONTENT):
-    """The module's own folder (its helpers, SVGs) and the whole kit."""
+    """The module's own folder (its helpers, SVGs), the folders it names in a line
+    `USES = ["characters/monsters/giant", ...]` (the kin it is built from), and the whole kit."""
     h = hashlib.sha256()
     _tree_hash(h, os.path.dirname(module_file), False, content)
+    for folder in _uses(module_file):
+        full = os.path.normpath(os.path.join(content, folder))
+        if os.path.commonpath([full, content]) == content and os.path.isdir(full):
+            _tree_hash(h, full, False, content)
     _tree_hash(h, KIT, True, content)
     return h.hexdigest()
+
+
+def _uses(module_file):
+    with open(module_file, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("USES = ["):
+                return [u.strip().strip("\"'") for u in line.split("[", 1)[1].split("]")[0].split(",") if u.strip()]
+    return []
 
 
 def _bake_one(args):

@@ -29,6 +29,7 @@ class Part:
     skinned: bool = True
     material: str | None = None  # the material resource this part is drawn with
     uvs: np.ndarray | None = None  # (F, 3, 2) texture coordinates, v from the bottom
+    blend: float = 0.05  # metres over which skin weights cross between bones; jelly wants more
 
 
 @dataclass
@@ -38,13 +39,13 @@ class Model:
     parts: list = field(default_factory=list)
     clips: list = field(default_factory=list)
 
-    def add(self, name, mesh, skinned=None, material=None, uvs=None):
+    def add(self, name, mesh, skinned=None, material=None, uvs=None, blend=0.05):
         if not len(mesh):
             raise ValueError(f"{self.name}: part {name} has no triangles")
         if not material:
             raise ValueError(f"{self.name}: part {name} names no material")
         skinned = self.skeleton is not None if skinned is None else skinned
-        self.parts.append(Part(name, mesh, skinned, material, uvs))
+        self.parts.append(Part(name, mesh, skinned, material, uvs, blend))
         return self
 
     def triangles(self):
@@ -132,7 +133,7 @@ def to_glb(model: Model) -> bytes:
             uv = np.asarray(part.uvs, dtype=np.float64).reshape(-1, 2)
             attrs["TEXCOORD_0"] = buf.add(_f32(np.stack([uv[:, 0], 1 - uv[:, 1]], axis=1)), FLOAT, 2, ARRAY_BUFFER)
         if part.skinned:
-            joints, weights = skin_weights(m, skel)
+            joints, weights = skin_weights(m, skel, part.blend)
             attrs["JOINTS_0"] = buf.add(joints.astype("<u2"), USHORT, 4, ARRAY_BUFFER)
             attrs["WEIGHTS_0"] = buf.add(_f32(weights), FLOAT, 4, ARRAY_BUFFER)
         materials.append(

@@ -127,7 +127,9 @@ std::unique_ptr<Game> Game::Start(const GameOptions& options, std::optional<uint
     engine::Random::Seed(seed ? *seed : std::random_device()());
     game->world = std::make_unique<engine::World>();
     game->media = std::make_unique<Media>();
-    if (!game->media->renderer.Init()) {
+    // Multisampling is a setting: Mesa's software renderer keeps its frame rate only without it.
+    engine::RendererSettings renderSettings{.samples = static_cast<int>(engine::Settings::GetInt("multisampling", 4))};
+    if (!game->media->renderer.Init(renderSettings)) {
         error.clear();  // the renderer has said why
         return nullptr;
     }

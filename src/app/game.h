@@ -43,8 +43,12 @@ public:
     bool SavePicture(const std::filesystem::path& file);
     /// Ends the game as closing the window does: every destroy hook runs with the world quitting.
     void Quit();
-    /// The real-time loop, until the window closes.
-    int Run() { return host->Run(); }
+    /// The real-time loop, until the window closes; the world has quit when it returns.
+    int Run() {
+        int status = host->Run();
+        quit = true;
+        return status;
+    }
 
 private:
     Game() = default;

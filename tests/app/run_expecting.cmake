@@ -1,5 +1,5 @@
 # Runs a program and checks how it ended: cmake -DCOMMAND=a;b;c -DSTATUS=nonzero|0 -DPATTERN=regex
-#   [-DONE_LINE=ON] [-DSTDIN=file] [-DEXPECT_FILE=path] [-DENV=NAME=VALUE|NAME=VALUE...] -P run_expecting.cmake
+#   [-DONE_LINE=ON] [-DSTDIN=file] [-DEXPECT_FILE=path] [-DEXPECT_ABSENT=path] [-DENV=NAME=VALUE|NAME=VALUE...] -P run_expecting.cmake
 # PATTERN is matched against standard error (and output); ONE_LINE asks that standard error be a single line.
 string(REPLACE "|" ";" pairs "${ENV}")
 foreach(pair ${pairs})
@@ -36,4 +36,8 @@ if(ONE_LINE)
 endif()
 if(EXPECT_FILE AND NOT EXISTS "${EXPECT_FILE}")
   message(FATAL_ERROR "expected ${EXPECT_FILE} to be written")
+endif()
+if(EXPECT_ABSENT AND EXISTS "${EXPECT_ABSENT}")
+  file(REMOVE "${EXPECT_ABSENT}")
+  message(FATAL_ERROR "expected ${EXPECT_ABSENT} not to be written")
 endif()

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -66,22 +67,27 @@ std::shared_ptr<engine::AnimationClip> WalkClip(const std::vector<std::string>& 
 class Drifter : public engine::Component {
 public:
     glm::vec3 velocity{0};
+    float halfSize = 45;
 
 private:
     void OnUpdate() override {
         engine::Object& o = Object();
         o.SetLocalPosition(o.LocalPosition() + velocity * engine::Time::DeltaTime());
-        if (glm::abs(o.LocalPosition().x) > 50) velocity.x = -velocity.x;
-        if (glm::abs(o.LocalPosition().z) > 50) velocity.z = -velocity.z;
+        if (glm::abs(o.LocalPosition().x) > halfSize) velocity.x = -velocity.x;
+        if (glm::abs(o.LocalPosition().z) > halfSize) velocity.z = -velocity.z;
     }
 };
 
+// The ground grows with the load, so that a bigger scene is more of the same, not the same place crowded.
+float HalfSize(const Load& load) { return 45 * std::sqrt(load.objects / 1000.f); }
+
 void Build(engine::World& world, const Load& load) {
     engine::Random::Seed(7);
+    const float half = HalfSize(load);
     int made = 0;
     for (int s = 0; s < load.skeletons; ++s) {
         engine::Object* root = world.CreateObject("Skeleton");
-        root->SetLocalPosition({engine::Random::Range(-40.f, 40.f), 0, engine::Random::Range(-40.f, 40.f)});
+        root->SetLocalPosition({engine::Random::Range(-half, half), 0, engine::Random::Range(-half, half)});
         // hips -> spine -> chest -> neck -> head; chest -> arm chains; hips -> leg chains
         std::vector<std::string> paths;
         auto bone = [&](engine::Object* parent, const std::string& parentPath, const std::string& name) {
@@ -111,13 +117,16 @@ void Build(engine::World& world, const Load& load) {
         animation->State("Walk").time = engine::Random::Range(0.f, 1.f);
         made += 1 + static_cast<int>(paths.size());
     }
-    bench::AddRayTargets(world, load.objects - made - 1, made);
+    bench::AddRayTargets(world, load.objects - made - 1, half);
+    // Most of the scenery stands still; one thing in ten wanders about.
+    int index = 0;
     for (engine::Object* root : world.Roots()) {
-        if (root->Name() != "Target") continue;
+        if (root->Name() != "Target" || index++ % 10 != 0) continue;
         auto* drifter = root->AddComponent<Drifter>();
         drifter->velocity = {engine::Random::Range(-1.f, 1.f), 0, engine::Random::Range(-1.f, 1.f)};
+        drifter->halfSize = half;
     }
-    bench::AddRayCaster(world, load.rays);
+    bench::AddRayCaster(world, load.rays, half);
 }
 
 int CountObjects(const engine::Object& o) {
@@ -150,9 +159,17 @@ double MedianStepMs(const Load& load, int steps) {
 
 int RunEngine(const std::vector<std::string>& args) {
     int steps = 600;
-    for (size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == "--steps") steps = std::max(10, std::atoi(args[i + 1].c_str()));
+    bool parts = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--steps" && i + 1 < args.size()) steps = std::max(10, std::atoi(args[i + 1].c_str()));
+        if (args[i] == "--parts") parts = true;
+    }
     std::printf("engine step\n");
+    if (parts) {
+        // The same scenes without rays, and without skeletons, to see which part grows faster than the load.
+        for (Load load : {Load{1000, 0, 0}, Load{1000, 30, 0}, Load{10000, 0, 0}, Load{10000, 300, 0}})
+            MedianStepMs(load, std::max(10, steps / 2));
+    }
     double one = MedianStepMs({1000, 30, 100}, steps);
     double ten = MedianStepMs({10000, 300, 1000}, std::max(10, steps / 5));
     double ratio = ten / one;

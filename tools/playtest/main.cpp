@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     CLI::App cli("Plays Skarnvale by a script with no window", "skarnvale-playtest");
     app::GameOptions options;
     app::AddGameOptions(cli, options);
+    cli.get_option("--data")->description("A save folder to start from; the script plays on a copy of it");
     uint64_t seed = 1;
     std::string scriptPath;
     cli.add_option("--seed", seed, "Seed of chance for the game and the monkey")->default_str("1");

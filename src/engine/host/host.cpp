@@ -22,7 +22,10 @@ Host::Host(Window& window, World& world) : window(window), world(world), driver(
 void Host::SetPaused(bool value) {
     if (paused == value) return;
     paused = value;
-    if (paused) driver.Feed().CancelAll();
+    if (paused) {
+        KeyFingers::ReleaseAll(driver.Feed());
+        driver.Feed().CancelAll();
+    }
     world.SetApplicationPaused(paused);
     clock.Reset();
 }

@@ -3,6 +3,10 @@
 // enabled and its object is active; it reads its object's world transform when a ray is cast, so it follows
 // animation. A scale of zero on one axis flattens it; a ray from inside a collider does not hit it. There are no
 // contacts or forces: the game asks rays only.
+//
+// Scene fields: every collider "isTrigger"; BoxCollider "center", "size"; SphereCollider "center", "radius"
+// (scaled by the largest axis of the object's scale); MeshCollider "mesh", whose triangles are hit from the
+// front only.
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -49,20 +53,32 @@ protected:
     void OnDisable() override;
     /// Called by setters: the shape is rebuilt before the next ray.
     void Changed();
-    virtual void Rebuild(const glm::mat4& localToWorld) const = 0;
+    /// Builds the shape under the transform's rotation and scale, around the object's origin; the ray caster
+    /// adds the translation, so that an object that only moves costs no rebuild.
+    virtual void Rebuild(const glm::mat3& linear) const = 0;
     /// Whether a part of the shape that the transform does not show (a mesh's content) changed.
     virtual bool ContentChanged() const { return false; }
 
-    mutable glm::vec3 boundCenter{0};
-    mutable float boundRadius = -1;  // below zero: nothing to hit
+    mutable glm::vec3 boundCenter{0};  // in world space
+    mutable float boundRadius = -1;    // below zero: nothing to hit
+    mutable glm::vec3 shapeCenter{0};  // the bounding sphere's centre less the translation
+    mutable glm::vec3 translation{0};
     bool watchesContent = false;
 
 private:
     friend struct Physics;
+    friend struct ColliderGrid;
     bool isTrigger = false;
     mutable bool stale = true;
     mutable uint64_t seenRevision = 0;
-    int activeIndex = -1;  // place in the list of active colliders
+    mutable glm::mat3 seenLinear{0};
+    // Where the ray caster keeps it.
+    int activeIndex = -1;              // in the list of active colliders
+    bool queued = false;               // waits to be placed again
+    bool big = false;                  // too large for the grid: tried by every ray
+    bool placed = false;               // in the grid or in the list of big ones
+    glm::ivec4 cells{0};               // the grid cells it covers: x from, z from, x to, z to
+    Collider* nextOnObject = nullptr;  // the object's active colliders form a chain
 };
 
 class BoxCollider final : public Collider {
@@ -83,13 +99,12 @@ public:
                    glm::vec3& normal) const override;
 
 private:
-    void Rebuild(const glm::mat4& localToWorld) const override;
+    void Rebuild(const glm::mat3& linear) const override;
 
     glm::vec3 center{0};
     glm::vec3 size{1};
-    // The box in world space: points are worldCenter + toWorld * s with |s[i]| <= extent[i].
-    mutable glm::vec3 worldCenter{0};
-    mutable glm::mat3 toLocal{1};
+    // The box in world space: points are boundCenter + axes * s with |s[i]| <= extent[i].
+    mutable glm::mat3 toLocal{1};  // the inverse of the axes
     mutable glm::vec3 extent{1};
 };
 
@@ -111,7 +126,7 @@ public:
                    glm::vec3& normal) const override;
 
 private:
-    void Rebuild(const glm::mat4& localToWorld) const override;
+    void Rebuild(const glm::mat3& linear) const override;
 
     glm::vec3 center{0};
     float radius = 0.5f;
@@ -134,7 +149,7 @@ public:
 
 private:
     struct Tree;
-    void Rebuild(const glm::mat4& localToWorld) const override;
+    void Rebuild(const glm::mat3& linear) const override;
     bool ContentChanged() const override;
 
     std::shared_ptr<Mesh> mesh;

@@ -17,21 +17,32 @@ void Collider::Describe(Schema& schema) { schema.Field("isTrigger", isTrigger); 
 
 void Collider::OnEnable() {
     stale = true;
+    Object().Watch(true);
     Physics::Add(*this);
 }
 
-void Collider::OnDisable() { Physics::Remove(*this); }
+void Collider::OnDisable() {
+    Object().Watch(false);
+    Physics::Remove(*this);
+}
 
 void Collider::Changed() {
     stale = true;
-    Physics::Touch();
+    Physics::Touch(*this);
 }
 
 void Collider::Refresh() const {
     const engine::Object& o = Object();
     const glm::mat4& m = o.LocalToWorld();
-    if (!stale && o.WorldRevision() == seenRevision && !ContentChanged()) return;
-    Rebuild(m);
+    bool content = ContentChanged();
+    if (!stale && !content && o.WorldRevision() == seenRevision) return;
+    glm::mat3 linear(m);
+    if (stale || content || linear != seenLinear) {
+        Rebuild(linear);
+        seenLinear = linear;
+    }
+    translation = glm::vec3(m[3]);
+    boundCenter = shapeCenter + translation;
     seenRevision = o.WorldRevision();
     stale = false;
 }
@@ -73,13 +84,13 @@ void BoxCollider::Describe(Schema& schema) {
 // The box's axes in world space are the transform's columns scaled by half the size. An axis squashed to
 // nothing (a scale of zero) is replaced by the normal of the other two with no thickness, so that the box is a
 // flat rectangle rather than a matrix without an inverse.
-void BoxCollider::Rebuild(const glm::mat4& m) const {
-    worldCenter = glm::vec3(m * glm::vec4(center, 1));
+void BoxCollider::Rebuild(const glm::mat3& m) const {
+    shapeCenter = m * center;
     glm::vec3 half = glm::abs(size) * 0.5f;
     glm::mat3 axes;
     int flat = -1, flatCount = 0;
     for (int i = 0; i < 3; ++i) {
-        axes[i] = glm::vec3(m[i]) * half[i];
+        axes[i] = m[i] * half[i];
         extent[i] = 1;
         if (glm::length(axes[i]) < 1e-7f) {
             flat = i;
@@ -99,12 +110,11 @@ void BoxCollider::Rebuild(const glm::mat4& m) const {
     boundRadius =
         glm::length(axes[0] * extent[0]) + glm::length(axes[1] * extent[1]) + glm::length(axes[2] * extent[2]);
     // The sum of the axes' lengths covers any corner, sheared or not.
-    boundCenter = worldCenter;
 }
 
 bool BoxCollider::Intersect(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, float& distance,
                             glm::vec3& normal) const {
-    glm::vec3 lo = toLocal * (origin - worldCenter);
+    glm::vec3 lo = toLocal * (origin - boundCenter);
     glm::vec3 ld = toLocal * direction;
     float enter = -1e30f, exit = 1e30f;
     int enterAxis = -1;
@@ -138,9 +148,9 @@ void SphereCollider::Describe(Schema& schema) {
     schema.Field("radius", radius);
 }
 
-void SphereCollider::Rebuild(const glm::mat4& m) const {
-    boundCenter = glm::vec3(m * glm::vec4(center, 1));
-    float scale = std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+void SphereCollider::Rebuild(const glm::mat3& m) const {
+    shapeCenter = m * center;
+    float scale = std::max({glm::length(m[0]), glm::length(m[1]), glm::length(m[2])});
     float r = std::abs(radius) * scale;
     boundRadius = r > 0 ? r : -1;
 }

@@ -127,7 +127,7 @@ bool MeshCollider::ContentChanged() const {
     return mesh.get() != seenMesh || (mesh && mesh->Revision() != seenMeshRevision);
 }
 
-void MeshCollider::Rebuild(const glm::mat4& m) const {
+void MeshCollider::Rebuild(const glm::mat3& m) const {
     seenMesh = mesh.get();
     seenMeshRevision = mesh ? mesh->Revision() : 0;
     if (!tree) tree = std::make_unique<Tree>();
@@ -137,9 +137,9 @@ void MeshCollider::Rebuild(const glm::mat4& m) const {
     t.c.clear();
     boundRadius = -1;
     if (!mesh) return;
-    t.mirrored = glm::determinant(glm::mat3(m)) < 0;
-    std::vector<glm::vec3> world(mesh->positions.size());
-    for (size_t i = 0; i < world.size(); ++i) world[i] = glm::vec3(m * glm::vec4(mesh->positions[i], 1));
+    t.mirrored = glm::determinant(m) < 0;
+    std::vector<glm::vec3> world(mesh->positions.size());  // less the translation
+    for (size_t i = 0; i < world.size(); ++i) world[i] = m * mesh->positions[i];
     for (const auto& sub : mesh->subMeshes)
         for (size_t i = 0; i + 2 < sub.size(); i += 3) {
             uint32_t i0 = sub[i], i1 = sub[i + 1], i2 = sub[i + 2];
@@ -152,7 +152,7 @@ void MeshCollider::Rebuild(const glm::mat4& m) const {
         }
     t.Build();
     if (t.nodes.empty()) return;
-    boundCenter = (t.nodes[0].min + t.nodes[0].max) * 0.5f;
+    shapeCenter = (t.nodes[0].min + t.nodes[0].max) * 0.5f;
     boundRadius = glm::length(t.nodes[0].max - t.nodes[0].min) * 0.5f + 1e-4f;
 }
 
@@ -160,7 +160,7 @@ bool MeshCollider::Intersect(const glm::vec3& origin, const glm::vec3& direction
                              glm::vec3& normal) const {
     if (!tree) return false;
     float best = maxDistance;
-    if (!tree->Cast(origin, direction, best, normal)) return false;
+    if (!tree->Cast(origin - translation, direction, best, normal)) return false;
     distance = best;
     return true;
 }

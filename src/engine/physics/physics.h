@@ -54,7 +54,9 @@ private:
     friend class Collider;
     static void Add(Collider& collider);
     static void Remove(Collider& collider);
-    static void Touch();
+    /// The collider's shape or flags changed.
+    static void Touch(Collider& collider);
+    static void PoseChanged(engine::Object& object);
 };
 
 }  // namespace engine

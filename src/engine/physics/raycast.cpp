@@ -1,9 +1,12 @@
-// Ray casts over a flat list of the active colliders. Their bounding spheres are kept in one array, refreshed
-// only when some transform, activity, layer or collider changed since the last cast, so that most colliders
-// cost a few multiplications per ray.
+// Ray casts. Active colliders sit in a grid of square cells over the ground plane (x and z), by their bounding
+// spheres; a ray walks the cells it crosses, nearest first, and stops once its best hit is nearer than the next
+// cell. Colliders too large for the grid (ground meshes, screens) are tried by every ray. A collider is placed
+// again only when its object's world transform, its layer or its shape changed, which its object tells.
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <unordered_map>
 
 #include "engine/assets/log.h"
 #include "engine/physics/collider.h"
@@ -13,65 +16,203 @@
 
 namespace engine {
 
-namespace {
+struct ColliderGrid {
+    static constexpr float kCell = 4;       // metres
+    static constexpr float kBigRadius = 8;  // larger bounding spheres go to the list of big colliders
 
-// Four floats or ints at a time, in the compiler's portable vector types (SSE here, NEON on phones).
-typedef float F4 __attribute__((vector_size(16)));
-typedef int32_t I4 __attribute__((vector_size(16)));
+    // What a ray reads of a collider before it touches the collider itself, by its place in `active`, so that
+    // the colliders of a crowded cell are read from one small array.
+    struct Sphere {
+        glm::vec3 centre;
+        float radius;
+        uint32_t layers;       // the layer bit; 0 when there is nothing to hit
+        uint32_t solidLayers;  // the same, 0 for a trigger
+    };
 
-// The bounding spheres of the active colliders, four to a group, so that the first pass of a ray over them is
-// a few vector operations per four colliders.
-struct Registry {
     std::vector<Collider*> active;
-    std::vector<F4> x, y, z, radius;
-    std::vector<I4> layers;             // the layer bit; 0 for a collider with nothing to hit or for padding
-    std::vector<I4> solidLayers;        // the same, 0 for triggers
-    std::vector<uint32_t> candidates;   // scratch for one ray
-    std::vector<uint32_t> meshEntries;  // entries whose content can change without a transform
-    uint64_t epoch = 1;                 // collider changes
-    uint64_t seenEpoch = 0, seenObjectEpoch = 0;
+    std::vector<Sphere> spheres;
+    std::vector<uint32_t> stamps;  // the last ray that tried each
+    std::vector<Collider*> big;
+    std::vector<Collider*> queue;          // to place again before the next ray
+    std::vector<Collider*> meshes;         // whose content can change without their object telling
+    std::vector<Collider*> firstOnObject;  // by the object's handle slot: the chain of its active colliders
+    std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
+    glm::ivec4 bounds{1, 1, 0, 0};  // the cells in use: x from, z from, x to, z to (empty while from > to)
+    size_t inGrid = 0;
+    uint32_t stamp = 0;
 
-    void Store(size_t i, const Collider& c) {
-        size_t g = i / 4, k = i % 4;
+    static uint64_t Key(int x, int z) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(z); }
+    static int CellOf(float v) { return static_cast<int>(std::floor(v / kCell)); }
+
+    void Queue(Collider& c) {
+        if (c.activeIndex < 0 || c.queued) return;
+        c.queued = true;
+        queue.push_back(&c);
+    }
+
+    void Unplace(Collider& c) {
+        if (!c.placed) return;
+        c.placed = false;
+        if (c.big) {
+            big.erase(std::find(big.begin(), big.end(), &c));
+            return;
+        }
+        uint32_t index = static_cast<uint32_t>(c.activeIndex);
+        for (int x = c.cells.x; x <= c.cells.z; ++x)
+            for (int z = c.cells.y; z <= c.cells.w; ++z) {
+                auto it = cells.find(Key(x, z));
+                if (it == cells.end()) continue;
+                auto& list = it->second;
+                auto at = std::find(list.begin(), list.end(), index);
+                if (at != list.end()) {
+                    *at = list.back();
+                    list.pop_back();
+                }
+            }
+        if (--inGrid == 0) bounds = {1, 1, 0, 0};
+    }
+
+    void Place(Collider& c) {
+        c.Refresh();
+        float r = c.BoundRadius();
         const glm::vec3& centre = c.BoundCenter();
-        x[g][k] = centre.x;
-        y[g][k] = centre.y;
-        z[g][k] = centre.z;
-        radius[g][k] = std::max(c.BoundRadius(), 0.0f);
-        int32_t bit = c.BoundRadius() < 0 ? 0 : static_cast<int32_t>(LayerMask::Of(c.Object().Layer()));
-        layers[g][k] = bit;
-        solidLayers[g][k] = c.IsTrigger() ? 0 : bit;
+        uint32_t bit = r < 0 ? 0 : LayerMask::Of(c.Object().Layer());
+        spheres[static_cast<size_t>(c.activeIndex)] = {centre, std::max(r, 0.0f), bit, c.IsTrigger() ? 0 : bit};
+        if (r < 0) {
+            Unplace(c);
+            return;
+        }
+        bool finite = std::isfinite(centre.x) && std::isfinite(centre.z) && std::isfinite(r);
+        if (!finite || r > kBigRadius || std::abs(centre.x) > 1e8f || std::abs(centre.z) > 1e8f) {
+            if (c.placed && c.big) return;
+            Unplace(c);
+            c.big = c.placed = true;
+            big.push_back(&c);
+            return;
+        }
+        glm::ivec4 range(CellOf(centre.x - r), CellOf(centre.z - r), CellOf(centre.x + r), CellOf(centre.z + r));
+        if (c.placed && !c.big && range == c.cells) return;
+        Unplace(c);
+        c.big = false;
+        c.placed = true;
+        c.cells = range;
+        uint32_t index = static_cast<uint32_t>(c.activeIndex);
+        for (int x = range.x; x <= range.z; ++x)
+            for (int z = range.y; z <= range.w; ++z) cells[Key(x, z)].push_back(index);
+        if (inGrid++ == 0) {
+            bounds = range;
+        } else {
+            bounds = glm::ivec4(std::min(bounds.x, range.x), std::min(bounds.y, range.y), std::max(bounds.z, range.z),
+                                std::max(bounds.w, range.w));
+        }
+    }
+
+    void Add(Collider& c) {
+        c.activeIndex = static_cast<int>(active.size());
+        active.push_back(&c);
+        spheres.push_back({glm::vec3(0), 0, 0, 0});
+        stamps.push_back(0);
+        Queue(c);
+    }
+
+    void Remove(Collider& c) {
+        Unplace(c);
+        size_t at = static_cast<size_t>(c.activeIndex);
+        Collider* last = active.back();
+        if (last != &c) {
+            // The last one takes the free place, and its cells learn its new index.
+            bool wasPlaced = last->placed;
+            Unplace(*last);
+            active[at] = last;
+            spheres[at] = spheres.back();
+            stamps[at] = stamps.back();
+            last->activeIndex = static_cast<int>(at);
+            if (wasPlaced) Place(*last);
+        }
+        active.pop_back();
+        spheres.pop_back();
+        stamps.pop_back();
+        c.activeIndex = -1;
+    }
+
+    void Sync() {
+        for (Collider* m : meshes)
+            if (m->ContentChanged()) Queue(*m);
+        for (size_t i = 0; i < queue.size(); ++i) {
+            Collider& c = *queue[i];
+            c.queued = false;
+            if (c.activeIndex >= 0) Place(c);
+        }
+        queue.clear();
+    }
+
+    // Calls tryOne(index) for every collider the ray may meet within `best`, which tryOne may shorten; big
+    // ones first, then the grid's cells in the order the ray crosses them.
+    template <class Try>
+    void Walk(const glm::vec3& o, const glm::vec3& d, float& best, Try&& tryOne) {
+        ++stamp;
+        for (size_t i = 0; i < big.size(); ++i) tryOne(static_cast<uint32_t>(big[i]->activeIndex));
+        if (inGrid == 0) return;
+
+        // The part of the ray over the cells in use.
+        constexpr float kInf = std::numeric_limits<float>::infinity();
+        float lo[2] = {bounds.x * kCell, bounds.y * kCell};
+        float hi[2] = {(bounds.z + 1) * kCell, (bounds.w + 1) * kCell};
+        float p[2] = {o.x, o.z}, v[2] = {d.x, d.z};
+        float enter = 0, exit = best;
+        for (int a = 0; a < 2; ++a) {
+            if (v[a] == 0) {
+                if (p[a] < lo[a] || p[a] > hi[a]) return;
+                continue;
+            }
+            float t1 = (lo[a] - p[a]) / v[a], t2 = (hi[a] - p[a]) / v[a];
+            if (t1 > t2) std::swap(t1, t2);
+            enter = std::max(enter, t1);
+            exit = std::min(exit, t2);
+        }
+        if (enter > exit) return;
+
+        int cell[2], step[2];
+        float next[2], delta[2];
+        for (int a = 0; a < 2; ++a) {
+            float at = p[a] + v[a] * enter;
+            int lowest = a == 0 ? bounds.x : bounds.y, highest = a == 0 ? bounds.z : bounds.w;
+            cell[a] = std::clamp(CellOf(at), lowest, highest);
+            step[a] = v[a] > 0 ? 1 : v[a] < 0 ? -1 : 0;
+            if (step[a] == 0) {
+                next[a] = delta[a] = kInf;
+            } else {
+                float edge = (cell[a] + (step[a] > 0 ? 1 : 0)) * kCell;
+                next[a] = (edge - p[a]) / v[a];
+                delta[a] = kCell / std::abs(v[a]);
+            }
+        }
+        float cellEnter = enter;
+        int limit = (bounds.z - bounds.x + 1) + (bounds.w - bounds.y + 1) + 2;
+        while (limit-- > 0) {
+            if (cell[0] < bounds.x || cell[0] > bounds.z || cell[1] < bounds.y || cell[1] > bounds.w) break;
+            if (cellEnter > best) break;  // every later cell starts beyond the best hit
+            auto it = cells.find(Key(cell[0], cell[1]));
+            if (it != cells.end())
+                for (uint32_t index : it->second) {
+                    if (stamps[index] == stamp) continue;
+                    stamps[index] = stamp;
+                    tryOne(index);
+                }
+            int a = next[0] < next[1] ? 0 : 1;
+            cellEnter = next[a];
+            if (cellEnter > exit) break;
+            cell[a] += step[a];
+            next[a] += delta[a];
+        }
     }
 };
 
-Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
-}
+namespace {
 
-void Sync() {
-    Registry& r = TheRegistry();
-    if (r.seenEpoch == r.epoch && r.seenObjectEpoch == Object::ChangeEpoch()) {
-        // Nothing moved; only the content of meshes can have changed.
-        for (uint32_t i : r.meshEntries) {
-            r.active[i]->Refresh();
-            r.Store(i, *r.active[i]);
-        }
-        return;
-    }
-    size_t n = r.active.size(), groups = (n + 3) / 4;
-    for (auto* v : {&r.x, &r.y, &r.z, &r.radius}) v->assign(groups, F4{});
-    r.layers.assign(groups, I4{});
-    r.solidLayers.assign(groups, I4{});
-    r.meshEntries.clear();
-    for (size_t i = 0; i < n; ++i) {
-        Collider* c = r.active[i];
-        c->Refresh();
-        r.Store(i, *c);
-        if (c->WatchesContent()) r.meshEntries.push_back(static_cast<uint32_t>(i));
-    }
-    r.seenEpoch = r.epoch;
-    r.seenObjectEpoch = Object::ChangeEpoch();
+ColliderGrid& Grid() {
+    static ColliderGrid grid;
+    return grid;
 }
 
 bool Usable(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, glm::vec3& unit) {
@@ -82,24 +223,13 @@ bool Usable(const glm::vec3& origin, const glm::vec3& direction, float maxDistan
     return true;
 }
 
-// The colliders whose bounding spheres the ray meets within the distance, in r.candidates.
-void FindCandidates(Registry& r, const glm::vec3& o, const glm::vec3& d, float maxDistance, uint32_t mask,
-                    bool hitTriggers) {
-    r.candidates.clear();
-    const size_t groups = r.x.size();
-    const I4* ls = hitTriggers ? r.layers.data() : r.solidLayers.data();
-    const int32_t m = static_cast<int32_t>(mask);
-    const float px = o.x, py = o.y, pz = o.z, dx = d.x, dy = d.y, dz = d.z, far = maxDistance;
-    for (size_t g = 0; g < groups; ++g) {
-        F4 ox = r.x[g] - px, oy = r.y[g] - py, oz = r.z[g] - pz;
-        F4 along = ox * dx + oy * dy + oz * dz;
-        F4 off2 = ox * ox + oy * oy + oz * oz - along * along;
-        F4 rad = r.radius[g];
-        I4 hit = (off2 <= rad * rad) & (along >= -rad) & (along <= far + rad) & ((ls[g] & m) != 0);
-        if ((hit[0] | hit[1] | hit[2] | hit[3]) == 0) continue;
-        for (uint32_t k = 0; k < 4; ++k)
-            if (hit[k]) r.candidates.push_back(static_cast<uint32_t>(g * 4 + k));
-    }
+// Whether the ray can meet the bounding sphere closer than `best`.
+bool MayHit(const ColliderGrid::Sphere& s, const glm::vec3& o, const glm::vec3& d, float best) {
+    glm::vec3 oc = s.centre - o;
+    float r = s.radius;
+    float along = glm::dot(oc, d);
+    float off2 = glm::dot(oc, oc) - along * along;
+    return off2 <= r * r && along >= -r && along - r <= best;
 }
 
 RaycastHit MakeHit(const glm::vec3& o, const glm::vec3& d, float distance, const glm::vec3& normal, Collider* c) {
@@ -114,50 +244,68 @@ RaycastHit MakeHit(const glm::vec3& o, const glm::vec3& d, float distance, const
     hit.tag = hit.object->Tag();
     return hit;
 }
+
 }  // namespace
 
 void Physics::Add(Collider& c) {
-    Registry& r = TheRegistry();
+    ColliderGrid& g = Grid();
     if (c.activeIndex >= 0) return;
-    c.activeIndex = static_cast<int>(r.active.size());
-    r.active.push_back(&c);
-    ++r.epoch;
+    Object::SetPoseListener(&Physics::PoseChanged);
+    g.Add(c);
+    if (c.WatchesContent()) g.meshes.push_back(&c);
+    uint32_t slot = c.Object().Slot();
+    if (slot >= g.firstOnObject.size()) g.firstOnObject.resize(slot + 1024, nullptr);
+    c.nextOnObject = g.firstOnObject[slot];
+    g.firstOnObject[slot] = &c;
 }
 
 void Physics::Remove(Collider& c) {
-    Registry& r = TheRegistry();
+    ColliderGrid& g = Grid();
     if (c.activeIndex < 0) return;
-    size_t at = static_cast<size_t>(c.activeIndex);
-    r.active[at] = r.active.back();
-    r.active[at]->activeIndex = static_cast<int>(at);
-    r.active.pop_back();
-    c.activeIndex = -1;
-    ++r.epoch;
+    if (c.queued) {
+        g.queue.erase(std::find(g.queue.begin(), g.queue.end(), &c));
+        c.queued = false;
+    }
+    if (c.WatchesContent()) g.meshes.erase(std::find(g.meshes.begin(), g.meshes.end(), &c));
+    for (Collider** link = &g.firstOnObject[c.Object().Slot()]; *link; link = &(*link)->nextOnObject)
+        if (*link == &c) {
+            *link = c.nextOnObject;
+            break;
+        }
+    c.nextOnObject = nullptr;
+    g.Remove(c);
 }
 
-void Physics::Touch() { ++TheRegistry().epoch; }
+void Physics::Touch(Collider& c) { Grid().Queue(c); }
 
-size_t Physics::ActiveColliderCount() { return TheRegistry().active.size(); }
+void Physics::PoseChanged(engine::Object& o) {
+    ColliderGrid& g = Grid();
+    if (o.Slot() >= g.firstOnObject.size()) return;
+    for (Collider* c = g.firstOnObject[o.Slot()]; c; c = c->nextOnObject) g.Queue(*c);
+}
+
+size_t Physics::ActiveColliderCount() { return Grid().active.size(); }
 
 std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                            uint32_t layerMask, bool hitTriggers) {
     glm::vec3 d;
     if (!Usable(origin, direction, maxDistance, d)) return std::nullopt;
-    Sync();
-    Registry& r = TheRegistry();
+    ColliderGrid& g = Grid();
+    g.Sync();
     float best = maxDistance;
     glm::vec3 bestNormal(0);
     Collider* bestCollider = nullptr;
-    FindCandidates(r, origin, d, maxDistance, layerMask, hitTriggers);
-    for (uint32_t i : r.candidates) {
+    g.Walk(origin, d, best, [&](uint32_t i) {
+        const ColliderGrid::Sphere& s = g.spheres[i];
+        if (!((hitTriggers ? s.layers : s.solidLayers) & layerMask) || !MayHit(s, origin, d, best)) return;
         float distance;
         glm::vec3 normal;
-        if (r.active[i]->Intersect(origin, d, best, distance, normal) && distance <= best) {
+        if (g.active[i]->Intersect(origin, d, best, distance, normal) && distance <= best) {
             best = distance;
             bestNormal = normal;
-            bestCollider = r.active[i];
+            bestCollider = g.active[i];
         }
-    }
+    });
     if (!bestCollider) return std::nullopt;
     return MakeHit(origin, d, best, bestNormal, bestCollider);
 }
@@ -167,15 +315,17 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
     std::vector<RaycastHit> hits;
     glm::vec3 d;
     if (!Usable(origin, direction, maxDistance, d)) return hits;
-    Sync();
-    Registry& r = TheRegistry();
-    FindCandidates(r, origin, d, maxDistance, layerMask, hitTriggers);
-    for (uint32_t i : r.candidates) {
+    ColliderGrid& g = Grid();
+    g.Sync();
+    float reach = maxDistance;
+    g.Walk(origin, d, reach, [&](uint32_t i) {
+        const ColliderGrid::Sphere& s = g.spheres[i];
+        if (!((hitTriggers ? s.layers : s.solidLayers) & layerMask) || !MayHit(s, origin, d, maxDistance)) return;
         float distance;
         glm::vec3 normal;
-        if (r.active[i]->Intersect(origin, d, maxDistance, distance, normal))
-            hits.push_back(MakeHit(origin, d, distance, normal, r.active[i]));
-    }
+        if (g.active[i]->Intersect(origin, d, maxDistance, distance, normal))
+            hits.push_back(MakeHit(origin, d, distance, normal, g.active[i]));
+    });
     std::sort(hits.begin(), hits.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;

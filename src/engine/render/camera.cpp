@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/input/touch.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
@@ -14,18 +15,16 @@ ENGINE_COMPONENT(Camera);
 namespace {
 
 uint64_t nextSerial = 1;
-glm::ivec2 logicalScreen{1136, 640};
-
-glm::vec2 ScreenSize() { return glm::vec2(logicalScreen); }
+glm::vec2 ScreenSize() { return glm::vec2(Camera::LogicalScreen()); }
 
 }  // namespace
 
 void Camera::OnCreate() { serial = nextSerial++; }
 
-void Camera::SetLogicalScreen(glm::ivec2 size) {
-    if (size.x > 0 && size.y > 0) logicalScreen = size;
+glm::ivec2 Camera::LogicalScreen() {
+    glm::ivec2 s = Input::ScreenSize();
+    return s.x > 0 && s.y > 0 ? s : glm::ivec2(1136, 640);
 }
-glm::ivec2 Camera::LogicalScreen() { return logicalScreen; }
 
 void Camera::Describe(Schema& schema) {
     schema.Field("orthographic", orthographic);

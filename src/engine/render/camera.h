@@ -33,7 +33,7 @@ public:
     glm::vec4 rect{0, 0, 1, 1};
     CameraClear clearFlags = CameraClear::Skybox;
     glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1};
-    uint32_t cullingMask = 0xffffffffu;  // bit n shows layer n
+    uint32_t cullingMask = 0xffffffffu;  // bit n shows layer n; a scene writes it as an int, -1 for all
     /// Width over height of the projection; 0 follows the viewport.
     float aspect = 0;
 
@@ -63,9 +63,8 @@ public:
     /// Every enabled camera on an active object, in drawing order.
     static std::vector<Camera*> AllInDrawOrder(const World& world);
 
-    /// The logical screen that pixel rects and screen points are measured in (1136x640 until told); the host sets
-    /// it at start and every Renderer::Draw passes its own.
-    static void SetLogicalScreen(glm::ivec2 size);
+    /// The logical screen that pixel rects and screen points are measured in: the one touches use
+    /// (Input::ScreenSize), so that a camera maps a touch the same with or without a window.
     static glm::ivec2 LogicalScreen();
 
     /// Order of creation, which breaks ties of depth.

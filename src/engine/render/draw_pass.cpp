@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/assets/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl_draw.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer_impl.h"
@@ -135,22 +135,28 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
         return a.order < b.order;
     });
 
-    const FrameLights& L = content.lights;
-    const bool fog = env.fogEnd > env.fogStart && !camera.orthographic;  // screens are never fogged
-    const glm::vec3 rimColor = glm::mix(L.sky, glm::vec3(1), 0.5f);
+    gl::FrameUniforms frame;
+    frame.viewProj = viewProj;
+    frame.eye = eye;
+    frame.lights = &content.lights;
+    frame.rimColor = content.lights.sky * 1.2f;  // the sky's light, caught on the edges
+    frame.fogColor = env.fogColor;
+    frame.fogRange = {env.fogStart, env.fogEnd};
+    frame.fog = env.fogEnd > env.fogStart && !camera.orthographic;  // screens are never fogged
     const glm::vec3 right = camera.Object().Right(), up = camera.Object().Up();
     GLuint current = 0;
     Mesh particles;
+    std::vector<glm::mat4> palette;
     for (const Item& item : items) {
+        gl::DrawCall call;
+        call.material = item.material;
+        call.subMesh = item.subMesh;
         bool skinned = false;
-        const std::vector<glm::mat4>* bones = nullptr;
-        std::vector<glm::mat4> palette;
-        glm::mat4 model(1);
         gl::GpuMesh* gpuMesh = nullptr;
         switch (item.source) {
             case Source::Mesh: {
                 auto* mr = static_cast<const MeshRenderer*>(item.what);
-                model = mr->Object().LocalToWorld();
+                call.model = mr->Object().LocalToWorld();
                 gpuMesh = &gpu.Mesh(mr->mesh);
                 break;
             }
@@ -162,106 +168,33 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
                 palette = sr->BoneMatrices();
                 skinned = !palette.empty() && palette.size() <= SkinnedMeshRenderer::kMaxBones &&
                           sr->mesh->boneIndices.size() == sr->mesh->positions.size();
-                bones = &palette;
-                model = sr->Object().LocalToWorld();
+                call.model = sr->Object().LocalToWorld();
+                call.rim = 0.6f;  // characters only
+                if (skinned) {
+                    call.bones = &palette;
+                    call.boneBuffer = boneBuffer;
+                }
                 gpuMesh = &gpu.Mesh(sr->mesh);
                 break;
             }
-            case Source::Particles: {
-                auto* e = static_cast<const ParticleEmitter*>(item.what);
-                particles.Clear();
-                const glm::mat4& em = e->Object().LocalToWorld();
-                auto& tris = particles.subMeshes[0];
-                for (const auto& p : e->Particles()) {
-                    glm::vec3 c = e->useWorldSpace ? p.position : glm::vec3(em * glm::vec4(p.position, 1));
-                    glm::vec3 hx = right * (p.size * 0.5f), hy = up * (p.size * 0.5f);
-                    glm::vec4 colour = e->ColorAt(p.lifetime > 0 ? p.age / p.lifetime : 1);
-                    uint32_t base = static_cast<uint32_t>(particles.positions.size());
-                    particles.positions.insert(particles.positions.end(),
-                                               {c - hx + hy, c - hx - hy, c + hx + hy, c + hx - hy});
-                    particles.uvs.insert(particles.uvs.end(), {{0, 1}, {0, 0}, {1, 1}, {1, 0}});
-                    particles.colors.insert(particles.colors.end(), 4, colour);
-                    particles.normals.insert(particles.normals.end(), 4, -camera.Object().Forward());
-                    tris.insert(tris.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
-                }
+            case Source::Particles:
+                static_cast<const ParticleEmitter*>(item.what)->BuildBillboards(right, up, particles);
                 gpu.Upload(particles, particleMesh);
                 gpuMesh = &particleMesh;
+                call.mayCull = false;
                 break;
-            }
         }
         if (item.subMesh >= gpuMesh->ranges.size() || gpuMesh->ranges[item.subMesh].second == 0) continue;
-
+        call.mesh = gpuMesh;
+        call.mirrored = !skinned && glm::determinant(glm::mat3(call.model)) < 0;
+        call.texture = gpu.Texture(item.material->mainTexture);
         const gl::Program& p = programs.Get(item.kind, skinned);
         if (p.id != current) {
             current = p.id;
-            glUseProgram(p.id);
-            glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-            glUniform3fv(p.sunDirection, 1, glm::value_ptr(L.sunDirection));
-            glUniform3fv(p.sunColor, 1, glm::value_ptr(L.sunColor));
-            glUniform3fv(p.sky, 1, glm::value_ptr(L.sky));
-            glUniform3fv(p.ground, 1, glm::value_ptr(L.ground));
-            glUniform3fv(p.cameraPosition, 1, glm::value_ptr(eye));
-            glUniform3fv(p.rimColor, 1, glm::value_ptr(rimColor));
-            glUniform1i(p.pointCount, L.pointCount);
-            glUniform4fv(p.pointPosition, gl::kMaxPointLights, glm::value_ptr(L.pointPosition[0]));
-            glUniform3fv(p.pointColor, gl::kMaxPointLights, glm::value_ptr(L.pointColor[0]));
-            glUniform3fv(p.fogColor, 1, glm::value_ptr(env.fogColor));
-            glUniform2f(p.fogRange, env.fogStart, env.fogEnd);
-            glUniform1f(p.fogOn, fog ? 1.0f : 0.0f);
-            glUniform1i(p.texture, 0);
+            gl::SetFrameUniforms(p, frame);
         }
-        const Material& m = *item.material;
-        glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(model));
-        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-        glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4f(p.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
-        glm::vec4 colour = m.color;
-        colour.w *= m.AlphaAmount();
-        glUniform4fv(p.color, 1, glm::value_ptr(colour));
-        glUniform1f(p.cutout, m.blend == BlendMode::Opaque && m.mainTexture ? 1.0f : 0.0f);
-        glUniform1f(p.flatNormals, gpuMesh->hasNormals ? 0.0f : 1.0f);
-        glUniform1f(p.rim, item.source == Source::Skin ? 0.35f : 0.0f);
-        if (skinned) {
-            glBindBufferBase(GL_UNIFORM_BUFFER, gl::kBoneBlockBinding, boneBuffer);
-            glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(bones->size() * sizeof(glm::mat4)),
-                            bones->data());
-        }
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, gpu.Texture(m.mainTexture));
-
-        if (m.depthTest)
-            glEnable(GL_DEPTH_TEST);
-        else
-            glDisable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(m.depthWrite ? GL_TRUE : GL_FALSE);
-        if (m.cull == CullMode::Back && item.source != Source::Particles) {
-            glEnable(GL_CULL_FACE);
-            glCullFace(GL_BACK);
-            // A mirroring scale turns the winding over.
-            glFrontFace(!skinned && glm::determinant(glm::mat3(model)) < 0 ? GL_CW : GL_CCW);
-        } else {
-            glDisable(GL_CULL_FACE);
-        }
-        switch (m.blend) {
-            case BlendMode::Opaque:
-                glDisable(GL_BLEND);
-                break;
-            case BlendMode::Alpha:
-                glEnable(GL_BLEND);
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-                break;
-            case BlendMode::Additive:
-                glEnable(GL_BLEND);
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-                break;
-        }
-        auto [first, count] = gpuMesh->ranges[item.subMesh];
-        glBindVertexArray(gpuMesh->vao);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+        stats.triangles += gl::Draw(p, call);
         ++stats.drawCalls;
-        stats.triangles += static_cast<int>(count / 3);
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);

@@ -82,12 +82,13 @@ void main() {
     vec4 tex = texture(u_texture, v_uv);
     if (u_cutout > 0.0 && tex.a < 0.5) discard;
 #if defined(KIND_LIT)
+    // Light adds up in linear space, as the model kit's previews do, and the picture is shown as sRGB; colours,
+    // vertex colours and textures are stored as displayed.
     vec3 n = u_flatNormals > 0.5 ? cross(dFdy(v_worldPosition), dFdx(v_worldPosition)) : v_normal;
     n = normalize(n);
     vec4 base = tex * u_color * v_color;
     vec3 light = mix(u_ground, u_sky, n.y * 0.5 + 0.5);
-    // A little wrap keeps the sides turned from the sun soft rather than black, as a storybook palette wants.
-    light += u_sunColor * clamp((dot(n, -u_sunDirection) + 0.2) / 1.2, 0.0, 1.0);
+    light += u_sunColor * max(dot(n, -u_sunDirection), 0.0);
     for (int i = 0; i < MAX_POINTS; ++i) {
         if (i >= u_pointCount) break;
         vec3 toLight = u_pointPosition[i].xyz - v_worldPosition;
@@ -96,8 +97,8 @@ void main() {
         light += u_pointColor[i] * fade * fade * max(dot(n, toLight / max(d, 0.0001)), 0.0);
     }
     vec3 toEye = normalize(u_cameraPosition - v_worldPosition);
-    float rim = u_rim * pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-    vec3 rgb = base.rgb * light + u_rimColor * rim;
+    light += u_rimColor * (u_rim * pow(1.0 - abs(dot(n, toEye)), 3.0));
+    vec3 rgb = pow(clamp(pow(base.rgb, vec3(2.2)) * light, 0.0, 1.0), vec3(1.0 / 2.2));
     o_color = vec4(mix(rgb, u_fogColor, FogAmount()), base.a);
 #elif defined(KIND_UNLIT) || defined(KIND_TEXT)
     vec4 base = tex * u_color;

@@ -59,7 +59,7 @@ public:
     /// An independent copy with the same name and settings, marked dontSave.
     std::shared_ptr<Material> Copy() const;
 
-    /// Reads a material document; nullopt-like nullptr with a logged error on a bad document. `path` names it in
+    /// Reads a material document; nullptr with a logged error on a bad document. `path` names it in
     /// messages and gives the material its name (the last path element). Textures load through Resources.
     static std::shared_ptr<Material> FromJson(const nlohmann::json& document, std::string_view path);
 

@@ -33,6 +33,9 @@ struct Model {
         std::vector<int> children;
         int mesh = -1;  // into meshes
         int skin = -1;  // into skins
+        /// Scenery that never moves ("static": true in the node's extras, or in an ancestor's): its meshes are
+        /// merged with others of their material.
+        bool isStatic = false;
     };
     struct MeshPart {
         std::shared_ptr<Mesh> mesh;

@@ -63,10 +63,11 @@ std::shared_ptr<Template> Model::ToTemplate(std::string_view resourcePath) const
                                  skin.joints.size());
             } else {
                 c.type = "MeshRenderer";
-                c.setup = [part](Component& component) {
+                c.setup = [part, isStatic = node.isStatic](Component& component) {
                     auto& r = static_cast<MeshRenderer&>(component);
                     r.mesh = part.mesh;
                     r.materials = part.materials;
+                    r.isStatic = isStatic;
                 };
             }
             d.components.push_back(std::move(c));

@@ -98,4 +98,23 @@ glm::vec4 ParticleEmitter::ColorAt(float t) const {
     return glm::mix(colorOverLife[i], colorOverLife[i + 1], x - static_cast<float>(i));
 }
 
+void ParticleEmitter::BuildBillboards(const glm::vec3& right, const glm::vec3& up, Mesh& out) const {
+    out.Clear();
+    const glm::mat4& em = Object().LocalToWorld();
+    glm::vec3 facing = glm::cross(up, right);  // toward the camera in a left-handed space
+    auto& triangles = out.subMeshes[0];
+    for (const Particle& p : particles) {
+        glm::vec3 c = useWorldSpace ? p.position : glm::vec3(em * glm::vec4(p.position, 1));
+        glm::vec3 hx = right * (p.size * 0.5f), hy = up * (p.size * 0.5f);
+        glm::vec4 colour = ColorAt(p.lifetime > 0 ? p.age / p.lifetime : 1);
+        uint32_t base = static_cast<uint32_t>(out.positions.size());
+        out.positions.insert(out.positions.end(), {c - hx + hy, c - hx - hy, c + hx + hy, c + hx - hy});
+        out.uvs.insert(out.uvs.end(), {{0, 1}, {0, 0}, {1, 1}, {1, 0}});
+        out.colors.insert(out.colors.end(), 4, colour);
+        out.normals.insert(out.normals.end(), 4, facing);
+        triangles.insert(triangles.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+    }
+    out.MarkChanged();
+}
+
 }  // namespace engine

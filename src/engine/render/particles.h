@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/render/mesh.h"
 #include "engine/render/renderable.h"
 
 namespace engine {
@@ -52,6 +53,8 @@ public:
     const std::vector<Particle>& Particles() const { return particles; }
     /// Colour of a particle at a fraction of its life.
     glm::vec4 ColorAt(float lifeFraction) const;
+    /// Writes the particles as quads in world space that face along the camera's right and up axes.
+    void BuildBillboards(const glm::vec3& right, const glm::vec3& up, Mesh& out) const;
 
 private:
     void OnUpdate() override;

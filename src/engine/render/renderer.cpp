@@ -36,7 +36,7 @@ std::shared_ptr<Texture> SoftDot() {
 FrameLights GatherLights(const World& world, const SceneEnvironment& env) {
     FrameLights f;
     f.sky = env.ambient;
-    f.ground = env.ambient * glm::vec3(0.8f, 0.72f, 0.6f);  // warm, darker bounce from the ground
+    f.ground = env.ambient * glm::vec3(0.52f, 0.38f, 0.22f);  // a warm, dim bounce from the ground
     const Light* sun = nullptr;
     float sunPower = -1;
     for (const Light* l : world.FindObjectsOfType<Light>()) {
@@ -55,8 +55,8 @@ FrameLights GatherLights(const World& world, const SceneEnvironment& env) {
         f.sunDirection = sun->Object().Forward();
         f.sunColor = glm::vec3(sun->color) * sun->intensity;
     } else {
-        f.sunDirection = glm::normalize(glm::vec3(-0.35f, -0.8f, -0.5f));
-        f.sunColor = {1.0f, 0.9f, 0.75f};
+        f.sunDirection = glm::normalize(glm::vec3(0.45f, -0.8f, -0.4f));
+        f.sunColor = glm::vec3(1.0f, 0.86f, 0.68f) * 1.05f;
     }
     return f;
 }
@@ -144,7 +144,7 @@ void Renderer::Impl::EnsureTargets(glm::ivec2 wanted) {
 }
 
 void Renderer::Draw(World& world, glm::ivec2 logicalSize, glm::ivec4 viewportPixels) {
-    Camera::SetLogicalScreen(logicalSize);
+    (void)logicalSize;  // cameras measure rects in the same logical screen, through Camera::LogicalScreen
     stats = {};
     if (!impl->ready || viewportPixels.z <= 0 || viewportPixels.w <= 0) return;
     impl->EnsureTargets({viewportPixels.z, viewportPixels.w});
@@ -193,6 +193,7 @@ Image Renderer::ReadPixels() const {
     image.width = impl->size.x;
     image.height = impl->size.y;
     image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+    glFinish();  // screenshots are rare; waiting for the whole picture costs nothing that matters
     glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->resolveFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());

@@ -51,7 +51,7 @@ public:
     bool Init(const RendererSettings& settings = {});
     /// Draws every camera of the world into `viewportPixels` (x, y, width, height of the window's drawable, in real
     /// pixels; the rest of the window is cleared black). `logicalSize` is the game's screen in logical pixels,
-    /// in which camera rects and screen points are measured.
+    /// in which camera rects and screen points are measured; it is the size touches report (Input::ScreenSize).
     void Draw(World& world, glm::ivec2 logicalSize, glm::ivec4 viewportPixels);
     /// The picture last drawn, at its real pixel size.
     Image ReadPixels() const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/assets/log.h"
 #include "engine/scene/component.h"
@@ -28,6 +30,7 @@ void Object::KeepAcrossScenes() { Root()->SetSceneOfTree(nullptr); }
 void Object::SetLayer(int value) {
     layer = std::clamp(value, 0, 31);
     ++changeEpoch;
+    if (watchers && poseListener) poseListener(*this);
 }
 
 void Object::SetActive(bool value) {
@@ -146,8 +149,9 @@ Object* Object::Root() {
 
 void Object::MarkDirty() {
     ++changeEpoch;
-    if (worldDirty) return;  // its descendants are already dirty
+    if (worldDirty) return;  // its descendants are already dirty, and watchers told
     worldDirty = true;
+    if (watchers && poseListener) poseListener(*this);
     for (Object* child : children) child->MarkDirty();
 }
 
@@ -171,8 +175,10 @@ void Object::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(Qu
 
 const glm::mat4& Object::LocalToWorld() const {
     if (worldDirty) {
-        glm::mat4 local = glm::translate(glm::mat4(1), localPosition) * glm::mat4_cast(localRotation);
-        local = glm::scale(local, localScale);
+        // Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
+        glm::mat3 r = glm::mat3_cast(localRotation);
+        glm::mat4 local(glm::vec4(r[0] * localScale.x, 0), glm::vec4(r[1] * localScale.y, 0),
+                        glm::vec4(r[2] * localScale.z, 0), glm::vec4(localPosition, 1));
         worldMatrix = parent ? parent->LocalToWorld() * local : local;
         worldDirty = false;
         worldRevision = ++matrixRevision;
@@ -237,8 +243,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     World::Impl& w = *world.impl;
     c->creationOrder = w.nextComponentSerial++;
     components.push_back(std::move(component));
-    w.live.push_back(c);
-    w.pendingStart.push_back(c);
+    WorldAccess::Enlist(world, *c);
     if (w.deferHooks > 0)
         w.deferredCreate.push_back(c);
     else
@@ -263,13 +268,29 @@ Component* Object::GetComponent(std::string_view typeName) const {
     return nullptr;
 }
 
+namespace {
+
+// The events each class declares, learnt from its first Describe, so that a message skips the components that
+// cannot answer it without describing them.
+bool MayAnswer(Component& c, std::string_view method) {
+    static std::unordered_map<std::type_index, std::vector<std::string>> known;
+    auto [it, fresh] = known.try_emplace(std::type_index(typeid(c)));
+    if (fresh) {
+        Schema schema = Schema::Of(c);
+        for (const EventInfo& e : schema.Events()) it->second.push_back(e.name);
+    }
+    return std::find(it->second.begin(), it->second.end(), method) != it->second.end();
+}
+
+}  // namespace
+
 bool Object::SendMessage(std::string_view method, const EventArg& arg) {
     bool answered = false;
     // A handler may add components; those do not hear this message.
     size_t count = components.size();
     for (size_t i = 0; i < count && i < components.size(); ++i) {
         Component* c = components[i].get();
-        if (c->destroyed) continue;
+        if (c->destroyed || !MayAnswer(*c, method)) continue;
         Schema schema = Schema::Of(*c);
         if (const EventInfo* e = schema.FindEvent(method)) {
             e->call(arg);

@@ -154,6 +154,12 @@ public:
     /// Changes whenever this object's world matrix is recomputed.
     uint64_t WorldRevision() const { return worldRevision; }
 
+    /// Ray casting keeps the world bounds of objects with colliders. It watches those objects, and hears through
+    /// the listener when a watched object's world transform or layer may have changed.
+    using PoseListener = void (*)(Object&);
+    static void SetPoseListener(PoseListener listener) { poseListener = listener; }
+    void Watch(bool on) { watchers = on ? watchers + 1 : watchers - 1; }
+
 private:
     friend class World;
     friend struct WorldAccess;
@@ -171,6 +177,7 @@ private:
     }
 
     inline static uint64_t changeEpoch = 1;
+    inline static PoseListener poseListener = nullptr;
 
     World& world;
     Scene* scene = nullptr;
@@ -180,6 +187,8 @@ private:
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool doomed = false;
+    bool buried = false;  // destroyed; deleted at the end of the step
+    int watchers = 0;
     uint64_t serial = 0;    // creation order across the world
     size_t ownedIndex = 0;  // place in the world's list of owned objects
 

@@ -89,7 +89,9 @@ void ParseObject(const json& j, ObjectDescription& d, ParseContext& ctx, bool is
         return;
     }
     std::string where = "'" + j.value("name", j.value("id", std::string("?"))) + "': ";
-    for (auto& [key, value] : j.items()) {
+    for (auto& item : j.items()) {
+        const std::string& key = item.key();
+        const json& value = item.value();
         auto bad = [&](const char* expected) { ctx.Problem(where, "\"" + key + "\" needs " + expected); };
         if (key == "id") {
             if (value.is_string())

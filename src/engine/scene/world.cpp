@@ -35,16 +35,6 @@ void WorldAccess::EndDeferredHooks(World& w) {
         if (!c->destroyed && !c->created) RunCreateHook(*c);
 }
 
-void WorldAccess::SetActiveSilently(Object& o, bool active) {
-    o.activeSelf = active;
-    bool above = o.parent ? o.parent->activeInHierarchy : true;
-    auto visit = [](auto& self, Object& x, bool parentActive) -> void {
-        x.activeInHierarchy = parentActive && x.activeSelf;
-        for (Object* child : x.children) self(self, *child, x.activeInHierarchy);
-    };
-    visit(visit, o, above);
-}
-
 World::World() : impl(std::make_unique<Impl>()) {
     current = this;
     Time::Reset();
@@ -202,13 +192,13 @@ void World::Step() {
             break;
         }
         w.fixedAccumulator -= fixed;
-        for (size_t i = 0, count = w.live.size(); i < count; ++i)
-            if (Updatable(w.live[i], step)) WorldAccess::FixedUpdate(*w.live[i]);
+        for (size_t i = 0, count = w.fixedList.size(); i < count; ++i)
+            if (Updatable(w.fixedList[i], step)) WorldAccess::FixedUpdate(*w.fixedList[i]);
     }
 
     RunPhase(w, StepPhase::BeforeUpdate);
-    for (size_t i = 0, count = w.live.size(); i < count; ++i)
-        if (Updatable(w.live[i], step)) WorldAccess::Update(*w.live[i]);
+    for (size_t i = 0, count = w.updateList.size(); i < count; ++i)
+        if (Updatable(w.updateList[i], step)) WorldAccess::Update(*w.updateList[i]);
 
     const double now = Time::TimeSinceStart(), realNow = Time::RealTimeSinceStart();
     for (size_t i = 0, count = w.routines.size(); i < count; ++i) {
@@ -232,8 +222,8 @@ void World::Step() {
     StartPending(w, step, false);
     RunPhase(w, StepPhase::Animation);
     StartPending(w, step, false);
-    for (size_t i = 0, count = w.live.size(); i < count; ++i)
-        if (Updatable(w.live[i], step)) WorldAccess::LateUpdate(*w.live[i]);
+    for (size_t i = 0, count = w.lateList.size(); i < count; ++i)
+        if (Updatable(w.lateList[i], step)) WorldAccess::LateUpdate(*w.lateList[i]);
     RunPhase(w, StepPhase::AfterLateUpdate);
 
     WorldAccess::DestroyDoomed(*this);

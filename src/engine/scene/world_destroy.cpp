@@ -10,7 +10,8 @@ namespace engine {
 
 void WorldAccess::DestroyTree(World& world, Object& root) {
     World::Impl& w = *world.impl;
-    if (std::find(w.graveyard.begin(), w.graveyard.end(), &root) != w.graveyard.end()) return;
+    if (root.buried) return;
+    root.buried = true;
     std::vector<Object*> tree;
     auto collect = [&tree](auto& self, Object& o) -> void {
         tree.push_back(&o);
@@ -37,6 +38,9 @@ void WorldAccess::Bury(World& world) {
     if (w.liveHasDestroyed) {
         auto dead = [](const Component* c) { return c->destroyed; };
         std::erase_if(w.live, dead);
+        std::erase_if(w.fixedList, dead);
+        std::erase_if(w.updateList, dead);
+        std::erase_if(w.lateList, dead);
         std::erase_if(w.pendingStart, dead);
         std::erase_if(w.deferredCreate, dead);
         std::erase_if(w.routines, [](const World::Impl::RoutineEntry& r) { return r.stopped || r.owner->destroyed; });
@@ -45,27 +49,27 @@ void WorldAccess::Bury(World& world) {
     }
     std::vector<Object*> roots;
     roots.swap(w.graveyard);
+    // A root inside another destroyed tree goes with that tree. Every doomed object is in some tree here.
+    std::erase_if(roots, [](Object* r) {
+        for (Object* up = r->parent; up; up = up->parent)
+            if (up->doomed) return true;
+        return false;
+    });
+    std::erase_if(w.roots, [](Object* o) { return o->buried; });
+    std::vector<Object*> tree;
     for (Object* root : roots) {
-        // The root may have been destroyed inside a tree that was buried before it.
-        if (!root) continue;
         if (root->parent) {
             auto& siblings = root->parent->children;
             siblings.erase(std::find(siblings.begin(), siblings.end(), root));
             root->parent = nullptr;
-        } else {
-            auto it = std::find(w.roots.begin(), w.roots.end(), root);
-            if (it != w.roots.end()) w.roots.erase(it);
         }
-        std::vector<Object*> tree;
+        tree.clear();
         auto collect = [&tree](auto& self, Object* o) -> void {
             for (Object* child : o->children) self(self, child);
             tree.push_back(o);
         };
         collect(collect, root);
         for (Object* o : tree) {
-            // Any later root in this list that lies inside this tree is already gone.
-            for (Object*& other : roots)
-                if (other == o && other != root) other = nullptr;
             size_t at = o->ownedIndex;
             std::swap(w.owned[at], w.owned.back());
             w.owned[at]->ownedIndex = at;

@@ -19,8 +19,10 @@ struct World::Impl {
     uint64_t nextObjectSerial = 1;
     uint64_t nextComponentSerial = 1;
 
-    // Every attached component in creation order; destroyed ones are skipped and swept at the end of the step.
+    // Every attached component in creation order, and those whose class has each update hook; destroyed ones
+    // are skipped and swept at the end of the step.
     std::vector<Component*> live;
+    std::vector<Component*> fixedList, updateList, lateList;
     std::vector<Component*> pendingStart;
     bool liveHasDestroyed = false;
 
@@ -75,8 +77,20 @@ struct WorldAccess {
         c->typeName = typeName;
         o.Attach(std::move(c));
     }
-    static void SetActiveSilently(Object& o, bool active);
 
+    static constexpr uint8_t kFixedHook = 1, kUpdateHook = 2, kLateHook = 4;
+    /// The update hooks that the component's class overrides (all of them where that cannot be told).
+    static uint8_t HooksOf(const Component& c);
+    /// Puts a new component in the step's lists.
+    static void Enlist(World& w, Component& c) {
+        Impl& impl = *w.impl;
+        impl.live.push_back(&c);
+        impl.pendingStart.push_back(&c);
+        uint8_t hooks = HooksOf(c);
+        if (hooks & kFixedHook) impl.fixedList.push_back(&c);
+        if (hooks & kUpdateHook) impl.updateList.push_back(&c);
+        if (hooks & kLateHook) impl.lateList.push_back(&c);
+    }
     static bool Destroyed(const Component& c) { return c.destroyed; }
     static bool Started(const Component& c) { return c.started; }
     static bool Created(const Component& c) { return c.created; }

@@ -65,11 +65,15 @@ struct LootDrop {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// Ray casts of the running scene against named layers: the nearest hit of an active collider. Set by the
-/// engine's physics when it starts; while unset every ray misses.
+/// Ray casts of the running scene against named layers: the nearest hit of an active collider. Tests put a fake
+/// scene here; while it is unset, rays go to the engine's physics.
 inline std::function<std::optional<RayHit>(const glm::vec3& origin, const glm::vec3& direction, float length,
                                            std::initializer_list<std::string_view> layers)>
     SceneRaycast;
+
+/// Casts through SceneRaycast when set, else through the engine's physics. `direction` is a unit vector.
+std::optional<RayHit> CastSceneRay(const glm::vec3& origin, const glm::vec3& direction, float length,
+                                   std::initializer_list<std::string_view> layers);
 
 class HeroWorld {
 public:

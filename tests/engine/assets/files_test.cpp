@@ -19,12 +19,16 @@ namespace {
 class DataFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("skarnvale-data-" + std::to_string(::getpid()));
-        fs::remove_all(root);
+        // The data folder sits inside a folder of the test's own, so that an escape would land where only
+        // this test writes.
+        outer = fs::temp_directory_path() / ("skarnvale-data-" + std::to_string(::getpid()));
+        root = outer / "data";
+        fs::remove_all(outer);
         fs::create_directories(root);
         DataFolder::SetRoot(root);
     }
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override { fs::remove_all(outer); }
+    fs::path outer;
     fs::path root;
 };
 

@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -114,6 +115,38 @@ TEST_F(HostEvents, LosingFocusLiftsHeldKeysButOnlyMinimisingPauses) {
     WindowEvent(SDL_WINDOWEVENT_RESTORED);
     EXPECT_EQ(recorder->pauses, (std::vector<bool>{true, false}));
     KeyFingers::ClearWheel();
+}
+
+}  // namespace
+}  // namespace engine::host
+
+namespace engine::host {
+namespace {
+
+TEST_F(HostEvents, AWiderWindowShowsTheScreenCentredBetweenBlackBars) {
+    SDL_SetWindowSize(window->Handle(), 1600, 640);
+    ASSERT_EQ(window->DrawableSize(), glm::ivec2(1600, 640));
+    host->SetDraw([](const Letterbox& box) {
+        glm::ivec4 v = box.GlViewport();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(v.x, v.y, v.z, v.w);
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    });
+    host->DrawPicture(false);
+    auto pixel = [](int x, int y) {
+        uint8_t p[4];
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+        return glm::ivec4(p[0], p[1], p[2], p[3]);
+    };
+    const glm::ivec4 red(255, 0, 0, 255), black(0, 0, 0, 255);
+    EXPECT_EQ(pixel(800, 320), red);
+    EXPECT_EQ(pixel(232, 0), red);  // the screen is 1136 wide, from x = 232
+    EXPECT_EQ(pixel(231, 320), black);
+    EXPECT_EQ(pixel(1100, 639), red);  // the offscreen surface keeps its first size, so the right bar is not read
+    // A click on the left bar lands on the screen's left edge.
+    EXPECT_EQ(window->ToLogical({100, 320}), glm::vec2(0, 320));
 }
 
 }  // namespace

@@ -66,6 +66,13 @@ TEST(Raycast, NearestHitCarriesPointNormalDistanceAndObject) {
 
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 4.0f)) << "beyond the maximum distance";
     EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 1e30f, ~LayerMask::Of(10))->object, far);
+
+    // A change of layer or of the trigger flag after a cast is seen by the next one.
+    near->SetLayer(0);
+    EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 1e30f, ~LayerMask::Of(10))->object, near);
+    near->GetComponent<BoxCollider>()->SetTrigger(true);
+    EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1})->object, near) << "triggers are hit unless asked otherwise";
+    EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 1e30f, LayerMask::kEverything, false)->object, far);
 }
 
 TEST(Raycast, EdgeCasesMiss) {
@@ -214,4 +221,58 @@ TEST(Raycast, HundredRaysAmongAThousandObjectsStayFast) {
     std::nth_element(steps.begin(), steps.begin() + 10, steps.end());
     std::printf("100 rays among 1000 colliders: %.3f ms a step\n", steps[10]);
     EXPECT_LT(steps[10], 0.3) << "milliseconds for 100 rays";
+}
+
+// The grid is only a shortcut: any ray must find what trying every collider one by one finds.
+TEST(Raycast, AgreesWithTryingEveryColliderAlone) {
+    World world;
+    engine::Random::Seed(11);
+    std::vector<engine::Collider*> all;
+    for (int i = 0; i < 300; ++i) {
+        Object* o = world.CreateObject("o" + std::to_string(i));
+        o->SetPosition(
+            {engine::Random::Range(-30.f, 30.f), engine::Random::Range(-3.f, 3.f), engine::Random::Range(-30.f, 30.f)});
+        o->SetEulerAngles({engine::Random::Range(0.f, 360.f), engine::Random::Range(0.f, 360.f), 0});
+        o->SetLayer(i % 3);
+        if (i % 3 == 0) {
+            auto* b = o->AddComponent<BoxCollider>();
+            b->SetSize({engine::Random::Range(0.2f, 3.f), engine::Random::Range(0.2f, 3.f), 1});
+            all.push_back(b);
+        } else {
+            auto* s = o->AddComponent<SphereCollider>();
+            s->SetRadius(i % 50 == 1 ? 12.0f : engine::Random::Range(0.2f, 2.f));  // a few too big for the grid
+            all.push_back(s);
+        }
+    }
+    int hits = 0;
+    auto check = [&](const glm::vec3& origin, const glm::vec3& direction, float reach, uint32_t mask) {
+        std::optional<engine::RaycastHit> expected;
+        for (engine::Collider* c : all) {
+            if (!(mask & LayerMask::Of(c->Object().Layer()))) continue;
+            auto hit = c->Raycast(origin, direction, reach);
+            if (hit && (!expected || hit->distance < expected->distance)) expected = hit;
+        }
+        auto actual = Physics::Raycast(origin, direction, reach, mask);
+        ASSERT_EQ(actual.has_value(), expected.has_value());
+        if (actual) {
+            ++hits;
+            EXPECT_NEAR(actual->distance, expected->distance, 1e-3f);
+            EXPECT_EQ(actual->object, expected->object);
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (int r = 0; r < 300; ++r) {
+            SCOPED_TRACE(r);
+            glm::vec3 origin(engine::Random::Range(-60.f, 60.f), engine::Random::Range(-5.f, 5.f),
+                             engine::Random::Range(-60.f, 60.f));
+            glm::vec3 direction(engine::Random::Range(-1.f, 1.f), engine::Random::Range(-0.3f, 0.3f),
+                                engine::Random::Range(-1.f, 1.f));
+            float reach = r % 4 == 0 ? 1e30f : engine::Random::Range(1.f, 80.f);
+            check(origin, direction, reach, r % 5 == 0 ? LayerMask::Of(1) : LayerMask::kEverything);
+            check(origin, {0, r % 2 ? 1.f : -1.f, 0}, 1e30f, LayerMask::kEverything);  // straight up and down
+        }
+        // Everything moves, some far across the grid, between rounds.
+        for (engine::Collider* c : all) c->Object().Translate({engine::Random::Range(-10.f, 10.f), 0, 5});
+    }
+    EXPECT_GT(hits, 100) << "enough rays hit for the comparison to mean something";
 }

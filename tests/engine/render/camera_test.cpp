@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/touch.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 
@@ -83,6 +84,15 @@ TEST(CameraTest, PixelViewportCameraMapsWorldUnitsToScreenPixels) {
     EXPECT_FLOAT_EQ(camera->Aspect(), 2.0f);
     for (glm::vec2 p : {glm::vec2(100, 50), glm::vec2(250, 120), glm::vec2(500, 250)})
         ExpectNear(camera->WorldToScreenPoint({p, 0}), {p, 0});
+}
+
+TEST(CameraTest, ScreenPointsFollowTheLogicalScreenOfTouches) {
+    Input::SetScreenSize({960, 640});
+    World world;
+    Camera* camera = MakeCamera(world, {0, 0, 0}, {0, 0, 0}, false);
+    EXPECT_EQ(camera->PixelRect(), glm::vec4(0, 0, 960, 640));
+    EXPECT_FLOAT_EQ(camera->Aspect(), 1.5f);
+    ExpectNear(camera->WorldToScreenPoint({0, 0, 5}), {480, 320, 5});
 }
 
 TEST(CameraTest, CamerasSortByDepthThenCreation) {

@@ -1,5 +1,7 @@
 // Pictures drawn off screen and checked pixel by pixel: what a camera shows, where, and in what colour.
 
+#include <GLES3/gl3.h>
+
 #include "engine/render/light.h"
 #include "gl_fixture.h"
 
@@ -171,6 +173,21 @@ TEST_F(DrawTest, SunLightsTheFacesTurnedToIt) {
     EXPECT_GT(lit.At(kWidth / 2 + 8, kHeight / 2).x, shaded.At(kWidth / 2 + 8, kHeight / 2).x + 60);
 }
 
+TEST_F(DrawTest, PictureIsLetterboxedIntoTheWindow) {
+    AddCamera({0, 0, 0}, {0, 0, 0})->backgroundColor = {0, 1, 0, 1};
+    renderer->Draw(*world, {1136, 640}, {40, 0, kWidth - 80, kHeight});
+    auto windowPixel = [](int x, int y) {
+        glm::u8vec4 p;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &p);
+        return p;
+    };
+    EXPECT_TRUE(Near(windowPixel(10, kHeight / 2), kBlack));
+    EXPECT_TRUE(Near(windowPixel(kWidth / 2, kHeight / 2), kGreen));
+    EXPECT_TRUE(Near(windowPixel(kWidth - 10, kHeight / 2), kBlack));
+    EXPECT_EQ(renderer->ReadPixels().width, kWidth - 80);
+}
+
 TEST_F(DrawTest, ScreenshotIsWrittenAsPng) {
     AddCamera({0, 0, 0}, {0, 0, 0});
     AddQuad({0, 0, 5}, {0, 0, 0}, Colour("Unlit", {1, 0, 0, 1}));
@@ -184,6 +201,34 @@ TEST_F(DrawTest, ScreenshotIsWrittenAsPng) {
     std::fclose(f);
     EXPECT_EQ(signature[1], 'P');
     EXPECT_EQ(signature[2], 'N');
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// The game's default: four samples, resolved before the picture reaches the window.
+class MultisampleTest : public GlFixture {
+protected:
+    void SetUp() override {
+        settings.samples = 4;
+        GlFixture::SetUp();
+    }
+};
+
+TEST_F(MultisampleTest, EdgesBlendWhileFacesKeepTheirColour) {
+    AddCamera({0, 0, 0}, {0, 0, 0});
+    AddQuad({0, 0, 5}, {0, 0, 30}, Colour("Unlit", {1, 0, 0, 1}), 3);
+    Image image = Draw();
+    EXPECT_TRUE(Near(image.At(kWidth / 2, kHeight / 2), kRed));
+    int partial = 0;
+    for (int x = 0; x < kWidth; ++x) {
+        int red = image.At(x, kHeight / 2 + 20).x;
+        if (red > 20 && red < 235) ++partial;
+    }
+    EXPECT_GT(partial, 0);  // the slanted edges cover some pixels only in part
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ namespace {
 using ModelTest = GlFixture;
 
 // A unit quad facing +z in glTF terms (counter-clockwise seen from +z), vertex-coloured, under a turned node.
-std::vector<uint8_t> QuadFile(bool turned) {
+std::vector<uint8_t> QuadFile(bool turned, const std::string& material = "Crate", bool scenery = false) {
     GlbWriter w;
     std::vector<glm::vec3> positions{{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
     std::vector<glm::vec3> normals(4, {0, 0, 1});
@@ -39,8 +39,9 @@ std::vector<uint8_t> QuadFile(bool turned) {
                           {{{"attributes", {{"POSITION", p}, {"NORMAL", n}, {"TEXCOORD_0", t}, {"COLOR_0", c}}},
                             {"indices", i},
                             {"material", 0}}}}}};
-    w.gltf["materials"] = {{{"name", "Crate"}, {"pbrMetallicRoughness", {{"baseColorFactor", {1, 1, 1, 1}}}}}};
+    w.gltf["materials"] = {{{"name", material}, {"pbrMetallicRoughness", {{"baseColorFactor", {1, 1, 1, 1}}}}}};
     nlohmann::json root = {{"name", "Root"}, {"children", {1}}};
+    if (scenery) root["extras"] = {{"static", true}};
     if (turned) {
         root["translation"] = {1, 2, 3};
         root["rotation"] = {0, std::sqrt(0.5), 0, std::sqrt(0.5)};  // +90 degrees about y
@@ -106,6 +107,13 @@ TEST_F(ModelTest, NodeTreeBecomesNamedObjectsMirroredInZ) {
     EXPECT_NEAR(mesh.colors[0].x, 0.73f, 0.01f);  // linear 0.5 as displayed
     EXPECT_EQ(r->SharedMaterial()->name, "Crate");
     EXPECT_EQ(r->SharedMaterial()->shader, "Lit");
+}
+
+TEST_F(ModelTest, SceneryMarksMakeTheMeshesBelowStatic) {
+    for (bool scenery : {false, true}) {
+        Object* root = world->Instantiate(*Read(QuadFile(false, "Crate", scenery), "crate").ToTemplate("Props/crate"));
+        EXPECT_EQ(root->Find("Root/Quad")->GetComponent<MeshRenderer>()->isStatic, scenery);
+    }
 }
 
 TEST_F(ModelTest, FrontFacesStayFrontFacesAfterMirroring) {
@@ -196,7 +204,7 @@ TEST_F(ModelTest, ModelsMaterialsAndTexturesLoadByResourcePath) {
         std::ofstream(root / relative, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     };
-    write("Props/crate.glb", QuadFile(false));
+    write("Props/crate.glb", QuadFile(false, "Props/Crate_M"));  // a part names its material resource
     // A 1x2 PNG: blue at the bottom, red on top.
     ASSERT_TRUE((Image{1, 2, {0, 0, 255, 255, 255, 0, 0, 255}}).SavePng(root / "Textures/Stripe.png"));
     std::ofstream(root / "Props/Crate_M.json")
@@ -207,9 +215,9 @@ TEST_F(ModelTest, ModelsMaterialsAndTexturesLoadByResourcePath) {
     auto t = Resources::Load<Template>("Props/crate");
     ASSERT_TRUE(t);
     Object* crate = world->Instantiate(*t);
-    EXPECT_NE(crate->Find("Root/Quad"), nullptr);
     auto m = Resources::Load<Material>("Props/Crate_M");
     ASSERT_TRUE(m && m->mainTexture);
+    EXPECT_EQ(crate->Find("Root/Quad")->GetComponent<MeshRenderer>()->SharedMaterial(), m);
     EXPECT_EQ(m->mainTexture->Height(), 2);
     EXPECT_EQ(m->mainTexture->Pixels()[2], 255);  // the bottom row comes first: blue
     EXPECT_EQ(m->mainTexture->Pixels()[4], 255);  // then red

@@ -199,3 +199,32 @@ TEST(Lifecycle, PausingReachesComponentsOfActiveObjects) {
     EXPECT_THAT(a->seen, ElementsAre(true, false));
     EXPECT_TRUE(b->seen.empty());
 }
+
+namespace {
+
+struct Counter : engine::Component {
+    int updates = 0, lates = 0;
+    void OnUpdate() override { ++updates; }
+};
+struct InheritsCounter : Counter {};
+struct Elsewhere {
+    virtual ~Elsewhere() = default;
+    int padding = 0;
+};
+struct MixedCounter : Elsewhere, Counter {
+    void OnLateUpdate() override { ++lates; }
+};
+
+}  // namespace
+
+TEST(Lifecycle, HooksAreFoundThroughInheritanceAndMixins) {
+    World world;
+    auto* plain = world.CreateObject("a")->AddComponent<Counter>();
+    auto* inherited = world.CreateObject("b")->AddComponent<InheritsCounter>();
+    auto* mixed = world.CreateObject("c")->AddComponent<MixedCounter>();
+    for (int i = 0; i < 3; ++i) world.Step();
+    EXPECT_EQ(plain->updates, 3);
+    EXPECT_EQ(inherited->updates, 3);
+    EXPECT_EQ(mixed->updates, 3);
+    EXPECT_EQ(mixed->lates, 3);
+}

@@ -21,7 +21,22 @@ std::map<std::string, Key>& Keys() {
     return keys;
 }
 
+std::vector<std::function<bool(engine::World&)>>& RealSpeedConditions() {
+    static std::vector<std::function<bool(engine::World&)>> conditions;
+    return conditions;
+}
+
 }  // namespace
+
+void RegisterRealSpeedCondition(std::function<bool(engine::World&)> condition) {
+    RealSpeedConditions().push_back(std::move(condition));
+}
+
+bool RealSpeedWanted(engine::World& world) {
+    for (auto& condition : RealSpeedConditions())
+        if (condition(world)) return true;
+    return false;
+}
 
 void RegisterCommand(std::string name, std::string usage, Command command) {
     Commands()[std::move(name)] = {std::move(usage), std::move(command)};

@@ -55,6 +55,10 @@ using Key = std::function<std::optional<std::string>(engine::World&)>;
 
 void RegisterCommand(std::string name, std::string usage, Command command);
 void RegisterKey(std::string name, Key key);
+/// A condition under which the script must run at the pace of real time, such as a connection to a server;
+/// asked before every step.
+void RegisterRealSpeedCondition(std::function<bool(engine::World&)> condition);
+bool RealSpeedWanted(engine::World& world);
 const Command* FindCommand(const std::string& name);
 const Key* FindKey(const std::string& name);
 std::string UsageOf(const std::string& name);
@@ -67,6 +71,11 @@ struct CommandRegistrar {
 };
 struct KeyRegistrar {
     KeyRegistrar(std::string name, Key key) { RegisterKey(std::move(name), std::move(key)); }
+};
+struct RealSpeedRegistrar {
+    explicit RealSpeedRegistrar(std::function<bool(engine::World&)> condition) {
+        RegisterRealSpeedCondition(std::move(condition));
+    }
 };
 
 }  // namespace playtest

@@ -72,8 +72,8 @@ int HeroScene::RangeInt(int min, int max) { return engine::Random::Range(min, ma
 
 std::optional<RayHit> HeroScene::Raycast(const glm::vec3& origin, const glm::vec3& direction, float length,
                                          std::initializer_list<std::string_view> layers) {
-    if (!SceneRaycast || glm::dot(direction, direction) < 1e-12f) return std::nullopt;
-    return SceneRaycast(origin, glm::normalize(direction), length, layers);
+    if (glm::dot(direction, direction) < 1e-12f) return std::nullopt;
+    return CastSceneRay(origin, glm::normalize(direction), length, layers);
 }
 
 bool HeroScene::HasMonsterRegistry() const { return Orvek_EnemyWaveController::enemyList.has_value(); }

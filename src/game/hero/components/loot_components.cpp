@@ -113,9 +113,9 @@ void Orvek_S_AutoBlast::SetBlastDirection(const glm::vec2& direction, engine::Ob
     strPoint = {p.x, p.z};
     aimPoint = strPoint + direction;
     float length = glm::length(direction);
-    if (!playerObj || !hero::SceneRaycast || length < 1e-6f) return;
+    if (!playerObj || length < 1e-6f) return;
     glm::vec3 from(strPoint.x, 0, strPoint.y);
-    if (hero::SceneRaycast(from, glm::vec3(direction.x, 0, direction.y) / length, length, {"Wall"})) {
+    if (hero::CastSceneRay(from, glm::vec3(direction.x, 0, direction.y) / length, length, {"Wall"})) {
         glm::vec3 h = playerObj->Position();
         glm::vec2 toHero = glm::vec2(h.x, h.z) - strPoint;
         if (glm::length(toHero) > 1e-6f) aimPoint = strPoint + length * glm::normalize(toHero);

@@ -3,9 +3,9 @@ D dorian at an easy walking pace. Twenty bars, about 48 seconds, looping from th
 chord back into D minor. The second version is the same tune a tone lower and slower, with the
 marimba and flute trading parts, so that the map music is not always the same."""
 
+from audio.music.compose import levelled, music_event
 from kit import music
 from kit.music import DRUMS, Track
-from kit.scene import component, obj, template
 
 BPM = 100
 BAR = 4
@@ -77,6 +77,5 @@ def bake(out):
     for name, v in VERSIONS.items():
         samples = music.loop(arrange(v.get("transpose", 0), v.get("swap", False)), v["bpm"], len(FORM) * BAR, gain=0.45)
         clip = f"Audio/Music/{name}.ogg"
-        out.ogg(clip, samples)
-        source = component("AudioSource", clip=clip, volume=0.7, playOnAwake=False, loop=True)
-        out.json(f"MusicEvent/{name}.json", template(obj(name, source, component("AudioManager", m_AudioClips=[clip]))))
+        out.ogg(clip, levelled(samples))
+        out.json(f"MusicEvent/{name}.json", music_event(name, clip))

@@ -1,0 +1,36 @@
+"""The slime king: a jelly as tall as the hero, wearing a gold crown askew. The Virulent king is
+violet and belches poison; the Fiery king glows orange and belches magma. Each breath is wound up
+with a long swell before it comes, so the hero sees it coming."""
+
+from kit.creature import shaded
+from kit.gltf import Model
+
+from characters.monsters.slime import jelly
+
+USES = ["characters/monsters/slime"]
+FOLDER = "FBX/Character/SlimeBoss/"
+BREATH = 3.5  # both breaths' running time
+
+KINGS = {
+    "SlimeBossVirulent_pfb": (
+        jelly.Jelly(1.0, 1.5, "#9a5ad8", "#1a0a20", "#2a1040", 18, "Monster/SlimeKing", 1.2),
+        "PoisonBreath",
+        "#5ae05a",
+    ),
+    "SlimeBossFiery_pfb": (
+        jelly.Jelly(1.0, 1.5, "#ff7a2a", "#2a0a00", "#4a1000", 18, "Monster/SlimeKing", 1.2),
+        "MagmaBreath",
+        "#3ad0ff",
+    ),
+}
+
+
+def bake(out):
+    out.material(FOLDER + "MAT_SlimeBoss.json", shader="Lit")
+    for name, (j, breath, gem) in KINGS.items():
+        model = Model(name, jelly.skeleton(j))
+        mesh = jelly.merge(jelly.body(j, seed=7), jelly.crown(j, gem=gem))
+        model.add(name.replace("_pfb", ""), shaded(mesh, height=j.height), material=FOLDER + "MAT_SlimeBoss", blend=0.3)
+        model.clips = jelly.clips(j) + [jelly.breath(j, breath, BREATH, 5, j.voice)]
+        out.glb(FOLDER + name + ".glb", model)
+        out.note(f"{name}: {model.triangles()} triangles")

@@ -1,0 +1,78 @@
+"""The game's bitmap fonts: Vollkorn Bold, every character from the blank to the tilde, each with a dark
+outline and a soft drop shadow so that it reads over any picture.
+
+Most faces are cream or white; white ones are tinted by the text that uses them (damage numbers turn
+red, heals green). Gold amounts are drawn in gold, speech in dark ink edged with cream so that it sits
+on the parchment of the speech bubble, and equipment that cannot be worn in a muted red. Each font has
+a twice-as-large "_hd" twin where the screens ask for one. Every metrics file carries six integers on
+its first line (texture and cell sizes, the x offset, and a y offset of 0), which both the 3D text and
+the screens' text read.
+"""
+
+from PIL import Image
+
+from kit import paint
+
+CREAM = (255, 241, 204)
+WHITE = (255, 255, 255)
+GOLD = (255, 206, 84)
+INK = (58, 36, 20)
+EDGE = (34, 20, 12)
+PAPER_EDGE = (250, 236, 200)
+MUTED_RED = (214, 104, 88)
+SPRING = (190, 240, 140)
+
+# name: (point size, face colour, outline colour)
+FONTS = {
+    "OrvekFont01": (22, CREAM, EDGE),
+    "OrvekFont02": (26, CREAM, EDGE),
+    "OrvekFont06": (30, CREAM, EDGE),
+    "OrvekFont_C_UI": (36, CREAM, EDGE),
+    "OrvekFont_Mission": (40, CREAM, EDGE),
+    "OrvekFont_EnemyHurt": (40, WHITE, EDGE),
+    "OrvekFont_C_Dialog": (28, INK, PAPER_EDGE),
+    "OrvekFont_Gold": (36, GOLD, EDGE),
+    "OrvekFont_Common": (36, WHITE, EDGE),
+    "OrvekFont_C_EquipEnable": (32, SPRING, EDGE),
+    "OrvekFont_C_EquipDisable": (32, MUTED_RED, EDGE),
+}
+HD_TWINS = ("OrvekFont01", "OrvekFont02", "OrvekFont06")
+
+# Speech is set with a cell size chosen for lines 0.3 apart, so its cells are three times as wide as they are
+# tall: a glyph stays at the left of its cell, and the text's scale (cell size over cell width) keeps it low.
+WIDE_CELLS = {"OrvekFont_C_Dialog": 3.0}
+
+
+def faces():
+    for name, (size, fill, edge) in FONTS.items():
+        yield name, size, fill, edge
+        if name in HD_TWINS:
+            yield name + "_hd", 2 * size, fill, edge
+
+
+def bake(out):
+    for name, size, fill, edge in faces():
+        font = paint.bitmap_font(
+            size=size, outline=max(2, size // 9), fill=fill, edge=edge, tex_w=512 if size < 40 else 1024
+        )
+        if name in WIDE_CELLS:
+            font = widened(font, round(WIDE_CELLS[name] * font.cell_h))
+        out.png(f"Fonts/{name}.png", font.image)
+        out.text(f"Fonts/{name}_cfg.txt", font.metrics_ui())
+        out.material(f"Fonts/{name}_M.json", shader="Text", texture=f"Fonts/{name}.png", cull="none")
+
+
+def widened(font, cell_w, tex_w=1024):
+    """The same glyphs in wider cells, each still at its cell's left edge."""
+    old_cols = font.image.width // font.cell_w
+    cols = tex_w // cell_w
+    rows = -(-len(font.widths) // cols)
+    tex_h = 1
+    while tex_h < rows * font.cell_h:
+        tex_h *= 2
+    image = Image.new("RGBA", (tex_w, tex_h), (0, 0, 0, 0))
+    for k in range(len(font.widths)):
+        sx, sy = (k % old_cols) * font.cell_w, (k // old_cols) * font.cell_h
+        glyph = font.image.crop((sx, sy, sx + font.cell_w, sy + font.cell_h))
+        image.paste(glyph, ((k % cols) * cell_w, (k // cols) * font.cell_h))
+    return paint.BitmapFont(image, cell_w, font.cell_h, font.pad, font.widths)

@@ -1,0 +1,75 @@
+"""The speech bubble that pops up over a character in the picture stories: a rounded parchment board
+with a dark ink rim and a tail pointing down at the speaker, tipped toward the camera above the head.
+
+The lines of speech are laid on the board by the game, in its local x-z plane: centred on x = 2.3 and
+between z = -1.9 and 0.3 (the first line highest, at the most negative z), so the board spans that
+area with a margin. It pops in with a little overshoot when the game plays its clip.
+"""
+
+import numpy as np
+
+from kit import shade
+from kit.gltf import Model
+from kit.mesh import extrude, merge, superellipse
+from kit.scene import component, obj, property_clip, template
+
+PAPER = "#f6e7c1"
+INK = "#4a2c16"
+MATERIAL = "FBX/Map/MINIMAP/MAP01/MAT_DialogBox"
+CLIP = "FBX/Map/MINIMAP/MAP01/Anim_dialogbox"
+
+CENTRE = (2.3, -0.8)  # the board's middle in the box's x and z
+HALF = (2.6, 1.4)  # half its width and depth
+TAIL_TIP = (2.3 + 0.5, 1.25)  # x, z: below the board, over the speaker's head
+SCALE = 0.42  # the whole box, so that a line of a dozen letters is as wide as the hero
+TIP_TOWARD_CAMERA = 45  # degrees
+
+
+def board(half_w, half_d, lift, color):
+    """A rounded slab lying in x-z, its face up; built in glTF space, where z runs the other way."""
+    ring = superellipse(28, half_w, half_d, power=3.2)
+    outline = [(x + CENTRE[0], z + CENTRE[1]) for x, _, z in ring]
+    return extrude(outline, 0.04, color=color, bevel=0.015).turn(x=-90).move(y=lift)
+
+
+def tail(width, lift, color):
+    x0, z0 = CENTRE[0] + 0.2, CENTRE[1] + HALF[1] - 0.3
+    pts = [(x0 - width, z0), (x0 + width, z0), TAIL_TIP]
+    return extrude(pts, 0.04, color=color).turn(x=-90).move(y=lift)
+
+
+def bubble():
+    rim = 0.09
+    parts = [
+        board(HALF[0] + rim, HALF[1] + rim, -0.06, INK),
+        tail(0.42 + rim, -0.06, INK),
+        board(HALF[0], HALF[1], -0.02, PAPER).paint(PAPER, jitter=0.02),
+        tail(0.42, -0.02, PAPER),
+    ]
+    return merge(*parts)
+
+
+def pop_clip():
+    s = SCALE
+    keys = [[0.0, [0.0, 0.0, 0.0]], [0.14, [s * 1.12] * 3], [0.22, [s * 0.96] * 3], [0.3, [s] * 3]]
+    return property_clip("Anim_dialogbox", 0.3, [{"path": "", "property": "scale", "keys": keys, "ease": "smooth"}])
+
+
+def dialog_box():
+    box = obj(
+        "DIALOGBOX",
+        component("Animation", clips=[CLIP], playAutomatically=False),
+        position=(-CENTRE[0] * SCALE, 2.6, 0.35),
+        rotation=(TIP_TOWARD_CAMERA, 0, 0),
+        scale=(SCALE, SCALE, SCALE),
+        children=[obj("bubble", template="FBX/Map/MINIMAP/MAP01/DialogBox_board")],
+    )
+    return template(obj("DialogBox_pfb", children=[box]))
+
+
+def bake(out):
+    out.material(MATERIAL + ".json", shader="UnlitVertexColor", cull="none")
+    m = shade.bake(bubble(), height=1.0, ground_dark=1.0, occlusion=0.2)
+    out.glb("FBX/Map/MINIMAP/MAP01/DialogBox_board.glb", Model("DialogBox_board").add("board", m, False, MATERIAL))
+    out.json(CLIP + ".anim.json", pop_clip())
+    out.json("FBX/Map/MINIMAP/MAP01/DialogBox_pfb.json", dialog_box())

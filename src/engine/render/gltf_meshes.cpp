@@ -1,0 +1,143 @@
+// Meshes and skins of a glTF: vertex streams mirrored into our space, triangles and bone weights checked.
+
+#include "engine/assets/log.h"
+#include "engine/render/gltf_accessor.h"
+#include "engine/render/gltf_reader.h"
+#include "engine/render/material.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace engine {
+
+using gltf::Mirror;
+using gltf::ToDisplay;
+
+bool GltfReader::ReadMeshes() {
+    for (const auto& gm : g.meshes) {
+        Model::MeshPart part;
+        part.mesh = std::make_shared<Mesh>(gm.name.empty() ? out.name : gm.name);
+        part.mesh->subMeshes.clear();
+        Mesh& mesh = *part.mesh;
+        for (const auto& p : gm.primitives) {
+            if (p.mode != TINYGLTF_MODE_TRIANGLES && p.mode != -1) {
+                log::Warning("Model {}: a primitive that is not triangles is skipped", out.name);
+                continue;
+            }
+            if (!ReadPrimitive(p, mesh)) return false;
+            part.materials.push_back(p.material >= 0 && p.material < static_cast<int>(materials.size())
+                                         ? materials[p.material]
+                                         : DefaultMaterial());
+        }
+        if (mesh.subMeshes.empty()) mesh.subMeshes.emplace_back();
+        if (mesh.colors.size() != mesh.positions.size()) mesh.colors.clear();
+        if (mesh.normals.size() != mesh.positions.size()) mesh.normals.clear();
+        if (mesh.uvs.size() != mesh.positions.size()) mesh.uvs.clear();
+        mesh.MarkChanged();
+        out.meshes.push_back(std::move(part));
+    }
+    return true;
+}
+
+bool GltfReader::ReadPrimitive(const tinygltf::Primitive& p, Mesh& mesh) {
+    auto attribute = [&](const char* name) {
+        auto it = p.attributes.find(name);
+        return it == p.attributes.end() ? -1 : it->second;
+    };
+    int position = attribute("POSITION");
+    if (position < 0) return Fail("a primitive has no positions");
+    std::vector<float> v;
+    if (!gltf::ReadFloats(g, position, 3, 0, v, error)) return false;
+    size_t base = mesh.positions.size(), n = v.size() / 3;
+    if (base + n > UINT32_MAX) return Fail("a mesh is too large");
+    for (size_t i = 0; i < n; ++i) mesh.positions.push_back(Mirror(glm::vec3(v[i * 3], v[i * 3 + 1], v[i * 3 + 2])));
+    // Optional streams are filled for every vertex so that primitives with and without them can share a mesh.
+    auto stream = [&](const char* name, int width, float fill, auto&& put, auto&& absent) {
+        int a = attribute(name);
+        if (a >= 0 && gltf::Count(g, a) == n) {
+            if (!gltf::ReadFloats(g, a, width, fill, v, error)) return false;
+            for (size_t i = 0; i < n; ++i) put(&v[i * width]);
+        } else {
+            for (size_t i = 0; i < n; ++i) absent();
+        }
+        return true;
+    };
+    bool ok = stream(
+                  "NORMAL", 3, 0, [&](const float* f) { mesh.normals.push_back(Mirror(glm::vec3(f[0], f[1], f[2]))); },
+                  [&] {
+                      mesh.normals.push_back({0, 1, 0});
+                  }) &&
+              stream(
+                  "TEXCOORD_0", 2, 0,
+                  [&](const float* f) {
+                      mesh.uvs.push_back({f[0], 1 - f[1]});
+                  },
+                  [&] {
+                      mesh.uvs.push_back({0, 0});
+                  }) &&
+              stream(
+                  "COLOR_0", 4, 1,
+                  [&](const float* f) { mesh.colors.push_back(ToDisplay(glm::vec4(f[0], f[1], f[2], f[3]))); },
+                  [&] { mesh.colors.push_back(glm::vec4(1)); });
+    if (!ok) return false;
+    int joints = attribute("JOINTS_0"), weights = attribute("WEIGHTS_0");
+    if (joints >= 0 && weights >= 0) {
+        std::vector<uint32_t> j;
+        if (!gltf::ReadUints(g, joints, 4, j, error) || !gltf::ReadFloats(g, weights, 4, 0, v, error)) return false;
+        if (j.size() != n * 4 || v.size() != n * 4) return Fail("joints and weights do not match the vertices");
+        mesh.boneIndices.resize(base);
+        mesh.boneWeights.resize(base, glm::vec4(1, 0, 0, 0));
+        for (size_t i = 0; i < n; ++i) {
+            glm::u16vec4 idx;
+            for (int k = 0; k < 4; ++k) idx[k] = static_cast<uint16_t>(std::min<uint32_t>(j[i * 4 + k], UINT16_MAX));
+            glm::vec4 w(v[i * 4], v[i * 4 + 1], v[i * 4 + 2], v[i * 4 + 3]);
+            float sum = w.x + w.y + w.z + w.w;
+            mesh.boneIndices.push_back(idx);
+            mesh.boneWeights.push_back(sum > 0 ? w / sum : glm::vec4(1, 0, 0, 0));
+        }
+    }
+    std::vector<uint32_t> indices;
+    if (p.indices >= 0) {
+        if (!gltf::ReadUints(g, p.indices, 1, indices, error)) return false;
+    } else {
+        for (size_t i = 0; i < n; ++i) indices.push_back(static_cast<uint32_t>(i));
+    }
+    auto& list = mesh.subMeshes.emplace_back();
+    // Mirroring z keeps a front face counter-clockwise on screen, so the winding stays as the file has it.
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        if (indices[t] >= n || indices[t + 1] >= n || indices[t + 2] >= n) return Fail("an index is out of range");
+        for (int k = 0; k < 3; ++k) list.push_back(static_cast<uint32_t>(base + indices[t + k]));
+    }
+    return true;
+}
+
+bool GltfReader::ReadSkins() {
+    for (size_t n = 0; n < out.nodes.size(); ++n) {
+        const auto& node = out.nodes[n];
+        if (node.skin < 0 || node.mesh < 0) continue;
+        const auto& skin = g.skins[node.skin];
+        Mesh& mesh = *out.meshes[node.mesh].mesh;
+        if (!mesh.bindPoses.empty()) continue;  // a mesh shared by two skinned nodes keeps the first skin
+        std::vector<float> m;
+        if (skin.inverseBindMatrices >= 0) {
+            if (!gltf::ReadFloats(g, skin.inverseBindMatrices, 16, 0, m, error)) return false;
+            if (m.size() != skin.joints.size() * 16) return Fail("a skin's bind poses do not match its joints");
+        }
+        for (size_t j = 0; j < skin.joints.size(); ++j)
+            mesh.bindPoses.push_back(m.empty() ? glm::mat4(1) : Mirror(glm::make_mat4(&m[j * 16])));
+        for (auto& idx : mesh.boneIndices)
+            for (int k = 0; k < 4; ++k)
+                if (idx[k] >= skin.joints.size()) return Fail("a vertex names a joint the skin does not have");
+    }
+    for (const auto& skin : g.skins) {
+        Model::Skin s;
+        for (int j : skin.joints) {
+            if (j < 0 || j >= static_cast<int>(out.nodes.size())) return Fail("a skin names a node that is missing");
+            s.joints.push_back(j);
+        }
+        s.skeleton = skin.skeleton >= 0 && skin.skeleton < static_cast<int>(out.nodes.size()) ? skin.skeleton : -1;
+        out.skins.push_back(std::move(s));
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// Reading a parsed glTF into a Model, every index and accessor checked. For the model loader only.
+
+#include <tiny_gltf.h>
+
+#include <cmath>
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/model.h"
+
+namespace engine {
+
+class Texture;
+
+namespace gltf {
+
+// glTF is right-handed; we mirror z. For matrices that is M' = S M S with S = diag(1, 1, -1).
+inline glm::mat4 Mirror(const glm::mat4& m) {
+    glm::mat4 s = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1));
+    return s * m * s;
+}
+inline glm::vec3 Mirror(const glm::vec3& v) { return {v.x, v.y, -v.z}; }
+inline glm::quat Mirror(const glm::quat& q) { return {q.w, -q.x, -q.y, q.z}; }
+
+// Colours in glTF are linear; ours are as displayed (sRGB).
+inline float ToDisplay(float linear) {
+    if (linear <= 0.0031308f) return std::max(linear, 0.0f) * 12.92f;
+    return std::min(1.055f * std::pow(linear, 1 / 2.4f) - 0.055f, 1.0f);
+}
+inline glm::vec4 ToDisplay(const glm::vec4& c) { return {ToDisplay(c.x), ToDisplay(c.y), ToDisplay(c.z), c.w}; }
+
+}  // namespace gltf
+
+class GltfReader {
+public:
+    GltfReader(const tinygltf::Model& g, Model& out, std::string& error) : g(g), out(out), error(error) {}
+    /// False with the reason in `error` when the file is damaged.
+    bool Run();
+
+private:
+    bool Fail(std::string why);
+    bool ReadNodes();
+    bool CheckTree();
+    bool ReadTextures();
+    bool ReadMaterials();
+    std::shared_ptr<Material> DefaultMaterial();
+    bool ReadMeshes();
+    bool ReadPrimitive(const tinygltf::Primitive& p, Mesh& mesh);
+    bool ReadSkins();
+
+    const tinygltf::Model& g;
+    Model& out;
+    std::string& error;
+    std::vector<std::shared_ptr<Texture>> textures;
+    std::vector<std::shared_ptr<Material>> materials;
+    std::shared_ptr<Material> fallback;
+};
+
+}  // namespace engine
