@@ -120,18 +120,3 @@ def bake(out):
     )
     lk.clips = lock_clips()
     out.glb(FOLDER + "Lock_Model.glb", lk)
-    # The reward a finished quest leaves: the chest whose first child hands out the quest reward.
-    reward = Model("Rewardbox_Model", skeleton()).add(
-        "Chest", shaded(chest("#f0e070"), 0.7), material=FOLDER + "MAT_Treasurebox"
-    )
-    reward.clips = [open_clip()]
-    out.glb(FOLDER + "Rewardbox_Model.glb", reward)
-    out.json(
-        FOLDER + "Rewardbox_pfb.json",
-        template(
-            obj(
-                "Rewardbox_pfb",
-                children=[obj("Reward", component("Orvek_S_AutoQuestReward"), template=FOLDER + "Rewardbox_Model")],
-            )
-        ),
-    )
