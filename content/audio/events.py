@@ -3,7 +3,7 @@
 Each layer is a small physical picture: a knock is a wooden body struck once, a ring a metal bar with its
 inharmonic partials, a clink a thin glass wall, a rustle many tiny crinkles of paper, a rattle a run of
 chain links. Effects mix two to four of them and are levelled to one loudness, so a menu click sits as
-loud as a level-up and the source's volume alone sets how far forward it plays.
+loud as a chest opening and the source's volume alone sets how far forward it plays.
 """
 
 import numpy as np

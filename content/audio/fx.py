@@ -31,7 +31,7 @@ def hit(seed):
     crunch = s.bandpass(s.noise(0.2, seed), 600, 5000) * s.envelope(int(0.2 * s.RATE), 0.001, 0.05, curve=5)
     body = s.lowpass(s.noise(0.25, seed + 20, "brown"), 400) * s.envelope(int(0.25 * s.RATE), 0.002, 0.1)
     x = s.mix(1.3 * thump, 0.35 * ring, 0.9 * crunch, 1.2 * body)
-    return s.level(s.fade_edges(x, 0.0005, 0.05), -10)
+    return s.fade_edges(s.level(x, -10), 0.0005, 0.05)
 
 
 def swing(seed):
@@ -39,7 +39,7 @@ def swing(seed):
     air = s.noise(n / s.RATE, seed + 30, "pink")
     up = s.sweep_band(air, 380 + 40 * seed, 1900 + 200 * seed, q=2.5)
     x = (up + 0.3 * s.highpass(air, 3000)) * s.swell(n, 0.55 + 0.05 * seed, 1.6)
-    return s.level(s.fade_edges(x, 0.003, 0.03), -14)
+    return s.fade_edges(s.level(x, -14), 0.003, 0.03)
 
 
 def footstep(seed, wet=False):
@@ -49,7 +49,7 @@ def footstep(seed, wet=False):
     if wet:
         splash = s.sweep_band(s.noise(0.25, seed + 50), 2200, 700, q=3) * s.envelope(int(0.25 * s.RATE), 0.004, 0.12, 4)
         layers = [0.6 * knock, 0.9 * splash]
-    return s.level(s.fade_edges(s.mix(*layers), 0.0005, 0.02), -20)
+    return s.fade_edges(s.level(s.mix(*layers), -20), 0.0005, 0.02)
 
 
 def sound_event(name, clips, volume=1.0):

@@ -30,6 +30,7 @@ class Part:
     material: str | None = None  # the material resource this part is drawn with
     uvs: np.ndarray | None = None  # (F, 3, 2) texture coordinates, v from the bottom
     blend: float = 0.05  # metres over which skin weights cross between bones; jelly wants more
+    layer: int | None = None  # the layer the game draws it on (screens' parts), else the default
 
 
 @dataclass
@@ -39,13 +40,13 @@ class Model:
     parts: list = field(default_factory=list)
     clips: list = field(default_factory=list)
 
-    def add(self, name, mesh, skinned=None, material=None, uvs=None, blend=0.05):
+    def add(self, name, mesh, skinned=None, material=None, uvs=None, blend=0.05, layer=None):
         if not len(mesh):
             raise ValueError(f"{self.name}: part {name} has no triangles")
         if not material:
             raise ValueError(f"{self.name}: part {name} names no material")
         skinned = self.skeleton is not None if skinned is None else skinned
-        self.parts.append(Part(name, mesh, skinned, material, uvs, blend))
+        self.parts.append(Part(name, mesh, skinned, material, uvs, blend, layer))
         return self
 
     def triangles(self):
@@ -157,6 +158,8 @@ def to_glb(model: Model) -> bytes:
         node = {"name": part.name, "mesh": len(meshes) - 1}
         if part.skinned:
             node["skin"] = 0
+        if part.layer is not None:
+            node["extras"] = {"layer": part.layer}
         roots.append(len(nodes))
         nodes.append(node)
 

@@ -17,6 +17,14 @@ LAYERS = {
     "Player": 23,
     "Enemy": 24,
     "Effect": 25,
+    # The boards: each screen casts its rays against its own layer.
+    "UI3": 14,  # the currency exchange screen
+    "UI5": 15,  # the enchant screen's runes
+    "Invisible": 26,  # the in-game HUD
+    "MiniMapSign": 27,  # title, world map, result and defeat boards
+    "UI1": 28,  # pause, credits and the item screens
+    "UI2": 29,  # the confirmation dialog
+    "UI4": 31,  # options
 }
 
 

@@ -104,15 +104,18 @@ void RNetObject::SystemClose() {
 }
 
 void RNetObject::Disconnected(TYPE type, std::uint64_t closedAttempt) {
-    {
-        // Reset before the event is written, so that a listener of 997 or 998 finds the object ready again.
-        std::lock_guard lock(stateMutex);
-        if (attempt == closedAttempt) {
-            m_Status = STATUS::kReady;
-            inited = false;
-        }
+    // The status goes back to kReady only when the game reads the event, so that a Close is seen as kClosed
+    // until then, however soon the socket thread is done with it. A full ring would lose the event: then the
+    // reset cannot wait.
+    if (!m_EventQueue.write({type, nullptr, closedAttempt})) ResetAfter(closedAttempt);
+}
+
+void RNetObject::ResetAfter(std::uint64_t closedAttempt) {
+    std::lock_guard lock(stateMutex);
+    if (attempt == closedAttempt) {
+        m_Status = STATUS::kReady;
+        inited = false;
     }
-    WriteEvent(type);
 }
 
 void RNetObject::Dispatch(RNetEventSystem code) {
@@ -147,12 +150,15 @@ void RNetObject::Update(float frameTime) {
                 OnConnectTimeout();
                 break;
             case TYPE::kDisconnect:
+                // Reset before the listeners hear it, so that a listener of 998 finds the object ready again.
+                ResetAfter(event.m_attempt);
                 OnClosed();
                 break;
             case TYPE::kSystemClose:
                 SystemClose();
                 break;
             case TYPE::kSystemDisconnect:
+                ResetAfter(event.m_attempt);
                 OnKilled();
                 break;
         }

@@ -40,6 +40,7 @@ public:
     struct Event {
         TYPE m_type = TYPE::kUnknown;
         std::unique_ptr<Packet> m_packet;  // only for kPacked
+        std::uint64_t m_attempt = 0;       // for disconnects: the connect attempt that ended
     };
 
     static constexpr int DefaultBufferSize = 32768;
@@ -104,8 +105,10 @@ private:
     void SystemClose();
     void SendPacket(const Packet& packet);
     void Dispatch(RNetEventSystem code);
-    // Disconnect completions: reset to kReady unless a newer connect has begun since.
+    // Disconnect completions, from the socket thread: the event carries the attempt that ended.
     void Disconnected(TYPE type, std::uint64_t attempt);
+    // On the game's thread, as the disconnect is read: back to kReady unless a newer connect has begun since.
+    void ResetAfter(std::uint64_t closedAttempt);
     /// Cuts whole packets out of what arrived; false when the stream is broken and reading must stop.
     bool RecvData(std::size_t count);
 

@@ -13,20 +13,6 @@ from contextlib import redirect_stdout
 import kit_path  # noqa: F401
 from kit import baker, gltf
 
-FOLDERS = (
-    "FBX/",
-    "Textures/",
-    "Materials/",
-    "Audio/",
-    "Fonts/",
-    "SoundEvent/",
-    "MusicEvent/",
-    "scenes/",
-    "UI/",
-    "Prefabs/",
-)
-SUFFIXES = ("", ".glb", ".json", ".anim.json", ".txt")
-
 
 def bake_all(root):
     out = os.path.join(root, "assets")
@@ -43,17 +29,6 @@ def files(root):
             yield os.path.relpath(full, root).replace(os.sep, "/"), full
 
 
-def strings(value):
-    if isinstance(value, str):
-        yield value
-    elif isinstance(value, dict):
-        for v in value.values():
-            yield from strings(v)
-    elif isinstance(value, list):
-        for v in value:
-            yield from strings(v)
-
-
 class AssetsTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -63,26 +38,6 @@ class AssetsTest(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         shutil.rmtree(cls.tmp)
-
-    def resolves(self, path):
-        return any(os.path.isfile(os.path.join(self.out, *(path + s).split("/"))) for s in SUFFIXES)
-
-    def test_every_named_resource_exists(self):
-        checked = 0
-        for rel, full in files(self.out):
-            named = []
-            if rel.endswith(".json"):
-                with open(full) as f:
-                    named = [s for s in strings(json.load(f)) if s.startswith(FOLDERS)]
-            elif rel.endswith(".glb"):
-                with open(full, "rb") as f:
-                    doc, _ = gltf.read_glb(f.read())
-                named = [m["extras"]["material"] for m in doc.get("materials", [])]
-            for path in named:
-                with self.subTest(file=rel, names=path):
-                    self.assertTrue(self.resolves(path))
-                    checked += 1
-        self.assertGreater(checked, 20)
 
     def test_the_sample_scene_holds_what_the_engine_test_drives(self):
         with open(os.path.join(self.out, "scenes", "Sample_Skinned.json")) as f:

@@ -202,7 +202,15 @@ class MonsterTest(unittest.TestCase):
     def setUpClass(cls):
         cls.tmp = tempfile.mkdtemp()
         cls.out = os.path.join(cls.tmp, "assets")
-        only = ["characters/monsters", "characters/bosses", "audio/monsters", "audio/fx", "effects/monsters"]
+        # The stun stars and the chest light are the hero's effects, which monsters share.
+        only = [
+            "characters/monsters",
+            "characters/bosses",
+            "audio/monsters",
+            "audio/fx",
+            "effects/monsters",
+            "effects/hero",
+        ]
         with redirect_stdout(io.StringIO()):
             rc = baker.run(cls.out, os.path.join(cls.tmp, "stamps"), only=only)
         assert rc == 0, "the monsters did not bake"

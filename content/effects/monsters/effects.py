@@ -49,9 +49,6 @@ EFFECTS = {
     "Prefabs/add magic attck/flash/flash_pfb": Burst(LIGHT, life=(0.1, 0.25), size=(0.4, 0.8), spread=(7, 7, 7)),
     "Prefabs/add magic attck/toxin/toxin_pfb": Burst(POISON, lift=(0, 1.2, 0), gravity=0.5, soft=True),
     "Prefabs/blood/blood_02": Burst(BLOOD, size=(0.12, 0.25), gravity=-12, spread=(3, 4, 3)),
-    "Prefabs/mainbuff/qualm/qualm_pfb": Burst(
-        LIGHT, (6, 6), (0.8, 1.0), (0.12, 0.2), (1.2, 0.2, 1.2), (0, 0, 0), 0, 0, (0.35, 0.35, 0.05), True, height=0.0
-    ),
     "Prefabs/boss_attack/boss_attack_pfb": Burst(
         DUST, (24, 30), (0.5, 0.9), (0.6, 1.2), (6, 2, 6), soft=True, gravity=-1, grow=1.5
     ),
@@ -125,9 +122,6 @@ EFFECTS = {
     ),
     "Prefabs/SkeletonBoss/Skill_RoundAttack/Staff_pfb": Burst(
         BONE, (16, 20), (0.2, 0.4), (0.2, 0.4), (0.5, 0.5, 0.5), (0, 0, 0), 0, -1, (0.05, 0.4, 0.05), True
-    ),
-    "Prefabs/boxLight/boxlight_pfb": Burst(
-        LIGHT, (20, 26), (0.6, 1.0), (0.3, 0.6), (1, 3, 1), (0, 2, 0), 0, 0.5, (0.3, 0.1, 0.3)
     ),
     "Prefabs/AncientSlime/Atomiser_pfb": Burst(
         POISON, (40, 50), (0.6, 1.0), (0.6, 1.2), (5, 1.5, 5), soft=True, gravity=0, grow=2

@@ -1,5 +1,7 @@
 """The speech bubble that pops up over a character in the picture stories: a rounded parchment board
 with a dark ink rim and a tail pointing down at the speaker, tipped toward the camera above the head.
+It is made for a speaker who faces the camera, as characters do when they talk in the stories: the box
+turns half round against the speaker's own turn, so its lines read upright.
 
 The lines of speech are laid on the board by the game, in its local x-z plane: centred on x = 2.3 and
 between z = -1.9 and 0.3 (the first line highest, at the most negative z), so the board spans that
@@ -41,10 +43,10 @@ def tail(width, lift, color):
 def bubble():
     rim = 0.09
     parts = [
-        board(HALF[0] + rim, HALF[1] + rim, -0.06, INK),
-        tail(0.42 + rim, -0.06, INK),
-        board(HALF[0], HALF[1], -0.02, PAPER).paint(PAPER, jitter=0.02),
-        tail(0.42, -0.02, PAPER),
+        board(HALF[0] + rim, HALF[1] + rim, -0.07, INK),
+        tail(0.42 + rim, -0.07, INK),
+        board(HALF[0], HALF[1], -0.035, PAPER).paint(PAPER, jitter=0.02),
+        tail(0.42, -0.035, PAPER),
     ]
     return merge(*parts)
 
@@ -59,8 +61,8 @@ def dialog_box():
     box = obj(
         "DIALOGBOX",
         component("Animation", clips=[CLIP], playAutomatically=False),
-        position=(-CENTRE[0] * SCALE, 2.6, 0.35),
-        rotation=(TIP_TOWARD_CAMERA, 0, 0),
+        position=(CENTRE[0] * SCALE, 2.6, -0.34),
+        rotation=(TIP_TOWARD_CAMERA, 180, 0),
         scale=(SCALE, SCALE, SCALE),
         children=[obj("bubble", template="FBX/Map/MINIMAP/MAP01/DialogBox_board")],
     )

@@ -36,6 +36,9 @@ struct Model {
         /// Scenery that never moves ("static": true in the node's extras, or in an ancestor's): its meshes are
         /// merged with others of their material.
         bool isStatic = false;
+        /// The render and ray layer ("layer": 0 to 31 in the node's extras, or in an ancestor's); -1 leaves the
+        /// objects on the default layer. Screens' models are drawn only by the cameras of their own layer.
+        int layer = -1;
     };
     struct MeshPart {
         std::shared_ptr<Mesh> mesh;

@@ -81,6 +81,12 @@ bool GltfReader::ReadNodes() {
         node.mesh = n.mesh;
         node.skin = n.skin;
         node.isStatic = n.extras.Has("static") && n.extras.Get("static").IsBool() && n.extras.Get("static").Get<bool>();
+        if (n.extras.Has("layer")) {
+            const tinygltf::Value& layer = n.extras.Get("layer");
+            if (!layer.IsInt() || layer.GetNumberAsInt() < 0 || layer.GetNumberAsInt() > 31)
+                return Fail("node " + node.name + " has a layer that is not a number from 0 to 31");
+            node.layer = layer.GetNumberAsInt();
+        }
     }
     int scene = g.defaultScene >= 0 ? g.defaultScene : 0;
     if (scene < static_cast<int>(g.scenes.size())) {
@@ -109,6 +115,7 @@ bool GltfReader::CheckTree() {
         if (seen[n]++) return Fail("a node appears twice in the node tree");
         for (int c : out.nodes[n].children) {
             out.nodes[c].isStatic = out.nodes[c].isStatic || out.nodes[n].isStatic;
+            if (out.nodes[c].layer < 0) out.nodes[c].layer = out.nodes[n].layer;
             stack.push_back(c);
         }
     }

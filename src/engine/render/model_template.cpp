@@ -37,6 +37,7 @@ std::shared_ptr<Template> Model::ToTemplate(std::string_view resourcePath) const
         d.position = node.position;
         d.rotation = node.rotation;
         d.scale = node.scale;
+        if (node.layer >= 0) d.layer = node.layer;
         if (node.mesh >= 0) {
             const MeshPart& part = meshes[node.mesh];
             ComponentDescription c;

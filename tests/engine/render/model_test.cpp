@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
@@ -26,7 +27,8 @@ namespace {
 using ModelTest = GlFixture;
 
 // A unit quad facing +z in glTF terms (counter-clockwise seen from +z), vertex-coloured, under a turned node.
-std::vector<uint8_t> QuadFile(bool turned, const std::string& material = "Crate", bool scenery = false) {
+std::vector<uint8_t> QuadFile(bool turned, const std::string& material = "Crate", bool scenery = false,
+                              std::optional<int> layer = std::nullopt) {
     GlbWriter w;
     std::vector<glm::vec3> positions{{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
     std::vector<glm::vec3> normals(4, {0, 0, 1});
@@ -42,6 +44,7 @@ std::vector<uint8_t> QuadFile(bool turned, const std::string& material = "Crate"
     w.gltf["materials"] = {{{"name", material}, {"pbrMetallicRoughness", {{"baseColorFactor", {1, 1, 1, 1}}}}}};
     nlohmann::json root = {{"name", "Root"}, {"children", {1}}};
     if (scenery) root["extras"] = {{"static", true}};
+    if (layer) root["extras"]["layer"] = *layer;
     if (turned) {
         root["translation"] = {1, 2, 3};
         root["rotation"] = {0, std::sqrt(0.5), 0, std::sqrt(0.5)};  // +90 degrees about y
@@ -128,6 +131,16 @@ TEST_F(ModelTest, FrontFacesStayFrontFacesAfterMirroring) {
         world->Instantiate(*Read(QuadFile(false), "crate").ToTemplate("Props/crate"));
         EXPECT_EQ(Draw().At(kWidth / 2, kHeight / 2).z > 40, c.seen) << c.cameraZ;
     }
+}
+
+TEST_F(ModelTest, ANodesLayerReachesTheNodesBelowIt) {
+    Object* root = world->Instantiate(*Read(QuadFile(false, "Crate", false, 5), "crate").ToTemplate("UI/crate"));
+    EXPECT_EQ(root->Layer(), 0) << "the object named after the file is the scene's to place";
+    EXPECT_EQ(root->Find("Root")->Layer(), 5);
+    EXPECT_EQ(root->Find("Root/Quad")->Layer(), 5);
+
+    std::string error;
+    for (int bad : {-1, 32}) EXPECT_FALSE(Model::FromGlb(QuadFile(false, "Crate", false, bad), "crate", error)) << bad;
 }
 
 class ClipSourceProbe : public Component {

@@ -1,12 +1,14 @@
 """The engine's own test scene: the skinned hero on the dressed jungle patch under the play camera
-and a warm sun, and a board camera over a wooden button on a layer of its own."""
+and a warm sun, running with a swing over his upper body that throws sparks and a sound at each
+hit, and a board camera over a wooden button on a layer of its own that tints when pressed. The
+component that drives it lives with the engine's tests; the game itself never loads this scene."""
 
 import numpy as np
 
 from kit import boards
 from kit.gltf import Model
 from kit.mesh import quad
-from kit.scene import CLEAR_DEPTH, CLEAR_SOLID_COLOR, LIGHT_DIRECTIONAL, component, layer_mask, obj, scene
+from kit.scene import CLEAR_DEPTH, CLEAR_SOLID_COLOR, LIGHT_DIRECTIONAL, component, layer_mask, obj, ref, scene
 
 HERO = "FBX/Character/Hero/MainCharacter_Torvan_pfb"
 GROUND = "FBX/World/Jungle/Jungle_Sample_Ground"
@@ -14,6 +16,9 @@ TREE = "FBX/World/Jungle/Jungle_Tree01"
 ROCK = "FBX/World/Jungle/Jungle_Rock01"
 SHADOW = "FBX/Effects/BlobShadow"
 BUTTON = "FBX/UI/Sample_Button"
+SPARK = "Prefabs/Effects/HitSpark_pfb"
+HIT_SOUND = "Audio/Effects/fx_sharp_hit_flesh_01.wav"
+BUTTON_SIZE = (2.4, 0.9)
 
 UI_LAYER = 5
 BOARD_SPOT = (1000.0, 0.0, 0.0)  # boards stand far from the world, each at a spot of its own
@@ -71,8 +76,9 @@ def bake(out):
 
     out.png("Textures/UI/Sample_Button.png", boards.button("Play"))
     out.material(BUTTON + "_M.json", shader="UI", texture="Textures/UI/Sample_Button.png", cull="none", queue=4000)
-    face, face_uv = quad(2.4, 0.9)
-    out.glb(BUTTON + ".glb", Model("Sample_Button").add("Sample_Button", face, False, BUTTON + "_M", face_uv))
+    face, face_uv = quad(*BUTTON_SIZE)
+    button = Model("Sample_Button").add("Sample_Button", face, False, BUTTON + "_M", face_uv, layer=UI_LAYER)
+    out.glb(BUTTON + ".glb", button)
 
     sun = obj(
         "Sun",
@@ -80,13 +86,36 @@ def bake(out):
         position=(0, 10, 0),
         rotation=(50, 150, 0),  # from behind the camera's left shoulder, so faces toward it are lit
     )
+    driver = component(
+        "SampleSkinnedDriver",
+        spark=ref("spark", "ParticleEmitter"),
+        hitSound=ref("hit_sound", "AudioSource"),
+        boardCamera=ref("ui_camera", "Camera"),
+        button=ref("button"),
+    )
     hero = obj(
         "MainCharacter_Torvan_pfb",
+        driver,
         id="hero",
         tag="Player",
         template=HERO,
         rotation=(0, 180, 0),  # the model faces -z once mirrored; turned, the hero faces the camera
-        children=[obj("Shadow", template=SHADOW, position=(0, 0.02, 0))],
+        children=[
+            obj("Shadow", template=SHADOW, position=(0, 0.02, 0)),
+            # Where the blade lands at the end of the swing: in front of the hero, at waist height, to his right.
+            obj(
+                "HitSpark",
+                component("ParticleEmitter", emit=False),
+                id="spark",
+                template=SPARK,
+                position=(-0.35, 0.9, -0.8),
+            ),
+            obj(
+                "HitSound",
+                component("AudioSource", clip=HIT_SOUND, volume=0.9, playOnAwake=False, loop=False),
+                id="hit_sound",
+            ),
+        ],
     )
     world = [
         obj("Ground", template=GROUND, layer=9),
@@ -96,9 +125,11 @@ def bake(out):
     ]
     ui = obj(
         "Button_Play",
+        component("BoxCollider", size=[BUTTON_SIZE[0], 0.1, BUTTON_SIZE[1]]),
         layer=UI_LAYER,
         template=BUTTON,
-        position=np.array(BOARD_SPOT) + (-4.3, 0, -2.5),  # bottom right of the 11.36 x 6.4 board view
+        position=np.array(BOARD_SPOT) + (-4.3, 0, 2.5),  # bottom right of the 11.36 x 6.4 board view
+        id="button",
     )
     doc = scene(
         "Sample_Skinned",

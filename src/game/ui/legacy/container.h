@@ -1,0 +1,97 @@
+#pragma once
+// One layer of a 2D screen: UIManager keeps its controls in the order added, offers them touches (last added
+// first), draws them once per frame into one batched mesh that only its own orthographic camera sees, and passes
+// their events to the screen's handler. On screens larger than 960x640 it centres a 960x640 canvas.
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+#include "game/ui/legacy/control.h"
+
+namespace engine {
+class Camera;
+class MeshRenderer;
+class Mesh;
+}  // namespace engine
+
+/// An orthographic camera that shows one layer with one world unit per screen pixel.
+class SpriteCamera : public engine::Component {
+public:
+    void Initialize(int layer);
+    void SetViewport(const UIRect& range);
+    void SetClear(bool clear);
+    void SetDepth(float depth);
+    glm::vec2 ScreenToWorld(const glm::vec2& point) const;
+    engine::Camera* Camera() const { return m_Camera; }
+    const UIRect& Range() const { return m_Range; }
+
+private:
+    engine::Camera* m_Camera = nullptr;
+    int m_Layer = 0;
+    UIRect m_Range;
+};
+
+/// Builds one mesh a frame from a list of quads: one sub-mesh per run of equal material.
+class UIMesh : public engine::Component {
+public:
+    void Initialize(int layer);
+    void Add(Sprite* sprite) { m_Sprites.push_back(sprite); }
+    void Remove(Sprite* sprite);
+    void RemoveAll() { m_Sprites.clear(); }
+    void DoLateUpdate();
+    engine::Mesh* Mesh() const { return m_Mesh.get(); }
+    engine::MeshRenderer* Renderer() const { return m_MeshRenderer; }
+    int SubMeshCount() const { return m_SubMeshCount; }
+
+private:
+    int m_Layer = 0;
+    std::shared_ptr<engine::Mesh> m_Mesh;
+    engine::MeshRenderer* m_MeshRenderer = nullptr;
+    // Only for the frame being built: the controls that own these quads are alive while they are drawn.
+    std::vector<Sprite*> m_Sprites;
+    std::vector<std::vector<Sprite*>> m_DrawGroups;
+    int m_SubMeshCount = -1;
+};
+
+class UIManager : public engine::Component, public UIContainer {
+public:
+    int LAYER = 0;
+    int DEPTH = 0;
+    bool CLEAR = false;
+    bool m_bCenterForiPad = true;
+
+    void SetParameter(int layer, int depth, bool clear);
+    void SetUIHandler(UIHandler* handler) { m_UIHandler = handler; }
+    void Add(std::shared_ptr<UIControl> control);
+    void Remove(const UIControl* control);
+    void RemoveAll() { m_Controls.clear(); }
+    const std::vector<std::shared_ptr<UIControl>>& Controls() const { return m_Controls; }
+
+    bool HandleInput(UITouchInner touch) { return HandleInput(touch, true); }
+    bool HandleInput(UITouchInner touch, bool iPadNeedOffset);
+
+    void DrawSprite(UISprite* sprite) override;
+    void SendEvent(UIControl* control, int command, float wparam, float lparam) override;
+
+    UIMesh* Mesh() const { return m_UIMesh; }
+    SpriteCamera* Camera() const { return m_SpriteCamera; }
+    glm::vec2 ScreenOffset() const { return m_ScreenOffset; }
+    /// Builds mesh and camera now if the first frame has not yet done it (for tests and code that draws at once).
+    void SetUp();
+    /// The draw pass: update every control, draw the visible ones, build the mesh.
+    void DrawPass();
+
+protected:
+    void OnStart() override { SetUp(); }
+    void OnLateUpdate() override { DrawPass(); }
+
+private:
+    UIMesh* m_UIMesh = nullptr;
+    SpriteCamera* m_SpriteCamera = nullptr;
+    UIHandler* m_UIHandler = nullptr;
+    std::vector<std::shared_ptr<UIControl>> m_Controls;
+    glm::vec2 m_ScreenOffset{0};
+    bool m_SetUp = false;
+};
