@@ -44,8 +44,10 @@ OTHER_EFFECTS = [
     "Prefabs/level up/level up_w/level up_w_pfb",
     "Prefabs/level up/level up_pfb",
     "Prefabs/lastwar/lastwar_pfb",
+    "Prefabs/mainbuff/qualm/qualm_pfb",
     "Prefabs/bloodsucking/bloodsucking_pfb",
     "Prefabs/missionstart/missionstart_pfb",
+    "Prefabs/boxLight/boxlight_pfb",
 ]
 LEFT_IN_PLACE = [  # the game never removes these itself
     "Prefabs/halfMoon/halfMoon_02/halfMoon_02_pfb",

@@ -19,7 +19,7 @@ class RewardboxTest(unittest.TestCase):
         cls.tmp = tempfile.mkdtemp()
         cls.out = os.path.join(cls.tmp, "assets")
         with redirect_stdout(io.StringIO()):
-            rc = baker.run(cls.out, os.path.join(cls.tmp, "stamps"), only=["items/rewardbox", "audio/feedback"])
+            rc = baker.run(cls.out, os.path.join(cls.tmp, "stamps"), only=["items/rewardbox", "audio/hero"])
         assert rc == 0, "the chest did not bake"
         with open(os.path.join(cls.out, "FBX/Character/Treasurebox/Rewardbox_pfb.json")) as f:
             cls.template = json.load(f)

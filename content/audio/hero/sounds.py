@@ -1,7 +1,7 @@
-"""The warrior's own sounds in his clips: heavy swings, the shield's clang, the leap and the slam's
-boom, the whirlwind, his voice when hurt or dying, his fall, the weapon switch and a potion. Three
-variants where they repeat, one where they are rare. (His level-up, stun and unlocking sounds are
-among the game's feedback sounds.)
+"""The warrior's own sounds: heavy swings, the shield's clang, the leap and the slam's boom, the
+whirlwind, his voice when hurt, stunned or dying, his fall, the weapon switch, a potion, blunt hits,
+the level-up fanfare, coming back to life, unlocking and the reward chest. Three variants where they
+repeat, one where they are rare.
 
 Voices are a buzzing throat through vowel resonances; metal is struck partials; impacts are a low
 thump with a gritty crunch.
@@ -108,6 +108,51 @@ def potion(v):
     return s.level(s.fade_edges(s.mix(*glugs), 0.002, 0.05), -16)
 
 
+def faint(v):
+    groan = voice(120, 0.9, "o", v + 120, glide=0.7, breath=0.4)
+    birds = sum(s.tone(2600 + 350 * k, 0.25, decay=0.08, seed=k) * 0.15 for k in range(3))
+    return s.level(s.fade_edges(s.mix(groan, s.delay(birds, 0.4)), 0.01, 0.1), -16)
+
+
+def chime_run(notes, gap, seed, bright=1.0):
+    parts = []
+    for k, midi in enumerate(notes):
+        f = 440 * 2 ** ((midi - 69) / 12)
+        bell = s.tone(f, 1.0, partials=((1, 0.8), (2, 0.3 * bright), (3, 0.15 * bright)), decay=0.35, seed=seed + k)
+        parts.append(s.delay(bell, gap * k))
+    return s.mix(*parts)
+
+
+def level_up(v):
+    run = chime_run([67, 71, 74, 79, 83], 0.09, v)
+    swell = s.sweep_band(s.noise(1.2, v + 160), 600, 4000, q=3) * s.swell(int(1.2 * s.RATE), 0.6, 1.5)
+    return s.level(s.fade_edges(s.mix(run, 0.25 * swell), 0.002, 0.2), -12)
+
+
+def relive(v):
+    return s.level(s.fade_edges(chime_run([60, 64, 67, 72, 76, 79], 0.12, v + 170, bright=0.6), 0.002, 0.2), -13)
+
+
+def unlock(v):
+    clicks = [s.delay(s.tone(2200 + 300 * k, 0.06, decay=0.015, seed=k), 0.11 * k) for k in range(3)]
+    return s.level(s.fade_edges(s.mix(*clicks), 0.0005, 0.02), -18)
+
+
+def blunt_hit(v):
+    return s.level(s.fade_edges(impact(90 + 10 * v, 0.35, v + 180, grit=0.8), 0.0005, 0.05), -10)
+
+
+def rewardbox_fall(v):
+    wood = s.tone(160, 0.4, partials=((1, 1), (2.3, 0.5), (3.9, 0.25)), decay=0.07, seed=v)
+    return s.level(s.fade_edges(s.mix(impact(65, 0.5, v + 190), 0.8 * wood), 0.0005, 0.08), -11)
+
+
+def rewardbox_open(v):
+    creak = s.sweep_band(s.noise(0.5, v + 200), 400, 900, q=9) * s.envelope(int(0.5 * s.RATE), 0.05, 0.3)
+    sparkle = chime_run([79, 84, 88, 91], 0.07, v + 210)
+    return s.level(s.fade_edges(s.mix(0.6 * creak, s.delay(sparkle, 0.25)), 0.002, 0.2), -12)
+
+
 EFFECTS = {  # sound event: (maker, variants, volume)
     "fx_heavy_swing": (heavy_swing, 3, 0.9),
     "fx_skill_shield": (shield, 3, 0.9),
@@ -120,6 +165,13 @@ EFFECTS = {  # sound event: (maker, variants, volume)
     "fx_body_fall": (body_fall, 1, 0.9),
     "fx_weapon_change": (weapon_change, 2, 0.7),
     "fx_potion_drink": (potion, 1, 0.7),
+    "char_warrior_faint01": (faint, 1, 0.7),
+    "fx_levelup": (level_up, 1, 0.9),
+    "fx_relive": (relive, 1, 0.9),
+    "char_warrior_unlock": (unlock, 1, 0.7),
+    "fx_blunt_hit_flesh": (blunt_hit, 3, 1.0),
+    "fx_rewardbox1": (rewardbox_fall, 1, 0.9),
+    "fx_rewardbox2": (rewardbox_open, 1, 0.9),
 }
 
 

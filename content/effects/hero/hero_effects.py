@@ -1,10 +1,12 @@
 """Every effect the warrior shows: his hit sparks and shield push, the twelve skills' slashes,
 shock rings, dust and light, the whirlwind, the trail lights of each weapon family, the level-up
-column, rage, the potion's glow and the mission banner.
+column, rage, stun stars, the potion's glow, the mission banner and the chest's light.
 
 Each is a template at the path the game loads it from. Effects the game leaves in place end
 themselves; the rest the game removes on time.
 """
+
+import math
 
 from kit.scene import component, obj, template
 
@@ -303,6 +305,31 @@ def buffs(fx):
         "embers", fade(FIRE), 12, (0.6, 0.9), (0.08, 0.14), speed=(0.5, 0.3, 0.5), up=1.6, spread=(0.4, 0.6, 0.4)
     )
     fx.put("Prefabs/lastwar/lastwar_pfb", obj("lastwar_pfb", children=[rage, embers], position=(0, 0.8, 0)))
+    # The game lays this on its side: the stars circle in the object's x-y plane, over his head.
+    stars = Shaped("qualm_pfb", 1.0)
+    for k in range(3):
+        stars.add(
+            "Glow",
+            f"star{k}",
+            (0.35, 1, 0.35),
+            (0.35, 1, 0.35),
+            LIGHT,
+            position=(0, 0, -1.95),
+            rotation=(90, 0, 0),
+            spin=0,
+        )
+    for c in stars.curves:
+        if c["property"] == "color":
+            c["keys"] = [[0.0, [1.0, 0.95, 0.5, 1.0]], [1.0, [1.0, 0.95, 0.5, 1.0]]]
+    orbit = []
+    for k in range(3):
+        keys = []
+        for i in range(9):
+            a = 2 * math.pi * (i / 8 + k / 3)
+            keys.append([i / 8, [0.35 * math.cos(a), 0.35 * math.sin(a), -1.95]])
+        orbit.append({"path": f"star{k}", "property": "position", "ease": "linear", "keys": keys})
+    stars.curves += orbit
+    fx.put("Prefabs/mainbuff/qualm/qualm_pfb", stars.build("Prefabs/mainbuff/qualm", fx.out, wrap="loop"))
     heal = flow(
         "heal",
         fade((1.0, 0.35, 0.45)),
@@ -345,6 +372,22 @@ def level_up(fx):
         [ring("ring", 1.8, GOLD, ease="out"), ring("inner", 1.0, WHITE)],
         [sparks("sparks", GOLD, (16, 20), 3.5)],
     )
+
+
+def chest_light(fx):
+    column = piece("Column", "beam", (0.8, 0.5, 0.8), (1.1, 4.0, 1.1), LIGHT, ease="out")
+    motes = flow(
+        "motes",
+        fade(GOLD),
+        30,
+        (0.8, 1.2),
+        (0.1, 0.2),
+        speed=(0.5, 0.3, 0.5),
+        up=1.5,
+        spread=(0.4, 0.2, 0.4),
+        texture="Star",
+    )
+    fx.shaped("Prefabs/boxLight/boxlight_pfb", 1.8, [column, ring("glow", 1.2, GOLD)], [motes])
 
 
 FAMILIES = {"A": (0.7, 0.9, 1.0), "B": GOLD, "C": FIRE, "D_E": (0.6, 1.0, 0.45), "F": VIOLET, "G": CYAN}
@@ -410,6 +453,7 @@ def bake(out):
         whirlwind,
         buffs,
         level_up,
+        chest_light,
         sword_lights,
     ):
         make(fx)
