@@ -38,6 +38,9 @@ FONTS = {
 }
 HD_TWINS = ("OrvekFont01", "OrvekFont02", "OrvekFont06")
 
+# The damage numbers write the evasion word as "#$$: in their font those three cells hold M, I and S.
+STAND_INS = {"OrvekFont_EnemyHurt": {'"': "M", "#": "I", "$": "S"}}
+
 # Speech is set with a cell size chosen for lines 0.3 apart, so its cells are three times as wide as they are
 # tall: a glyph stays at the left of its cell, and the text's scale (cell size over cell width) keeps it low.
 WIDE_CELLS = {"OrvekFont_C_Dialog": 3.0}
@@ -52,8 +55,10 @@ def faces():
 
 def bake(out):
     for name, size, fill, edge in faces():
+        swaps = STAND_INS.get(name, {})
+        chars = "".join(swaps.get(chr(c), chr(c)) for c in range(32, 127))
         font = paint.bitmap_font(
-            size=size, outline=max(2, size // 9), fill=fill, edge=edge, tex_w=512 if size < 40 else 1024
+            size=size, chars=chars, outline=max(2, size // 9), fill=fill, edge=edge, tex_w=512 if size < 40 else 1024
         )
         if name in WIDE_CELLS:
             font = widened(font, round(WIDE_CELLS[name] * font.cell_h))

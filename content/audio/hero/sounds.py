@@ -1,6 +1,7 @@
 """The warrior's own sounds: heavy swings, the shield's clang, the leap and the slam's boom, the
-whirlwind, his voice when hurt, stunned or dying, the weapon switch, a potion, the level-up
-fanfare and the reward chest. Three variants where they repeat, one where they are rare.
+whirlwind, his voice when hurt, stunned or dying, his fall, the weapon switch, a potion, blunt hits,
+the level-up fanfare, coming back to life, unlocking and the reward chest. Three variants where they
+repeat, one where they are rare.
 
 Voices are a buzzing throat through vowel resonances; metal is struck partials; impacts are a low
 thump with a gritty crunch.
@@ -77,12 +78,6 @@ def hurt(v):
     return s.level(s.fade_edges(voice(175 + 15 * v, 0.3, ("u", "o", "a")[v], v + 110, glide=0.75), 0.003, 0.04), -14)
 
 
-def faint(v):
-    groan = voice(120, 0.9, "o", v + 120, glide=0.7, breath=0.4)
-    birds = sum(s.tone(2600 + 350 * k, 0.25, decay=0.08, seed=k) * 0.15 for k in range(3))
-    return s.level(s.fade_edges(s.mix(groan, s.delay(birds, 0.4)), 0.01, 0.1), -16)
-
-
 def death(v):
     cry = voice(190, 0.8, "a", v + 130, glide=0.55, breath=0.35)
     return s.level(s.fade_edges(cry, 0.005, 0.15), -13)
@@ -111,6 +106,12 @@ def potion(v):
         bubble = np.sin(2 * np.pi * np.cumsum(f) / s.RATE) * s.envelope(n, 0.005, 0.08)
         glugs.append(s.delay(bubble, 0.14 * k))
     return s.level(s.fade_edges(s.mix(*glugs), 0.002, 0.05), -16)
+
+
+def faint(v):
+    groan = voice(120, 0.9, "o", v + 120, glide=0.7, breath=0.4)
+    birds = sum(s.tone(2600 + 350 * k, 0.25, decay=0.08, seed=k) * 0.15 for k in range(3))
+    return s.level(s.fade_edges(s.mix(groan, s.delay(birds, 0.4)), 0.01, 0.1), -16)
 
 
 def chime_run(notes, gap, seed, bright=1.0):
@@ -160,11 +161,11 @@ EFFECTS = {  # sound event: (maker, variants, volume)
     "fx_skill_gather": (gather, 1, 0.7),
     "fx_skill_whirl": (whirl, 3, 0.7),
     "char_warrior_hurt": (hurt, 3, 0.8),
-    "char_warrior_faint01": (faint, 1, 0.7),
     "char_warrior_death": (death, 1, 0.9),
     "fx_body_fall": (body_fall, 1, 0.9),
     "fx_weapon_change": (weapon_change, 2, 0.7),
     "fx_potion_drink": (potion, 1, 0.7),
+    "char_warrior_faint01": (faint, 1, 0.7),
     "fx_levelup": (level_up, 1, 0.9),
     "fx_relive": (relive, 1, 0.9),
     "char_warrior_unlock": (unlock, 1, 0.7),

@@ -68,8 +68,18 @@ def damage():
     """Knocked back a step: the chest snaps back, the head follows, then he squares up again."""
     beats = [
         held(0.0),
-        held(0.07, lean=-20, twist=14, dip=0.05, ease="out", **HANG),
-        held(0.18, lean=-12, twist=8, dip=0.07),
+        held(
+            0.07,
+            upper=(-0.8, -0.3, -0.45),
+            fore=(-0.7, 0.2, -0.6),
+            lean=-30,
+            twist=26,
+            dip=0.09,
+            ease="out",
+            off_upper=(0.75, -0.2, -0.5),
+            off_fore=(0.6, 0.3, -0.6),
+        ),
+        held(0.2, lean=-16, twist=12, dip=0.1),
         held(0.45),
     ]
     c = move("Damage01", 0.45, beats)

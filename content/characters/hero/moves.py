@@ -14,8 +14,8 @@ from kit.pose import Clip
 
 from .clips import LEFT_FOOT, READY, RIGHT_FOOT, RUN_CYCLE, RUN_SPEED, STANCE, STRIDE, Key
 
-SHIELD_UP = dict(off_upper=(0.3, -0.35, 0.9), off_fore=(-0.15, 0.2, 1.0))  # shield held before the chest
-SHIELD_PUSH = dict(off_upper=(0.2, -0.1, 1.0), off_fore=(0.0, 0.05, 1.0))  # arm thrown straight out
+SHIELD_UP = dict(off_upper=(0.45, -0.5, 0.6), off_fore=(-0.35, 0.55, 0.75))  # shield drawn in before the face
+SHIELD_PUSH = dict(off_upper=(0.15, 0.1, 1.0), off_fore=(-0.05, 0.15, 1.0))  # arm thrown straight out
 BOTH_HIGH = dict(off_upper=(0.1, 0.95, -0.1), off_fore=(-0.5, 0.4, -0.75))  # left hand joins the grip overhead
 BOTH_LOW = dict(off_upper=(0.05, -0.4, 0.9), off_fore=(-0.45, -0.5, 0.7))  # and low in front
 

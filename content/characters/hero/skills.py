@@ -24,6 +24,9 @@ from .moves import (
 
 CROSS_CUT = ((-0.1, -0.2, 1), (0.25, -0.15, 1), (0.2, -0.9, 0.3), (0.3, 0.05, 0.95))  # the blade ahead, sweeping
 THRUST = ((-0.05, -0.1, 1), (0.0, 0.0, 1), (0.0, -0.95, 0.25), (0.0, 0.0, 1.0))  # arm straight out, point first
+SWORD_BACK = dict(
+    upper=(-0.55, -0.75, -0.35), fore=(-0.3, -0.45, -0.85), fist=(-0.2, -0.5, -0.85), blade=(-0.1, 0.7, -0.7)
+)
 TUCK_L, TUCK_R = (0.13, 0.3, 0.16), (-0.14, 0.26, -0.02)  # feet drawn up in a leap
 
 
@@ -31,8 +34,8 @@ def defense_hit():
     beats = [
         held(0.0),
         held(0.14, twist=-25, dip=0.06, **SHIELD_UP),
-        held(0.25, twist=18, lean=12, dip=0.09, ease="in", **SHIELD_PUSH),
-        held(0.45, twist=12, lean=10, dip=0.08, ease="out", **SHIELD_PUSH),
+        held(0.25, twist=30, lean=12, dip=0.09, ease="in", **SHIELD_PUSH, **SWORD_BACK),
+        held(0.45, twist=12, lean=10, dip=0.08, ease="out", **SHIELD_PUSH, **SWORD_BACK),
         held(0.75),
     ]
     c = move("Warrior_DefenseHit", 0.75, beats)
@@ -179,8 +182,8 @@ def shield_break():
     beats = [
         held(0.0),
         held(0.25, twist=-35, lean=-4, dip=0.06, **SHIELD_UP),
-        held(0.45, twist=20, lean=16, dip=0.12, ease="in", **SHIELD_PUSH),
-        held(0.9, twist=16, lean=14, dip=0.11, **SHIELD_PUSH),
+        held(0.45, twist=32, lean=16, dip=0.12, ease="in", **SHIELD_PUSH, **SWORD_BACK),
+        held(0.9, twist=16, lean=14, dip=0.11, **SHIELD_PUSH, **SWORD_BACK),
         held(1.4),
     ]
     c = move("Warrior_ShieldBreak", 1.4, beats)
