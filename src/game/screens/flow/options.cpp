@@ -63,15 +63,7 @@ void Orvek_UI_Option::OnTouchHit(int phase, const std::string& name, engine::Obj
     using flow::EndsWith;
     // A board on its way out takes no more touches: a second Cancel would start a second closing.
     if (bClose || risen) return;
-    if (phase == flow::kBegan) {
-        if (flow::StartsWith(name, "MINIMAP_BUTTON_") && !flow::ClipPlaying(hit, "button")) {
-            Orvek_S_AudioManager::SoundPlay(SoundKind::Menu_Click);
-            flow::PlayClip(hit, "button");
-        } else if (flow::StartsWith(name, "MINIMAP_AUDIO_")) {
-            Orvek_S_AudioManager::SoundPlay(SoundKind::Menu_Click);
-        }
-        return;
-    }
+    if (phase == flow::kBegan) return flow::PressBoardButton(name, hit);
     if (phase != flow::kEnded) return;
     if (EndsWith(name, "_Cancel")) {
         engine::log::Info("_Cancel");

@@ -73,15 +73,7 @@ void Orvek_UI_Pause::Exit_Yes() { LeaveTo("Orvek_UI_Map"); }
 
 void Orvek_UI_Pause::OnTouchHit(int phase, const std::string& name, engine::Object* hit) {
     using flow::EndsWith;
-    if (phase == flow::kBegan) {
-        if (flow::StartsWith(name, "MINIMAP_BUTTON_") && !flow::ClipPlaying(hit, "button")) {
-            Orvek_S_AudioManager::SoundPlay(SoundKind::Menu_Click);
-            flow::PlayClip(hit, "button");
-        } else if (flow::StartsWith(name, "MINIMAP_AUDIO_")) {
-            Orvek_S_AudioManager::SoundPlay(SoundKind::Menu_Click);
-        }
-        return;
-    }
+    if (phase == flow::kBegan) return flow::PressBoardButton(name, hit);
     if (phase != flow::kEnded) return;
     if (EndsWith(name, "_Resume")) {
         engine::log::Info("_Resume");

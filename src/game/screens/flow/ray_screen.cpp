@@ -48,6 +48,15 @@ void SetActive(engine::Object* obj, bool active) {
     if (obj) obj->SetActive(active);
 }
 
+void PressBoardButton(const std::string& name, engine::Object* hit) {
+    if (StartsWith(name, "MINIMAP_BUTTON_") && !ClipPlaying(hit, "button")) {
+        Orvek_S_AudioManager::SoundPlay(SoundKind::Menu_Click);
+        PlayClip(hit, "button");
+    } else if (StartsWith(name, "MINIMAP_AUDIO_")) {
+        Orvek_S_AudioManager::SoundPlay(SoundKind::Menu_Click);
+    }
+}
+
 void ShowSoundSwitches(engine::Object* musicOn, engine::Object* musicOff, engine::Object* soundOn,
                        engine::Object* soundOff) {
     const bool music = Orvek_S_AudioManager::bMusic(), sound = Orvek_S_AudioManager::bSound();

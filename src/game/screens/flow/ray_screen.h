@@ -32,6 +32,8 @@ void SetClipSpeed(engine::Object* obj, std::string_view clip, float speed);
 void SetActive(engine::Object* obj, bool active);
 /// The music and sound buttons of the options and pause boards: each shows the switch that turns its sound the
 /// other way.
+/// A finger coming down on a board's button: it clicks, and a "MINIMAP_BUTTON_" also plays its press clip.
+void PressBoardButton(const std::string& name, engine::Object* hit);
 void ShowSoundSwitches(engine::Object* musicOn, engine::Object* musicOff, engine::Object* soundOn,
                        engine::Object* soundOff);
 /// The name of the material the object's picture (its renderer, or the first below it) draws with; empty

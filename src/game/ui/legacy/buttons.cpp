@@ -61,6 +61,22 @@ void UIButtonBase::Draw() {
     }
 }
 
+bool UIButtonBase::FollowFinger(const UITouchInner& touch, int& fingerId, bool& releasedInside) const {
+    releasedInside = false;
+    const bool inside = PtInRect(touch.position);
+    if (touch.phase == kBegan) {
+        if (!inside) return false;
+        fingerId = touch.fingerId;
+        return true;
+    }
+    if (touch.fingerId != fingerId) return false;
+    if (touch.phase == kEnded) {
+        fingerId = -1;
+        releasedInside = inside;
+    }
+    return true;
+}
+
 void UIButtonBase::PlaceStateSprites(const glm::vec2& center) {
     for (int i = 0; i < 3; ++i) SetSpritePosition(i, center);
 }
@@ -109,22 +125,14 @@ void UIPushButton::SetRect(const UIRect& rect) {
     PlaceStateSprites(rect.center());
 }
 bool UIPushButton::HandleInput(UITouchInner touch) {
-    const bool inside = PtInRect(touch.position);
-    if (touch.phase == kBegan) {
-        if (!inside) return false;
-        m_FingerId = touch.fingerId;
-        return true;
-    }
-    if (touch.fingerId != m_FingerId) return false;
-    if (touch.phase == kEnded) {
-        m_FingerId = -1;
-        if (inside && m_State == State::Normal) {
-            m_State = State::Pressed;
-            Send(Down);
-        } else if (inside && m_State == State::Pressed) {
-            m_State = State::Normal;
-            Send(Up);
-        }
+    bool released = false;
+    if (!FollowFinger(touch, m_FingerId, released)) return false;
+    if (released && m_State == State::Normal) {
+        m_State = State::Pressed;
+        Send(Down);
+    } else if (released && m_State == State::Pressed) {
+        m_State = State::Normal;
+        Send(Up);
     }
     return true;
 }
@@ -138,19 +146,11 @@ void UISelectButton::SetRect(const UIRect& rect) {
     PlaceStateSprites(rect.center());
 }
 bool UISelectButton::HandleInput(UITouchInner touch) {
-    const bool inside = PtInRect(touch.position);
-    if (touch.phase == kBegan) {
-        if (!inside) return false;
-        m_FingerId = touch.fingerId;
-        return true;
-    }
-    if (touch.fingerId != m_FingerId) return false;
-    if (touch.phase == kEnded) {
-        m_FingerId = -1;
-        if (inside && m_State == State::Normal) {
-            m_State = State::Pressed;
-            Send(Select);
-        }
+    bool released = false;
+    if (!FollowFinger(touch, m_FingerId, released)) return false;
+    if (released && m_State == State::Normal) {
+        m_State = State::Pressed;
+        Send(Select);
     }
     return true;
 }

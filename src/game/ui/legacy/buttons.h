@@ -35,6 +35,9 @@ public:
 
 protected:
     void PlaceStateSprites(const glm::vec2& center);
+    /// Follows the one finger that came down on the button: answers whether the touch is the button's, and sets
+    /// `releasedInside` when that finger has just lifted over it. `fingerId` is the button's own captured finger.
+    bool FollowFinger(const UITouchInner& touch, int& fingerId, bool& releasedInside) const;
     /// The angle of a point around a centre, in [0, 2 pi).
     static float AngleAround(const glm::vec2& center, const glm::vec2& point);
 
