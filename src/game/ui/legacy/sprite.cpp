@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
 glm::vec2 MainTextureSize(const engine::Material* material) {
@@ -60,6 +61,21 @@ const std::array<glm::vec3, 4>& Sprite::UV() {
 const std::array<int, 6>& Sprite::Triangles() {
     static const std::array<int, 6> table{0, 3, 1, 3, 2, 1};
     return table;
+}
+
+void Sprite::AppendRun(engine::Mesh& mesh, const std::vector<Sprite*>& run, uint32_t& base) {
+    auto& indices = mesh.subMeshes.emplace_back();
+    for (Sprite* s : run) {
+        const auto& v = s->Vertices();
+        const auto& uv = s->UV();
+        for (int i = 0; i < 4; ++i) {
+            mesh.positions.push_back(v[i]);
+            mesh.uvs.emplace_back(uv[i].x, uv[i].y);
+            mesh.colors.push_back(s->Color());
+        }
+        for (int t : Triangles()) indices.push_back(base + static_cast<uint32_t>(t));
+        base += 4;
+    }
 }
 
 void Sprite::UpdateVertices() {

@@ -4,10 +4,13 @@
 // drawn one by one: a batching mesh collects them (the control container's, the scene sprites').
 
 #include <array>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <vector>
 
 namespace engine {
+class Mesh;
 class Material;
 class Camera;
 }  // namespace engine
@@ -53,6 +56,9 @@ public:
     const std::array<glm::vec3, 4>& UV();
     /// Two triangles over the four corners, shared by every quad.
     static const std::array<int, 6>& Triangles();
+    /// Appends the quads of one material run to a batch mesh as a new sub-mesh; `base` is the batch's vertex count
+    /// so far and grows by four a quad.
+    static void AppendRun(engine::Mesh& mesh, const std::vector<Sprite*>& run, uint32_t& base);
 
 protected:
     virtual void UpdateVertices();

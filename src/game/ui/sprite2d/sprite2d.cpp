@@ -201,18 +201,7 @@ void SpriteMesh::Build() {
     uint32_t b = 0;
     for (auto& groups : layers)
         for (auto& [material, sprites] : groups) {
-            auto& indices = m_Mesh->subMeshes.emplace_back();
-            for (Sprite* s : sprites) {
-                const auto& v = s->Vertices();
-                const auto& uv = s->UV();
-                for (int i = 0; i < 4; ++i) {
-                    m_Mesh->positions.push_back(v[i]);
-                    m_Mesh->uvs.emplace_back(uv[i].x, uv[i].y);
-                    m_Mesh->colors.push_back(s->Color());
-                }
-                for (int t : Sprite::Triangles()) indices.push_back(b + static_cast<uint32_t>(t));
-                b += 4;
-            }
+            Sprite::AppendRun(*m_Mesh, sprites, b);
             materials.push_back(sprites.front()->Material());
         }
     if (m_Mesh->subMeshes.empty()) m_Mesh->subMeshes.emplace_back();
