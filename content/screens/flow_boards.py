@@ -18,6 +18,11 @@ def on_layer(o, layer):
     return o
 
 
+def shaded_view(depth, layer):
+    """A board's own camera and the dark shade it lays over the game beneath."""
+    return [camera(depth, LAYERS[layer]), quad("Shade", mat("shade"), (14, 8), position=(0, -1, 0))]
+
+
 def mat(name):
     return f"{ART}/{name}"
 
@@ -330,8 +335,7 @@ def pause():
         ),
         position=(1400, 0, 0),
         children=[
-            camera(20, LAYERS[L]),
-            quad("Shade", mat("shade"), (14, 8), position=(0, -1, 0)),
+            *shaded_view(20, L),
             group("SPOT", children=[board]),
         ],
     )
@@ -389,8 +393,7 @@ def complete():
         tag="tagUI",
         position=(1500, 0, 0),
         children=[
-            camera(20, LAYERS[L]),
-            quad("Shade", mat("shade"), (14, 8), position=(0, -1, 0)),
+            *shaded_view(20, L),
             group("SPOT1", position=(0, 0, -0.9), children=[board1]),
             group("SPOT2", position=(0, 0.5, 1.75), children=[board2]),
         ],
@@ -432,8 +435,7 @@ def game_over():
         ),
         position=(1600, 0, 0),
         children=[
-            camera(20, LAYERS[L]),
-            quad("Shade", mat("shade"), (14, 8), position=(0, -1, 0)),
+            *shaded_view(20, L),
             group("SPOT1", position=(0, 0, 0.55), children=[chain1]),
             group("SPOT2", position=(0, 0.5, -2.35), children=[chain2]),
         ],
@@ -444,8 +446,7 @@ def game_over():
 def dialog(name, question):
     L = "UI2"
     kids = [
-        camera(30, LAYERS[L]),
-        quad("Shade", mat("shade"), (14, 8), position=(0, -1, 0)),
+        *shaded_view(30, L),
         # The shade takes the touches that miss the buttons, so nothing under the dialog is reached.
         obj("DIALOG_Shade", component("BoxCollider", size=[14, 0.2, 8]), position=(0, -0.9, 0)),
         quad("DIALOG_board", mat("parchment_dialog"), (7.0, 2.9)),
