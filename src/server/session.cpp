@@ -85,7 +85,7 @@ bool RoomServer::Session::Queue(const SharedBytes& packet) {
     return true;
 }
 
-// Writes what the kernel takes at once; what it cannot take yet waits until the socket is writable again.
+// Writes what the kernel takes at once; what it cannot take yet goes out when the socket has room again.
 void RoomServer::Session::WriteNext() {
     while (!queue.empty()) {
         gather.clear();
@@ -102,11 +102,16 @@ void RoomServer::Session::WriteNext() {
         if (n < offered) break;
     }
     if (queue.empty()) return;
+    // The kernel is full: hand what is left to an asynchronous write, which also asks to hear when there is room.
     waitingToWrite = true;
-    socket.async_wait(asio::socket_base::wait_write, [this, self = shared_from_this()](const asio::error_code& error) {
+    gather.clear();
+    for (std::size_t i = 0; i < queue.size() && i < 64; ++i)
+        gather.emplace_back(asio::buffer(*queue[i]) + (i == 0 ? frontWritten : 0));
+    socket.async_write_some(gather, [this, self = shared_from_this()](const asio::error_code& error, std::size_t n) {
         waitingToWrite = false;
         if (closing || server.stopped) return;
         if (error) return server.Drop(id, "could not be written to");
+        Written(n);
         WriteNext();
     });
 }
