@@ -287,6 +287,9 @@ def monster_template(name, folder, controller, children=(), **fields):
     return template(obj(name, component(controller, **fields), template=model, tag="tagEnemy", children=children))
 
 
+BOSS_TRIANGLES = 4000  # a boss's budget: big on screen, so richer than a small monster's 800
+
+
 def shaded(mesh, height, ground=0.0):
     return shade.bake(mesh, ground=ground, height=height, ground_dark=0.7, occlusion=0.45, radius=0.08 * max(height, 1))
 

@@ -7,9 +7,9 @@ Each skill swells or crouches for most of a second before anything comes out of 
 
 import numpy as np
 
-from kit.creature import beats, monster_template, shaded
+from kit.creature import BOSS_TRIANGLES, beats, monster_template, shaded
 from kit.gltf import Model
-from kit.mesh import blob, merge
+from kit.mesh import blob, merge, refined
 from kit.scene import component, obj, ref, template
 
 from characters.monsters.slime import jelly
@@ -113,7 +113,7 @@ def bake(out):
     j = ANCIENT
     model = Model("AncientSlime_Model", skeleton(j))
     crown = jelly.crown(j, color="#8a7a40", gem="#60ff90", points=7)
-    mesh = merge(jelly.body(j, seed=9), crown)
+    mesh = refined(merge(jelly.body(j, seed=9), crown), BOSS_TRIANGLES, 0.05, seed=9)
     model.add("AncientSlime", shaded(mesh, height=j.height), material=FOLDER + "MAT_AncientSlime", blend=0.4)
     melt = jelly.clips(j)
     for c in melt:
