@@ -7,7 +7,10 @@
 
 ENGINE_COMPONENT(Orvek_TutorTips);
 
-void Orvek_TutorTips::Describe(engine::Schema& s) { s.Field("unit", unit); }
+void Orvek_TutorTips::Describe(engine::Schema& s) {
+    s.Field("unit", unit);
+    s.Field("unitY", unitY);
+}
 
 void Orvek_TutorTips::OnCreate() {
     text = Object().Find("Text");
@@ -17,7 +20,7 @@ void Orvek_TutorTips::OnCreate() {
 
 glm::vec3 Orvek_TutorTips::ToBoard(glm::vec3 pos) const {
     // The boards' camera shows screen right as -x and screen up as -z.
-    return {-pos.x * unit, 0.6f + pos.z * 0.01f, -pos.y * unit};
+    return {-pos.x * unit, 0.9f + pos.z * 0.01f, -pos.y * unitY};
 }
 
 void Orvek_TutorTips::textContent(const std::string& value) {

@@ -9,7 +9,8 @@
 
 class Orvek_TutorTips : public engine::Component {
 public:
-    float unit = 0.02f;  // board units per tip unit
+    float unit = 0.02f;   // board units per tip unit across
+    float unitY = 0.02f;  // and up
 
     void Describe(engine::Schema& schema) override;
     const std::string& textContent() const { return content; }
