@@ -69,7 +69,7 @@ def grid(name, count, cols, first, step, size, prefix, frame_name="SM_MINIMAP_CM
         ids.append(fid)
         frames.append(
             obj(
-                f"{frame_name}{i + 1}",
+                f"{frame_name}{i + 1:02d}",
                 component("BoxCollider", size=[0.98, 0.2, 0.98]),
                 id=fid,
                 position=(-c * k, 0, r * k),

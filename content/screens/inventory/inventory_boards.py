@@ -194,7 +194,7 @@ def hero_sheet(overlay=False):
         equip_ids.append(fid)
         equip_frames.append(
             obj(
-                f"SM_MINIMAP_CM_Frame_{slot + 1:02d}" if slot >= 6 else f"SM_MINIMAP_CM_Frame_{slot + 1}",
+                f"SM_MINIMAP_CM_Frame_{slot + 1:02d}",
                 component("BoxCollider", size=[0.98, 0.2, 0.98]),
                 id=fid,
                 position=(-(x + 2.17) / 0.58, 0, -(y - 1.0) / 0.58),
@@ -267,7 +267,11 @@ def list_window(name, count, cols, first, step, size, prefix, window, cover_name
     g["position"] = [0, 0.1, 0]
     top, bottom = window
     x0 = first[0] + (cols - 1) * step / 2
-    board = obj(f"{name}Board", id="listBoard", position=P(first[0], first[1], 0.0), children=[g])
+    board = obj(
+        f"{name}Space",
+        position=P(first[0], first[1], 0.0),
+        children=[obj(f"{name}Board", id="listBoard", children=[g])],
+    )
     w = cols * step + 0.3
     cover = collider(f"{cover_name}1", (w, top - bottom), (x0, (top + bottom) / 2), 0.02)
     return [
@@ -517,7 +521,7 @@ def passive_skills(overlay=False):
         local = (-(x - cx), 0, -(y - cy))
         icons.append(
             obj(
-                f"SM_MINIMAP_CM_Frame_{i + 1}",
+                f"SM_MINIMAP_CM_Frame_{i + 1:02d}",
                 component("BoxCollider", size=[0.8, 0.2, 0.8]),
                 id=f"skill{i}",
                 position=local,

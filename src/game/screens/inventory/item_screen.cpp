@@ -207,6 +207,7 @@ void Orvek_UI_V_ItemScreen::Ask(const std::string& text, int diamond, int gold, 
             }
         };
     };
+    askedText = text;
     auto* dlg = Orvek_UI_Dialog_Confirm::Open(Orvek_UI_Dialog_Confirm::kQuestion);
     if (!dlg) {
         if (no) no();
@@ -218,6 +219,7 @@ void Orvek_UI_V_ItemScreen::Ask(const std::string& text, int diamond, int gold, 
 
 void Orvek_UI_V_ItemScreen::Message(const std::string& text, std::function<void()> ok) {
     engine::Handle<Orvek_UI_V_ItemScreen> self(this);
+    askedText = text;
     auto* dlg = Orvek_UI_Dialog_Confirm::Open(Orvek_UI_Dialog_Confirm::kMessage);
     if (!dlg) {
         if (ok) ok();

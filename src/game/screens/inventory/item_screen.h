@@ -25,6 +25,7 @@ public:
     int pickedIconIndex = -1;
     int toPutIconIndex = -1;
     bool bInDialogBox = false;
+    std::string askedText;  // what the open question or message says
 
     /// The screen's own start: run by the engine, or once by a guided overlay that drives the screen.
     void StartStep();
