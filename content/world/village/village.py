@@ -251,9 +251,15 @@ def bake(out):
     walk.colors = np.ones_like(walk.tris)
     out.glb(COLLIDER + ".glb", Model("Village_Ground_Collider").add("Walkable", file_space(walk), False, MATERIAL))
 
-    out.glb(FISH + ".glb", Model("Village_Fish").add("Fish", file_space(shade.bake(props.fish(1), **SMALL)), False, MATERIAL))
+    out.glb(
+        FISH + ".glb",
+        Model("Village_Fish").add("Fish", file_space(shade.bake(props.fish(1), **SMALL)), False, MATERIAL),
+    )
     shadow_face, uvs = quad(1.3, 1.3)
-    out.glb(SHADOW + ".glb", Model("HeroShadow").add("HeroShadow", shadow_face, False, "Materials/Effects/BlobShadow_M", uvs))
+    out.glb(
+        SHADOW + ".glb",
+        Model("HeroShadow").add("HeroShadow", shadow_face, False, "Materials/Effects/BlobShadow_M", uvs),
+    )
     out.json(HERO + ".json", hero())
     for name in ("Orvek_Scene_Village", "Orvek_Tutor_Village"):
         out.json(f"scenes/{name}.json", document(name))
@@ -276,8 +282,14 @@ def hero():
             tag="tagPlayer",
             layer="Player",
             children=[
-                obj("MainCharacter_Torvan_Village_pfb", component("Orvek_PlayerAnimationReceiver"), id="model",
-                    template=HERO_MODEL, tag="tagCharacter", layer="Player"),
+                obj(
+                    "MainCharacter_Torvan_Village_pfb",
+                    component("Orvek_PlayerAnimationReceiver"),
+                    id="model",
+                    template=HERO_MODEL,
+                    tag="tagCharacter",
+                    layer="Player",
+                ),
                 obj("Shadow", id="shadow", template=SHADOW),
                 obj("Epilogue", id="dust"),
             ],
@@ -316,7 +328,13 @@ def document(name):
             layer="Port",
             position=(px, plan.DECK_Y, pz),
         ),
-        obj("CameraRig", component("Orvek_S_Camera", followToTrs=ref("hero")), template=RIG, id="rig", position=plan.SPAWN),
+        obj(
+            "CameraRig",
+            component("Orvek_S_Camera", followToTrs=ref("hero")),
+            template=RIG,
+            id="rig",
+            position=plan.SPAWN,
+        ),
         obj(
             "Warrior",
             component("Orvek_PlayerComInVillage", cameraParentObj=ref("rig")),

@@ -58,15 +58,33 @@ def harry(p, look):
     hy = p.head + (p.top - p.head) * k
     eye_y = p.head + (hy - p.head) * 0.52
     tache = merge(
-        *[hull([(0, eye_y - 0.07 * k, 0.2 * k), (s * 0.13 * k, eye_y - 0.12 * k, 0.18 * k), (s * 0.05, eye_y - 0.05 * k, 0.21 * k),
-                (s * 0.1 * k, eye_y - 0.15 * k, 0.15 * k)]).paint("#5a3a1a") for s in (-1, 1)]
+        *[
+            hull(
+                [
+                    (0, eye_y - 0.07 * k, 0.2 * k),
+                    (s * 0.13 * k, eye_y - 0.12 * k, 0.18 * k),
+                    (s * 0.05, eye_y - 0.05 * k, 0.21 * k),
+                    (s * 0.1 * k, eye_y - 0.15 * k, 0.15 * k),
+                ]
+            ).paint("#5a3a1a")
+            for s in (-1, 1)
+        ]
     )
-    fringe = lathe([(0.215 * k, eye_y), (0.22 * k, eye_y + 0.09 * k), (0.19 * k, eye_y + 0.12 * k)], sides=9,
-                   cap_ends=False).paint("#6a4422", 0.05, 5).move(0, 0, -0.02)
+    fringe = (
+        lathe([(0.215 * k, eye_y), (0.22 * k, eye_y + 0.09 * k), (0.19 * k, eye_y + 0.12 * k)], sides=9, cap_ends=False)
+        .paint("#6a4422", 0.05, 5)
+        .move(0, 0, -0.02)
+    )
     nose = blob(0.055 * k, 0, 0.1, 7, "#e89a80").move(0, eye_y - 0.035 * k, 0.21 * k)
-    vest = skirt(p, look, p.shoulder - 0.02, p.hip - 0.06, 0.23, 0.19, "#3a7a3a", 22).bind("Bip01 Spine", "Bip01 Spine1")
-    bottles = merge(*[lathe([(0.035, 0), (0.04, 0.06), (0.015, 0.1)], sides=6).paint(c).move(x, p.hip - 0.05, 0.19)
-                      for x, c in ((-0.12, "#e0402a"), (0.0, "#3a8ad8"), (0.12, "#5ac85a"))]).bind("Bip01 Pelvis")
+    vest = skirt(p, look, p.shoulder - 0.02, p.hip - 0.06, 0.23, 0.19, "#3a7a3a", 22).bind(
+        "Bip01 Spine", "Bip01 Spine1"
+    )
+    bottles = merge(
+        *[
+            lathe([(0.035, 0), (0.04, 0.06), (0.015, 0.1)], sides=6).paint(c).move(x, p.hip - 0.05, 0.19)
+            for x, c in ((-0.12, "#e0402a"), (0.0, "#3a8ad8"), (0.12, "#5ac85a"))
+        ]
+    ).bind("Bip01 Pelvis")
     return merge(merge(tache, fringe, nose).bind("Bip01 Head"), vest, bottles)
 
 
@@ -78,11 +96,22 @@ def enchanter(p, look):
     brim = lathe([(0.36 * k, hy - 0.1), (0.36 * k, hy - 0.07)], sides=10).paint("#4a2a7a")
     cone = lathe([(0.25 * k, hy - 0.08), (0.17 * k, hy + 0.2), (0.06, hy + 0.5), (0.0, hy + 0.64)], sides=9)
     cone = cone.paint("#5a3a9a", 0.05, 8).turn(x=-12).move(0, 0, -0.05)
-    stars = merge(*[blob(0.025, 0, 0, 9, "#ffe07a").move(0.16 * k * np.sin(a), hy + 0.05 + 0.1 * i, 0.16 * k * np.cos(a))
-                    for i, a in enumerate((0.4, 1.6, -0.8))])
+    stars = merge(
+        *[
+            blob(0.025, 0, 0, 9, "#ffe07a").move(0.16 * k * np.sin(a), hy + 0.05 + 0.1 * i, 0.16 * k * np.cos(a))
+            for i, a in enumerate((0.4, 1.6, -0.8))
+        ]
+    )
     eye_y = p.head + (hy - p.head) * 0.52
-    beard = hull([(-0.14 * k, eye_y - 0.06, 0.16 * k), (0.14 * k, eye_y - 0.06, 0.16 * k), (0, eye_y - 0.5, 0.2),
-                  (-0.1 * k, eye_y - 0.2, 0.05), (0.1 * k, eye_y - 0.2, 0.05)]).paint("#f2efe6", 0.04, 10)
+    beard = hull(
+        [
+            (-0.14 * k, eye_y - 0.06, 0.16 * k),
+            (0.14 * k, eye_y - 0.06, 0.16 * k),
+            (0, eye_y - 0.5, 0.2),
+            (-0.1 * k, eye_y - 0.2, 0.05),
+            (0.1 * k, eye_y - 0.2, 0.05),
+        ]
+    ).paint("#f2efe6", 0.04, 10)
     robe = skirt(p, look, p.shoulder, 0.02, 0.25, 0.2, "#4a2a7a", 23).bind("Bip01 Pelvis", "Bip01 Spine1")
     sash = box((0.5, 0.07, 0.42), 0.02, "#e8c040").move(0, p.hip + 0.05, 0.01).bind("Bip01 Pelvis")
     return merge(merge(brim, cone, stars, beard).bind("Bip01 Head"), robe, sash)
@@ -93,13 +122,26 @@ def sage(p, look):
     k = look.head_scale
     hy = p.head + (p.top - p.head) * k
     eye_y = p.head + (hy - p.head) * 0.52
-    beard = hull([(-0.15 * k, eye_y - 0.05, 0.15 * k), (0.15 * k, eye_y - 0.05, 0.15 * k), (0, eye_y - 0.42, 0.18),
-                  (-0.12 * k, eye_y - 0.2, 0.04), (0.12 * k, eye_y - 0.2, 0.04)]).paint("#c8c4bc", 0.05, 11)
-    hood = lathe([(0.24 * k, eye_y - 0.1), (0.26 * k, eye_y + 0.05)], sides=9, cap_ends=False).paint("#6a4a2a").move(0, 0, -0.08)
+    beard = hull(
+        [
+            (-0.15 * k, eye_y - 0.05, 0.15 * k),
+            (0.15 * k, eye_y - 0.05, 0.15 * k),
+            (0, eye_y - 0.42, 0.18),
+            (-0.12 * k, eye_y - 0.2, 0.04),
+            (0.12 * k, eye_y - 0.2, 0.04),
+        ]
+    ).paint("#c8c4bc", 0.05, 11)
+    hood = (
+        lathe([(0.24 * k, eye_y - 0.1), (0.26 * k, eye_y + 0.05)], sides=9, cap_ends=False)
+        .paint("#6a4a2a")
+        .move(0, 0, -0.08)
+    )
     cloak = skirt(p, look, p.shoulder + 0.02, 0.06, 0.24, 0.2, "#7a5a34", 24).bind("Bip01 Pelvis", "Bip01 Spine1")
     hand = p.wrist
     staff = merge(
-        loft([((0, 0, 0), 0.025, 0.025), ((0, 0.9, 0), 0.022, 0.022), ((0.02, 1.5, 0), 0.03, 0.03)], sides=5).paint("#8a5a2e", 0.08, 12),
+        loft([((0, 0, 0), 0.025, 0.025), ((0, 0.9, 0), 0.022, 0.022), ((0.02, 1.5, 0), 0.03, 0.03)], sides=5).paint(
+            "#8a5a2e", 0.08, 12
+        ),
         blob(0.06, 0, 0.3, 13, "#6a4422").move(0.02, 1.52, 0),
         blob(0.05, 0, 0.1, 14, "#7ad8e8").move(0.02, 1.62, 0),
     ).move(-abs(hand[0]) - 0.1, 0.0, hand[2] + 0.15)
@@ -107,14 +149,64 @@ def sage(p, look):
 
 
 VILLAGERS = [
-    Villager("Natalie", Look(skin="#f0c8a0", shirt="#d8d0b8", trousers="#4a3a2a", boots="#3a2414", brow="#8a2a10",
-                             head_scale=1.3, girth=1.15, hands=1.3), 0.92, 0.0, 1.0, natalie),
-    Villager("Harry", Look(skin="#f2c09a", shirt="#e8dcc0", trousers="#5a4a7a", boots="#3a2414", brow="#5a3a1a",
-                           head_scale=1.32, girth=1.1, belly=1.45), 0.9, 0.0, 1.2, harry),
-    Villager("Enchanter", Look(skin="#e8c0a0", shirt="#5a3a9a", trousers="#4a2a7a", boots="#2a1a3a", brow="#e8e4dc",
-                               head_scale=1.28), 0.95, 2.0, 0.8, enchanter),
-    Villager("Sage", Look(skin="#e0b890", shirt="#8a6a44", trousers="#6a4a2a", boots="#3a2414", brow="#d8d4cc",
-                          head_scale=1.3, girth=0.95), 0.86, 14.0, 0.6, sage),
+    Villager(
+        "Natalie",
+        Look(
+            skin="#f0c8a0",
+            shirt="#d8d0b8",
+            trousers="#4a3a2a",
+            boots="#3a2414",
+            brow="#8a2a10",
+            head_scale=1.3,
+            girth=1.15,
+            hands=1.3,
+        ),
+        0.92,
+        0.0,
+        1.0,
+        natalie,
+    ),
+    Villager(
+        "Harry",
+        Look(
+            skin="#f2c09a",
+            shirt="#e8dcc0",
+            trousers="#5a4a7a",
+            boots="#3a2414",
+            brow="#5a3a1a",
+            head_scale=1.32,
+            girth=1.1,
+            belly=1.45,
+        ),
+        0.9,
+        0.0,
+        1.2,
+        harry,
+    ),
+    Villager(
+        "Enchanter",
+        Look(skin="#e8c0a0", shirt="#5a3a9a", trousers="#4a2a7a", boots="#2a1a3a", brow="#e8e4dc", head_scale=1.28),
+        0.95,
+        2.0,
+        0.8,
+        enchanter,
+    ),
+    Villager(
+        "Sage",
+        Look(
+            skin="#e0b890",
+            shirt="#8a6a44",
+            trousers="#6a4a2a",
+            boots="#3a2414",
+            brow="#d8d4cc",
+            head_scale=1.3,
+            girth=0.95,
+        ),
+        0.86,
+        14.0,
+        0.6,
+        sage,
+    ),
 ]
 
 
@@ -133,12 +225,17 @@ def talk(s, gesture, length=2.6):
         l_up, l_dir = arm[brawl.L + "UpperArm"]
         l_fore, l_fdir = arm[brawl.L + "Forearm"]
         c = max(0.0, -a)
-        arm[brawl.L + "UpperArm"] = (np.asarray(l_up) + (0.2 * gesture * c, 0.2 * gesture * c, 0.3 * gesture * c), l_dir)
-        arm[brawl.L + "Forearm"] = (np.asarray(l_fore) + (0.1 * gesture * c, 0.8 * gesture * c, 0.5 * gesture * c), l_fdir)
+        arm[brawl.L + "UpperArm"] = (
+            np.asarray(l_up) + (0.2 * gesture * c, 0.2 * gesture * c, 0.3 * gesture * c),
+            l_dir,
+        )
+        arm[brawl.L + "Forearm"] = (
+            np.asarray(l_fore) + (0.1 * gesture * c, 0.8 * gesture * c, 0.5 * gesture * c),
+            l_fdir,
+        )
         return brawl.pose(s, brawl.crouched(s, 0.012), brawl.torso(lean=2 + 2 * b, twist=6 * a, head=-6 * b), arm=arm)
 
     return with_props(cycle("Talk01", length, at, steps=12, skel=s.skel))
-
 
 
 def model(v: Villager):

@@ -7,8 +7,8 @@
 #include "engine/assets/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
-#include "engine/render/texture.h"
 #include "engine/render/renderable.h"
+#include "engine/render/texture.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/random.h"
 #include "engine/scene/registry.h"
@@ -107,7 +107,8 @@ void Orvek_Beastiary::OnCreate() {
 }
 
 void Orvek_Beastiary::OnStart() {
-    if (engine::Object* panel = monsterDataPanel.Get()) panel->SetLocalPosition(panel->LocalPosition() + glm::vec3(0, -10, 0));
+    if (engine::Object* panel = monsterDataPanel.Get())
+        panel->SetLocalPosition(panel->LocalPosition() + glm::vec3(0, -10, 0));
     atlasDoc.load_string(TableText(monsterAtlasXml).c_str());
     layoutDoc.load_string(TableText(beastiaryXml).c_str());
     xmlMonsterAtlas = atlasDoc.document_element();
@@ -223,7 +224,8 @@ void Orvek_Beastiary::RefreshDataPanel() {
     pugi::xml_node layout = xmlBeastiary.child(kind.c_str());
     if (!layout) return;
     openedMonster = n;
-    if (pugi::xml_node nameNode = layout.child("Name")) Write(monsterName.Get(), nameNode.attribute("text").as_string(), 0.45f, 1);
+    if (pugi::xml_node nameNode = layout.child("Name"))
+        Write(monsterName.Get(), nameNode.attribute("text").as_string(), 0.45f, 1);
     // Every line is written, the ones past this monster's description blank, so none of the last one stays.
     pugi::xml_node line = layout.child("Description").first_child();
     for (auto& desc : arrMonsterDescs) {
@@ -231,7 +233,8 @@ void Orvek_Beastiary::RefreshDataPanel() {
         Write(desc.Get(), line ? line.attribute("text").as_string() : "", 0.25f, 0);
         if (line) line = line.next_sibling();
     }
-    if (engine::Object* shown = curMonster.Get()) shown->SetLocalPosition(shown->LocalPosition() + glm::vec3(-100, 0, 0));
+    if (engine::Object* shown = curMonster.Get())
+        shown->SetLocalPosition(shown->LocalPosition() + glm::vec3(-100, 0, 0));
     curMonster = nullptr;
     engine::Object* model = ModelFor(atlas.attribute("kindAndName").as_string());
     if (!model) return;
@@ -265,7 +268,8 @@ void Orvek_Beastiary::PlaySpecialAnimation() {
     pugi::xml_node layout = xmlBeastiary.child(("Monster" + std::to_string(openedMonster)).c_str());
     std::vector<std::pair<std::string, float>> choices;
     for (pugi::xml_node c : layout.child("Animation").children())
-        if (c.type() == pugi::node_element) choices.emplace_back(c.attribute("name").as_string(), c.attribute("weight").as_float());
+        if (c.type() == pugi::node_element)
+            choices.emplace_back(c.attribute("name").as_string(), c.attribute("weight").as_float());
     auto clip = bestiary::SpecialClip(choices, engine::Random::Value());
     if (!clip) return;
     clips->CrossFade(*clip);
@@ -273,9 +277,10 @@ void Orvek_Beastiary::PlaySpecialAnimation() {
     const engine::AnimationState* state = clips->Find(*clip);
     float length = state ? state->Length() : 0;
     // Owned by the screen: a screen closed before the clip ends takes the return to idle with it.
-    Orvek_Timer::GetInstance().Add(length, Orvek_Timer::Callback(this, "Orvek_Beastiary.BackToIdle", [this] {
-        if (auto* c = curMonster.Get() ? curMonster.Get()->GetComponent<engine::Animation>() : nullptr)
-            c->CrossFade(defaultAnimName);
-        return false;
-    }));
+    Orvek_Timer::GetInstance().Add(
+        length, Orvek_Timer::Callback(this, "Orvek_Beastiary.BackToIdle", [this] {
+            if (auto* c = curMonster.Get() ? curMonster.Get()->GetComponent<engine::Animation>() : nullptr)
+                c->CrossFade(defaultAnimName);
+            return false;
+        }));
 }

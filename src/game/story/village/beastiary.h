@@ -40,8 +40,8 @@ std::optional<std::string> SpecialClip(const std::vector<std::pair<std::string, 
 class Orvek_Beastiary : public Orvek_RayScreen {
 public:
     std::shared_ptr<engine::TextAsset> monsterAtlasXml, beastiaryXml;
-    engine::Handle<engine::Object> monsterDataPanel;             // the clips "Anim_BEASTIARY" and "_close"
-    std::vector<engine::Handle<engine::Object>> arrMonsterPanels;  // first child: the picture
+    engine::Handle<engine::Object> monsterDataPanel;                // the clips "Anim_BEASTIARY" and "_close"
+    std::vector<engine::Handle<engine::Object>> arrMonsterPanels;   // first child: the picture
     std::vector<std::shared_ptr<engine::Texture>> arrMonsterIcons;  // icon n - 1 for monster n
     std::vector<engine::Handle<engine::Object>> arrMonsterDescs;    // the description's lines
     engine::Handle<engine::Object> monsterName;
@@ -49,9 +49,9 @@ public:
     engine::Handle<Orvek_ResistanceDescribe> resistanceDescribe;
 
     int curPage = 0, maxPage = 1, monsterCount = 0;
-    int choiceIndex = 0;   // the panel opened last
-    int rotFingerID = -1;  // the finger turning the model
-    float timeLeft = 0;    // seconds the data panel's clip still runs
+    int choiceIndex = 0;        // the panel opened last
+    int rotFingerID = -1;       // the finger turning the model
+    float timeLeft = 0;         // seconds the data panel's clip still runs
     float doubleClickTime = 0;  // seconds in which a second tap counts
     std::string defaultAnimName = "Idle01";
 

@@ -18,9 +18,9 @@ class Orvek_DistanceDetection {
 public:
     struct Info {
         engine::Handle<engine::Object> transObj;
-        std::string tag;       // the caller's label, never read here
-        float distance = 0;    // world units; reached at this distance or nearer
-        bool remove = false;   // leaves the list at the next step that reaches it
+        std::string tag;      // the caller's label, never read here
+        float distance = 0;   // world units; reached at this distance or nearer
+        bool remove = false;  // leaves the list at the next step that reaches it
     };
     /// Stays registered while it answers true.
     using CallbackFunc = std::function<bool(Info&)>;

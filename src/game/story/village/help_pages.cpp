@@ -61,7 +61,9 @@ void HelpPage::SetClipSpeeds(engine::Object* obj, std::initializer_list<const ch
         if (auto* state = clips->Find(name)) state->speed = speed;
 }
 
-engine::Collider* HelpPage::ColliderOf(engine::Object* obj) { return obj ? obj->GetComponent<engine::Collider>() : nullptr; }
+engine::Collider* HelpPage::ColliderOf(engine::Object* obj) {
+    return obj ? obj->GetComponent<engine::Collider>() : nullptr;
+}
 
 void HelpPage::Activate(engine::Object* obj, bool active) {
     if (obj) obj->SetActive(active);
@@ -276,11 +278,13 @@ void Orvek_Tutor_AnimEvents::ShowGameObj(engine::Object* rGameObj, bool bShow) {
 }
 
 void Orvek_Tutor_AnimEvents::ShowObjByIndex(int nIndex) {
-    if (nIndex >= 0 && static_cast<size_t>(nIndex) < arrObjs.size()) ShowGameObj(arrObjs[static_cast<size_t>(nIndex)].Get(), true);
+    if (nIndex >= 0 && static_cast<size_t>(nIndex) < arrObjs.size())
+        ShowGameObj(arrObjs[static_cast<size_t>(nIndex)].Get(), true);
 }
 
 void Orvek_Tutor_AnimEvents::HideObjByIndex(int nIndex) {
-    if (nIndex >= 0 && static_cast<size_t>(nIndex) < arrObjs.size()) ShowGameObj(arrObjs[static_cast<size_t>(nIndex)].Get(), false);
+    if (nIndex >= 0 && static_cast<size_t>(nIndex) < arrObjs.size())
+        ShowGameObj(arrObjs[static_cast<size_t>(nIndex)].Get(), false);
 }
 
 void Orvek_Tutor_AnimEvents::ShowPoisionParticle() {

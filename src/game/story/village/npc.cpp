@@ -109,19 +109,20 @@ Orvek_NPC_ArmorShop::Orvek_NPC_ArmorShop() {
 }
 
 Orvek_NPC_EnchantShop::Orvek_NPC_EnchantShop() {
-    dialogs = {"Magicky stuff doesn't",       "come cheap.", "Scare off baddies with", "a magical weapon glow!",
+    dialogs = {"Magicky stuff doesn't",       "come cheap.",
+               "Scare off baddies with",      "a magical weapon glow!",
                "Pinpoint magical weaknesses", "and you'll never lose!"};
 }
 
 Orvek_NPC_ItemShop::Orvek_NPC_ItemShop() {
-    dialogs = {"Hey fella, you better", "stock up.",         "My potions are pure and", "natural, no gas or bloating!",
-               "Potions, potions,",     "they're good for your heart!"};
+    dialogs = {"Hey fella, you better",        "stock up.",         "My potions are pure and",
+               "natural, no gas or bloating!", "Potions, potions,", "they're good for your heart!"};
 }
 
 Orvek_NPC_Quest::Orvek_NPC_Quest() {
-    dialogs = {"At the end of every road...", "new paths will appear.",  "Hope burns brightest in you,",
+    dialogs = {"At the end of every road...", "new paths will appear.",   "Hope burns brightest in you,",
                "young adventurer.",           "Night is falling and the", "dark approaches.",
-               "The key is always hidden",    "right under your nose.",  "Will you be the one to",
+               "The key is always hidden",    "right under your nose.",   "Will you be the one to",
                "brave the darkness?"};
 }
 

@@ -19,11 +19,11 @@ class AudioManager;
 
 class Orvek_NPC_SlotMachine : public VillageNpc {
 public:
-    float shotProb = 0.55f;  // the share of spins that are forced misses
-    std::shared_ptr<engine::TextAsset> slotXml;   // the prize table
-    std::shared_ptr<engine::TextAsset> xmlEquip;  // the equipment atlas the prizes name
-    engine::Handle<engine::Object> playerObj;     // who may pick the prizes up
-    engine::Handle<engine::Object> slotHandle;    // plays "handle" on a spin
+    float shotProb = 0.55f;                                              // the share of spins that are forced misses
+    std::shared_ptr<engine::TextAsset> slotXml;                          // the prize table
+    std::shared_ptr<engine::TextAsset> xmlEquip;                         // the equipment atlas the prizes name
+    engine::Handle<engine::Object> playerObj;                            // who may pick the prizes up
+    engine::Handle<engine::Object> slotHandle;                           // plays "handle" on a spin
     std::vector<engine::Handle<engine::Object>> slotScreenMaterialObjs;  // reel 0 to reel 2
     float minVel = 0.1f;
 

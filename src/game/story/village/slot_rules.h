@@ -18,7 +18,7 @@ inline constexpr int kReels = 3;
 using IntDraw = std::function<int(int a, int b)>;
 
 struct Spin {
-    std::array<int, kReels> steps{};     // symbols each reel turns through
+    std::array<int, kReels> steps{};      // symbols each reel turns through
     std::array<int, kReels> positions{};  // where each lands
     int prize = -1;                       // the winning symbol, 8 for a draw past every weight, -1 for a miss
 };

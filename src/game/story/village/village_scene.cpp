@@ -89,8 +89,7 @@ void Orvek_RUI_Scene_Village::OnStart() {
     if (!Orvek_PlayerPref::bFinishedMQ4) Utils::DeactivateObj(m_ShopEnchantBtn.Get(), false, true);
 }
 
-void Orvek_RUI_Scene_Village::HandleEvent(RUIControl* control, int eventType, float wparam, float lparam,
-                                          void* data) {
+void Orvek_RUI_Scene_Village::HandleEvent(RUIControl* control, int eventType, float wparam, float lparam, void* data) {
     engine::Object* pressed = control ? &control->Object() : nullptr;
     const char* target = nullptr;
     if (pressed && pressed == m_ShopArmorBtn.Get())

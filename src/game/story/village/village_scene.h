@@ -14,7 +14,7 @@ class Orvek_Scene_Village : public engine::Component {
 public:
     std::vector<engine::Handle<engine::Object>> environmentAudios;
     std::vector<engine::Handle<engine::Object>> boatObjs;  // 0 while main quest 3 is open, 1 once it is done
-    engine::Handle<engine::Object> enchanter;               // stays once main quest 4 is done
+    engine::Handle<engine::Object> enchanter;              // stays once main quest 4 is done
 
     void Describe(engine::Schema& schema) override;
     void okBtnCall();
