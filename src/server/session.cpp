@@ -15,25 +15,32 @@ RoomServer::Session::Session(RoomServer& server, asio::ip::tcp::socket socket, C
     this->socket.non_blocking(true, ignored);
 }
 
-// Waits for the socket to be readable, then reads until the kernel's queue is drained: a read that comes back
-// short has emptied it, so the next arrival wakes the wait again and no read is spent on an empty socket.
+// Reads what the kernel holds, a buffer at a time. A read that comes back short has emptied the kernel's queue,
+// so the next arrival wakes the wait and no read is spent on an empty socket; after a full one the rest is read
+// once what has been queued meanwhile is written, so that one busy sender cannot fill the others' queues. The
+// first read does not wait: what came before the socket was watched wakes nothing.
 void RoomServer::Session::Read() {
-    auto self = shared_from_this();
-    socket.async_wait(asio::socket_base::wait_read, [this, self](const asio::error_code& error) {
+    std::size_t room = buffer.size() - filled;
+    asio::error_code error;
+    std::size_t n = socket.read_some(asio::buffer(buffer.data() + filled, room), error);
+    bool drained = error == asio::error::would_block || error == asio::error::try_again;
+    if (!drained) {
+        if (error || n == 0) return server.Drop(id, "closed the connection");
+        filled += n;
+        lastHeard = Clock::now();
+        Cut();
+        if (closing) return;
+        drained = n < room;
+    }
+    if (!drained) {
+        asio::post(socket.get_executor(), [this, self = shared_from_this()] {
+            if (!closing && !server.stopped) Read();
+        });
+        return;
+    }
+    socket.async_wait(asio::socket_base::wait_read, [this, self = shared_from_this()](const asio::error_code& error) {
         if (closing || server.stopped) return;
         if (error) return server.Drop(id, "closed the connection");
-        for (;;) {
-            std::size_t room = buffer.size() - filled;
-            asio::error_code readError;
-            std::size_t n = socket.read_some(asio::buffer(buffer.data() + filled, room), readError);
-            if (readError == asio::error::would_block || readError == asio::error::try_again) break;
-            if (readError || n == 0) return server.Drop(id, "closed the connection");
-            filled += n;
-            lastHeard = Clock::now();
-            Cut();
-            if (closing) return;
-            if (n < room) break;
-        }
         Read();
     });
 }
