@@ -113,7 +113,7 @@ def bake(out):
     j = ANCIENT
     model = Model("AncientSlime_Model", skeleton(j))
     crown = jelly.crown(j, color="#8a7a40", gem="#60ff90", points=7)
-    mesh = refined(merge(jelly.body(j, seed=9), crown), BOSS_TRIANGLES, 0.05, seed=9)
+    mesh = refined(merge(jelly.body(j, seed=9), crown), BOSS_TRIANGLES, 0.008, seed=9)
     model.add("AncientSlime", shaded(mesh, height=j.height), material=FOLDER + "MAT_AncientSlime", blend=0.4)
     melt = jelly.clips(j)
     for c in melt:

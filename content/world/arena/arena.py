@@ -19,7 +19,8 @@ MATERIAL = FOLDER + "/Arena_M"
 RING = 11.0  # radius of the floor inside the stones
 EXTENT = 30.0  # half-width of the drawn ground
 CELL = 0.6
-EARTH = ("#c99a58", "#b58348")
+EARTH = ("#d0a262", "#ad7c44")
+MUD = "#7a5a38"
 GRASS = ("#4f9a36", "#73b648")
 GRASS_DARK = "#3a7f2c"
 STONE = "#8c8272"
@@ -46,9 +47,14 @@ def ground_colour(c):
     grass = np.array(rgb(GRASS[0])) * (1 - f) + np.array(rgb(GRASS[1])) * f
     if r > RING + 6:
         grass = grass * 0.6 + np.array(rgb(GRASS_DARK)) * 0.4
-    earth = np.array(rgb(EARTH[0])) * (1 - f) + np.array(rgb(EARTH[1])) * f
-    # The middle is worn darkest, where the fighting is; the edge frays into the grass.
-    earth = earth * (0.9 + 0.1 * np.clip(r / RING, 0, 1))
+    # Trampled earth in broad light and dark patches, with scuffs and a darker track worn round the middle
+    # where the fighters circle; the edge frays into the grass.
+    g = 0.5 + 0.5 * np.sin(x * 0.9 + 2.1 * np.sin(z * 0.7)) * np.sin(z * 1.1 - 0.8 * np.cos(x * 0.5))
+    scuff = 0.5 + 0.5 * np.sin(x * 2.7 + z * 1.9) * np.sin(z * 3.1 - x * 0.7)
+    earth = np.array(rgb(EARTH[0])) * (1 - g) + np.array(rgb(EARTH[1])) * g
+    earth = earth * (0.93 + 0.1 * scuff)
+    track = np.exp(-(((r - 5.5) / 1.6) ** 2))
+    earth = earth * (1 - 0.12 * track) + np.array(rgb(MUD)) * 0.12 * track
     w = np.clip((r + 0.6 * np.sin(np.arctan2(z, x) * 7) - RING + 0.8) / 1.6, 0, 1)
     return earth * (1 - w) + grass * w
 
@@ -136,10 +142,21 @@ def dressing(rng):
         for _ in range(count):
             a, r = rng.uniform(0, 2 * np.pi), rng.uniform(near, EXTENT - 4)
             put(variant(make, int(rng.integers(5)), SMALL), r * np.cos(a), r * np.sin(a), rng.uniform(0.8, 1.3))
-    for _ in range(40):  # pebbles and the odd tuft on the floor itself
-        a, r = rng.uniform(0, 2 * np.pi), rng.uniform(2.0, RING - 0.5)
-        make = plants.stone if rng.uniform() < 0.7 else plants.tuft
-        put(variant(make, int(rng.integers(5)), SMALL), r * np.cos(a), r * np.sin(a), rng.uniform(0.7, 1.1))
+    for k in range(26):  # grass fights back in clumps toward the stones, and here and there inside
+        a, r = rng.uniform(0, 2 * np.pi), rng.uniform(3.0, RING - 0.3) ** 0.5 * RING**0.5
+        cx, cz = r * np.cos(a), r * np.sin(a)
+        for _ in range(int(rng.integers(3, 8))):
+            x, z = cx + rng.normal(0, 0.35), cz + rng.normal(0, 0.35)
+            put(variant(plants.tuft, int(rng.integers(5)), SMALL), x, z, rng.uniform(0.6, 1.0))
+        if k % 3 == 0:
+            put(variant(plants.flower, int(rng.integers(5)), SMALL), cx + 0.3, cz - 0.2, 0.8)
+    for _ in range(130):  # pebbles, with a few stones among them
+        a, r = rng.uniform(0, 2 * np.pi), RING * rng.uniform(0.01, 0.95) ** 0.5
+        scale = rng.uniform(0.35, 0.8) if rng.uniform() < 0.85 else rng.uniform(1.0, 1.4)
+        put(variant(plants.stone, int(rng.integers(5)), SMALL), r * np.cos(a), r * np.sin(a), scale)
+    for _ in range(6):  # a few puddles in the track
+        a = rng.uniform(0, 2 * np.pi)
+        put(plants.puddle(int(rng.integers(100))), 5.5 * np.cos(a), 5.5 * np.sin(a), rng.uniform(0.8, 1.3), sink=-0.01)
     put(shade.bake(post(), **TALL), 0.0, -RING - 2.6, 1.0, yaw=0)
     shadows.append((0.0, -RING - 2.6, 1.4))
     return parts, shadows
