@@ -12,7 +12,7 @@ import numpy as np
 
 from . import biped, shade
 from .mesh import blob, box, hull, lathe, loft, merge
-from .palette import shift
+from .palette import rgb, shift
 from .pose import Clip
 from .rig import Skeleton
 
@@ -285,6 +285,35 @@ def monster_template(name, folder, controller, children=(), **fields):
 
     model = folder + name.replace("_pfb", "_Model")
     return template(obj(name, component(controller, **fields), template=model, tag="tagEnemy", children=children))
+
+
+# The elements a family's variants belong to, by the colour their bodies are drawn toward.
+ELEMENTS = {"Fire": "#ff5a1a", "Frost": "#58b8ff", "Storm": "#ffe040", "Venom": "#7ee02a"}
+
+
+def elemental(model, element, strength=0.6):
+    """A variant of a baked monster: the same body and clips, every colour's hue drawn toward the element's
+    while its brightness (the light and shade baked in) stays, so that a fire goblin reads as one at a glance."""
+    from .gltf import Model
+
+    tint = np.asarray(rgb(ELEMENTS[element]))
+    tint = tint / tint.max()
+    parts = []
+    for p in model.parts:
+        m = p.mesh.copy()
+        value = m.colors.max(axis=-1, keepdims=True)
+        m.colors = np.clip(m.colors * (1 - strength) + value * tint * strength, 0, 1)
+        parts.append(replace(p, mesh=m))
+    return Model(model.name.replace("_Model", element + "_Model"), model.skeleton, parts, list(model.clips))
+
+
+def bake_elemental(out, model, folder, family, controller, elements, strength=0.6):
+    """Writes `<family><Element>_Model.glb` and its template `<family><Element>_pfb` for each element."""
+    for element in elements:
+        out.glb(folder + family + element + "_Model.glb", elemental(model, element, strength))
+        out.json(
+            folder + family + element + "_pfb.json", monster_template(family + element + "_pfb", folder, controller)
+        )
 
 
 BOSS_TRIANGLES = 4000  # a boss's budget: big on screen, so richer than a small monster's 800

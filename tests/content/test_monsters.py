@@ -178,6 +178,10 @@ CONTROLLERS = {
     "SlimeBoss/SlimeBossFiery_pfb": "Orvek_EnemyCom_Huge_SlimeBoss",
     "AncientSlime/AncientSlime_pfb": "Orvek_EnemyCom_Huge_AncientSlime",
 }
+# The families' elemental variants: the family's controller over a recoloured copy of its model.
+VARIANTS = {"Goblin": ("Fire", "Frost"), "GoblinArcher": ("Storm", "Fire"), "Boar": ("Frost", "Storm")}
+VARIANTS |= {"Slime": ("Fire", "Storm"), "Maggot": ("Venom", "Storm"), "Giant": ("Frost", "Fire")}
+CONTROLLERS |= {f"{f}/{f}{e}_pfb": CONTROLLERS[f"{f}/{f}_pfb"] for f, elements in VARIANTS.items() for e in elements}
 
 # Templates the controllers create by path; each must exist and some must carry a component.
 TEMPLATES = {

@@ -7,7 +7,7 @@ comes on and goes off with the gallop, and the tusks strike again and again whil
 
 import numpy as np
 
-from kit.creature import beats, blend, cycle, monster_template, on_off, retimed, quadruped, shaded
+from kit.creature import bake_elemental, beats, blend, cycle, monster_template, on_off, quadruped, retimed, shaded
 from kit.gltf import Model
 from kit.mesh import box, hull, loft, merge
 from kit.palette import shift
@@ -251,5 +251,6 @@ def bake(out):
     model.clips = [retimed(c, ATTACK_RECOVERY) if c.name == "Attack01" else c for c in clips()]
     out.glb(FOLDER + "Boar_Model.glb", model)
     out.json(MODEL + ".json", monster_template("Boar_pfb", FOLDER, "Orvek_EnemyCom_Small_Boar"))
+    bake_elemental(out, model, FOLDER, "Boar", "Orvek_EnemyCom_Small_Boar", ("Frost", "Storm"))
     out.material(FOLDER + "MAT_Boar.json", shader="Lit")
     out.note(f"boar: {model.triangles()} triangles")

@@ -12,7 +12,17 @@ import numpy as np
 
 from kit import brawl
 from kit.biped import biped
-from kit.creature import Look, head, humanoid, monster_template, on_off, retimed, scaled_proportions, shaded
+from kit.creature import (
+    bake_elemental,
+    head,
+    humanoid,
+    Look,
+    monster_template,
+    on_off,
+    retimed,
+    scaled_proportions,
+    shaded,
+)
 from kit.gltf import Model
 from kit.mesh import blob, box, hull, lathe, merge, refined
 from kit.palette import shift
@@ -357,5 +367,6 @@ def bake(out):
     model, material = build(k)
     out.glb(k.folder + k.name.replace("_pfb", "_Model") + ".glb", model)
     out.json(k.folder + k.name + ".json", monster_template(k.name, k.folder, k.controller))
+    bake_elemental(out, model, k.folder, "Giant", k.controller, ("Frost", "Fire"))
     out.material(material + ".json", shader="Lit")
     out.note(f"giant: {model.triangles()} triangles")

@@ -4,7 +4,7 @@ that arc over the ground; the arrow leaves the string on the frame of release.""
 
 from kit import brawl
 from kit.biped import biped
-from kit.creature import Look, monster_template, on_off, retimed, shaded
+from kit.creature import bake_elemental, Look, monster_template, on_off, retimed, shaded
 from kit.gltf import Model
 from kit.mesh import box, hull, lathe, loft, merge
 from kit.scene import component, obj, template
@@ -101,6 +101,7 @@ def bake(out):
     ]
     out.glb(FOLDER + "GoblinArcher_Model.glb", model)
     out.json(MODEL + ".json", monster_template("GoblinArcher_pfb", FOLDER, "Orvek_EnemyCom_Small_GoblinArcher"))
+    bake_elemental(out, model, FOLDER, "GoblinArcher", "Orvek_EnemyCom_Small_GoblinArcher", ("Storm", "Fire"))
     out.material(FOLDER + "MAT_GoblinArcher.json", shader="Lit")
     out.note(f"goblin archer: {model.triangles()} triangles")
     out.glb(

@@ -7,7 +7,17 @@ Its leap crouches, springs and lands with the hit; its shield goes up and stays 
 import numpy as np
 
 from kit import brawl, mathx
-from kit.creature import Look, head, humanoid, monster_template, on_off, retimed, scaled_proportions, shaded
+from kit.creature import (
+    bake_elemental,
+    head,
+    humanoid,
+    Look,
+    monster_template,
+    on_off,
+    retimed,
+    scaled_proportions,
+    shaded,
+)
 from kit.gltf import Model
 from kit.mesh import box, extrude, hull, lathe, merge
 from kit.palette import shift
@@ -202,5 +212,6 @@ def bake(out):
     model.clips = clips(s)
     out.glb(FOLDER + "Goblin_Model.glb", model)
     out.json(MODEL + ".json", monster_template("Goblin_pfb", FOLDER, "Orvek_EnemyCom_Small_Goblin"))
+    bake_elemental(out, model, FOLDER, "Goblin", "Orvek_EnemyCom_Small_Goblin", ("Fire", "Frost"))
     out.material("FBX/Character/Goblin/MAT_Goblin.json", shader="Lit")
     out.note(f"goblin: {model.triangles()} triangles")

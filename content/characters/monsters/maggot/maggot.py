@@ -6,7 +6,7 @@ spit a ball of venom."""
 
 import numpy as np
 
-from kit.creature import beats, cycle, monster_template, retimed, shaded, worm, worm_bones
+from kit.creature import bake_elemental, beats, cycle, monster_template, retimed, shaded, worm, worm_bones
 from kit.gltf import Model
 from kit.mesh import box, hull, loft, merge
 
@@ -198,6 +198,7 @@ def bake(out):
     model.clips = [retimed(c, 0.6) if c.name == "Attack01" else c for c in clips()]  # the base recovery
     out.glb(FOLDER + "Maggot_Model.glb", model)
     out.json(MODEL + ".json", monster_template("Maggot_pfb", FOLDER, "Orvek_EnemyCom_Small_Maggot"))
+    bake_elemental(out, model, FOLDER, "Maggot", "Orvek_EnemyCom_Small_Maggot", ("Venom", "Storm"))
     out.material(FOLDER + "MAT_Maggot.json", shader="Lit")
     out.note(f"maggot: {model.triangles()} triangles")
     out.glb(FOLDER + "Venom_Model.glb", Model("Venom_Model").add("Venom", venom(), False, FOLDER + "MAT_Maggot"))

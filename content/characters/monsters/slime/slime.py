@@ -1,7 +1,7 @@
 """The slime: a sky-blue jelly, knee-high, that hops, belches poison and, cornered, swells until it
 bursts. Its breath comes on and off with the belch; its sacrifice bursts, then it is gone."""
 
-from kit.creature import beats, monster_template, shaded
+from kit.creature import bake_elemental, beats, monster_template, shaded
 from kit.gltf import Model
 
 from . import jelly
@@ -41,5 +41,6 @@ def bake(out):
     model.clips = jelly.clips(j) + [jelly.breath(j, "PoisonBreath", BREATH, 4, j.voice), sacrifice(j)]
     out.glb(FOLDER + "Slime_Model.glb", model)
     out.json(MODEL + ".json", monster_template("Slime_pfb", FOLDER, "Orvek_EnemyCom_Small_Slime"))
+    bake_elemental(out, model, FOLDER, "Slime", "Orvek_EnemyCom_Small_Slime", ("Fire", "Storm"), 0.85)
     out.material(FOLDER + "MAT_Slime.json", shader="Lit")
     out.note(f"slime: {model.triangles()} triangles")
