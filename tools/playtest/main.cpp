@@ -84,15 +84,36 @@ int main(int argc, char** argv) {
     }
     options.data = *data;
 
-    auto game = app::Game::Start(options, seed, error);
-    if (!game) {
-        if (!error.empty()) std::fprintf(stderr, "skarnvale-playtest: %s\n", error.c_str());
-        return 1;
+    // "restart" quits the game and starts it again on the same data folder, as a player closing and reopening
+    // it would; the script goes on in the new game, with the errors allowed so far still allowed.
+    std::vector<std::vector<playtest::ScriptLine>> parts(1);
+    for (const auto& line : *lines) {
+        if (line.words.size() == 1 && line.words[0] == "restart")
+            parts.emplace_back();
+        else
+            parts.back().push_back(line);
     }
-    playtest::Runner runner(*game, seed, scriptPath);
-    playtest::RegisterBuiltins(runner);
-    int status = runner.Run(*lines);
-    game.reset();
+    std::vector<std::string> allowed;
+    int status = 0;
+    for (const auto& part : parts) {
+        auto game = app::Game::Start(options, seed, error);
+        if (!game) {
+            if (!error.empty()) std::fprintf(stderr, "skarnvale-playtest: %s\n", error.c_str());
+            return 1;
+        }
+        playtest::Runner runner(*game, seed, scriptPath);
+        playtest::RegisterBuiltins(runner);
+        for (const std::string& text : allowed) runner.Allow(text);
+        status = runner.Run(part);
+        for (const auto& line : part)
+            if (!line.words.empty() && line.words[0] == "allow-error") {
+                std::string text = line.words.size() > 1 ? line.words[1] : "";
+                for (size_t i = 2; i < line.words.size(); ++i) text += " " + line.words[i];
+                allowed.push_back(text);
+            }
+        game.reset();
+        if (status != 0) break;
+    }
     std::error_code ec;
     if (status == 0)
         fs::remove_all(*data, ec);

@@ -205,8 +205,8 @@ def hero_sheet(overlay=False):
     attr_objs, attr_text_ids = [], []
     for i, (label, sign, (x, y)) in enumerate(ATTRS):
         material = sign if "/" in sign else f"UI/Stone/stone_sign_{sign}_M"
-        attr_objs.append(pic(f"AttrSign_{label}", material, (0.3, 0.3), (x - 0.2, y - 0.12), 0.2))
-        attr_objs.append(text(f"Attr_{label}", (x - 0.02, y), 0.25, id_=f"attrText{i}"))
+        attr_objs.append(pic(f"AttrSign_{label}", material, (0.28, 0.28), (x - 0.22, y - 0.12), 0.2))
+        attr_objs.append(text(f"Attr_{label}", (x - 0.05, y - 0.02), 0.25, id_=f"attrText{i}", scale=0.5))
     # The board's texts in the order the sheet writes them: hp, agility, attack, intellect, defence, strength,
     # fire, ice, light, poison.
     order = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]
@@ -226,7 +226,7 @@ def hero_sheet(overlay=False):
     children = [
         *backdrop("hero"),
         *money((-3.9, 2.72)),
-        iap_button((-1.75, 2.72)),
+        iap_button((2.05, 2.74)),
         close(CLOSE_AT),
         pic("AvatarPanel", "panel_tall", (3.95, 3.05), (-2.17, 1.05), -0.2),
         collider("AvatarCover", (2.2, 2.6), (-2.17, 1.15), 0.05),
@@ -309,7 +309,7 @@ def item_shop():
         *backdrop("items"),
         *lst,
         *money((-3.9, 2.72)),
-        iap_button((-1.75, 2.72)),
+        iap_button((2.05, 2.74)),
         close(CLOSE_AT),
         *right,
         *icon_templates(),
@@ -389,7 +389,7 @@ def armour_shop(overlay=False):
         mask("ArmorMaskBottom", (3.9, 1.55), (x0, bottom - 0.77)),
         *tabs,
         *money((-3.9, 2.72)),
-        iap_button((-1.75, 2.72)),
+        iap_button((2.05, 2.74)),
         close(CLOSE_AT),
         *right,
         *icon_templates(),
@@ -642,9 +642,35 @@ def fx(name, material, clip):
     )
 
 
+RUNE_GLOW = {"fire": "#ff7a2a", "ice": "#8fe8ff", "light": "#d890ff", "poison": "#9ff05a"}
+
+
+def rune_glow(serial, kind):
+    """A weapon's rune: a pulsing glow along its blade, two crossed sheets so it shows from every side."""
+    length = {"0101": 1.1, "0301": 0.95, "0401": 0.85}[serial[-4:]]
+    sheet = lambda name, rot: obj(  # noqa: E731
+        name, rotation=rot, children=[quad("Picture", mat(f"glow_{kind}"), (0.32, length), position=(0, 0, 0))]
+    )
+    return template(
+        obj(
+            f"{kind}_pfb",
+            component("Animation", clips=[f"{CLIPS}/rune_glow"], playAutomatically=True, defaultClip="rune_glow"),
+            children=[
+                obj("Blade", position=(0, length * 0.55, 0), rotation=(90, 0, 0),
+                    children=[sheet("SheetA", (0, 0, 0)), sheet("SheetB", (0, 0, 90))]),
+            ],
+        )
+    )
+
+
 def bake(out):
     bake_clips(out)
     paint(out)
+    for kind, colour in RUNE_GLOW.items():
+        parts.picture(out, mat(f"glow_{kind}"), A.glow(colour), 128, 128, scale=1, shader="Additive")
+    for serial in ("mainhand_warrior_0101", "mainhand_warrior_0301", "mainhand_warrior_0401"):
+        for kind in RUNE_GLOW:
+            out.json(f"Prefabs/blink/mainhand/{serial}/{kind}/{kind}_pfb.json", rune_glow(serial, kind))
     screens = {
         "Orvek_UI_Equip": hero_sheet(),
         "Orvek_TutorUI_Equip": hero_sheet(overlay=True),

@@ -3,6 +3,7 @@
 #include "engine/assets/log.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/world.h"
 #include "game/screens/flow/ray_screen.h"
 
 ENGINE_COMPONENT(Orvek_TutorTips);
@@ -14,6 +15,7 @@ void Orvek_TutorTips::Describe(engine::Schema& s) {
 
 void Orvek_TutorTips::OnCreate() {
     text = Object().Find("Text");
+    if (text.Get()) baseZ = text->LocalPosition().z;
     arrow = Object().Find("Arrow");
     if (!arrow.Get()) engine::log::Error("Can not find child Arrow");
 }
@@ -25,7 +27,37 @@ glm::vec3 Orvek_TutorTips::ToBoard(glm::vec3 pos) const {
 
 void Orvek_TutorTips::textContent(const std::string& value) {
     content = value;
-    flow::WriteText(text.Get(), "OrvekFont_C_Dialog", value, 0.02f, 0.34f, {270, 0, 0}, 1);
+    engine::Object* first = text.Get();
+    if (!first) return;
+    // A text is drawn one line at a time: the first line on "Text", the others on lines made below it, the
+    // whole block kept centred on the bubble.
+    std::vector<std::string> lines;
+    for (size_t at = 0;;) {
+        size_t nl = value.find('\n', at);
+        lines.push_back(value.substr(at, nl == std::string::npos ? std::string::npos : nl - at));
+        if (nl == std::string::npos) break;
+        at = nl + 1;
+    }
+    constexpr float kLine = 0.28f;
+    const float top = -kLine * static_cast<float>(lines.size() - 1) / 2;
+    for (size_t i = 0; i < extra.size(); ++i)
+        if (engine::Object* o = extra[i].Get()) o->SetActive(i + 1 < lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        engine::Object* line = first;
+        if (i > 0) {
+            while (extra.size() < i) {
+                engine::Object* made = first->GetWorld().CreateObject("TextLine", first->Parent());
+                made->SetLayer(first->Layer());
+                made->SetLocalScale(first->LocalScale());
+                extra.emplace_back(made);
+            }
+            line = extra[i - 1].Get();
+            line->SetActive(true);
+        }
+        glm::vec3 p = first->LocalPosition();
+        line->SetLocalPosition({p.x, p.y, baseZ + top + kLine * static_cast<float>(i)});
+        flow::WriteText(line, "OrvekFont_C_Dialog", lines[i], 0.02f, 0.34f, {270, 0, 0}, 1);
+    }
 }
 
 void Orvek_TutorTips::SetPosition(glm::vec3 pos) { Object().SetLocalPosition(ToBoard(pos)); }

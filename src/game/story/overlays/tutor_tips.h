@@ -3,6 +3,7 @@
 // about two screen pixels each) over the board beneath.
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
@@ -26,5 +27,7 @@ public:
 private:
     void OnCreate() override;
     engine::Handle<engine::Object> text, arrow;
+    std::vector<engine::Handle<engine::Object>> extra;  // the text's second and later lines
+    float baseZ = 0;
     std::string content;
 };
