@@ -278,8 +278,8 @@ def list_window(name, count, cols, first, step, size, prefix, window, cover_name
         pic(f"{name}Panel", "panel_tall", (w + 0.15, top - bottom + 0.3), (x0, (top + bottom) / 2), -0.3),
         cover,
         board,
-        mask(f"{name}MaskTop", (w + 0.4, 0.75), (x0, top + 0.37)),
-        mask(f"{name}MaskBottom", (w + 0.4, 0.75), (x0, bottom - 0.37)),
+        mask(f"{name}MaskTop", (w + 0.1, 0.75), (x0, top + 0.37)),
+        mask(f"{name}MaskBottom", (w + 0.1, 0.75), (x0, bottom - 0.37)),
     ], ids
 
 
@@ -345,7 +345,7 @@ def armour_bar():
             obj("Icon", position=(1.75, 0.1, 0), children=[quad("Picture", mat("blank"), (1, 1))]),
             quad("SM_MINIMAP_CM_Icon_Diamond", mat("crystal"), (0.42, 0.42), position=(-0.9, 0.1, 0.2)),
             quad("SM_MINIMAP_CM_Icon_Gold", mat("coin"), (0.42, 0.42), position=(-0.9, 0.1, 0.2)),
-            obj("SM_MINIMAP_CM_Text_Name", position=(1.05, 0.15, -0.12), scale=(0.8, 0.8, 0.8)),
+            obj("SM_MINIMAP_CM_Text_Name", position=(1.05, 0.15, -0.12), scale=(0.62, 0.62, 0.62)),
             obj("SM_MINIMAP_CM_Text_Level", position=(1.05, 0.15, 0.3), scale=(0.8, 0.8, 0.8)),
             obj("SM_MINIMAP_CM_Text_Price", position=(-1.15, 0.15, 0.32), scale=(0.8, 0.8, 0.8)),
             quad("Picture", mat("bar"), (4.7, 0.92)),
@@ -385,8 +385,8 @@ def armour_shop(overlay=False):
         pic("ArmorPanel", "panel_tall", (3.7, top - bottom + 0.2), (x0, (top + bottom) / 2), -0.3),
         collider("ScrollCover_1", (3.6, top - bottom), (x0, (top + bottom) / 2), 0.02),
         space,
-        mask("ArmorMaskTop", (3.9, 0.75), (x0, top + 0.37)),
-        mask("ArmorMaskBottom", (3.9, 1.55), (x0, bottom - 0.77)),
+        mask("ArmorMaskTop", (3.7, 0.75), (x0, top + 0.37)),
+        mask("ArmorMaskBottom", (3.7, 1.55), (x0, bottom - 0.77)),
         *tabs,
         *money((-3.9, 2.72)),
         iap_button((2.05, 2.74)),
@@ -471,7 +471,8 @@ def enchanter(overlay=False):
         *backdrop("enchant"),
         pic("ForgePanel", "panel_tall", (3.95, 4.9), (-2.3, -0.38), -0.2),
         collider("EnchantCenterCover", (3.4, 3.4), (-2.3, -1.0), 0.05),
-        obj("RotateNode", id="rotate", position=P(-2.3, -1.0, 0.6), rotation=(0, 0, 0)),
+        # The weapon lies across the forge's panel, blade up and to the right, three times its size.
+        obj("RotateNode", id="rotate", position=P(-2.0, -2.2, 0.6), rotation=(0, -35, 0), scale=(2.8, 2.8, 2.8)),
         *holders,
         *money((-3.9, 2.72)),
         close(CLOSE_AT),
