@@ -142,7 +142,7 @@ def tips(first, arrow_at, arrow_angle):
         id="tips",
         position=P(bx * ux, by * uy, 0.9),
         children=[
-            quad("Picture", mat("bubble"), (3.3, 0.95)),
+            quad("Picture", mat("bubble"), (3.9, 0.95)),
             obj("Text", position=(0, 0.1, -0.12)),
             obj(
                 "Arrow",
