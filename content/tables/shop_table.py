@@ -37,13 +37,28 @@ ARMOR_SHOP = {
     "Mainhand_Sward": [
         good("mainhand_warrior_0101", "Iron Sword", 1, 40, ap=(8.1, 15.1), skill="Warrior_LeapAttack 1_2"),
         good("mainhand_warrior_0101", "Keen Iron Sword", 3, 160, ap=(14, 24), stg=2, skill="Warrior_LeapAttack 1_3"),
-        good("mainhand_warrior_0101", "Ember Sword", 5, 420, ap=(20, 32), stone="stone_fire_lv1",
-             skill="Warrior_Charge 1_3"),
+        good(
+            "mainhand_warrior_0101",
+            "Ember Sword",
+            5,
+            420,
+            ap=(20, 32),
+            stone="stone_fire_lv1",
+            skill="Warrior_Charge 1_3",
+        ),
     ],
     "Mainhand_Hammer": [
         good("mainhand_warrior_0401", "Oak Maul", 2, 120, ap=(12, 20), skill="Warrior_Slam 1_2"),
-        good("mainhand_warrior_0401", "Banded Maul", 4, 300, ap=(18, 30), hp=40, stone="stone_ice_lv1",
-             skill="Warrior_Slam 1_3"),
+        good(
+            "mainhand_warrior_0401",
+            "Banded Maul",
+            4,
+            300,
+            ap=(18, 30),
+            hp=40,
+            stone="stone_ice_lv1",
+            skill="Warrior_Slam 1_3",
+        ),
     ],
     "Mainhand_Axe": [
         good("mainhand_warrior_0301", "Woodcutter's Axe", 2, 120, ap=(10, 22), skill="Warrior_Whirlwind 1_2"),
@@ -80,8 +95,19 @@ def shop_table():
     root.append(ET.Comment(" General goods: potions, tokens for the slot machine and ankhs. "))
     items = ET.SubElement(root, "ItemShop")
     for serial, number, name, lv, hp, gold, diamond in ITEM_SHOP:
-        ET.SubElement(items, "item", {"serial": serial, "number": str(number), "name": name, "lv": str(lv),
-                                      "hp": text(hp), "gold": str(gold), "diamond": str(diamond)})
+        ET.SubElement(
+            items,
+            "item",
+            {
+                "serial": serial,
+                "number": str(number),
+                "name": name,
+                "lv": str(lv),
+                "hp": text(hp),
+                "gold": str(gold),
+                "diamond": str(diamond),
+            },
+        )
     armor = ET.SubElement(root, "ArmorShop")
     for column, goods in ARMOR_SHOP.items():
         node = ET.SubElement(armor, column)

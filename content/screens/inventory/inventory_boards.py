@@ -98,8 +98,14 @@ def paint(out):
     out.glb(f"{mat('can')}_pfb.glb", parts.quad_model("can_pfb", mat("can")))
     for name, colour in (("glow_ok", "#fff0a0"), ("glow_fail", "#6a5a8a"), ("glow_course", "#8fd8ff")):
         P_(out, mat(name), A.glow(colour), 128, 128, scale=1, shader="Additive")
-    P_(out, mat("cover_locked"), A._svg(128, 128, '<rect x="4" y="4" width="120" height="120" rx="20" '
-                                         'fill="#140c06" fill-opacity="0.72"/>') , 128, 128, scale=1)
+    P_(
+        out,
+        mat("cover_locked"),
+        A._svg(128, 128, '<rect x="4" y="4" width="120" height="120" rx="20" ' 'fill="#140c06" fill-opacity="0.72"/>'),
+        128,
+        128,
+        scale=1,
+    )
     P_(out, mat("cover_open"), art.solid("#000000", 0.0), 8, 8, scale=1)
 
 
@@ -179,9 +185,15 @@ ATTRS = [
     ("Poison", "UI/Stone/stone_poison_M", (-1.54, -2.68)),
 ]
 EQUIP_SLOTS = [  # slot: (x, y) on screen
-    (-3.72, 2.2), (-3.72, 1.52), (-3.72, 0.84), (-3.72, 0.16),  # helmet, epaulet, plastron, gloves
-    (-0.62, 2.2), (-0.62, 1.52),  # off-hand, boots
-    (-2.82, -0.18), (-2.17, -0.18), (-1.52, -0.18),  # weapons
+    (-3.72, 2.2),
+    (-3.72, 1.52),
+    (-3.72, 0.84),
+    (-3.72, 0.16),  # helmet, epaulet, plastron, gloves
+    (-0.62, 2.2),
+    (-0.62, 1.52),  # off-hand, boots
+    (-2.82, -0.18),
+    (-2.17, -0.18),
+    (-1.52, -0.18),  # weapons
     (-0.62, 0.84),  # potion
 ]
 
@@ -254,7 +266,9 @@ def hero_sheet(overlay=False):
     ov = None
     if overlay:
         children.append(tips((-115, 25), (137, 10), 180))
-        ov = component("Orvek_TutorUI_Equip", equip=ref("root", "Orvek_UI_V_Equip"), tutorTips=ref("tips", "Orvek_TutorTips"))
+        ov = component(
+            "Orvek_TutorUI_Equip", equip=ref("root", "Orvek_UI_V_Equip"), tutorTips=ref("tips", "Orvek_TutorTips")
+        )
     root = screen_root("UI_EQUIP", 2000, component("Orvek_UI_V_Equip", **fields), children, ov)
     root["id"] = "root"
     return root
@@ -416,7 +430,9 @@ def armour_shop(overlay=False):
         tab_x, tab_y = -3.55 + 3 * 0.76, -2.05 + 0.3
         children.append(tips((-180, -116), ((tab_x + 180 * ux) / ux, (tab_y + 116 * uy) / uy), 0))
         ov = component(
-            "Orvek_TutorUI_ArmorShop", armorShop=ref("root", "Orvek_UI_V_ArmorShop"), tutorTips=ref("tips", "Orvek_TutorTips")
+            "Orvek_TutorUI_ArmorShop",
+            armorShop=ref("root", "Orvek_UI_V_ArmorShop"),
+            tutorTips=ref("tips", "Orvek_TutorTips"),
         )
     root = screen_root("UI_SHOP_ARMOR", 2400, component("Orvek_UI_V_ArmorShop", **fields), children, ov)
     root["id"] = "root"
@@ -490,7 +506,9 @@ def enchanter(overlay=False):
     ov = None
     if overlay:
         children.append(tips((-115, 25), (137, 10), 180))
-        ov = component("Orvek_TutorUI_Enchant", enchant=ref("root", "Orvek_UI_V_Enchant"), tutorTips=ref("tips", "Orvek_TutorTips"))
+        ov = component(
+            "Orvek_TutorUI_Enchant", enchant=ref("root", "Orvek_UI_V_Enchant"), tutorTips=ref("tips", "Orvek_TutorTips")
+        )
     root = screen_root("UI_ENCHANT", 2500, component("Orvek_UI_V_Enchant", **fields), children, ov, cams=(UI1, UI5))
     # The runes keep their own layer.
     for h in holders:
@@ -506,13 +524,31 @@ def _layer(o, layer):
 
 
 SKILL_TREE = [  # slot: screen place; rows unlock after 0, 4, 9 and 24 points
-    (-0.45, 1.45), (0.55, 1.45),
-    (-1.45, 0.3), (-0.45, 0.3), (0.55, 0.3), (1.55, 0.3),
-    (-0.45, -0.85), (0.55, -0.85),
-    (-0.95, -2.0), (0.05, -2.0), (1.05, -2.0),
+    (-0.45, 1.45),
+    (0.55, 1.45),
+    (-1.45, 0.3),
+    (-0.45, 0.3),
+    (0.55, 0.3),
+    (1.55, 0.3),
+    (-0.45, -0.85),
+    (0.55, -0.85),
+    (-0.95, -2.0),
+    (0.05, -2.0),
+    (1.05, -2.0),
 ]
-PASSIVE_ICONS = ["Toughness", "ShieldProficiency", "AlchemyLore", "AxeProficiency", "BluntProficiency",
-                 "SwordProficiency", "Resolution", "Bloodlust", "Rage", "ShieldBash", "ArcaneFervor"]
+PASSIVE_ICONS = [
+    "Toughness",
+    "ShieldProficiency",
+    "AlchemyLore",
+    "AxeProficiency",
+    "BluntProficiency",
+    "SwordProficiency",
+    "Resolution",
+    "Bloodlust",
+    "Rage",
+    "ShieldBash",
+    "ArcaneFervor",
+]
 
 
 def passive_skills(overlay=False):
@@ -529,16 +565,22 @@ def passive_skills(overlay=False):
                 children=[quad("Picture", f"UI/Skill/{PASSIVE_ICONS[i]}_M", (0.78, 0.78))],
             )
         )
-        covers.append(quad(f"Cover_{i + 1}", mat("cover_locked"), (0.8, 0.8), position=(local[0], 0.1, local[2]), id_=f"cover{i}"))
+        covers.append(
+            quad(f"Cover_{i + 1}", mat("cover_locked"), (0.8, 0.8), position=(local[0], 0.1, local[2]), id_=f"cover{i}")
+        )
         lv_texts.append(obj(f"Level_{i + 1}", id=f"lvt{i}", position=(local[0], 0.1, local[2] + 0.56)))
     rows = [
-        pic(f"Tier{k}", "board_strip", (3.9, 0.2), (cx + 0.05, y), -0.25)
-        for k, y in enumerate((0.87, -0.28, -1.43))
+        pic(f"Tier{k}", "board_strip", (3.9, 0.2), (cx + 0.05, y), -0.25) for k, y in enumerate((0.87, -0.28, -1.43))
     ]
     tree = obj(
         "SkillTree",
         position=P(cx, cy, 0.1),
-        children=[*icons, *covers, *lv_texts, quad("SelectIcon", mat("marker"), (0.98, 0.98), position=(0, 0.2, 0), id_="marker")],
+        children=[
+            *icons,
+            *covers,
+            *lv_texts,
+            quad("SelectIcon", mat("marker"), (0.98, 0.98), position=(0, 0.2, 0), id_="marker"),
+        ],
     )
     children = [
         *backdrop("skills"),
@@ -628,7 +670,9 @@ def exchange():
         exchange_DescObj=[ref("desc1"), ref("desc2")],
         keyboardLineObj=ref("keyline"),
     )
-    root = obj("UI_IAP", component("Orvek_UI_V_IAP", **fields), position=(2600, 0, 0), children=[camera(25, UI3), *children])
+    root = obj(
+        "UI_IAP", component("Orvek_UI_V_IAP", **fields), position=(2600, 0, 0), children=[camera(25, UI3), *children]
+    )
     root["children"][0]["components"][0]["fields"]["clearFlags"] = 3
     return on_layer(root, "UI3")
 
@@ -637,7 +681,9 @@ def fx(name, material, clip):
     return template(
         obj(
             name,
-            component("Animation", clips=[f"{CLIPS}/{clip}", f"{CLIPS}/fx_spin"], playAutomatically=True, defaultClip=clip),
+            component(
+                "Animation", clips=[f"{CLIPS}/{clip}", f"{CLIPS}/fx_spin"], playAutomatically=True, defaultClip=clip
+            ),
             children=[quad("Picture", mat(material), (2.6, 2.6), position=(0, 0.8, 0))],
         )
     )
@@ -657,8 +703,12 @@ def rune_glow(serial, kind):
             f"{kind}_pfb",
             component("Animation", clips=[f"{CLIPS}/rune_glow"], playAutomatically=True, defaultClip="rune_glow"),
             children=[
-                obj("Blade", position=(0, length * 0.55, 0), rotation=(90, 0, 0),
-                    children=[sheet("SheetA", (0, 0, 0)), sheet("SheetB", (0, 0, 90))]),
+                obj(
+                    "Blade",
+                    position=(0, length * 0.55, 0),
+                    rotation=(90, 0, 0),
+                    children=[sheet("SheetA", (0, 0, 0)), sheet("SheetB", (0, 0, 90))],
+                ),
             ],
         )
     )
