@@ -109,11 +109,10 @@ def icon_templates():
         "EnchantBadge",
         id="enchantBadge",
         position=(0, -3, 0),
-        scale=(0.38, 1, 0.38),
         active=False,
         children=[
-            quad("Picture", "UI/Stone/stone_fire_M", (1, 1)),
-            quad("SM_MINIMAP_CM_kuang", mat("ring"), (1.15, 1.15), position=(0, -0.01, 0)),
+            quad("Picture", "UI/Stone/stone_fire_M", (0.42, 0.42)),
+            quad("SM_MINIMAP_CM_kuang", mat("ring"), (0.5, 0.5), position=(0, -0.01, 0)),
             obj("enchantLevelObj", position=(-0.34, 0.02, 0.06)),
         ],
     )

@@ -148,7 +148,7 @@ def tips(first, arrow_at, arrow_angle):
         id="tips",
         position=P(bx * ux, by * uy, 0.9),
         children=[
-            quad("Picture", mat("bubble"), (3.3, 0.95)),
+            quad("Picture", mat("bubble"), (3.9, 0.95)),
             obj("Text", position=(0, 0.1, -0.12)),
             obj(
                 "Arrow",
@@ -217,8 +217,8 @@ def hero_sheet(overlay=False):
     attr_objs, attr_text_ids = [], []
     for i, (label, sign, (x, y)) in enumerate(ATTRS):
         material = sign if "/" in sign else f"UI/Stone/stone_sign_{sign}_M"
-        attr_objs.append(pic(f"AttrSign_{label}", material, (0.3, 0.3), (x - 0.2, y - 0.12), 0.2))
-        attr_objs.append(text(f"Attr_{label}", (x - 0.02, y), 0.25, id_=f"attrText{i}"))
+        attr_objs.append(pic(f"AttrSign_{label}", material, (0.28, 0.28), (x - 0.22, y - 0.12), 0.2))
+        attr_objs.append(text(f"Attr_{label}", (x - 0.05, y - 0.02), 0.25, id_=f"attrText{i}", scale=0.5))
     # The board's texts in the order the sheet writes them: hp, agility, attack, intellect, defence, strength,
     # fire, ice, light, poison.
     order = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]
@@ -238,7 +238,7 @@ def hero_sheet(overlay=False):
     children = [
         *backdrop("hero"),
         *money((-3.9, 2.72)),
-        iap_button((-1.75, 2.72)),
+        iap_button((2.05, 2.74)),
         close(CLOSE_AT),
         pic("AvatarPanel", "panel_tall", (3.95, 3.05), (-2.17, 1.05), -0.2),
         collider("AvatarCover", (2.2, 2.6), (-2.17, 1.15), 0.05),
@@ -292,8 +292,8 @@ def list_window(name, count, cols, first, step, size, prefix, window, cover_name
         pic(f"{name}Panel", "panel_tall", (w + 0.15, top - bottom + 0.3), (x0, (top + bottom) / 2), -0.3),
         cover,
         board,
-        mask(f"{name}MaskTop", (w + 0.4, 0.75), (x0, top + 0.37)),
-        mask(f"{name}MaskBottom", (w + 0.4, 0.75), (x0, bottom - 0.37)),
+        mask(f"{name}MaskTop", (w + 0.1, 0.75), (x0, top + 0.37)),
+        mask(f"{name}MaskBottom", (w + 0.1, 0.75), (x0, bottom - 0.37)),
     ], ids
 
 
@@ -323,7 +323,7 @@ def item_shop():
         *backdrop("items"),
         *lst,
         *money((-3.9, 2.72)),
-        iap_button((-1.75, 2.72)),
+        iap_button((2.05, 2.74)),
         close(CLOSE_AT),
         *right,
         *icon_templates(),
@@ -359,7 +359,7 @@ def armour_bar():
             obj("Icon", position=(1.75, 0.1, 0), children=[quad("Picture", mat("blank"), (1, 1))]),
             quad("SM_MINIMAP_CM_Icon_Diamond", mat("crystal"), (0.42, 0.42), position=(-0.9, 0.1, 0.2)),
             quad("SM_MINIMAP_CM_Icon_Gold", mat("coin"), (0.42, 0.42), position=(-0.9, 0.1, 0.2)),
-            obj("SM_MINIMAP_CM_Text_Name", position=(1.05, 0.15, -0.12), scale=(0.8, 0.8, 0.8)),
+            obj("SM_MINIMAP_CM_Text_Name", position=(1.05, 0.15, -0.12), scale=(0.62, 0.62, 0.62)),
             obj("SM_MINIMAP_CM_Text_Level", position=(1.05, 0.15, 0.3), scale=(0.8, 0.8, 0.8)),
             obj("SM_MINIMAP_CM_Text_Price", position=(-1.15, 0.15, 0.32), scale=(0.8, 0.8, 0.8)),
             quad("Picture", mat("bar"), (4.7, 0.92)),
@@ -399,11 +399,11 @@ def armour_shop(overlay=False):
         pic("ArmorPanel", "panel_tall", (3.7, top - bottom + 0.2), (x0, (top + bottom) / 2), -0.3),
         collider("ScrollCover_1", (3.6, top - bottom), (x0, (top + bottom) / 2), 0.02),
         space,
-        mask("ArmorMaskTop", (3.9, 0.75), (x0, top + 0.37)),
-        mask("ArmorMaskBottom", (3.9, 1.55), (x0, bottom - 0.77)),
+        mask("ArmorMaskTop", (3.7, 0.75), (x0, top + 0.37)),
+        mask("ArmorMaskBottom", (3.7, 1.55), (x0, bottom - 0.77)),
         *tabs,
         *money((-3.9, 2.72)),
-        iap_button((-1.75, 2.72)),
+        iap_button((2.05, 2.74)),
         close(CLOSE_AT),
         *right,
         *icon_templates(),
@@ -487,7 +487,8 @@ def enchanter(overlay=False):
         *backdrop("enchant"),
         pic("ForgePanel", "panel_tall", (3.95, 4.9), (-2.3, -0.38), -0.2),
         collider("EnchantCenterCover", (3.4, 3.4), (-2.3, -1.0), 0.05),
-        obj("RotateNode", id="rotate", position=P(-2.3, -1.0, 0.6), rotation=(0, 0, 0)),
+        # The weapon lies across the forge's panel, blade up and to the right, three times its size.
+        obj("RotateNode", id="rotate", position=P(-2.0, -2.2, 0.6), rotation=(0, -35, 0), scale=(2.8, 2.8, 2.8)),
         *holders,
         *money((-3.9, 2.72)),
         close(CLOSE_AT),
@@ -688,9 +689,39 @@ def fx(name, material, clip):
     )
 
 
+RUNE_GLOW = {"fire": "#ff7a2a", "ice": "#8fe8ff", "light": "#d890ff", "poison": "#9ff05a"}
+
+
+def rune_glow(serial, kind):
+    """A weapon's rune: a pulsing glow along its blade, two crossed sheets so it shows from every side."""
+    length = {"0101": 1.1, "0301": 0.95, "0401": 0.85}[serial[-4:]]
+    sheet = lambda name, rot: obj(  # noqa: E731
+        name, rotation=rot, children=[quad("Picture", mat(f"glow_{kind}"), (0.32, length), position=(0, 0, 0))]
+    )
+    return template(
+        obj(
+            f"{kind}_pfb",
+            component("Animation", clips=[f"{CLIPS}/rune_glow"], playAutomatically=True, defaultClip="rune_glow"),
+            children=[
+                obj(
+                    "Blade",
+                    position=(0, length * 0.55, 0),
+                    rotation=(90, 0, 0),
+                    children=[sheet("SheetA", (0, 0, 0)), sheet("SheetB", (0, 0, 90))],
+                ),
+            ],
+        )
+    )
+
+
 def bake(out):
     bake_clips(out)
     paint(out)
+    for kind, colour in RUNE_GLOW.items():
+        parts.picture(out, mat(f"glow_{kind}"), A.glow(colour), 128, 128, scale=1, shader="Additive")
+    for serial in ("mainhand_warrior_0101", "mainhand_warrior_0301", "mainhand_warrior_0401"):
+        for kind in RUNE_GLOW:
+            out.json(f"Prefabs/blink/mainhand/{serial}/{kind}/{kind}_pfb.json", rune_glow(serial, kind))
     screens = {
         "Orvek_UI_Equip": hero_sheet(),
         "Orvek_TutorUI_Equip": hero_sheet(overlay=True),
