@@ -65,7 +65,8 @@ bool WayHomeShown(Orvek_UI_V_Main& hud) {
 
 class Pilot {
 public:
-    Pilot(Session& s, std::string quest) : s(s), thumb(s), quest(std::move(quest)) {}
+    Pilot(Session& s, std::string quest, std::string until)
+        : s(s), thumb(s), quest(std::move(quest)), until(std::move(until)) {}
 
     Result Play() {
         for (double t = 0; t < kDeadline; t += kTick) {
@@ -81,6 +82,10 @@ private:
     std::optional<Result> Decide() {
         engine::World& world = s.World();
         const std::string scene = world.CurrentSceneName();
+        if (!until.empty() && world.IsSceneLoaded(until)) {
+            thumb.Lift();
+            return Ok();
+        }
         if (Shown(world, "MINIMAP_COMPLETE01_cancel")) {
             thumb.Lift();
             TapShown(s, "MINIMAP_COMPLETE01_cancel");
@@ -166,18 +171,20 @@ private:
     Session& s;
     autopilot::Thumb thumb;
     std::string quest;
+    std::string until;  // a scene at which to stop, when given
     bool won = false;
     double sinceWon = 0;
     int defeats = 0;
 };
 
-const playtest::CommandRegistrar play{"play", "play mission QUEST",
-                                      [](Session& s, const std::vector<std::string>& args) -> Result {
-                                          if (args.size() == 2 && args[0] == "mission") {
-                                              Pilot pilot(s, args[1]);
-                                              return pilot.Play();
-                                          }
-                                          return Fail("usage: play mission QUEST");
-                                      }};
+// "until SCENE" stops the autopilot as soon as that scene is loaded, to look at it.
+const playtest::CommandRegistrar play{
+    "play", "play mission QUEST [until SCENE]", [](Session& s, const std::vector<std::string>& args) -> Result {
+        if ((args.size() == 2 || (args.size() == 4 && args[2] == "until")) && args[0] == "mission") {
+            Pilot pilot(s, args[1], args.size() == 4 ? args[3] : std::string());
+            return pilot.Play();
+        }
+        return Fail("usage: play mission QUEST [until SCENE]");
+    }};
 
 }  // namespace
