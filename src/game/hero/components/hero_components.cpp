@@ -211,10 +211,10 @@ void Orvek_PlayerComInSelect::OnStart() {
 
 void Orvek_PlayerComInSelect::SetAvatar() {
     Orvek_CommonOperation::ResetPlayerSkinnedMesh(&Object());
-    // The title's light is plain: every skin gets a diffuse material that keeps its own texture.
+    // The title has no sun: every skin shows its own painted colours, with the shading baked into them, unlit.
     for (auto* skin : Object().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
         auto material = std::make_shared<engine::Material>();
-        material->shader = "Diffuse";
+        material->shader = "UnlitVertexColor";
         if (auto current = skin->SharedMaterial()) material->mainTexture = current->mainTexture;
         skin->SetSharedMaterial(material);
     }
