@@ -21,7 +21,6 @@ from . import guides, merchant, plan
 NAME = "Orvek_Tutor_Operation"
 FOLDER = "FBX/Story/Tutorial"
 SCENERY = FOLDER + "/Tutor_Scenery"
-COLLIDER = FOLDER + "/Tutor_Ground_Collider"
 MATERIAL = FOLDER + "/Tutor_M"
 RIG = "Prefabs/Camera/CameraRig_pfb"
 HERO_MODEL = "FBX/Character/Hero/MainCharacter_Torvan_pfb"
@@ -56,7 +55,7 @@ def ground_colour(c, normal, rng):
     dirt = np.array(rgb(PATH[0])) * (1 - f) + np.array(rgb(PATH[1])) * f
     w = np.clip((d - 0.8) / 0.6, 0, 1)
     col = dirt * (1 - w) + col * w
-    if z > plan.RAMP[0] + 0.5 and plan.inside(x, z):  # the beach where the hero lands
+    if z > plan.BEACH_Z and plan.inside(x, z):  # the beach where the hero lands
         sand = np.array(rgb(SAND)) * (0.9 + 0.1 * f)
         col = col * 0.25 + sand * 0.75
     if 1 - normal[1] > 0.2 or abs(z - plan.STREAM_Z) < plan.STREAM_HALF + 0.3:
@@ -86,13 +85,6 @@ def grid(x0, x1, z0, z1, cell, keep=None, colour=True):
                 if colour:
                     cols.append([ground_colour(np.mean(tri, axis=0), n / np.linalg.norm(n), rng)] * 3)
     return Mesh(np.array(tris), np.array(cols) if colour else None, [()] * len(tris))
-
-
-def walkable(x, z):
-    """The flat ground the hero walks on: everything inside the edges but the stream, and the bridge."""
-    if not plan.inside(x, z):
-        return False
-    return not plan.in_stream(x, z) or plan.BRIDGE_X[0] - 0.2 < x < plan.BRIDGE_X[1] + 0.2
 
 
 class Dresser:
@@ -221,12 +213,6 @@ def bake(out):
     out.glb(SCENERY + ".glb", scenery)
     out.material(MATERIAL + ".json", shader="Lit")
 
-    walk = grid(plan.WEST - 0.5, plan.EAST + 0.5, plan.SOUTH - 0.5, plan.NORTH + 0.5, 0.5, keep=walkable, colour=False)
-    walk.colors = np.ones_like(walk.tris)
-    out.glb(
-        COLLIDER + ".glb",
-        Model("Tutor_Ground_Collider").add("Walkable", file_space(walk), skinned=False, material=MATERIAL),
-    )
     merchant.write(out)
     guides.write(out)
     out.json(f"scenes/{NAME}.json", document())
@@ -309,7 +295,16 @@ def document():
     objects = [
         sun,
         obj("Tutor_Scenery", template=SCENERY),
-        obj("Ground", component("MeshCollider", mesh=COLLIDER), layer="Ground"),
+        # The floor is flat, so one slab under it is the walkable ground; the walls keep the hero out of the water.
+        obj(
+            "Ground",
+            component(
+                "BoxCollider",
+                center=[(plan.WEST + plan.EAST) / 2, plan.FLOOR - 0.5, (plan.SOUTH + plan.NORTH) / 2],
+                size=[plan.EAST - plan.WEST + 1, 1.0, plan.NORTH - plan.SOUTH + 1],
+            ),
+            layer="Ground",
+        ),
         obj("Walls", children=walls),
         # The goblins come first, so that they start where the scene stands them before the director parks them.
         *[goblin(i, p) for i, p in enumerate(plan.GOBLINS)],

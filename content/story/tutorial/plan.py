@@ -1,30 +1,29 @@
 """Where everything of the tutorial level stands, in game coordinates (the hero walks toward -z).
 
-The cut-scenes' camera shots are fixed and low, so the level's floor lies 1.5 units below the shots' ground,
-and the hero lands on a beach 1.5 lower still: that way each shot holds its speaker and his speech bubble
-whole. A shot at (x, y, z) then looks at the floor near (x, FLOOR, z - y + FLOOR). The hero lands in the
+The cut-scenes' camera shots are fixed and low, so the level's floor lies 3 units below the shots' ground:
+that way each shot holds its speaker and his speech bubble whole. A shot at (x, y, z) then looks at the
+floor near (x, FLOOR, z - y + FLOOR). The hero walks on flat ground only. The hero lands in the
 north, the merchant waits by the stream, the bridge crosses it, and the goblins come out of the clearing to
 the south, where the merchant's wares chest lies.
 """
 
 import numpy as np
 
-FLOOR = -1.5  # the walkable floor
-BEACH = -3.0  # where the hero lands, below a bank
-RAMP = (18.0, 20.3)  # z: the path climbs from the beach to the floor
-SPAWN = (0.6, BEACH, 24.5)  # the hero arrives here and runs 4 units south in the opening shot
-MERCHANT = (2.8, FLOOR, 15.5)
-MERCHANT_ZONE = (2.4, 15.9, 4.4, 3.6)  # x, z, width, depth: the ground before the merchant
+FLOOR = -3.0  # the walkable floor
+BEACH_Z = 19.0  # north of this the hero's landing is sand
+SPAWN = (0.6, FLOOR, 24.5)  # the hero arrives here and runs 4 units south in the opening shot
+MERCHANT = (2.8, FLOOR, 14.3)
+MERCHANT_ZONE = (2.4, 14.9, 4.4, 3.2)  # x, z, width, depth: the ground before the merchant
 STREAM_Z = 9.5
 STREAM_HALF = 1.45  # half the stream's width
 BRIDGE_X = (0.0, 2.6)  # the bridge's sides
 BLOCKER_Z = 11.6  # the path blocker, just north of the bridge
-CHEST = (2.5, FLOOR, -4.2)
+CHEST = (2.5, FLOOR, -5.7)
 GOBLINS = [  # where each tutorial goblin stands before its cut-scene runs it in
-    (0.5, FLOOR, -5.5),
-    (1.4, FLOOR, -4.6),
-    (-2.2, FLOOR, -2.0),
-    (-0.4, FLOOR, -10.0),
+    (0.5, FLOOR, -7.5),
+    (1.4, FLOOR, -5.2),
+    (-2.2, FLOOR, -3.4),
+    (-0.4, FLOOR, -11.2),
 ]
 WEST, EAST = -6.5, 7.5  # the walkable ground's edges across
 SOUTH, NORTH = -12.5, 29.0
@@ -49,10 +48,8 @@ def path_distance(x, z):
 
 
 def floor(z):
-    """The walkable floor: the beach in the north, the path's climb, then flat."""
-    z = np.asarray(z, dtype=float)
-    u = np.clip((z - RAMP[0]) / (RAMP[1] - RAMP[0]), 0, 1)
-    return FLOOR + (BEACH - FLOOR) * u * u * (3 - 2 * u)
+    """The walkable floor, flat everywhere."""
+    return FLOOR + 0 * np.asarray(z, dtype=float)
 
 
 def height(x, z):

@@ -93,10 +93,14 @@ Result PlayMission(Session& s, const std::string& quest) {
                 std::to_string(static_cast<int>(kDeadline)) + " s");
 }
 
-const playtest::CommandRegistrar play{"play", "play mission QUEST",
-                                      [](Session& s, const std::vector<std::string>& args) -> Result {
-                                          if (args.size() == 2 && args[0] == "mission") return PlayMission(s, args[1]);
-                                          return Fail("usage: play mission QUEST");
-                                      }};
+const playtest::CommandRegistrar play{
+    "play", "play mission QUEST", [](Session& s, const std::vector<std::string>& args) -> Result {
+        if (args.size() == 2 && args[0] == "mission") return PlayMission(s, args[1]);
+        // Other autopilots register themselves as "play <what>".
+        if (!args.empty())
+            if (const playtest::Command* other = playtest::FindCommand("play " + args[0]))
+                return (*other)(s, {args.begin() + 1, args.end()});
+        return Fail("usage: play mission QUEST");
+    }};
 
 }  // namespace
