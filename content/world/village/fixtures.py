@@ -33,6 +33,7 @@ OPEN_CLIP = FOLDER + "Anim_StorageOpen"
 AMBIENCE = "Audio/Ambience/Village_Lake.ogg"
 MATERIAL = "FBX/World/Village/Village_M"
 
+BUBBLE_SCALE = 0.8  # the villagers' bubble is read from the play camera's distance
 BRASS = "#d8a838"
 RED = "#b83a2a"
 WOOD = "#8a5a30"
@@ -138,7 +139,7 @@ def billboard():
 
 def bubble_clip():
     """The villagers' bubble pops up, holds while the line is read and shrinks away."""
-    k = 0.42
+    k = BUBBLE_SCALE
     keys = [
         [0.0, [0.0, 0.0, 0.0]],
         [0.14, [k * 1.12] * 3],
@@ -218,15 +219,16 @@ def bake(out):
     out.ogg(AMBIENCE, ambience())
 
 
-def bubble(name, at, height=2.6):
+def bubble(name, at, height=3.1):
     """A villager's bubble on a holder over the speaker; the holder never turns with the speaker."""
     box_ = obj(
         "DIALOGBOX",
         component("Animation", clips=[BUBBLE_CLIP], playAutomatically=False),
         id=name,
-        position=(2.3 * 0.42, height, -0.34),
+        position=(2.3 * BUBBLE_SCALE, height, -0.34),
         rotation=(45, 180, 0),
         scale=(0, 0, 0),
         children=[obj("bubble", template="FBX/Map/MINIMAP/MAP01/DialogBox_board")],
     )
-    return obj(f"Bubble_{name}", position=at, children=[box_])
+    # The board faces its holder's -z, as a speaker's model does: the holder turns it to the camera.
+    return obj(f"Bubble_{name}", position=at, rotation=(0, 180, 0), children=[box_])

@@ -346,14 +346,16 @@ VILLAGER = villagers.FOLDER + "Villager_"
 
 def wall_box(size=(1.2, 2.0, 1.2)):
     """A wall the size of a villager's probe box, so the hero stops in front of it, still in reach."""
-    return obj("Block", component("BoxCollider", center=[0.0, 1.0, 0.0], size=list(size)), layer="Wall")
+    return obj("Block", component("BoxCollider", center=[0.0, size[1] / 2 - 0.5, 0.0], size=list(size)), layer="Wall")
 
 
-def npc_probe(size=(1.2, 2.0, 1.2)):
-    return component("BoxCollider", center=[0.0, 1.0, 0.0], size=list(size))
+def npc_probe(size=(1.2, 2.0, 1.2), ahead=0.0):
+    """The box the hero's probe meets: it reaches half a metre below the ground, as the probe runs at his feet,
+    and `ahead` metres out in front where a counter stands between the villager and the hero."""
+    return component("BoxCollider", center=[0.0, size[1] / 2 - 0.5, ahead], size=list(size))
 
 
-def talker(name, kind, villager, at, bubble_id, story=False):
+def talker(name, kind, villager, at, bubble_id, story=False, counter=False):
     """A shopkeeper or the sage: the probe box on the holder, the talker on the villager's model. In the
     tutorial village the villagers only speak in the story, and carry no talker."""
     x, z, yaw = at
@@ -362,7 +364,16 @@ def talker(name, kind, villager, at, bubble_id, story=False):
     model = obj("Model", template=VILLAGER + villager, rotation=(0, 180, 0))
     talk = [] if story else [component(kind, dialogBoxObj=ref(bubble_id))]
     speaker = obj(villager, *talk, id=f"{villager.lower()}", children=[model])
-    return obj(name, npc_probe(), layer="NPC", position=(x, y, z), rotation=(0, yaw, 0), children=[speaker, wall_box()])
+    # The story's speech bubbles hang on "Speech", turned to the camera whatever way the villager stands.
+    speech = obj("Speech", rotation=(0, 180 - yaw, 0))
+    return obj(
+        name,
+        npc_probe((1.6, 2.0, 2.4), 0.55) if counter else npc_probe(),
+        layer="NPC",
+        position=(x, y, z),
+        rotation=(0, yaw, 0),
+        children=[speaker, wall_box(), speech],
+    )
 
 
 def slot_machine(story=False):
@@ -455,12 +466,12 @@ def people(story):
         "bubble_slot": plan.SLOT_MACHINE,
     }
     bubbles = [
-        fixtures.bubble(k, (x, plan.y_at(x, z), z), 2.9 if k == "bubble_slot" else 2.6)
+        fixtures.bubble(k, (x, plan.y_at(x, z), z), 3.3 if k == "bubble_slot" else 3.1)
         for k, (x, z, _) in spots.items()
     ]
     return [
         talker("Shop_Armor_pfb", "Orvek_NPC_ArmorShop", "Natalie", plan.ARMOR_NPC, "bubble_armor", story),
-        talker("Shop_Item_pfb", "Orvek_NPC_ItemShop", "Harry", plan.ITEM_NPC, "bubble_item", story),
+        talker("Shop_Item_pfb", "Orvek_NPC_ItemShop", "Harry", plan.ITEM_NPC, "bubble_item", story, counter=True),
         {
             **talker("Shop_Enchant_pfb", "Orvek_NPC_EnchantShop", "Enchanter", plan.ENCHANT_NPC, "bubble_enchant"),
             "id": "enchanter_npc",

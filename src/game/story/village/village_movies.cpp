@@ -24,8 +24,13 @@ std::unique_ptr<Orvek_Village_Movies>& Slot() {
     return director;
 }
 
-/// The bubble hangs on the villager's holder, which never turns, so that its lines stay readable.
-engine::Object* Holder(engine::Object* npc) { return npc && npc->Parent() ? npc->Parent() : npc; }
+/// The bubble hangs on the villager's "Speech" node, which never turns and faces the camera, so that its lines
+/// stay readable; on the villager's holder when there is none.
+engine::Object* Holder(engine::Object* npc) {
+    engine::Object* holder = npc && npc->Parent() ? npc->Parent() : npc;
+    engine::Object* speech = holder ? holder->Find("Speech") : nullptr;
+    return speech ? speech : holder;
+}
 
 /// The object below the villager whose clips play.
 engine::Object* Clips(engine::Object* npc) {
