@@ -18,6 +18,7 @@
 #include "engine/host/system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/random.h"
+#include "engine/scene/scene_document.h"
 
 namespace app {
 
@@ -94,6 +95,8 @@ std::unique_ptr<Game> Game::Start(const GameOptions& options, std::optional<uint
         engine::Settings::Set("serverPort", std::to_string(options.serverPort));
     }
     engine::Settings::Set("classic", options.classic ? "true" : "false");
+    // The classic set holds the scenes that carry the 2D HUD and screens; the others come from the plain set.
+    engine::SetSceneSet(options.classic ? "classic" : "");
 
     fs::path data = options.data.empty() ? DefaultDataFolder() : options.data;
     if (data.empty()) {
