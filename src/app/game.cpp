@@ -122,7 +122,9 @@ std::unique_ptr<Game> Game::Start(const GameOptions& options, std::optional<uint
 
     engine::Resources::SetRoot(content);
     std::string scene = options.scene.empty() ? kEntryScene : options.scene;
-    if (!engine::Resources::IsSafePath(scene) || !fs::is_regular_file(content / "scenes" / (scene + ".json"), ec)) {
+    const bool inSet = options.classic && fs::is_regular_file(content / "scenes" / "classic" / (scene + ".json"), ec);
+    if (!engine::Resources::IsSafePath(scene) ||
+        (!inSet && !fs::is_regular_file(content / "scenes" / (scene + ".json"), ec))) {
         error = "the scene " + scene + " is not in " + (content / "scenes").string();
         return nullptr;
     }

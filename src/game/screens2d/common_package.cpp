@@ -53,7 +53,7 @@ void Orvek_UI_Common::PlaceItem(GameItemsNode& item, const UIRect& cell, bool ru
     }
     if (item.stoneIndex == 11) {
         if (auto count = s2d::CountOf(item)) {
-            count->SetFontRef(mgrFont::Instance().getFont(s2d::Hd("Fonts/OrvekFont01")));
+            s2d::UseFont(*count, "Fonts/OrvekFont01");
             count->SetText(item.stoneLevel > 1 ? std::to_string(item.stoneLevel) : "");
             count->SetRect({cell.x, cell.y, cell.width, cell.height * 0.35f});
             add(count);

@@ -64,7 +64,7 @@ void Orvek_UI_Shop_Enchant::OnStart() {
     if (!Orvek_TutorCenter::bShopEnchant) {
         Orvek_TutorCenter::bShopEnchant = true;
         Orvek_GameData::SavePlayerData("Tutor");
-        Orvek_S_LevelManager::LoadLevel("Orvek_Tutor_Enchant", true, false);
+        s2d::LoadHelpOnTop("Orvek_Tutor_Enchant");
     }
     packageLock = true;
     onlyWeaponVisible = true;

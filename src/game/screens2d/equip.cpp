@@ -24,7 +24,7 @@ ENGINE_COMPONENT(Orvek_UI_Equip);
 namespace {
 // The model and its camera stand at a spot of their own, away from whatever scene lies beneath the sheet.
 const glm::vec3 kSpot{0, -400, 0};
-constexpr const char* kModel = "FBX/Character/Warrior/MainCharacter_Torvan_Avatar_pfb";
+constexpr const char* kModel = "FBX/Character/Hero/MainCharacter_Torvan_Avatar_pfb";
 const UIRect kSlotDesign[10] = {{18, 222, 37, 37},  {178, 222, 37, 37}, {18, 181, 37, 37}, {178, 181, 37, 37},
                                 {18, 140, 37, 37},  {178, 140, 37, 37}, {38, 265, 37, 37}, {78, 265, 37, 37},
                                 {118, 265, 37, 37}, {158, 265, 37, 37}};
@@ -40,7 +40,7 @@ void Orvek_UI_Equip::OnStart() {
     if (!Orvek_TutorCenter::bEquip) {
         Orvek_TutorCenter::bEquip = true;
         Orvek_GameData::SavePlayerData("Tutor");
-        Orvek_S_LevelManager::LoadLevel("Orvek_Tutor_Equip", true, false);
+        s2d::LoadHelpOnTop("Orvek_Tutor_Equip");
     }
     AddBaseManager(this, false, true);
     AddPackageManager(this);
@@ -69,6 +69,8 @@ void Orvek_UI_Equip::OnStart() {
         model->SetTag("tagUI");
         if (avatarLayer >= 0) Orvek_CommonOperation::SetLayer(model, avatarLayer);
         model->SetPosition(kSpot);
+        // Our hero stands taller than the frame between the slots: he is shown at the frame's height.
+        model->SetLocalScale(glm::vec3(0.72f));
         const glm::vec3 toCamera = cam->Position() - kSpot;
         model->SetForward({toCamera.x, 0, toCamera.z});
         sceneops::SetClipSpeed(model, "Idle03", 1.0f / engine::Time::TimeScale());

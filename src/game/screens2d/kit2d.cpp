@@ -1,14 +1,18 @@
 #include "game/screens2d/kit2d.h"
 
 #include <cmath>
+#include <filesystem>
 
+#include "engine/assets/log.h"
 #include "engine/assets/resources.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene_document.h"
 #include "engine/scene/time.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/system/orvek_sys.h"
 #include "game/core/system/scene_ops.h"
+#include "game/core/world/level_manager.h"
 
 namespace s2d {
 
@@ -56,10 +60,16 @@ std::shared_ptr<UIImage> Image(const std::shared_ptr<engine::Material>& mat, con
                    {region.x * s, region.y * s, region.width * s, region.height * s}, look);
 }
 
+void UseFont(UIText& text, const std::string& plainFont) {
+    text.SetFontRef(mgrFont::Instance().getFont(Hd(plainFont)));
+    // The cells leave room for the outline on both sides; letters sit closer than that.
+    if (const auto& f = text.GetFont()) text.SetCharacterSpacing(1.0f - 2.0f * static_cast<float>(f->OffsetX()));
+}
+
 std::shared_ptr<UIText> Text(const std::string& plainFont, const UIRect& rect, const std::string& text,
                              UIText::enAlignStyle align) {
     auto t = std::make_shared<UIText>();
-    t->SetFontRef(mgrFont::Instance().getFont(Hd(plainFont)));
+    UseFont(*t, plainFont);
     t->SetAlignStyle(align);
     t->SetLineSpacing(0);
     t->SetText(text);
@@ -98,6 +108,22 @@ void PickUpSound(const std::string& serial, engine::Object* parent) {
 
 void PutDownSound(const std::string& serial, engine::Object* parent) {
     PlaySound(serial.rfind("bottle_blood_", 0) == 0 ? "SoundEvent/item_put_drug" : "SoundEvent/item_put_armor", parent);
+}
+
+bool SceneExists(const std::string& scene) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path scenes = engine::Resources::Root() / "scenes";
+    return fs::is_regular_file(scenes / (scene + ".json"), ec) ||
+           (!engine::SceneSet().empty() && fs::is_regular_file(scenes / engine::SceneSet() / (scene + ".json"), ec));
+}
+
+void LoadHelpOnTop(const std::string& scene) {
+    if (!SceneExists(scene)) {
+        engine::log::Info("No help scene {} in the content", scene);
+        return;
+    }
+    Orvek_S_LevelManager::LoadLevel(scene, true, false);
 }
 
 std::string Signed(float value) {

@@ -44,6 +44,8 @@ std::shared_ptr<UIImage> Image(const std::shared_ptr<engine::Material>& mat, con
 /// The same with rect and region already in canvas pixels.
 std::shared_ptr<UIImage> ImagePx(const std::shared_ptr<engine::Material>& mat, const UIRect& rectPx,
                                  const UIRect& regionPx, Look look = {});
+/// Sets a text's font by its plain name, with the letter spacing the screens use.
+void UseFont(UIText& text, const std::string& plainFont);
 std::shared_ptr<UIText> Text(const std::string& plainFont, const UIRect& rect, const std::string& text,
                              UIText::enAlignStyle align = UIText::enAlignStyle::left);
 std::shared_ptr<UIClickButton> Button(const std::shared_ptr<engine::Material>& mat, const UIRect& rect,
@@ -56,6 +58,12 @@ void ClickSound(engine::Object* parent);
 /// The pick-up and put-down sounds of an item: potions sound like glass, everything else like armour.
 void PickUpSound(const std::string& serial, engine::Object* parent);
 void PutDownSound(const std::string& serial, engine::Object* parent);
+
+/// Loads a help scene on top when the content has it; the screens open their first-time help this way, and
+/// work the same without it.
+void LoadHelpOnTop(const std::string& scene);
+/// Whether the content holds a scene of that name in the current scene set or the plain one.
+bool SceneExists(const std::string& scene);
 
 /// "+5" for a positive value, "-5" for a negative one: the value rounded down with its sign once.
 std::string Signed(float value);

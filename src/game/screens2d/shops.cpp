@@ -129,7 +129,7 @@ bool Orvek_UI_Shop::GetItemFromShop(glm::vec2 point) {
         const UIRect r = icon->Rect();
         if (copy.stoneIndex == 11) {
             if (auto count = s2d::CountOf(copy)) {
-                count->SetFontRef(mgrFont::Instance().getFont(s2d::Hd("Fonts/OrvekFont01")));
+                s2d::UseFont(*count, "Fonts/OrvekFont01");
                 count->SetText(copy.stoneLevel > 1 ? std::to_string(copy.stoneLevel) : "");
                 count->SetRect({r.x, r.y, r.width, 0.35f * r.width});
                 uiMovingManager->Add(count);

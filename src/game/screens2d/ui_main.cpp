@@ -89,7 +89,7 @@ void Orvek_UI_Main::InitBaseManager() {
         m.Add(s2d::ImagePx(mat, Px(W / 2 - 43 * u, H - 32 * u, 22 * u, 22 * u), Px(0, 0, tex.x, tex.y),
                            {.stretch = true, .touches = true}));
         questAimNumber = std::make_shared<UIText>();
-        questAimNumber->SetFontRef(mgrFont::Instance().getFont(s2d::Hd("Fonts/OrvekFont06")));
+        s2d::UseFont(*questAimNumber, "Fonts/OrvekFont06");
         questAimNumber->SetAlignStyle(UIText::enAlignStyle::right);
         questAimNumber->SetLineSpacing(0);
         questAimNumber->SetRect(Px(W / 2 - 55 * u, H - 34 * u, 109 * u, 25 * u));
@@ -211,7 +211,7 @@ void Orvek_UI_Main::InitBaseManager_SkillBtns() {
                                 {.scale = {0.5f * u, 0.5f * u}});
     m.Add(uiMainBottle);
     uiBottleNumberText = std::make_shared<UIText>();
-    uiBottleNumberText->SetFontRef(mgrFont::Instance().getFont(s2d::Hd("Fonts/OrvekFont01")));
+    s2d::UseFont(*uiBottleNumberText, "Fonts/OrvekFont01");
     uiBottleNumberText->SetAlignStyle(UIText::enAlignStyle::right);
     uiBottleNumberText->SetLineSpacing(0);
     uiBottleNumberText->SetRect(Px(W - 136 * u, 66 * u, 48 * u, 24 * u));
@@ -395,7 +395,8 @@ void Orvek_UI_Main::OpenScreen(const char* plain, const char* tutorial, bool& se
         }
         seenFlag = true;
         Orvek_GameData::SavePlayerData("Tutor");
-        scene = tutorial;
+        // The guided form where the content has one; the plain screen otherwise.
+        if (s2d::SceneExists(tutorial)) scene = tutorial;
     }
     Orvek_S_LevelManager::LoadLevel(scene, true, false);
     engine::log::Warning("{}", scene);
