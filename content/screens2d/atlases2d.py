@@ -85,7 +85,14 @@ def main():
     a.put(172, 112, 36, 36, p.round_button(36, p.icon_book()))
     a.put(138, 114, 34, 34, p.round_button(34, p.icon_pause()))
     a.put(208, 0, 48, 48, p.round_button(48, p.icon_potion()))
-    a.put(208, 48, 48, 48, p.round_button(48, "", face=("#4d6f8c", "#1f3448")))
+    # The skill button is a rim around the skill's own icon, which shows through its open middle.
+    ring = (
+        '<circle cx="24" cy="25.5" r="22" fill="none" stroke="#2a160a" stroke-opacity="0.5" stroke-width="6"/>'
+        '<circle cx="24" cy="24" r="21" fill="none" stroke="url(#rim)" stroke-width="5"/>'
+        '<circle cx="24" cy="24" r="23.2" fill="none" stroke="#2b2623" stroke-width="1"/>'
+        '<circle cx="24" cy="24" r="18.6" fill="none" stroke="#2b2623" stroke-width="1"/>'
+    )
+    a.put(208, 48, 48, 48, p.doc(48, 48, ring, p.grad("rim", "#b9b3a6", "#4b4540")))
     a.put(208, 96, 48, 48, p.round_button(48, p.icon_swap()))
     a.put(208, 144, 48, 48, p.round_button(48, p.icon_key(), face=("#e0b04a", "#8a5a14")))
     frame = (

@@ -41,7 +41,11 @@ def hero(position):
         component("Orvek_PlayerCom_Warrior", characterObj=ref("heroModel"), cameraParentObj=ref("cameraRig"),
                   shadowObject=ref("heroShadow")),
         *hero_hud(True),
-        children=[obj("Model", template=HERO, id="heroModel"), obj("Shadow", id="heroShadow")],
+        children=[
+            obj("Model", component("Orvek_PlayerAnimationReceiver"), template=HERO, id="heroModel"),
+            obj("Shadow", id="heroShadow"),
+        ],
+        id="hero",
         tag="tagCharacter",
         layer="Player",
         position=position,
@@ -59,6 +63,7 @@ def classic_jungle():
     else:
         rig = next(o for o in objects if o["name"] == "CameraRig")
         rig["id"] = "cameraRig"
+        rig["components"] = [component("Orvek_S_Camera", followToTrs=ref("hero"))]
         spawn = next(o for o in objects if o["name"] == "PlayerSpawn")
         objects.append(hero(spawn["position"]))
     return doc

@@ -32,6 +32,7 @@ TEST(JourneySave, DISABLED_WritesTheClassicProfile) {
     auto item = [](const char* serial, const char* rune = "") { return P::CreateAnItem(serial, rune); };
     P::equipmentItemList = {{2, item("plastron_warrior_0000")},
                             {6, item("mainhand_warrior_0101")},
+                            {7, item("mainhand_warrior_0301")},
                             {9, item("bottle_blood_0001", "stone_blood_lv3_M")}};
     P::handWeaponIndex = 6;
     P::packageItemList = {{0, item("helmet_warrior_0001")},
@@ -40,10 +41,41 @@ TEST(JourneySave, DISABLED_WritesTheClassicProfile) {
                           {3, item("boots_warrior_0001")},
                           {4, item("mainhand_warrior_0401", "stone_ice_lv1")},
                           {5, item("gloves_warrior_0001")}};
-    P::packageItemList[0]->lv = 3;
-    P::packageItemList[0]->gold = 60;
-    P::packageItemList[3]->gold = 45;
     P::storageItemList = {{0, item("epaulet_warrior_0001")}};
+    // What the equipment atlas gives these pieces when they drop.
+    struct Look {
+        ItemRef item;
+        const char* name;
+        int lv, gold;
+        float dp, hp;
+    };
+    for (const Look& l : {Look{P::equipmentItemList[2], "Padded Jerkin", 1, 6, 4, 20},
+                          Look{P::equipmentItemList[6], "Iron Sword", 1, 11, 0, 0},
+                          Look{P::equipmentItemList[7], "Woodcutter's Axe", 2, 30, 0, 0},
+                          Look{P::equipmentItemList[9], "Small Healing Potion", 1, 10, 0, 0},
+                          Look{P::packageItemList[0], "Guardian's Helmet", 3, 60, 12, 60},
+                          Look{P::packageItemList[1], "Woodcutter's Axe", 2, 30, 0, 0},
+                          Look{P::packageItemList[2], "Healing Potion", 4, 30, 0, 0},
+                          Look{P::packageItemList[3], "Guardian's Boots", 3, 45, 8, 40},
+                          Look{P::packageItemList[4], "Banded Maul", 4, 70, 0, 40},
+                          Look{P::packageItemList[5], "Guardian's Gauntlets", 3, 45, 7, 0},
+                          Look{P::storageItemList[0], "Guardian's Spaulders", 3, 50, 9, 0}}) {
+        l.item->name = l.name;
+        l.item->lv = l.lv;
+        l.item->gold = l.gold;
+        l.item->dp = l.dp;
+        l.item->hp = l.hp;
+    }
+    for (auto* weapon :
+         {&P::equipmentItemList[6], &P::equipmentItemList[7], &P::packageItemList[1], &P::packageItemList[4]}) {
+        (*weapon)->apMin = 10;
+        (*weapon)->apMax = 20;
+    }
+    P::equipmentItemList[6]->skillName = "Warrior_LeapAttack";
+    P::equipmentItemList[6]->skillLevel = 1;
+    P::SetSkillDescription(*P::equipmentItemList[6]);
+    P::equipmentItemList[9]->bloodHP = 200;
+    P::packageItemList[2]->bloodHP = 500;
     P::ResetAbility();
     P::hp = P::_HP + P::HP;
     for (const char* section : {"Tutor", "PlayerBase", "Equip", "Package", "Storage", "PassiveSkill", "KnownEnemy"})
