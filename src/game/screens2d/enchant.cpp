@@ -1,11 +1,15 @@
 #include "game/screens2d/enchant.h"
 
 #include <cmath>
+#include <glm/gtx/quaternion.hpp>
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderable.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/time.h"
@@ -26,7 +30,50 @@ ENGINE_COMPONENT(Orvek_UI_Shop_Enchant);
 namespace {
 // The weapon, the wheel and their camera stand at a spot of their own, so nothing of the scene beneath is seen.
 const glm::vec3 kSpot{0, -800, 0};
-const glm::vec4 kDim{0.25f, 0.25f, 0.25f, 1}, kLit{0.5f, 0.5f, 0.5f, 1};
+// Our stone material draws its texture times its colour: a lit stone at full colour, the others at half.
+const glm::vec4 kDim{0.5f, 0.5f, 0.5f, 1}, kLit{1, 1, 1, 1};
+
+/// Stands a weapon model up above the wheel: its length along the display's tilted upright, its middle at the
+/// display's centre, a unit long. Our weapon meshes are made in the hero's hand, so they are
+/// placed from their own extent.
+void StandUp(engine::Object& model) {
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    auto grow = [&](const std::shared_ptr<engine::Mesh>& mesh) {
+        if (!mesh) return;
+        for (const glm::vec3& p : mesh->positions) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    };
+    for (auto* r : model.GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) grow(r->mesh);
+    for (auto* r : model.GetComponentsInChildren<engine::MeshRenderer>(true)) grow(r->mesh);
+    if (lo.x > hi.x) return;
+    const glm::vec3 size = hi - lo, centre = (lo + hi) * 0.5f;
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
+    glm::vec3 along(0);
+    along[axis] = 1;
+    // The wider end (an axe's or a hammer's head, a sword's guard) is shown at the top.
+    glm::vec3 endLo[2] = {glm::vec3(1e9f), glm::vec3(1e9f)}, endHi[2] = {glm::vec3(-1e9f), glm::vec3(-1e9f)};
+    auto measure = [&](const std::shared_ptr<engine::Mesh>& mesh) {
+        if (!mesh) return;
+        for (const glm::vec3& p : mesh->positions) {
+            const float t = (p[axis] - lo[axis]) / std::max(size[axis], 1e-3f);
+            if (t > 0.3f && t < 0.7f) continue;
+            const int end = t >= 0.7f;
+            endLo[end] = glm::min(endLo[end], p), endHi[end] = glm::max(endHi[end], p);
+        }
+    };
+    for (auto* r : model.GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) measure(r->mesh);
+    for (auto* r : model.GetComponentsInChildren<engine::MeshRenderer>(true)) measure(r->mesh);
+    auto width = [&](int end) {
+        const glm::vec3 e = glm::max(endHi[end] - endLo[end], glm::vec3(0));
+        return e.x + e.y + e.z - e[axis];
+    };
+    if (width(0) > width(1)) along = -along;
+    const float scale = 1.0f / std::max(size[axis], 1e-3f);
+    const float tilt = glm::radians(20.0f);
+    const glm::quat turn = glm::rotation(along, glm::vec3(-std::sin(tilt), std::cos(tilt), 0));
+    model.SetLocalScale(glm::vec3(scale));
+    model.SetLocalRotation(turn);
+    model.SetLocalPosition(glm::vec3(0, 0.25f, 0) - turn * (centre * scale));
+}
 int ItemsLayer() { return engine::LayerMask::NameToLayer("Items"); }
 }  // namespace
 
@@ -176,8 +223,7 @@ void Orvek_UI_Shop_Enchant::ShowWeapon(GameItemsNode& weapon) {
             if (auto mat = s2d::MatExact("FBX/Equipment/mainhand/MAT_" + weapon.serial))
                 if (auto* r = model->GetComponentInChildren<engine::Renderable>(true)) r->SetSharedMaterial(mat);
             if (items >= 0) Orvek_CommonOperation::SetLayer(model, items);
-            model->SetLocalPosition({-0.939f, -1.093f, 0.1f});
-            model->SetLocalEulerAngles({0, 0, 340});
+            StandUp(*model);
         }
     }
     if (weapon.stoneIndex >= 0 && weapon.stoneIndex <= 3 && weapon.stoneUsageCur > 0) {
