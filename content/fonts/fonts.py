@@ -92,7 +92,7 @@ def currency_signs(font):
     from PIL import ImageDraw
 
     cols = font.image.width // font.cell_w
-    side = int(font.cell_h * 0.62)
+    side = min(int(font.cell_h * 0.62), font.cell_w - 2 * font.pad - 2)
     for ch in "@$":
         k = ord(ch) - 32
         x0, y0 = (k % cols) * font.cell_w, (k // cols) * font.cell_h
@@ -103,11 +103,19 @@ def currency_signs(font):
         if ch == "@":
             d.ellipse(box, fill=(242, 185, 44, 255), outline=EDGE + (255,), width=max(2, side // 9))
             inner = side // 4
-            d.ellipse((left + inner, top + inner, left + side - inner, top + side - inner), outline=(255, 242, 168, 255),
-                      width=max(1, side // 14))
+            d.ellipse(
+                (left + inner, top + inner, left + side - inner, top + side - inner),
+                outline=(255, 242, 168, 255),
+                width=max(1, side // 14),
+            )
         else:
             m = side / 2
-            pts = [(left + m * 0.2, top + m * 0.7), (left + m * 0.6, top + m * 0.15), (left + m * 1.4, top + m * 0.15),
-                   (left + m * 1.8, top + m * 0.7), (left + m, top + side)]
+            pts = [
+                (left + m * 0.2, top + m * 0.7),
+                (left + m * 0.6, top + m * 0.15),
+                (left + m * 1.4, top + m * 0.15),
+                (left + m * 1.8, top + m * 0.7),
+                (left + m, top + side),
+            ]
             d.polygon(pts, fill=(127, 224, 255, 255), outline=(26, 58, 106, 255), width=max(2, side // 10))
-        font.widths[k] = side + 2
+        font.widths[k] = min(side + 2, font.cell_w - 2 * font.pad)

@@ -53,12 +53,24 @@ def common2():
     a.put(0, 10, 128, 64, p.parchment(128, 64))
     a.put(0, 90, 228, 8, p.iron_strip(228, 8, rivet_every=38))
     a.put(0, 99, 228, 6, p.doc(228, 6, '<rect width="228" height="6" fill="#2a1a0e" fill-opacity="0.92"/>'))
-    a.put(228, 90, 20, 30, p.doc(20, 30, '<path d="M2 0 H18 L10 28 Z" fill="#2a1a0e" stroke="#9a5a1c" stroke-width="1.5"/>'))
+    a.put(
+        228,
+        90,
+        20,
+        30,
+        p.doc(20, 30, '<path d="M2 0 H18 L10 28 Z" fill="#2a1a0e" stroke="#9a5a1c" stroke-width="1.5"/>'),
+    )
     a.put(185, 119, 26, 26, p.bracket(26))
     a.put(128, 10, 61, 36, p.plank_button(61, 36, "YES"))
     a.put(189, 10, 61, 36, p.plank_button(61, 36, "NO"))
     a.put(128, 46, 61, 36, p.plank_button(61, 36, "OK"))
-    a.put(189, 46, 61, 36, p.doc(61, 36, '<rect x="1" y="1" width="59" height="32" rx="7" fill="#000" fill-opacity="0.3"/>'))
+    a.put(
+        189,
+        46,
+        61,
+        36,
+        p.doc(61, 36, '<rect x="1" y="1" width="59" height="32" rx="7" fill="#000" fill-opacity="0.3"/>'),
+    )
     return a
 
 
@@ -101,10 +113,26 @@ def main():
         '<rect x="50" y="34" width="58" height="10" rx="4" fill="#120804"/>'
     )
     a.put(0, 127, 138, 55, p.doc(138, 55, frame))
-    a.put(0, 182, 74, 21, p.doc(74, 21, '<rect x="1" y="1" width="72" height="19" rx="5" fill="url(#h)"/>'
-                                '<rect x="4" y="3" width="66" height="5" rx="2" fill="#fff" fill-opacity="0.3"/>',
-                                p.grad("h", "#ff5a4a", "#a01818")))
-    a.put(0, 203, 52, 6, p.doc(52, 6, '<rect width="52" height="6" rx="3" fill="url(#e)"/>', p.grad("e", "#fff39a", "#d59a16")))
+    a.put(
+        0,
+        182,
+        74,
+        21,
+        p.doc(
+            74,
+            21,
+            '<rect x="1" y="1" width="72" height="19" rx="5" fill="url(#h)"/>'
+            '<rect x="4" y="3" width="66" height="5" rx="2" fill="#fff" fill-opacity="0.3"/>',
+            p.grad("h", "#ff5a4a", "#a01818"),
+        ),
+    )
+    a.put(
+        0,
+        203,
+        52,
+        6,
+        p.doc(52, 6, '<rect width="52" height="6" rx="3" fill="url(#e)"/>', p.grad("e", "#fff39a", "#d59a16")),
+    )
     portrait = (
         '<circle cx="21.5" cy="21.5" r="20" fill="#5b3a22" stroke="#b9b3a6" stroke-width="2"/>'
         '<path d="M8 36 Q21.5 22 35 36 Z" fill="#1f8a86"/><circle cx="21.5" cy="18" r="8" fill="#e8b98a"/>'
@@ -112,9 +140,19 @@ def main():
         '<circle cx="18.5" cy="18" r="1.3" fill="#2a160a"/><circle cx="24.5" cy="18" r="1.3" fill="#2a160a"/>'
     )
     a.put(0, 213, 43, 43, p.doc(43, 43, portrait))
-    a.put(43, 213, 43, 43, p.doc(43, 43, '<circle cx="21.5" cy="21.5" r="19" fill="none" stroke="#4fc3ff" stroke-width="4"/>'
-                                 '<circle cx="21.5" cy="21.5" r="19" fill="none" stroke="#fff" stroke-opacity="0.4" '
-                                 'stroke-width="1"/>'))
+    a.put(
+        43,
+        213,
+        43,
+        43,
+        p.doc(
+            43,
+            43,
+            '<circle cx="21.5" cy="21.5" r="19" fill="none" stroke="#4fc3ff" stroke-width="4"/>'
+            '<circle cx="21.5" cy="21.5" r="19" fill="none" stroke="#fff" stroke-opacity="0.4" '
+            'stroke-width="1"/>',
+        ),
+    )
     a.put(86, 221, 35, 35, p.round_button(35, p.icon_home(), face=("#6fbf5a", "#2c6a22")))
     for k in range(6):
         a.put(124 + 22 * k, 221, 22, 35, p.doc(22, 35, p.text(11, 28, str(k + 1), 26, fill="#9fe6ff")))
@@ -148,14 +186,23 @@ def equip():
         a.put(x, y, 32, 32, slot(name))
     a.put(192, 32, 32, 32, slot("weapon"))  # slot 8, read at -64 where the atlas repeats
     a.put(224, 32, 32, 32, slot("potion"))
-    attrs = [("#ff5a4a", "hp"), ("#7cf0a0", "agi"), ("#f0e0c0", "ap"), ("#b48cff", "ntl"), ("#b9b3a6", "dp"),
-             ("#ffb347", "stg"), ("#ff7a2a", "fd"), ("#8fe0ff", "id"), ("#fff27a", "ld"), ("#8be04a", "pd")]
+    attrs = [
+        ("#ff5a4a", "hp"),
+        ("#7cf0a0", "agi"),
+        ("#f0e0c0", "ap"),
+        ("#b48cff", "ntl"),
+        ("#b9b3a6", "dp"),
+        ("#ffb347", "stg"),
+        ("#ff7a2a", "fd"),
+        ("#8fe0ff", "id"),
+        ("#fff27a", "ld"),
+        ("#8be04a", "pd"),
+    ]
     for i, (color, key) in enumerate(attrs):
         x, y = 22 * (i % 5), 64 + 21 * (i // 5)
         a.put(x, y, 22, 21, p.doc(22, 21, f'<g transform="translate(1.5 1) scale(19)">{ATTR_ICONS[key](color)}</g>'))
-    pillar = (
-        '<rect x="3" y="0" width="6" height="56" fill="url(#c)" stroke="#2b2623" stroke-width="1"/>'
-        + "".join(f'<circle cx="6" cy="{y}" r="2" fill="#efe9dc"/>' for y in (3, 17, 31, 45))
+    pillar = '<rect x="3" y="0" width="6" height="56" fill="url(#c)" stroke="#2b2623" stroke-width="1"/>' + "".join(
+        f'<circle cx="6" cy="{y}" r="2" fill="#efe9dc"/>' for y in (3, 17, 31, 45)
     )
     a.put(110, 64, 12, 56, p.doc(12, 56, pillar, p.grad("c", "#b9b3a6", "#4b4540", vertical=False)))
     return a
@@ -169,16 +216,28 @@ def _glyph(path, color, fill="none"):
 
 
 ATTR_ICONS = {
-    "hp": lambda c: _glyph("M0.5 0.85 L0.15 0.5 Q0.05 0.2 0.3 0.18 Q0.45 0.18 0.5 0.32 Q0.55 0.18 0.7 0.18 Q0.95 0.2 0.85 0.5 Z", c, c),
+    "hp": lambda c: _glyph(
+        "M0.5 0.85 L0.15 0.5 Q0.05 0.2 0.3 0.18 Q0.45 0.18 0.5 0.32 Q0.55 0.18 0.7 0.18 Q0.95 0.2 0.85 0.5 Z", c, c
+    ),
     "agi": lambda c: _glyph("M0.2 0.8 L0.5 0.5 L0.3 0.45 L0.8 0.15 L0.55 0.5 L0.75 0.55 Z", c, c),
     "ap": lambda c: _glyph("M0.18 0.82 L0.72 0.28 L0.84 0.16 L0.78 0.32 L0.26 0.84 Z M0.15 0.6 L0.4 0.85", c),
     "ntl": lambda c: _glyph("M0.5 0.12 L0.6 0.4 L0.88 0.5 L0.6 0.6 L0.5 0.88 L0.4 0.6 L0.12 0.5 L0.4 0.4 Z", c, c),
     "dp": lambda c: _glyph("M0.5 0.1 L0.85 0.22 Q0.85 0.68 0.5 0.9 Q0.15 0.68 0.15 0.22 Z", c, c),
-    "stg": lambda c: _glyph("M0.2 0.55 Q0.2 0.3 0.45 0.3 L0.5 0.15 H0.65 V0.35 Q0.85 0.45 0.8 0.7 Q0.7 0.88 0.45 0.85 Q0.22 0.8 0.2 0.55 Z", c, c),
-    "fd": lambda c: _glyph("M0.5 0.9 Q0.18 0.8 0.22 0.5 Q0.3 0.3 0.42 0.12 Q0.5 0.35 0.62 0.32 Q0.85 0.55 0.78 0.72 Q0.7 0.88 0.5 0.9 Z", c, c),
+    "stg": lambda c: _glyph(
+        "M0.2 0.55 Q0.2 0.3 0.45 0.3 L0.5 0.15 H0.65 V0.35 Q0.85 0.45 0.8 0.7 Q0.7 0.88 0.45 0.85 Q0.22 0.8 0.2 0.55 Z",
+        c,
+        c,
+    ),
+    "fd": lambda c: _glyph(
+        "M0.5 0.9 Q0.18 0.8 0.22 0.5 Q0.3 0.3 0.42 0.12 Q0.5 0.35 0.62 0.32 Q0.85 0.55 0.78 0.72 Q0.7 0.88 0.5 0.9 Z",
+        c,
+        c,
+    ),
     "id": lambda c: _glyph("M0.5 0.1 V0.9 M0.15 0.3 L0.85 0.7 M0.85 0.3 L0.15 0.7", c),
     "ld": lambda c: _glyph("M0.58 0.08 L0.25 0.55 H0.48 L0.4 0.92 L0.76 0.42 H0.52 Z", c, c),
-    "pd": lambda c: _glyph("M0.5 0.12 Q0.8 0.5 0.78 0.66 Q0.74 0.88 0.5 0.88 Q0.26 0.88 0.22 0.66 Q0.2 0.5 0.5 0.12 Z", c, c),
+    "pd": lambda c: _glyph(
+        "M0.5 0.12 Q0.8 0.5 0.78 0.66 Q0.74 0.88 0.5 0.88 Q0.26 0.88 0.22 0.66 Q0.2 0.5 0.5 0.12 Z", c, c
+    ),
 }
 
 
@@ -187,17 +246,43 @@ def passive_skill():
     a.put(0, 0, 256, 10, p.iron_strip(256, 10))
     a.put(0, 10, 256, 44, p.band(256, 44))
     a.put(0, 54, 128, 64, p.wood(128, 64, planks=4, dark=True))
-    socket = lambda fill, rim: p.doc(44, 44, f'<circle cx="22" cy="22" r="20" fill="{fill}" stroke="{rim}" stroke-width="3"/>'
-                                     '<circle cx="22" cy="22" r="15" fill="none" stroke="#000" stroke-opacity="0.35" stroke-width="2"/>')
-    a.put(128, 54, 44, 44, p.doc(44, 44, '<circle cx="22" cy="22" r="20" fill="#1a120c" fill-opacity="0.85" stroke="#4b4540" '
-                                 'stroke-width="3"/><path d="M15 21 V16 Q15 10 22 10 Q29 10 29 16 V21" fill="none" '
-                                 'stroke="#8a8378" stroke-width="2.5"/><rect x="13" y="20" width="18" height="14" rx="2" '
-                                 'fill="#8a8378"/>'))
+    socket = lambda fill, rim: p.doc(
+        44,
+        44,
+        f'<circle cx="22" cy="22" r="20" fill="{fill}" stroke="{rim}" stroke-width="3"/>'
+        '<circle cx="22" cy="22" r="15" fill="none" stroke="#000" stroke-opacity="0.35" stroke-width="2"/>',
+    )
+    a.put(
+        128,
+        54,
+        44,
+        44,
+        p.doc(
+            44,
+            44,
+            '<circle cx="22" cy="22" r="20" fill="#1a120c" fill-opacity="0.85" stroke="#4b4540" '
+            'stroke-width="3"/><path d="M15 21 V16 Q15 10 22 10 Q29 10 29 16 V21" fill="none" '
+            'stroke="#8a8378" stroke-width="2.5"/><rect x="13" y="20" width="18" height="14" rx="2" '
+            'fill="#8a8378"/>',
+        ),
+    )
     a.put(172, 54, 44, 32, p.clasp(44, 32))
     a.put(216, 54, 26, 26, p.bracket(26))
-    a.put(134, 98, 44, 44, p.doc(44, 44, '<circle cx="22" cy="22" r="20" fill="none" stroke="#c7842f" stroke-width="3"/>'))
-    a.put(178, 86, 52, 52, p.doc(52, 52, '<circle cx="26" cy="26" r="23" fill="none" stroke="#ffd54a" stroke-width="4"/>'
-                                 '<circle cx="26" cy="26" r="25" fill="none" stroke="#fff6c0" stroke-opacity="0.6" stroke-width="1.5"/>'))
+    a.put(
+        134, 98, 44, 44, p.doc(44, 44, '<circle cx="22" cy="22" r="20" fill="none" stroke="#c7842f" stroke-width="3"/>')
+    )
+    a.put(
+        178,
+        86,
+        52,
+        52,
+        p.doc(
+            52,
+            52,
+            '<circle cx="26" cy="26" r="23" fill="none" stroke="#ffd54a" stroke-width="4"/>'
+            '<circle cx="26" cy="26" r="25" fill="none" stroke="#fff6c0" stroke-opacity="0.6" stroke-width="1.5"/>',
+        ),
+    )
     a.put(0, 118, 67, 33, p.plank_button(67, 33, "Learn"))
     a.put(67, 118, 67, 33, p.plank_button(67, 33, "Learn", pressed=True))
     a.put(0, 151, 67, 33, p.plank_button(67, 33, "Reset"))
@@ -223,25 +308,74 @@ def armour_shop():
         '<rect x="15" y="3" width="55" height="49" rx="6" fill="#1e120a"/>'
     )
     a.put(0, 32, 207, 55, p.doc(207, 55, row))
-    a.put(0, 87, 207, 55, p.doc(207, 55, '<rect x="1" y="2" width="205" height="51" rx="8" fill="#ffd54a" fill-opacity="0.18" '
-                                 'stroke="#ffd54a" stroke-width="3"/>'))
+    a.put(
+        0,
+        87,
+        207,
+        55,
+        p.doc(
+            207,
+            55,
+            '<rect x="1" y="2" width="205" height="51" rx="8" fill="#ffd54a" fill-opacity="0.18" '
+            'stroke="#ffd54a" stroke-width="3"/>',
+        ),
+    )
     return a
 
 
 def quest():
     a = Atlas("uiQuest")
-    a.put(0, 0, 205, 76, p.doc(205, 76, '<rect x="2" y="3" width="201" height="70" rx="10" fill="#f1deb0" stroke="#7a5a2c" '
-                               'stroke-width="3"/>'))
-    a.put(205, 0, 50, 40, p.doc(50, 40, '<circle cx="25" cy="20" r="14" fill="#5aa04a" stroke="#2a160a" stroke-width="2"/>'
-                                '<circle cx="20" cy="17" r="2" fill="#2a160a"/><circle cx="30" cy="17" r="2" fill="#2a160a"/>'))
+    a.put(
+        0,
+        0,
+        205,
+        76,
+        p.doc(
+            205,
+            76,
+            '<rect x="2" y="3" width="201" height="70" rx="10" fill="#f1deb0" stroke="#7a5a2c" ' 'stroke-width="3"/>',
+        ),
+    )
+    a.put(
+        205,
+        0,
+        50,
+        40,
+        p.doc(
+            50,
+            40,
+            '<circle cx="25" cy="20" r="14" fill="#5aa04a" stroke="#2a160a" stroke-width="2"/>'
+            '<circle cx="20" cy="17" r="2" fill="#2a160a"/><circle cx="30" cy="17" r="2" fill="#2a160a"/>',
+        ),
+    )
     a.put(62, 124, 137, 35, p.doc(137, 35, p.text(68, 27, "Quests", 26, fill="#ffe6a8")))
     a.put(0, 124, 62, 62, p.round_button(62, p.icon_book()))
-    a.put(0, 186, 82, 52, p.doc(82, 52, '<rect x="4" y="14" width="74" height="34" rx="4" fill="#8a5a2e" stroke="#2a160a" '
-                                'stroke-width="2"/><rect x="4" y="8" width="74" height="12" rx="3" fill="#b07a43" '
-                                'stroke="#2a160a" stroke-width="2"/><rect x="36" y="8" width="10" height="40" fill="#f2b92c"/>'))
+    a.put(
+        0,
+        186,
+        82,
+        52,
+        p.doc(
+            82,
+            52,
+            '<rect x="4" y="14" width="74" height="34" rx="4" fill="#8a5a2e" stroke="#2a160a" '
+            'stroke-width="2"/><rect x="4" y="8" width="74" height="12" rx="3" fill="#b07a43" '
+            'stroke="#2a160a" stroke-width="2"/><rect x="36" y="8" width="10" height="40" fill="#f2b92c"/>',
+        ),
+    )
     a.put(82, 181, 78, 21, p.plank_button(78, 21, "Accept"))
-    a.put(82, 202, 107, 37, p.doc(107, 37, '<rect x="3" y="3" width="101" height="31" rx="5" fill="none" stroke="#c0261c" '
-                                  'stroke-width="4"/>' + p.text(53, 27, "ACCEPTED", 20, fill="#c0261c", outline=False)))
+    a.put(
+        82,
+        202,
+        107,
+        37,
+        p.doc(
+            107,
+            37,
+            '<rect x="3" y="3" width="101" height="31" rx="5" fill="none" stroke="#c0261c" '
+            'stroke-width="4"/>' + p.text(53, 27, "ACCEPTED", 20, fill="#c0261c", outline=False),
+        ),
+    )
     return a
 
 

@@ -103,8 +103,10 @@ def model_icon(mesh, yaw=205, pitch=18):
     centre, radius = (lo + hi) / 2, max(np.linalg.norm(hi - lo) / 2, 1e-3)
     cam = raster.Camera((0, 0, 0), pitch, yaw, 30, (ICON, ICON))
     cam.pos = centre - cam.fwd * radius / np.tan(np.radians(15)) * 1.02
-    shots = [raster.render(tris, mesh.colors, nrm, cam, background=bg, supersample=3).astype(np.float64)
-             for bg in ((0, 0, 0), (1, 1, 1))]
+    shots = [
+        raster.render(tris, mesh.colors, nrm, cam, background=bg, supersample=3).astype(np.float64)
+        for bg in ((0, 0, 0), (1, 1, 1))
+    ]
     alpha = np.clip(1 - (shots[1] - shots[0]).mean(axis=2) / 255, 0, 1)
     rgb = np.where(alpha[..., None] > 1e-3, shots[0] / np.maximum(alpha[..., None], 1e-3), 0)
     rgba = np.dstack([np.clip(rgb, 0, 255), alpha * 255]).astype(np.uint8)

@@ -94,7 +94,9 @@ def iron_strip(w, h, rivet_every=32):
     n = max(1, int(w // rivet_every))
     for k in range(n):
         x = (k + 0.5) * w / n
-        body.append(f'<circle cx="{x}" cy="{h * 0.45}" r="{h * 0.22}" fill="#e4dfd3" stroke="{dark}" stroke-width="0.8"/>')
+        body.append(
+            f'<circle cx="{x}" cy="{h * 0.45}" r="{h * 0.22}" fill="#e4dfd3" stroke="{dark}" stroke-width="0.8"/>'
+        )
     return doc(w, h, "".join(body), grad("i", light, dark))
 
 
@@ -230,12 +232,17 @@ def icon_home():
 
 
 def icon_bag():
-    return _stroke("M0.2 0.38 H0.8 L0.74 0.88 H0.26 Z M0.36 0.38 Q0.36 0.12 0.5 0.12 Q0.64 0.12 0.64 0.38", fill="#9a6a38")
+    return _stroke(
+        "M0.2 0.38 H0.8 L0.74 0.88 H0.26 Z M0.36 0.38 Q0.36 0.12 0.5 0.12 Q0.64 0.12 0.64 0.38", fill="#9a6a38"
+    )
 
 
 def icon_book():
-    return _stroke("M0.14 0.2 Q0.32 0.12 0.5 0.24 Q0.68 0.12 0.86 0.2 V0.82 Q0.68 0.74 0.5 0.86 Q0.32 0.74 0.14 0.82 Z "
-                   "M0.5 0.24 V0.86", fill="#3b6ea8")
+    return _stroke(
+        "M0.14 0.2 Q0.32 0.12 0.5 0.24 Q0.68 0.12 0.86 0.2 V0.82 Q0.68 0.74 0.5 0.86 Q0.32 0.74 0.14 0.82 Z "
+        "M0.5 0.24 V0.86",
+        fill="#3b6ea8",
+    )
 
 
 def icon_cross():
@@ -243,8 +250,10 @@ def icon_cross():
 
 
 def icon_bin():
-    return _stroke("M0.2 0.28 H0.8 M0.4 0.28 V0.16 H0.6 V0.28 M0.28 0.28 L0.32 0.86 H0.68 L0.72 0.28 M0.44 0.4 V0.74 "
-                   "M0.56 0.4 V0.74")
+    return _stroke(
+        "M0.2 0.28 H0.8 M0.4 0.28 V0.16 H0.6 V0.28 M0.28 0.28 L0.32 0.86 H0.68 L0.72 0.28 M0.44 0.4 V0.74 "
+        "M0.56 0.4 V0.74"
+    )
 
 
 def icon(name, s):

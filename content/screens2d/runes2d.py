@@ -5,8 +5,12 @@ import math
 
 from . import pieces2d as p
 
-ELEMENTS = {0: ("fire", "#ff8a3a", "#b0240e"), 1: ("ice", "#bff2ff", "#2a7fd0"), 2: ("light", "#fff6a0", "#d6a210"),
-            3: ("poison", "#c8ff7a", "#3f8a1a")}
+ELEMENTS = {
+    0: ("fire", "#ff8a3a", "#b0240e"),
+    1: ("ice", "#bff2ff", "#2a7fd0"),
+    2: ("light", "#fff6a0", "#d6a210"),
+    3: ("poison", "#c8ff7a", "#3f8a1a"),
+}
 
 
 def rune_svg(kind, level, s=64):
@@ -29,7 +33,9 @@ def rune_svg(kind, level, s=64):
     body = (
         f'<circle cx="{c}" cy="{c + s * 0.02}" r="{s * 0.47}" fill="#2a160a" fill-opacity="0.5"/>'
         f'<circle cx="{c}" cy="{c}" r="{s * 0.45}" fill="url(#r)" stroke="#2a160a" stroke-width="{s * 0.03}"/>'
-        f'<circle cx="{c}" cy="{c}" r="{s * 0.34}" fill="#2a160a"/>' + "".join(gem) +
-        f'<circle cx="{c - s * 0.09}" cy="{c - s * 0.1}" r="{s * 0.05}" fill="#fff" fill-opacity="0.8"/>' + notches
+        f'<circle cx="{c}" cy="{c}" r="{s * 0.34}" fill="#2a160a"/>'
+        + "".join(gem)
+        + f'<circle cx="{c - s * 0.09}" cy="{c - s * 0.1}" r="{s * 0.05}" fill="#fff" fill-opacity="0.8"/>'
+        + notches
     )
     return p.doc(s, s, body, p.grad("r", p.BRONZE[0], p.BRONZE[1]))

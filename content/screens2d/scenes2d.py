@@ -30,16 +30,24 @@ def screen(name, kind, fields):
 
 def backdrop():
     """A plain camera for the test scenes, which have nothing beneath their boards."""
-    return obj("Backdrop", component("Camera", depth=-1, clearFlags=CLEAR_SOLID_COLOR, cullingMask=0,
-                                     backgroundColor=[0.16, 0.12, 0.09, 1]))
+    return obj(
+        "Backdrop",
+        component(
+            "Camera", depth=-1, clearFlags=CLEAR_SOLID_COLOR, cullingMask=0, backgroundColor=[0.16, 0.12, 0.09, 1]
+        ),
+    )
 
 
 def hero(position):
     """The warrior with the 2D HUD on his own object, his model, blob shadow and the scene's camera rig."""
     return obj(
         "Player",
-        component("Orvek_PlayerCom_Warrior", characterObj=ref("heroModel"), cameraParentObj=ref("cameraRig"),
-                  shadowObject=ref("heroShadow")),
+        component(
+            "Orvek_PlayerCom_Warrior",
+            characterObj=ref("heroModel"),
+            cameraParentObj=ref("cameraRig"),
+            shadowObject=ref("heroShadow"),
+        ),
         *hero_hud(True),
         children=[
             obj("Model", component("Orvek_PlayerAnimationReceiver"), template=HERO, id="heroModel"),

@@ -22,7 +22,12 @@ ARMOUR = [
     ("mainhand_warrior_0301", -1),
     ("mainhand_warrior_0401", -1),
 ]
-ITEMS = [("bottle_blood_0001", 1, -1), ("bottle_blood_0001", 5, -1), ("bottle_blood_0002", 1, -1), ("bottle_blood_0002", 5, 3)]
+ITEMS = [
+    ("bottle_blood_0001", 1, -1),
+    ("bottle_blood_0001", 5, -1),
+    ("bottle_blood_0002", 1, -1),
+    ("bottle_blood_0002", 5, 3),
+]
 ATTRS = ("hp", "dp", "stg", "agi", "ntl", "fd", "id", "ld", "pd")
 
 
@@ -32,8 +37,14 @@ def num(v):
 
 def armour_entry(root, serial, diamond):
     v = EQUIPMENT[serial][0]
-    a = {"serial": serial, "stone": "", "diamond": str(diamond), "gold": str(v["gold"] * 4), "name": v["name"],
-         "lv": str(v["lv"])}
+    a = {
+        "serial": serial,
+        "stone": "",
+        "diamond": str(diamond),
+        "gold": str(v["gold"] * 4),
+        "name": v["name"],
+        "lv": str(v["lv"]),
+    }
     for k in ATTRS:
         a[k] = num(v.get(k, 0))
     a["ap"] = " ".join(num(x) for x in v.get("ap", (0, 0)))
@@ -51,8 +62,18 @@ def bake(out):
     items = ET.SubElement(root, "ItemShop")
     for serial, number, diamond in ITEMS:
         v = EQUIPMENT[serial][0]
-        ET.SubElement(items, "Goods", {"serial": serial, "number": str(number), "diamond": str(diamond),
-                                       "gold": str(v["gold"] * number), "name": v["name"], "lv": str(v["lv"]),
-                                       "hp": num(v.get("hp", 0))})
+        ET.SubElement(
+            items,
+            "Goods",
+            {
+                "serial": serial,
+                "number": str(number),
+                "diamond": str(diamond),
+                "gold": str(v["gold"] * number),
+                "name": v["name"],
+                "lv": str(v["lv"]),
+                "hp": num(v.get("hp", 0)),
+            },
+        )
     ET.indent(root)
     out.text("Tables/ShopAtlas2D.xml", ET.tostring(root, encoding="unicode") + "\n")
