@@ -1,5 +1,7 @@
 // The hero sheet, the passive skills, the chest, the shops and the enchanter, driven by touches.
 
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "game/core/items/item_icons.h"
 #include "game/screens2d/enchant.h"
@@ -300,6 +302,49 @@ TEST_F(EnchantTest, ASpunWheelCoastsAndSnapsToTheNearestStone) {
     const float yaw = s->HubYaw();
     EXPECT_NEAR(std::fmod(yaw + 0.5f, 30.0f), 0.5f, 0.01f);
     EXPECT_EQ(s->uiEnchantStoneIndex, static_cast<int>(std::lround(yaw / 30)) % 12);
+}
+
+}  // namespace
+
+namespace {
+
+class CloseTest : public ScreenTest {};
+
+TEST_F(CloseTest, EachScreenSavesWhatItChangesAndGoes) {
+    struct Case {
+        const char* screen;
+        std::function<void(engine::Object*)> add;
+        std::vector<std::string> written;
+        bool unpauses;  // the screens opened over a paused game let it go on
+    };
+    const glm::vec2 close{444, 292};
+    const std::vector<Case> cases = {
+        {"hero sheet", [](engine::Object* o) { o->AddComponent<Orvek_UI_Equip>(); }, {"Equip", "Package"}, true},
+        {"chest", [](engine::Object* o) { o->AddComponent<Orvek_UI_Storage>(); }, {"Storage", "Package"}, false},
+        {"enchanter",
+         [](engine::Object* o) { o->AddComponent<Orvek_UI_Shop_Enchant>(); },
+         {"PlayerBase", "Package"},
+         false},
+        {"passive skills",
+         [](engine::Object* o) { o->AddComponent<Orvek_UI_PassiveSkill>(); },
+         {"PassiveSkill", "PlayerBase"},
+         true},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder / "Documents");
+        Orvek_Sys::Pause(true);
+        engine::Object* o = world.CreateObject("Screen");
+        o->SetTag("tagUI");
+        c.add(o);
+        Step();
+        Press(close);
+        Release(close);
+        Step();
+        for (const std::string& section : c.written)
+            EXPECT_TRUE(std::filesystem::exists(SaveFile(section))) << c.screen;
+        EXPECT_TRUE(world.FindObjectsWithTag("tagUI").empty()) << c.screen;
+        EXPECT_EQ(Orvek_Sys::Pause(), !c.unpauses) << c.screen;
+    }
 }
 
 }  // namespace
