@@ -189,6 +189,10 @@ def sign(name, pos, material, shadow=f"{M}/MAT_shadow", level=None):
     )
 
 
+# The main missions whose documents are written so far, in the story's order (content/quests).
+MAIN_QUESTS = ["MainQuest_1"]
+
+
 def world_map():
     L = "MiniMapSign"
     signs = [sign(f"SM_MINIMAP_MAP01_sign{n + 1}", p, f"{M}/MAT_sign{n + 1}") for n, p in enumerate(MAIN_SIGNS)]
@@ -240,8 +244,9 @@ def world_map():
             questMaskObj=ref("mask"),
             questInfoObj=ref("panel"),
             questDesc_Buttons=[ref(f"b{i}") for i in range(5)],
+            equipmentForQuestReward="Tables/EquipmentAtlas",
             tutorQuest=[],
-            mainQuest=[],
+            mainQuest=[f"Quests/{name}" for name in MAIN_QUESTS],
             sideQuest=[],
             multiQuest=[],
         ),
