@@ -567,11 +567,18 @@ WEAPONS = [
 POTIONS = [
     Piece("bottle_blood_0001", "Small Healing Potion", 1, dict(glass="#e04050", size=0.8), extra=dict(hp=200)),
     Piece("bottle_blood_0002", "Healing Potion", 4, dict(glass="#d02040", size=1.0), extra=dict(hp=500)),
-    Piece("bottle_blood_0003", "Great Healing Potion", 14, dict(glass="#c01060", size=1.15), extra=dict(hp=1200)),
+    Piece("bottle_blood_0003", "Greater Healing Potion", 10, dict(glass="#c01060", size=1.15), extra=dict(hp=1200)),
     Piece("bottle_blood_0004", "Troll's Draught", 26, dict(glass="#a020a0", size=1.25), extra=dict(hp=2500)),
     Piece("bottle_blood_0005", "Elixir of the Heights", 38, dict(glass="#f0a020", size=1.35), extra=dict(hp=4200)),
 ]
 TOKEN = "coin_slot_0001"
+
+# Icons the item screens paint or render themselves: the warrior's own first gear, the shops' potions and
+# the token. Everything else brings its icon with it.
+ICONS_ELSEWHERE = {f"{k}_warrior_0000" for k in ("helmet", "plastron", "boots")}
+ICONS_ELSEWHERE |= {f"{k}_warrior_0001" for k in KINDS + ("offhand",)}
+ICONS_ELSEWHERE |= {"mainhand_warrior_0101", "mainhand_warrior_0301", "mainhand_warrior_0401", TOKEN}
+ICONS_ELSEWHERE |= {f"bottle_blood_000{n}" for n in (1, 2, 3)}
 
 # The special pieces whose wearer carries a glow, by the bone it hangs from: the game's paths.
 HEAD = "Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Bip01 Neck/Bip01 Head"

@@ -1,6 +1,6 @@
 """The armour suits on the warrior's bones, one mesh a piece under the paths the game puts them on
 by, each with its material and icon: the twelve suits after the first, whose pieces are drawn with
-the warrior, and the icons of the first suit and the base pieces too."""
+the warrior, whose icons the item screens make."""
 
 from characters.hero import gear, look
 from kit import biped
@@ -10,8 +10,6 @@ from . import armour, icons
 from .catalogue import KINDS, SUITS
 
 USES = ["characters/hero"]
-
-BASE = {"helmet": look.helmet, "plastron": look.plastron, "boots": look.boots}
 
 
 def suit_look(suit):
@@ -27,10 +25,6 @@ def write_piece(out, skel, kind, number, mesh):
 
 def bake(out):
     skel = biped.biped(look.P)
-    for kind, make in BASE.items():
-        icons.write(out, f"{kind}_warrior_0000", icons.shaded(make()))
-    for kind, make in gear.ARMOUR.items():
-        icons.write(out, f"{kind}_warrior_{gear.SUIT}", icons.shaded(make()))
     for suit in SUITS:
         if suit.number == gear.SUIT:
             continue

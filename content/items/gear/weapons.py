@@ -1,12 +1,12 @@
 """Weapons, shields, special pieces and potions: each weapon and shield as a mesh in the warrior's
 hand or on his forearm, the special pieces on his bones, each with its material; and the icons of
-all of them, the weapons drawn with the warrior included, of the potions and of the slot token."""
+all of them but the warrior's first gear and the shops' potions, whose icons the screens make."""
 
 from characters.hero import gear, look
 from kit import biped
 
 from . import armour, arms, icons
-from .catalogue import POTIONS, SHIELDS, SPECIALS, TOKEN, WEAPONS, family
+from .catalogue import ICONS_ELSEWHERE, POTIONS, SHIELDS, SPECIALS, WEAPONS, family
 from .suits import write_piece
 
 USES = ["characters/hero"]
@@ -38,17 +38,19 @@ def bake(out):
         number = w.serial.rsplit("_", 1)[1]
         if w.serial not in DRAWN_WITH_HERO:
             write_piece(out, skel, "mainhand", number, look.held(skel, raw))
-        icons.write(out, w.serial, raw, yaw=270 if family(w.serial) == "axe" else 180, pitch=0, tilt=-45)
+        if w.serial not in ICONS_ELSEWHERE:
+            icons.write(out, w.serial, raw, yaw=270 if family(w.serial) == "axe" else 180, pitch=0, tilt=-45)
     for s in SHIELDS:
         mesh = icons.shaded(HERO_MAKERS[s.serial]() if s.serial in HERO_MAKERS else arms.shield(**s.look))
         if s.serial not in DRAWN_WITH_HERO:
             write_piece(out, skel, "offhand", s.serial.rsplit("_", 1)[1], mesh)
-        icons.write(out, s.serial, mesh, yaw=80, pitch=10)
+        if s.serial not in ICONS_ELSEWHERE:
+            icons.write(out, s.serial, mesh, yaw=80, pitch=10)
     for p in SPECIALS:
         kind, _, number = p.serial.split("_")
         mesh = icons.shaded(special_mesh(p))
         write_piece(out, skel, kind, number, mesh)
         icons.write(out, p.serial, mesh)
     for p in POTIONS:
-        icons.write(out, p.serial, icons.shaded(arms.potion(**p.look)), pitch=10)
-    icons.write(out, TOKEN, icons.shaded(arms.token()), pitch=10)
+        if p.serial not in ICONS_ELSEWHERE:
+            icons.write(out, p.serial, icons.shaded(arms.potion(**p.look)), pitch=10)

@@ -3,7 +3,7 @@
 from world.outdoor import build
 from world.outdoor.dungeon import Plan, facing, ring
 
-USES = ["world/outdoor", "world/jungle", "effects/hero"]
+USES = ["world/outdoor", "world/jungle", "world/jungle01", "effects/hero"]
 
 OUTLINE = ring(0.0, -4.0, 14.0, 12.0, 12, turn=15)
 PLAN = Plan(

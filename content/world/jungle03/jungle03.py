@@ -3,7 +3,7 @@
 from world.outdoor import build
 from world.outdoor.dungeon import Plan, facing, ring
 
-USES = ["world/outdoor", "world/jungle", "effects/hero"]
+USES = ["world/outdoor", "world/jungle", "world/jungle01", "effects/hero"]
 
 OUTLINE = ring(0.0, -3.0, 13.0, 13.0, 11, wobble=0.06, seed=3)
 PLAN = Plan(

@@ -5,7 +5,7 @@ deep jungle."""
 from world.outdoor import build
 from world.outdoor.dungeon import Plan
 
-USES = ["world/outdoor", "world/jungle", "effects/hero"]
+USES = ["world/outdoor", "world/jungle", "world/jungle01", "effects/hero"]
 
 PLAN = Plan(
     number="04",

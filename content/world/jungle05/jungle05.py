@@ -3,7 +3,7 @@
 from world.outdoor import build
 from world.outdoor.dungeon import Plan, facing, ring
 
-USES = ["world/outdoor", "world/jungle", "effects/hero"]
+USES = ["world/outdoor", "world/jungle", "world/jungle01", "effects/hero"]
 
 OUTLINE = ring(0.0, -2.0, 15.0, 11.0, 10, turn=18, wobble=0.08, seed=5)
 PLAN = Plan(

@@ -3,7 +3,7 @@
 from world.outdoor import build
 from world.outdoor.dungeon import Plan, facing, ring
 
-USES = ["world/outdoor", "world/jungle", "effects/hero"]
+USES = ["world/outdoor", "world/jungle", "world/jungle01", "effects/hero"]
 
 OUTLINE = ring(0.0, -3.0, 13.0, 12.0, 10, seed=13)
 PLAN = Plan(

@@ -1,5 +1,6 @@
 """Bakes an outdoor plan into its scene: the scenery model, the walkable collider, and the scene
-document with walls, exits, arrivals, homes, mud, clouds, sun and camera rig."""
+document with walls, exits, arrivals, homes, mud, clouds, sun, the hero, the spawner with its
+tables and the camera rig that follows him, wired as in the first jungle."""
 
 import numpy as np
 
@@ -7,13 +8,22 @@ from effects.hero.looks import flow
 from kit import shade
 from kit.gltf import Model
 from kit.mesh import merge
-from kit.scene import LIGHT_DIRECTIONAL, component, obj, scene
+from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
+from world.jungle01 import hero_prefab
 
 from . import dressing, ground
 from .biomes import BIOMES
 from .dungeon import GATE_DEPTH, WALL_DEPTH, yaw_of, yaw_of_edge
 
 RIG = "Prefabs/Camera/CameraRig_pfb"
+CRYSTAL = "Prefabs/Crystal/Crystal_pfb"
+
+
+def waves(plan):
+    """The wave file the map's spawner reads: who waits here, quest by quest (content/quests)."""
+    return f"Tables/Waves/{plan.stem}"
+
+
 CLOUD_TAGS = {"green": "tagGreenCloud", "purple": "tagPurpleCloud", "red": "tagRedCloud"}
 CLOUD_COLOURS = {"green": (0.55, 0.95, 0.25), "purple": (0.7, 0.4, 1.0), "red": (1.0, 0.35, 0.2)}
 
@@ -67,6 +77,7 @@ def port(plan, name):
     return obj(
         name,
         component("BoxCollider", center=[0.0, 1.5, 0.0], size=[width, 5.0, GATE_DEPTH]),
+        id=name,
         layer="Port",
         position=(float(centre[0]), 0, float(centre[1])),
         rotation=(0, yaw_of_edge(along), 0),
@@ -130,6 +141,7 @@ def document(plan):
         rotation=(50, 150, 0),
     )
     (sx, sz), forward = plan.arrival(plan.spawn_port)
+    spawn, facing = (sx, plan.y_at(sx, sz), sz), (0, yaw_of(forward), 0)
     objects = [
         sun,
         obj(f"{plan.stem}_Scenery", template=f"{folder(plan)}/{plan.stem}_Scenery"),
@@ -137,13 +149,31 @@ def document(plan):
         obj("Walls", children=walls),
         *[port(plan, name) for name in sorted(plan.gates)],
         obj("Arrivals", children=[arrival(plan, name) for name in sorted(plan.gates)]),
-        obj("PlayerSpawn", position=(sx, plan.y_at(sx, sz), sz), rotation=(0, yaw_of(forward), 0)),
+        obj("PlayerSpawn", position=spawn, rotation=facing),
+        obj(
+            "Player",
+            component("Orvek_PlayerCom_Warrior", cameraParentObj=ref("rig")),
+            id="hero",
+            template=hero_prefab.PREFAB,
+            position=spawn,
+            rotation=facing,
+        ),
         obj(
             "EnemySpawner",
+            component(
+                "Orvek_EnemyWaveController",
+                equipmentAtlasXml="Tables/EquipmentAtlas",
+                monsterAtlasXml="Tables/MonsterAtlas",
+                dropAtlasXml="Tables/DropAtlas",
+                waveXml=waves(plan),
+                portObjs=[ref(name) for name in sorted(plan.gates)],
+                crystalPrefab=CRYSTAL,
+                playerObj=ref("hero"),
+            ),
             children=[obj(f"Home{i + 1:02d}", position=(x, plan.y_at(x, z), z)) for i, (x, z) in enumerate(plan.homes)],
         ),
         obj("Hazards", children=hazards(plan)),
-        obj("CameraRig", template=RIG, position=(sx, plan.y_at(sx, sz), sz)),
+        obj("CameraRig", component("Orvek_S_Camera", followToTrs=ref("hero")), id="rig", template=RIG, position=spawn),
     ]
     fog = b.fog
     return scene(plan.name, objects, ambient=b.ambient, fog=fog, fog_start=20, fog_end=46, clear=(*fog, 1))

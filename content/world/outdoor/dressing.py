@@ -237,7 +237,7 @@ def landmarks(d):
             d.put(shade.bake(solid, **TALL), x, z, 1.0, yaw=yaw, sink=0.05)
         if flat is not None:
             d.put(flat, x, z, 1.0, yaw=yaw, sink=0.0)
-        d.shadows.append((x, z, r * 1.6))
+        d.shadows.append((x, z, max(r, 1.0) * 1.6))
     for x, z, rx, rz in plan.slurry:
         mud = props.mud(abs(int(x * 10 + z)), 1.0, BIOME_MUD[plan.biome]).scaled(rx * 0.9, 1, rz * 0.9)
         d.parts.append(mud.move(x, plan.y_at(x, z) + 0.02, z))
