@@ -76,7 +76,7 @@ MISSIONS = [
         boss=(CHIEFTAIN,),
         picture="letter",
     ),
-    _m("MainQuest_5", 14, ["09", "08"], [VENOM_MAGGOT, SLIME], kind="crystal", crystals=4, number=4, picture="cloud"),
+    _m("MainQuest_5", 14, ["09", "08"], [VENOM_MAGGOT, SLIME], kind="crystal", crystals=5, number=4, picture="cloud"),
     _m(
         "MainQuest_6",
         19,
@@ -124,7 +124,7 @@ MISSIONS = [
     _m("SideQuest_1", 2, ["04"], [BOAR, GOBLIN], [BOAR], 6, picture="boar"),
     _m("SideQuest_2", 3, ["05"], [GOBLIN, BOAR], [GOBLIN], 5, kind="gather", picture="log"),
     _m("SideQuest_3", 5, ["05", "12"], [GOBLIN, ARCHER], [GOBLIN], 10, picture="goblin"),
-    _m("SideQuest_4", 7, ["12"], [GOBLIN, SLIME], kind="crystal", crystals=2, number=2, picture="crystal"),
+    _m("SideQuest_4", 7, ["12"], [GOBLIN, SLIME], kind="crystal", crystals=3, number=2, picture="crystal"),
     _m("SideQuest_5", 9, ["04", "12"], [BOAR, FROST_BOAR, GOBLIN], [BOAR, FROST_BOAR], 10, picture="boar"),
     _m("SideQuest_6", 10, ["06", "13"], [MAGGOT, SLIME], [MAGGOT], 15, picture="maggot"),
     _m(
@@ -322,7 +322,7 @@ MISSIONS = [
         number=20,
         picture="arrow",
     ),
-    _m("CrystalQuest_1", 3, ["04"], [BOAR, SLIME], kind="crystal", crystals=2, number=2, chests=0, picture="crystal"),
+    _m("CrystalQuest_1", 3, ["04"], [BOAR, SLIME], kind="crystal", crystals=3, number=2, chests=0, picture="crystal"),
 ]
 BY_NAME = {m.name: m for m in MISSIONS}
 

@@ -73,8 +73,10 @@ class Arrangement:
         m, homes = self.m, self.homes()
         free = list(homes)
         if self.last and m.boss:
+            lair = free.pop(0)
             for k, boss in enumerate(m.boss):
-                home = free.pop(0)
+                # a second boss shares the first one's lair, both out of reach of the way in
+                home = (lair[0] + 2.5 * k, lair[1]) if k else lair
                 big = boss == c.GIANT or boss not in c.BOSSES  # a regular kind made the quarry
                 self.forever.append(
                     self.monster(

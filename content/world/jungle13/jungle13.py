@@ -12,7 +12,7 @@ PLAN = Plan(
     outline=OUTLINE,
     gates={"port1": facing(OUTLINE, (-1, 0)), "port2": facing(OUTLINE, (0, -1))},
     landmark=("dead_tree", 5.0, -8.0, 1.0, 0),
-    obstacles=[("pond", -6.0, -6.0, 2.3, 0)],
+    obstacles=[("pond", -4.5, -9.5, 2.3, 0)],
     slurry=[(3.0, 3.0, 2.5, 1.5), (-3.5, 6.0, 1.8, 1.2)],
     clouds=[],
 )

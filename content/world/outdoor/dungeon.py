@@ -55,8 +55,8 @@ class Plan:
         xs, zs = np.meshgrid(np.arange(x0, x1, 0.5), np.arange(z0, z1, 0.5), indexing="ij")
         x, z = xs.ravel(), zs.ravel()
         ok = inside(x, z, self.outline) & (edge_distance(x, z, self.outline) > HOME_CLEARANCE + 1.0)
-        for _, ox, oz, r, _ in [self.landmark] + self.obstacles:
-            ok &= np.hypot(x - ox, z - oz) > HOME_CLEARANCE + r + 0.5
+        for _, ox, oz, r, _ in [self.landmark] + self.obstacles:  # a square wall reaches its corners
+            ok &= np.hypot(x - ox, z - oz) > HOME_CLEARANCE + r * 1.42 + 0.5
         for port in self.gates:
             (ax, az), _ = self.arrival(port)
             ok &= np.hypot(x - ax, z - az) > 3.0
@@ -185,13 +185,19 @@ class Plan:
         for port in self.gates:
             (x, z), _ = self.arrival(port)
             assert inside(x, z, self.outline), f"{self.name}: the arrival at {port} is off the ground"
+            for _, ox, oz, r, _ in [self.landmark] + self.obstacles:
+                assert (
+                    r <= 0 or max(abs(x - ox), abs(z - oz)) > r + 0.6
+                ), f"{self.name}: the arrival at {port} is walled in"
         for x, z in self.homes:
             assert inside(x, z, self.outline), f"{self.name}: home {(x, z)} is off the ground"
             gap = edge_distance(x, z, self.outline) - WALL_OUT - WALL_DEPTH / 2
             assert gap > HOME_CLEARANCE, f"{self.name}: home {(x, z)} is {gap:.1f} from a wall"
             for _, ox, oz, r, _ in [self.landmark] + self.obstacles:
                 if r > 0:
-                    assert np.hypot(x - ox, z - oz) - r > HOME_CLEARANCE, f"{self.name}: home {(x, z)} is by a wall"
+                    assert (
+                        np.hypot(x - ox, z - oz) - r * 1.42 > HOME_CLEARANCE
+                    ), f"{self.name}: home {(x, z)} is by a wall"
 
 
 def yaw_of_edge(d):
