@@ -162,10 +162,13 @@ bool Orvek_CommandHandler::Authorised(const Orvek_CommandDatas& payload, int mas
 }
 
 void Orvek_CommandHandler::Receive(const net::RNetEventData& event) {
-    auto user = event.GetUser("user");
+    Deliver(event.GetUser("user"), event.GetObject("message"));
+}
+
+void Orvek_CommandHandler::Deliver(const std::shared_ptr<net::RNetUser>& user,
+                                   const std::shared_ptr<net::TypedObject>& message) {
     if (!user || user->Id() == Orvek_UserManager::Instance().GetMySelfID()) return;
     DealUnhandledCommandDatas();
-    auto message = event.GetObject("message");
     if (!message || !message->ContainsKey("c")) return;
     int command = -1;
     try {

@@ -57,6 +57,9 @@ public:
     std::size_t UnhandledCount() const { return m_ltUnhandledCommandDatas.size(); }
     void ClearUnhandled() { m_ltUnhandledCommandDatas.clear(); }
 
+    /// A message that arrived from a member: checked, decoded and handed on, or queued, or dropped.
+    void Deliver(const std::shared_ptr<net::RNetUser>& user, const std::shared_ptr<net::TypedObject>& message);
+
     /// Whether a well-formed payload may be taken from its sender: master-only commands from the master, and
     /// commands about a member's own avatar from that member.
     static bool Authorised(const Orvek_CommandDatas& payload, int masterId);
