@@ -69,6 +69,7 @@ struct Game::Media {
 
 Game::~Game() {
     Quit();
+    engine::System::SetScreenCapture(nullptr);
     if (media && media->audio) engine::Audio::Quit();
     host.reset();
     media.reset();
@@ -134,6 +135,8 @@ std::unique_ptr<Game> Game::Start(const GameOptions& options, std::optional<uint
         return nullptr;
     }
     game->media->audio = OpenSound();
+    engine::System::SetScreenCapture(
+        [g = game.get()](const std::filesystem::path& file) { return g->SavePicture(file); });
     game->host = std::make_unique<engine::host::Host>(*game->window, *game->world);
     game->host->SetDraw([g = game.get()](const engine::host::Letterbox& box) {
         g->media->renderer.Draw(*g->world, box.logical, box.GlViewport());
