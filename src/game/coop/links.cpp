@@ -8,10 +8,15 @@
 #include "game/coop/command_handler.h"
 #include "game/coop/connect.h"
 #include "game/coop/enemy_manager.h"
+#include "game/coop/quick_match.h"
 #include "game/coop/rooms.h"
 #include "game/coop/session.h"
+#include "game/core/system/orvek_sys.h"
 #include "game/core/world/neighbours.h"
+#include "game/core/world/quest_parse.h"
+#include "game/core/world/timer.h"
 #include "game/monsters/controller/coop_link.h"
+#include "game/screens/flow/world_map.h"
 #include "net/key_holder.h"
 
 namespace coop {
@@ -32,12 +37,37 @@ void TryToConnect() {
 
 namespace {
 
+// The map's quick game: one for the process, bound to whichever session is current when the button is pressed.
+QuickMatch& MapQuickMatch() {
+    static QuickMatch match;
+    return match;
+}
+
+void MapLobbyButton(std::string_view button) {
+    if (button != "SM_MINIMAP_MAP01_BUTTON_quickgame") return;
+    QuickMatch& match = MapQuickMatch();
+    match.Bind();
+    match.onStart = [] {
+        Orvek_Sys::bClear = false;
+        Orvek_S_QuestParse::GoToMapFrom("0|Orvek_UI_Map|port1", true);
+    };
+    match.Request(Orvek_UI_Map::multiRoomDifficulty);
+    // One check at a time, however often the button is pressed.
+    Orvek_Timer::Callback check("QuickMatch.Check", [] {
+        MapQuickMatch().Check();
+        return !MapQuickMatch().started && Orvek_Network::Instance().IsLogined();
+    });
+    Orvek_Timer::GetInstance().Remove(check);
+    Orvek_Timer::GetInstance().Add(1, check);
+}
+
 struct Links {
     Links() {
         CoopScreens::IsConnected = [] { return Orvek_Network::Instance().IsConnected(); };
         CoopScreens::IsLogined = [] { return Orvek_Network::Instance().IsLogined(); };
         CoopScreens::TryToConnect = [] { TryToConnect(); };
         CoopScreens::LeaveRoom = [] { return Orvek_RoomManager::Instance().LeaveRoom(); };
+        CoopScreens::LobbyButton = MapLobbyButton;
         CoopScreens::MySelfObject = [] {
             auto& users = Orvek_UserManager::Instance();
             return users.GetUserObject(users.GetMySelfID());
