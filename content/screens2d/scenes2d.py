@@ -63,7 +63,7 @@ def hero(position):
 def classic_jungle():
     doc = copy.deepcopy(jungle01.document())
     objects = doc["objects"]
-    players = [o for o in objects if o.get("tag") == "tagCharacter"]
+    players = [o for o in objects if o.get("id") == "hero" or o.get("tag") == "tagCharacter"]
     if players:
         # The jungle has its own hero: he carries the 2D HUD instead of making the 3D one.
         for p in players:
