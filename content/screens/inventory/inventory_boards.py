@@ -692,36 +692,11 @@ def fx(name, material, clip):
 RUNE_GLOW = {"fire": "#ff7a2a", "ice": "#8fe8ff", "light": "#d890ff", "poison": "#9ff05a"}
 
 
-def rune_glow(serial, kind):
-    """A weapon's rune: a pulsing glow along its blade, two crossed sheets so it shows from every side."""
-    length = {"0101": 1.1, "0301": 0.95, "0401": 0.85}[serial[-4:]]
-    sheet = lambda name, rot: obj(  # noqa: E731
-        name, rotation=rot, children=[quad("Picture", mat(f"glow_{kind}"), (0.32, length), position=(0, 0, 0))]
-    )
-    return template(
-        obj(
-            f"{kind}_pfb",
-            component("Animation", clips=[f"{CLIPS}/rune_glow"], playAutomatically=True, defaultClip="rune_glow"),
-            children=[
-                obj(
-                    "Blade",
-                    position=(0, length * 0.55, 0),
-                    rotation=(90, 0, 0),
-                    children=[sheet("SheetA", (0, 0, 0)), sheet("SheetB", (0, 0, 90))],
-                ),
-            ],
-        )
-    )
-
-
 def bake(out):
     bake_clips(out)
     paint(out)
     for kind, colour in RUNE_GLOW.items():
         parts.picture(out, mat(f"glow_{kind}"), A.glow(colour), 128, 128, scale=1, shader="Additive")
-    for serial in ("mainhand_warrior_0101", "mainhand_warrior_0301", "mainhand_warrior_0401"):
-        for kind in RUNE_GLOW:
-            out.json(f"Prefabs/blink/mainhand/{serial}/{kind}/{kind}_pfb.json", rune_glow(serial, kind))
     screens = {
         "Orvek_UI_Equip": hero_sheet(),
         "Orvek_TutorUI_Equip": hero_sheet(overlay=True),
