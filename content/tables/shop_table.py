@@ -130,4 +130,11 @@ def serials():
 def bake(out):
     assert len(ITEM_SHOP) <= 28, "the general goods stall has 28 frames"
     assert all(0 < d <= 10 for *_, d in ITEM_SHOP if d != GOLD), "crystal prices are at most 10"
+    premium = [g for goods in ARMOR_SHOP.values() for g in goods if g["diamond"] != GOLD]
+    assert len(premium) == 1 and 0 < premium[0]["diamond"] <= 10, "the armoury sells one good for crystals"
+    for serial, *_, diamond in ITEM_SHOP:
+        if diamond != GOLD:
+            assert any(s == serial and d == GOLD for s, *_, d in ITEM_SHOP), f"{serial} is sold for gold too"
+    first = ARMOR_SHOP["Offhand"][0]
+    assert first["diamond"] == GOLD and first["gold"] <= 50, "the first off-hand good is cheap, for gold"
     out.text("Tables/ShopTable.xml", shop_table())

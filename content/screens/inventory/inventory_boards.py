@@ -269,7 +269,7 @@ def hero_sheet(overlay=False):
         ov = component(
             "Orvek_TutorUI_Equip", equip=ref("root", "Orvek_UI_V_Equip"), tutorTips=ref("tips", "Orvek_TutorTips")
         )
-    root = screen_root("UI_EQUIP", 2000, component("Orvek_UI_V_Equip", **fields), children, ov)
+    root = screen_root("UI_EQUIP", 3100, component("Orvek_UI_V_Equip", **fields), children, ov)
     root["id"] = "root"
     return root
 
@@ -312,7 +312,7 @@ def storage(overlay=False):
         zMax=0.0,
         **card_fields(attr_ids),
     )
-    return screen_root("UI_STORAGE", 2100, component("Orvek_UI_V_Storage", **fields), children)
+    return screen_root("UI_STORAGE", 3200, component("Orvek_UI_V_Storage", **fields), children)
 
 
 def item_shop():
@@ -340,7 +340,7 @@ def item_shop():
         zMax=0.0,
         **card_fields(attr_ids),
     )
-    return screen_root("UI_SHOP_ITEM", 2300, component("Orvek_UI_V_ItemShop", **fields), children)
+    return screen_root("UI_SHOP_ITEM", 3400, component("Orvek_UI_V_ItemShop", **fields), children)
 
 
 ARMOR_LIST = (-0.55, 0.51, 0.72)  # the list space's origin on screen and its scale
@@ -434,7 +434,7 @@ def armour_shop(overlay=False):
             armorShop=ref("root", "Orvek_UI_V_ArmorShop"),
             tutorTips=ref("tips", "Orvek_TutorTips"),
         )
-    root = screen_root("UI_SHOP_ARMOR", 2400, component("Orvek_UI_V_ArmorShop", **fields), children, ov)
+    root = screen_root("UI_SHOP_ARMOR", 3500, component("Orvek_UI_V_ArmorShop", **fields), children, ov)
     root["id"] = "root"
     return root
 
@@ -509,7 +509,7 @@ def enchanter(overlay=False):
         ov = component(
             "Orvek_TutorUI_Enchant", enchant=ref("root", "Orvek_UI_V_Enchant"), tutorTips=ref("tips", "Orvek_TutorTips")
         )
-    root = screen_root("UI_ENCHANT", 2500, component("Orvek_UI_V_Enchant", **fields), children, ov, cams=(UI1, UI5))
+    root = screen_root("UI_ENCHANT", 3600, component("Orvek_UI_V_Enchant", **fields), children, ov, cams=(UI1, UI5))
     # The runes keep their own layer.
     for h in holders:
         _layer(h, "UI5")
@@ -621,7 +621,7 @@ def passive_skills(overlay=False):
             passiveSkill=ref("root", "Orvek_UI_V_PassiveSkill"),
             tutorTips=ref("tips", "Orvek_TutorTips"),
         )
-    root = screen_root("UI_PASSIVE", 2200, component("Orvek_UI_V_PassiveSkill", **fields), children, ov)
+    root = screen_root("UI_PASSIVE", 3300, component("Orvek_UI_V_PassiveSkill", **fields), children, ov)
     root["id"] = "root"
     return root
 
@@ -671,7 +671,7 @@ def exchange():
         keyboardLineObj=ref("keyline"),
     )
     root = obj(
-        "UI_IAP", component("Orvek_UI_V_IAP", **fields), position=(2600, 0, 0), children=[camera(25, UI3), *children]
+        "UI_IAP", component("Orvek_UI_V_IAP", **fields), position=(3700, 0, 0), children=[camera(25, UI3), *children]
     )
     root["children"][0]["components"][0]["fields"]["clearFlags"] = 3
     return on_layer(root, "UI3")

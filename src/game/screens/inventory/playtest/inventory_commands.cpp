@@ -90,6 +90,8 @@ const playtest::KeyRegistrar skill0{
     "inv.skill0", [](engine::World&) { return std::optional(std::to_string(P::passiveSkillNodes[0].lv)); }};
 const playtest::KeyRegistrar attack{
     "inv.attack", [](engine::World&) { return std::optional(std::to_string(static_cast<int>(P::_AP + P::APMax))); }};
+const playtest::KeyRegistrar paused{"inv.paused",
+                                    [](engine::World&) { return std::optional(std::to_string(Orvek_Sys::Pause())); }};
 const playtest::KeyRegistrar blocked{"inv.inIAP",
                                      [](engine::World&) { return std::optional(std::to_string(Orvek_Sys::InIAP())); }};
 
