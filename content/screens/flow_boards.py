@@ -32,7 +32,9 @@ def paint_all(out):
     """Every picture the boards use, each as a texture and a UI material."""
     P = parts.picture
     parts.drawn(
-        out, mat("hero_shadow"), paint.radial(128, [(0.0, (30, 40, 18, 150)), (0.6, (30, 40, 18, 90)), (1.0, (30, 40, 18, 0))])
+        out,
+        mat("hero_shadow"),
+        paint.radial(128, [(0.0, (30, 40, 18, 150)), (0.6, (30, 40, 18, 90)), (1.0, (30, 40, 18, 0))]),
     )
     P(out, mat("title_sky"), art.sky(1280, 720), 1280, 720, scale=1)
     P(out, mat("title_clouds"), art.clouds(1280, 360), 1280, 360, scale=1)
