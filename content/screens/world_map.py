@@ -190,7 +190,8 @@ def sign(name, pos, material, shadow=f"{M}/MAT_shadow", level=None):
 
 
 # The main missions whose documents are written so far, in the story's order (content/quests).
-MAIN_QUESTS = ["MainQuest_1"]
+MAIN_QUESTS = [f"MainQuest_{n}" for n in range(1, 10)]
+SIDE_QUESTS = [f"SideQuest_{n}" for n in range(1, 34)]  # by index: the side-quest pools are drawn by it
 
 
 def world_map():
@@ -242,10 +243,10 @@ def world_map():
             questInfoObj=ref("panel"),
             questDesc_Buttons=[ref(f"b{i}") for i in range(5)],
             equipmentForQuestReward="Tables/EquipmentAtlas",
-            tutorQuest=[],
+            tutorQuest=["Quests/TutorQuest_1", "Quests/TutorQuest_2"],
             mainQuest=[f"Quests/{name}" for name in MAIN_QUESTS],
-            sideQuest=[],
-            multiQuest=[],
+            sideQuest=[f"Quests/{name}" for name in SIDE_QUESTS],
+            multiQuest=[f"Quests/NetworkQuest_{n}" for n in range(1, 6)],
         ),
         position=(1300, 0, 0),
         children=[

@@ -184,6 +184,10 @@ const playtest::CommandRegistrar play{
             Pilot pilot(s, args[1], args.size() == 4 ? args[3] : std::string());
             return pilot.Play();
         }
+        // Other autopilots register themselves as "play <what>".
+        if (!args.empty() && args[0] != "mission")
+            if (const playtest::Command* other = playtest::FindCommand("play " + args[0]))
+                return (*other)(s, {args.begin() + 1, args.end()});
         return Fail("usage: play mission QUEST [until SCENE]");
     }};
 
