@@ -180,12 +180,12 @@ def title():
             quad("Logo", mat("logo"), (5.6, 1.62), position=(0, 1, view - 2.3)),
             # The warrior stands on the hills at the board's right, upright to the camera that looks down on
             # the boards, and idles, on a soft shadow of his own.
-            quad("HeroShadow", mat("hero_shadow"), (1.7, 0.42), position=(-3.9, -1.8, view + 2.5)),
+            quad("HeroShadow", mat("hero_shadow"), (1.7, 0.42), position=(-3.3, -1.8, view + 2.5)),
             obj(
                 "Hero",
                 component("Orvek_PlayerComInSelect"),
                 template="FBX/Character/Hero/MainCharacter_Torvan_Select_pfb",
-                position=(-3.9, -1.5, view + 2.45),
+                position=(-3.3, -1.5, view + 2.45),
                 rotation=(90, 180, 0),
                 scale=(1.55, 1.55, 1.55),
             ),
@@ -306,7 +306,8 @@ def loading():
         children=[
             camera(50, LAYERS[L]),
             quad("Cover", mat("cover"), (14, 8)),
-            quad("Label", mat("btn_loading"), (2.4, 0.9), position=(-3.6, 0.2, 2.4)),
+            # Inside the narrowest screen (4:3) too.
+            quad("Label", mat("btn_loading"), (2.4, 0.9), position=(-2.85, 0.2, 2.4)),
         ],
     )
     return scene("Orvek_UI_Loading", [on_layer(root, L)])
