@@ -1,18 +1,14 @@
 """The 64 x 64 icons of the 2D screens: rune stones under both folders the game reads them from, the
-small attribute and currency signs, the weapon skills, the passive skills (full and dimmed), and the
-items, rendered from their own models in a three-quarter view (potions are painted)."""
+small attribute and currency signs, the weapon skills and the passive skills (full and dimmed). The items'
+own icons are the ones every screen shows, made with the inventory screens."""
 
-import numpy as np
-from PIL import Image, ImageEnhance
+from PIL import ImageEnhance
 
-from characters.hero import gear, look
-from kit import paint, raster
+from kit import paint
 
 from . import pieces2d as p
 from .atlases2d import ATTR_ICONS
 from .runes2d import ELEMENTS, rune_svg
-
-USES = ["characters/hero"]
 
 ICON = 64
 
@@ -80,76 +76,6 @@ def dimmed(image):
     return ImageEnhance.Brightness(grey).enhance(0.55)
 
 
-# Items rendered from their models.
-
-
-def one_side(mesh):
-    """The left piece of a pair (gloves, boots, spaulders): a pair shown whole would be two specks."""
-    keep = mesh.tris.mean(axis=1)[:, 0] > 0
-    return type(mesh)(mesh.tris[keep], mesh.colors[keep])
-
-
-def diagonal(mesh, about_x=False):
-    """A weapon built along +y, laid across the icon from lower left to upper right; a blade lies flat in
-    x-y, an axe's or a hammer's head in y-z, so those turn about x and are seen from the side."""
-    c, s_ = np.cos(np.radians(-45)), np.sin(np.radians(-45))
-    turn = np.array([[1, 0, 0], [0, c, -s_], [0, s_, c]]) if about_x else np.array([[c, -s_, 0], [s_, c, 0], [0, 0, 1]])
-    return type(mesh)(mesh.tris @ turn.T, mesh.colors)
-
-
-def model_icon(mesh, yaw=205, pitch=18):
-    tris, nrm = raster.to_game_space(mesh.tris, mesh.normals())
-    lo, hi = tris.reshape(-1, 3).min(axis=0), tris.reshape(-1, 3).max(axis=0)
-    centre, radius = (lo + hi) / 2, max(np.linalg.norm(hi - lo) / 2, 1e-3)
-    cam = raster.Camera((0, 0, 0), pitch, yaw, 30, (ICON, ICON))
-    cam.pos = centre - cam.fwd * radius / np.tan(np.radians(15)) * 1.02
-    shots = [
-        raster.render(tris, mesh.colors, nrm, cam, background=bg, supersample=3).astype(np.float64)
-        for bg in ((0, 0, 0), (1, 1, 1))
-    ]
-    alpha = np.clip(1 - (shots[1] - shots[0]).mean(axis=2) / 255, 0, 1)
-    rgb = np.where(alpha[..., None] > 1e-3, shots[0] / np.maximum(alpha[..., None], 1e-3), 0)
-    rgba = np.dstack([np.clip(rgb, 0, 255), alpha * 255]).astype(np.uint8)
-    return Image.fromarray(rgba, "RGBA")
-
-
-def item_icons():
-    meshes = {
-        "helmet_warrior_0000": look.helmet(),
-        "plastron_warrior_0000": look.plastron(),
-        "boots_warrior_0000": look.boots(),
-        f"offhand_warrior_{gear.SUIT}": gear.shield(),
-        f"mainhand_warrior_{gear.SWORD}": look.sword(),
-        f"mainhand_warrior_{gear.AXE}": gear.axe(),
-        f"mainhand_warrior_{gear.HAMMER}": gear.hammer(),
-    }
-    for kind, make in gear.ARMOUR.items():
-        meshes[f"{kind}_warrior_{gear.SUIT}"] = make()
-    out = {}
-    for serial, mesh in meshes.items():
-        if serial.startswith("mainhand_"):
-            side = not serial.endswith(gear.SWORD)
-            out[serial] = model_icon(diagonal(mesh, about_x=side), yaw=90 if side else 180, pitch=0)
-            continue
-        if serial.startswith("offhand_"):
-            out[serial] = model_icon(mesh, yaw=110, pitch=10)
-            continue
-        if serial.split("_")[0] in ("gloves", "boots", "epaulet"):
-            mesh = one_side(mesh)
-        out[serial] = model_icon(mesh)
-    potions = {"bottle_blood_0001": ("#ff6a5a", "#a01818", 0.8), "bottle_blood_0002": ("#ff4a6a", "#7a0a2a", 1.0)}
-    for serial, (light, dark, size) in potions.items():
-        body = (
-            f'<g transform="translate(32 34) scale({size}) translate(-32 -34)">'
-            '<rect x="26" y="8" width="12" height="8" rx="2" fill="#8a5a2e" stroke="#2a160a" stroke-width="2"/>'
-            '<path d="M27 16 H37 V22 Q52 28 50 42 Q48 58 32 58 Q16 58 14 42 Q12 28 27 22 Z" fill="url(#g)" '
-            'stroke="#2a160a" stroke-width="2.5"/><path d="M20 34 Q22 26 28 25" stroke="#fff" stroke-opacity="0.7" '
-            'stroke-width="3" fill="none" stroke-linecap="round"/></g>'
-        )
-        out[serial] = paint.svg(p.doc(64, 64, body, p.grad("g", light, dark)), ICON, ICON)
-    return out
-
-
 def bake(out):
     for kind, (name, _, _) in ELEMENTS.items():
         for level in range(1, 13):
@@ -171,5 +97,3 @@ def bake(out):
         image = paint.svg(emblem(ATTR_ICONS[glyph](color)), ICON, ICON)
         save(out, f"UI/Icons_hd/PassiveSkill/{name}", image)
         save(out, f"UI/Icons_hd/PassiveSkill/{name}_d", dimmed(image))
-    for serial, image in item_icons().items():
-        save(out, f"UI/Equip/{serial}", image)
