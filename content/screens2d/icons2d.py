@@ -1,6 +1,6 @@
 """The 64 x 64 icons of the 2D screens: rune stones under both folders the game reads them from, the
-small attribute and currency signs, the weapon skills, the passive skills (full and dimmed), and the
-items, rendered from their own models in a three-quarter view (potions are painted)."""
+small attribute and currency signs, the weapon skills and the passive skills (full and dimmed). The items'
+own icons are the ones every screen shows, made with the inventory screens."""
 
 from PIL import ImageEnhance
 
@@ -9,8 +9,6 @@ from kit import paint
 from . import pieces2d as p
 from .atlases2d import ATTR_ICONS
 from .runes2d import ELEMENTS, rune_svg
-
-USES = ["characters/hero"]
 
 ICON = 64
 
@@ -76,9 +74,6 @@ def save(out, path, image):
 def dimmed(image):
     grey = ImageEnhance.Color(image).enhance(0.1)
     return ImageEnhance.Brightness(grey).enhance(0.55)
-
-
-# Items rendered from their models.
 
 
 def bake(out):

@@ -2,17 +2,16 @@
 
 The six inventory screens answer to the same scene names as their 3D forms: each scene holds one
 object tagged "tagUI" with its screen, loaded on top of the village. The classic jungle is the jungle's
-own document with a hero carrying the 2D HUD."""
+own document, its hero carrying the 2D HUD."""
 
 import copy
 
-from kit.scene import CLEAR_SOLID_COLOR, component, hero_hud, obj, ref, scene, scene_path
+from kit.scene import CLEAR_SOLID_COLOR, component, hero_hud, obj, scene, scene_path
 from world.jungle01 import jungle01
 
 USES = ["world/jungle01", "world/jungle", "world/common", "world"]
 
 SHOP_TABLE = "Tables/ShopAtlas2D"
-HERO = "FBX/Character/Hero/MainCharacter_Torvan_pfb"
 
 SCREENS = {
     "Orvek_UI_Equip": ("Orvek_UI_Equip", {}),
@@ -38,42 +37,13 @@ def backdrop():
     )
 
 
-def hero(position):
-    """The warrior with the 2D HUD on his own object, his model, blob shadow and the scene's camera rig."""
-    return obj(
-        "Player",
-        component(
-            "Orvek_PlayerCom_Warrior",
-            characterObj=ref("heroModel"),
-            cameraParentObj=ref("cameraRig"),
-            shadowObject=ref("heroShadow"),
-        ),
-        *hero_hud(True),
-        children=[
-            obj("Model", component("Orvek_PlayerAnimationReceiver"), template=HERO, id="heroModel"),
-            obj("Shadow", id="heroShadow"),
-        ],
-        id="hero",
-        tag="tagCharacter",
-        layer="Player",
-        position=position,
-    )
-
-
 def classic_jungle():
+    """The jungle's own document; its hero carries the 2D HUD instead of making the 3D one."""
     doc = copy.deepcopy(jungle01.document())
-    objects = doc["objects"]
-    players = [o for o in objects if o.get("id") == "hero" or o.get("tag") == "tagCharacter"]
-    if players:
-        # The jungle has its own hero: he carries the 2D HUD instead of making the 3D one.
-        for p in players:
-            p.setdefault("components", []).extend(hero_hud(True))
-    else:
-        rig = next(o for o in objects if o["name"] == "CameraRig")
-        rig["id"] = "cameraRig"
-        rig["components"] = [component("Orvek_S_Camera", followToTrs=ref("hero"))]
-        spawn = next(o for o in objects if o["name"] == "PlayerSpawn")
-        objects.append(hero(spawn["position"]))
+    heroes = [o for o in doc["objects"] if any(c["type"] == "Orvek_PlayerCom_Warrior" for c in o.get("components", []))]
+    assert heroes, "the jungle has no hero to carry the HUD"
+    for hero in heroes:
+        hero["components"].extend(hero_hud(True))
     return doc
 
 

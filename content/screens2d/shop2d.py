@@ -1,67 +1,27 @@
 """The shop table as the 2D shops read it: one flat list of goods under "ArmorShop" and one under
-"ItemShop". The goods and their numbers come from the equipment atlas, the same source as the game's
-other item tables: each piece's first variant is offered, armour for gold and two pieces for the
-premium currency, potions in stacks."""
+"ItemShop". Both come from the game's shop table: the general goods as they are, and the armoury's
+columns one after the other, the armour first."""
 
 import xml.etree.ElementTree as ET
 
-from tables.atlases import EQUIPMENT
+from tables.shop_table import ARMOR_SHOP, ITEM_SHOP, STATS, text
 
 USES = ["tables"]
 
-ARMOUR = [
-    ("helmet_warrior_0000", -1),
-    ("plastron_warrior_0000", -1),
-    ("boots_warrior_0000", -1),
-    ("helmet_warrior_0001", -1),
-    ("epaulet_warrior_0001", -1),
-    ("plastron_warrior_0001", 12),
-    ("gloves_warrior_0001", -1),
-    ("boots_warrior_0001", -1),
-    ("offhand_warrior_0001", 8),
-    ("mainhand_warrior_0301", -1),
-    ("mainhand_warrior_0401", -1),
-]
-ITEMS = [
-    ("bottle_blood_0001", 1, -1),
-    ("bottle_blood_0001", 5, -1),
-    ("bottle_blood_0002", 1, -1),
-    ("bottle_blood_0002", 5, 3),
-]
-ATTRS = ("hp", "dp", "stg", "agi", "ntl", "fd", "id", "ld", "pd")
-
-
-def num(v):
-    return f"{v:g}"
-
-
-def armour_entry(root, serial, diamond):
-    v = EQUIPMENT[serial][0]
-    a = {
-        "serial": serial,
-        "stone": "",
-        "diamond": str(diamond),
-        "gold": str(v["gold"] * 4),
-        "name": v["name"],
-        "lv": str(v["lv"]),
-    }
-    for k in ATTRS:
-        a[k] = num(v.get(k, 0))
-    a["ap"] = " ".join(num(x) for x in v.get("ap", (0, 0)))
-    stone = v.get("stone", "")
-    a["stone"] = f"{stone}_M" if stone else ""
-    a["skill"] = v.get("skill", "")
-    ET.SubElement(root, "Goods", a)
+COLUMNS = ("Equip", "Offhand", "Mainhand_Sward", "Mainhand_Axe", "Mainhand_Hammer")
 
 
 def bake(out):
     root = ET.Element("ShopAtlas")
     armour = ET.SubElement(root, "ArmorShop")
-    for serial, diamond in ARMOUR:
-        armour_entry(armour, serial, diamond)
+    for column in COLUMNS:
+        for g in ARMOR_SHOP[column]:
+            a = {k: text(g[k]) for k in ("serial", "name", "lv", "gold", "diamond", "ap", "skill")}
+            a["stone"] = f"{g['stone']}_M" if g["stone"] else ""
+            a.update({k: text(g.get(k, 0)) for k in STATS})
+            ET.SubElement(armour, "Goods", a)
     items = ET.SubElement(root, "ItemShop")
-    for serial, number, diamond in ITEMS:
-        v = EQUIPMENT[serial][0]
+    for serial, number, name, lv, hp, gold, diamond in ITEM_SHOP:
         ET.SubElement(
             items,
             "Goods",
@@ -69,10 +29,10 @@ def bake(out):
                 "serial": serial,
                 "number": str(number),
                 "diamond": str(diamond),
-                "gold": str(v["gold"] * number),
-                "name": v["name"],
-                "lv": str(v["lv"]),
-                "hp": num(v.get("hp", 0)),
+                "gold": str(gold),
+                "name": name,
+                "lv": str(lv),
+                "hp": text(hp),
             },
         )
     ET.indent(root)

@@ -27,6 +27,9 @@ namespace s2d {
 std::shared_ptr<UIImage> IconOf(const GameItemsNode& item);
 std::shared_ptr<UIImage> RuneOf(const GameItemsNode& item);
 std::shared_ptr<UIText> CountOf(const GameItemsNode& item);
+/// Shows the whole of an item icon's picture at the cell size the screens lay out (32 design pixels), whatever
+/// the size the picture was painted at.
+void FitIcon(UIImage& icon);
 /// Makes the rune icon again when the item has a rune kind 0 to 3 and its icon is missing or shows another rune
 /// (a rune set on the 3D screens leaves the old one behind).
 void RebuildRuneIcon(GameItemsNode& item);

@@ -24,6 +24,15 @@ std::shared_ptr<UIText> CountOf(const GameItemsNode& item) {
     return std::dynamic_pointer_cast<UIText>(LegacyItemIcon::Of(item.itemNumberText2D));
 }
 
+void FitIcon(UIImage& icon) {
+    const auto& material = icon.m_Sprite[0]->Material();
+    if (!material) return;
+    const glm::vec2 picture = MainTextureSize(material.get());
+    const float cell = 32 * Size();
+    icon.SetTexture(UIRect{0, 0, picture.x, picture.y});
+    icon.SetTextureSize({cell, cell});
+}
+
 void RebuildRuneIcon(GameItemsNode& item) {
     if (item.stoneIndex < 0 || item.stoneIndex > 3) return;
     for (const ItemIconRequest& request : ItemIcons::RequestsFor(item)) {
@@ -47,6 +56,7 @@ void Orvek_UI_Common::PlaceItem(GameItemsNode& item, const UIRect& cell, bool ru
                                 const std::function<void(std::shared_ptr<UIControl>)>& add) {
     item.currentCenter = cell.center();
     if (auto icon = s2d::IconOf(item)) {
+        s2d::FitIcon(*icon);
         icon->SetScale(1);
         icon->SetRect(cell);
         add(icon);

@@ -33,9 +33,12 @@ void Orvek_UI_Common::SetIllumination(const GameItemsNode* node) {
         uiImageItemIllumination[i]->SetTexture(stone(name), s2d::R(0, 0, 16, 16));
     };
     auto enableDetail = [&](const std::shared_ptr<engine::Material>& mat) {
-        const UIRect r = s2d::R(0, 0, 32, 32);
-        uiIlluminationDetailBtn->SetTexture(UIButtonBase::State::Normal, mat, r, {r.width * 1.25f, r.height * 1.25f});
-        uiIlluminationDetailBtn->SetTexture(UIButtonBase::State::Pressed, mat, r, {r.width * 1.25f, r.height * 1.25f});
+        // The whole picture, a little inside the frame around the button.
+        const glm::vec2 picture = MainTextureSize(mat.get());
+        const UIRect r{0, 0, picture.x, picture.y};
+        const glm::vec2 size = glm::vec2(32 * s2d::Size());
+        uiIlluminationDetailBtn->SetTexture(UIButtonBase::State::Normal, mat, r, size);
+        uiIlluminationDetailBtn->SetTexture(UIButtonBase::State::Pressed, mat, r, size * 0.92f);
         uiIlluminationDetailBtn->SetEnable(true);
         uiIlluminationDetailBtnFrame->SetVisible(true);
     };

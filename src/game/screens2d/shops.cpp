@@ -122,6 +122,7 @@ bool Orvek_UI_Shop::GetItemFromShop(glm::vec2 point) {
     copy.currentIndex = k;
     auto icon = s2d::IconOf(copy);
     if (icon) {
+        s2d::FitIcon(*icon);
         icon->SetScale(1.3f);
         const float w = s2d::IconOf(*it->second) ? s2d::IconOf(*it->second)->Rect().width : 44 * s2d::Size();
         icon->SetRect({point.x - w / 2, point.y - w / 2, w, w});
@@ -315,6 +316,7 @@ void Orvek_UI_Shop_Armor::InitArea() {
         const UIRect r = uiArmorShopIconFrameRects[static_cast<size_t>(k)];
         item->currentCenter = r.center();
         if (auto icon = s2d::IconOf(*item)) {
+            s2d::FitIcon(*icon);
             icon->SetScale(1);
             icon->SetRect(r);
             uiSubManagerShop->Add(icon);

@@ -78,6 +78,7 @@ TEST(JourneySave, DISABLED_WritesTheClassicProfile) {
     P::packageItemList[2]->bloodHP = 500;
     P::ResetAbility();
     P::hp = P::_HP + P::HP;
+    P::mp = P::_MP + P::MP;
     for (const char* section : {"Tutor", "PlayerBase", "Equip", "Package", "Storage", "PassiveSkill", "KnownEnemy"})
         EXPECT_TRUE(Orvek_GameData::SavePlayerData(section)) << section;
 }
