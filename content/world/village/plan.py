@@ -43,7 +43,7 @@ PORT = (0.0, 15.6)  # the boarding place at the jetty's end: the way to the worl
 
 # Where the villagers and props stand (x, z, yaw in degrees; yaw 0 faces +z, toward the camera).
 ARMOR_NPC = (-6.0, -8.4, 0.0)  # Natalie the blacksmith, before her forge
-ITEM_NPC = (6.0, -8.4, 0.0)  # Harry the potion seller, behind his counter
+ITEM_NPC = (6.0, -9.8, 0.0)  # Harry the potion seller, behind his counter
 ENCHANT_NPC = (-11.6, -7.8, 45.0)  # the enchanter, at his tent's door
 QUEST_NPC = (11.2, -1.5, -90.0)  # the old sage on his bench, looking over the square
 BILLBOARD = (2.6, -3.8, 0.0)  # the notice board of the monsters met

@@ -13,9 +13,10 @@ from kit.gltf import Model
 from kit.mesh import Mesh, merge, quad
 from kit.palette import rgb, shift
 from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene, template
+from story.tutorial import guides
 from world.jungle import plants
 
-from . import plan, props
+from . import fixtures, plan, props, villagers
 
 FOLDER = "FBX/World/Village"
 SCENERY = FOLDER + "/Village_Scenery"
@@ -50,8 +51,9 @@ def ground_colour(c, normal):
     inside = bool(plan.inside(x, z))
     earth = np.array(rgb(EARTH[0])) * (1 - f) + np.array(rgb(EARTH[1])) * f
     if inside:
-        # The square's middle is trodden bare; grass creeps back in toward the edges.
-        w = np.clip((d_edge - 1.5) / 3.0, 0, 1) * np.clip(1 - (np.hypot(x * 0.8, z + 2) - 6) / 5, 0, 1)
+        # Round the well the square is trodden bare; grass creeps back in toward the edges.
+        w = np.clip(1 - (np.hypot((x - plan.WELL[0]) * 0.75, z - plan.WELL[1]) - 3.2) / 2.0, 0, 1)
+        w *= np.clip((d_edge - 1.5) / 3.0, 0, 1)
         col = grass * (1 - w) + earth * w
     else:
         col = grass * 0.75 + np.array(rgb(GRASS_DARK)) * 0.25
@@ -86,7 +88,7 @@ def grid(x0, x1, z0, z1, cell, keep=None, colour=True, seed=3):
                     n = -n
                 tris.append(tri)
                 if colour:
-                    col = ground_colour(np.mean(tri, axis=0), n / np.linalg.norm(n)) * rng.uniform(0.95, 1.05)
+                    col = ground_colour(np.mean(tri, axis=0), n / np.linalg.norm(n)) * rng.uniform(0.97, 1.03)
                     cols.append([col] * 3)
     return Mesh(np.array(tris), np.array(cols) if colour else None, [()] * len(tris))
 
@@ -172,7 +174,7 @@ def trees(d):
 
 def floor_dressing(d):
     rng = d.rng
-    kinds = [(plants.tuft, 520, 0.4), (plants.flower, 240, 0.5), (plants.stone, 70, 0.0), (plants.mushroom, 30, 0.6)]
+    kinds = [(plants.tuft, 900, 0.4), (plants.flower, 360, 0.5), (plants.stone, 60, 0.0), (plants.mushroom, 30, 0.6)]
     for make, count, margin in kinds:
         placed, clump = 0, None
         while placed < count:
@@ -185,8 +187,8 @@ def floor_dressing(d):
                 continue
             if plan.path_distance(x, z) < 0.9 + margin:
                 continue
-            if bool(plan.inside(x, z)) and np.hypot(x * 0.8, z + 2) < 8 and make is not plants.stone:
-                continue  # the square's middle is bare earth
+            if np.hypot((x - plan.WELL[0]) * 0.75, z - plan.WELL[1]) < 4.5 and make is not plants.stone:
+                continue  # the square round the well is bare earth
             if any(np.hypot(x - sx, z - sz) < 1.3 for sx, sz, _ in d.shadows):
                 continue
             d.put(d.variant(make, int(rng.integers(6)), **SMALL), x, z, rng.uniform(0.8, 1.3))
@@ -261,9 +263,45 @@ def bake(out):
         Model("HeroShadow").add("HeroShadow", shadow_face, False, "Materials/Effects/BlobShadow_M", uvs),
     )
     out.json(HERO + ".json", hero())
+    out.text(SLOT_TABLE + ".xml", slot_table())
     for name in ("Orvek_Scene_Village", "Orvek_Tutor_Village"):
         out.json(f"scenes/{name}.json", document(name))
     out.note(f"village: ground {len(ground)}, dressing {sum(len(p) for p in d.parts)}, walkable {len(walk)} triangles")
+
+
+# The slot machine's prizes, commonest first: the weight of each and what it pays. The weights add up to 1.
+PRIZES = [
+    (0.30, [("gold", dict(min=20, max=40))]),
+    (0.22, [("gold", dict(min=10, max=20)), ("equip", dict(name="bottle_blood_0001", prob=1))]),
+    (0.16, [("gold", dict(min=60, max=100))]),
+    (0.12, [("gold", dict(min=20, max=20)), ("coin_slot", dict(name="coin_slot_0001", number=1))]),
+    (
+        0.08,
+        [
+            ("gold", dict(min=30, max=50)),
+            ("equip", dict(name="helmet_warrior_0001", prob=0.5)),
+            ("equip", dict(name="gloves_warrior_0001", prob=0.5)),
+        ],
+    ),
+    (0.06, [("gold", dict(min=100, max=150)), ("equip", dict(name="bottle_blood_0002", prob=1))]),
+    (0.04, [("equip", dict(name="mainhand_warrior_0401", prob=1))]),
+    (0.02, [("gold", dict(min=500, max=800)), ("equip", dict(name="plastron_warrior_0001", prob=1))]),
+]
+
+
+def slot_table():
+    import xml.etree.ElementTree as ET
+
+    root = ET.Element("SlotMachine")
+    ET.SubElement(root, "probability", {f"prob{n + 1}": f"{w:g}" for n, (w, _) in enumerate(PRIZES)})
+    for n, (_, drops) in enumerate(PRIZES):
+        node = ET.SubElement(root, f"Drop{n + 1}")
+        for element, attributes in drops:
+            ET.SubElement(
+                node, element, {k: f"{v:g}" if isinstance(v, float) else str(v) for k, v in attributes.items()}
+            )
+    ET.indent(root, space="  ")
+    return '<?xml version="1.0" encoding="utf-8"?>\n' + ET.tostring(root, encoding="unicode") + "\n"
 
 
 def hero():
@@ -302,10 +340,193 @@ def box_wall(name, x, z, length, yaw, depth=plan.WALL_DEPTH, height=6.0, y=0.0):
     return obj(name, collider, layer="Wall", position=(x, y, z), rotation=(0, yaw, 0))
 
 
+SLOT_TABLE = "Tables/SlotMachine"
+VILLAGER = villagers.FOLDER + "Villager_"
+
+
+def wall_box(size=(1.2, 2.0, 1.2)):
+    """A wall the size of a villager's probe box, so the hero stops in front of it, still in reach."""
+    return obj("Block", component("BoxCollider", center=[0.0, size[1] / 2 - 0.5, 0.0], size=list(size)), layer="Wall")
+
+
+def npc_probe(size=(1.2, 2.0, 1.2), ahead=0.0):
+    """The box the hero's probe meets: it reaches half a metre below the ground, as the probe runs at his feet,
+    and `ahead` metres out in front where a counter stands between the villager and the hero."""
+    return component("BoxCollider", center=[0.0, size[1] / 2 - 0.5, ahead], size=list(size))
+
+
+def talker(name, kind, villager, at, bubble_id, story=False, counter=False):
+    """A shopkeeper or the sage: the probe box on the holder, the talker on the villager's model. In the
+    tutorial village the villagers only speak in the story, and carry no talker."""
+    x, z, yaw = at
+    y = plan.y_at(x, z)
+    # The model's front is its file's +z, which the loader turns to -z: it hangs half turned under the talker.
+    model = obj("Model", template=VILLAGER + villager, rotation=(0, 180, 0))
+    talk = [] if story else [component(kind, dialogBoxObj=ref(bubble_id))]
+    speaker = obj(villager, *talk, id=f"{villager.lower()}", children=[model])
+    # The story's speech bubbles hang on "Speech", turned to the camera whatever way the villager stands.
+    speech = obj("Speech", rotation=(0, 180 - yaw, 0))
+    return obj(
+        name,
+        npc_probe((1.6, 2.0, 2.4), 0.55) if counter else npc_probe(),
+        layer="NPC",
+        position=(x, y, z),
+        rotation=(0, yaw, 0),
+        children=[speaker, wall_box(), speech],
+    )
+
+
+def slot_machine(story=False):
+    x, z, yaw = plan.SLOT_MACHINE
+    reels = [
+        obj(f"Reel{k}", id=f"reel{k}", template=fixtures.REEL, position=(-0.37 + 0.37 * k, 1.28, 0.45))
+        for k in range(3)
+    ]
+    handle = obj(
+        "Handle",
+        component("Animation", clips=[fixtures.HANDLE_CLIP], playAutomatically=False),
+        id="slot_handle",
+        template=fixtures.HANDLE,
+        position=(0.8, 1.15, 0),
+    )
+    play = component(
+        "Orvek_NPC_SlotMachine",
+        dialogBoxObj=ref("bubble_slot"),
+        slotXml=SLOT_TABLE,
+        xmlEquip="Tables/EquipmentAtlas",
+        playerObj=ref("hero"),
+        slotHandle=ref("slot_handle"),
+        slotScreenMaterialObjs=[ref(f"reel{k}") for k in range(3)],
+    )
+    machine = obj(
+        "SlotMachine",
+        *([] if story else [play]),
+        component("Animation", clips=[fixtures.SHAKE_CLIP], playAutomatically=False),
+        id="slot",
+        template=fixtures.MACHINE,
+        children=[handle, *reels],
+    )
+    return obj(
+        "SM_SlotMachine_pfb",
+        npc_probe((1.6, 2.2, 1.0)),
+        layer="NPC",
+        position=(x, plan.y_at(x, z), z),
+        rotation=(0, yaw, 0),
+        children=[machine, wall_box((1.6, 2.2, 1.0))],
+    )
+
+
+def storage_box():
+    x, z, yaw = plan.STORAGE_BOX
+    return obj(
+        "StorageBox_pfb",
+        npc_probe((1.4, 1.2, 0.9)),
+        component("Orvek_NPC_StorageBox"),
+        component("Animation", clips=[fixtures.OPEN_CLIP], playAutomatically=False),
+        layer="NPC",
+        position=(x, plan.y_at(x, z), z),
+        rotation=(0, yaw, 0),
+        children=[
+            obj("Body", template=fixtures.CHEST),
+            obj("Lid", template=fixtures.LID, position=(0, 0.72, -0.41)),
+            wall_box((1.4, 1.2, 0.9)),
+        ],
+    )
+
+
+def billboard():
+    x, z, yaw = plan.BILLBOARD
+    return obj(
+        "Billboard_pfb",
+        npc_probe((2.4, 2.4, 0.6)),
+        component("Orvek_NPC_Billboard"),
+        layer="NPC",
+        position=(x, plan.y_at(x, z), z),
+        rotation=(0, yaw, 0),
+        children=[obj("Board", template=fixtures.BOARD), wall_box((2.4, 2.4, 0.6))],
+    )
+
+
+def reward_dialog():
+    """The one-time reward message after the tutorial, over the village; its lines are written by the game."""
+    lines = [
+        obj("DIALOG_FirstContent", position=(0, 0.1, -0.62), layer="UI2"),
+        obj("DIALOG_SecondContent", position=(0, 0.1, -0.12), layer="UI2"),
+    ]
+    return obj("MINIMAP_DIALOG_CONFIRM_OK", template="FBX/Map/PFB/MINIMAP_DIALOG_CONFIRM_OK", children=lines)
+
+
+def people(story):
+    """Villagers, props and the bubbles that hang over them, each bubble on a holder that never turns."""
+    spots = {
+        "bubble_armor": plan.ARMOR_NPC,
+        "bubble_item": plan.ITEM_NPC,
+        "bubble_enchant": plan.ENCHANT_NPC,
+        "bubble_quest": plan.QUEST_NPC,
+        "bubble_slot": plan.SLOT_MACHINE,
+    }
+    bubbles = [
+        fixtures.bubble(k, (x, plan.y_at(x, z), z), 3.3 if k == "bubble_slot" else 3.1)
+        for k, (x, z, _) in spots.items()
+    ]
+    return [
+        talker("Shop_Armor_pfb", "Orvek_NPC_ArmorShop", "Natalie", plan.ARMOR_NPC, "bubble_armor", story),
+        talker("Shop_Item_pfb", "Orvek_NPC_ItemShop", "Harry", plan.ITEM_NPC, "bubble_item", story, counter=True),
+        {
+            **talker("Shop_Enchant_pfb", "Orvek_NPC_EnchantShop", "Enchanter", plan.ENCHANT_NPC, "bubble_enchant"),
+            "id": "enchanter_npc",
+        },
+        talker("NPC_Quest_pfb", "Orvek_NPC_Quest", "Sage", plan.QUEST_NPC, "bubble_quest", story),
+        slot_machine(story),
+        storage_box(),
+        billboard(),
+        obj("Bubbles", children=bubbles),
+    ]
+
+
+def boats():
+    px, pz = plan.PORT
+    return [
+        obj(
+            "Boat_Rowing",
+            id="boat0",
+            template=fixtures.ROWING,
+            position=(px + 2.0, plan.WATER_Y + 0.05, pz - 0.6),
+            rotation=(0, 8, 0),
+        ),
+        obj(
+            "Boat_Sail",
+            id="boat1",
+            template=fixtures.SAILING,
+            position=(px + 2.9, plan.WATER_Y + 0.1, pz - 0.2),
+            rotation=(0, -4, 0),
+        ),
+    ]
+
+
+def tutorial_controller():
+    return obj(
+        "VillageMain",
+        component(
+            "Orvek_Village_Main",
+            shopItemNPC=ref("harry"),
+            shopArmorNPC=ref("natalie"),
+            shopEnchantNPC=ref("enchanter"),
+            slotMachine=ref("slot"),
+            port=ref("port"),
+            tutorArrow=ref("guide", "Orvek_TutorArrow"),
+        ),
+    )
+
+
 def document(name):
+    tutorial = name == "Orvek_Tutor_Village"
     walls = [box_wall(f"Wall_{i + 1:02d}", *w) for i, w in enumerate(plan.walls())]
     wx, wz = plan.WELL
     walls.append(box_wall("Wall_Well", wx, wz, 2.2, 20, depth=2.2))
+    walls.append(box_wall("Wall_Stall", plan.STALL[0], plan.STALL[1] + 0.9, 3.2, 0, depth=0.9))
+    walls.append(box_wall("Wall_Forge", plan.FORGE[0], plan.FORGE[1] - 0.2, 4.6, 0, depth=2.4))
+    walls.append(box_wall("Wall_Tent", plan.TENT[0], plan.TENT[1], 3.2, 45, depth=3.2))
     sun = obj(
         "Sun",
         component("Light", type=LIGHT_DIRECTIONAL, color=[1.0, 0.9, 0.7, 1], intensity=1.15),
@@ -314,13 +535,31 @@ def document(name):
     )
     px, pz = plan.PORT
     fish = [obj(f"Fish{k}", component("Orvek_Flavor_Fish"), template=FISH) for k in range(4)]
+    ambience = obj(
+        "Ambience",
+        component("AudioSource", clip=fixtures.AMBIENCE, volume=0.5, loop=True, playOnAwake=True),
+        id="ambience",
+    )
+    village = obj(
+        "Village",
+        component(
+            "Orvek_Scene_Village",
+            environmentAudios=[ref("ambience")],
+            boatObjs=[ref("boat0"), ref("boat1")],
+            enchanter=ref("enchanter_npc"),
+        ),
+    )
     objects = [
         sun,
+        village,
+        ambience,
         obj("Village_Scenery", template=SCENERY),
         obj("Village_Water", template=FOLDER + "/Village_Water"),
         obj("Ground", component("MeshCollider", mesh=COLLIDER), layer="Ground"),
         obj("Walls", children=walls),
         obj("Fishes", children=fish),
+        *boats(),
+        *people(tutorial),
         obj(
             "port1",
             component("BoxCollider", center=[0.0, 1.0, 0.0], size=[2.4, 3.0, 0.8]),
@@ -343,5 +582,8 @@ def document(name):
             position=plan.SPAWN,
             rotation=(0, 0, 0),
         ),
+        reward_dialog(),
     ]
+    if tutorial:
+        objects += [tutorial_controller(), guides.guide_arrow(ref("hero"))]
     return scene(name, objects, ambient=(0.5, 0.52, 0.56), fog=FOG, fog_start=22, fog_end=50, clear=(*FOG, 1))

@@ -104,7 +104,11 @@ void Orvek_PlayerComInVillage::PlayerAttack(int attackIndex) {
             world->LoadLevel("Orvek_UI_Shop_Enchant", true, false);
         }
     } else {
+        // Stopped before the kick starts: stopping after it would fade the kick out and drop its contact event.
+        if (Hud()) Hud()->ResetWheel();
+        StartContinousMove({0, 0});
         switchPlayerStatus(1, S::Attack, true);
+        return;
     }
     if (Hud()) Hud()->ResetWheel();
     StartContinousMove({0, 0});

@@ -77,7 +77,7 @@ void VillageNpc::ShowBubble(const std::string& line1, const std::string& line2) 
 }
 
 void VillageNpc::CrossFade(const std::string& clip) {
-    if (auto* clips = Object().GetComponent<engine::Animation>()) clips->CrossFade(clip);
+    if (auto* clips = Object().GetComponentInChildren<engine::Animation>()) clips->CrossFade(clip);
 }
 
 void VillageTalker::Describe(engine::Schema& s) {
@@ -88,7 +88,7 @@ void VillageTalker::Describe(engine::Schema& s) {
 void VillageTalker::OnStart() {
     preStart();
     NPCCurrentDirection = Object().Forward();
-    if (auto* clips = Object().GetComponent<engine::Animation>())
+    if (auto* clips = Object().GetComponentInChildren<engine::Animation>())
         if (auto* talk = clips->Find("Talk01")) talk->layer = 1;
 }
 

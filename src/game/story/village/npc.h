@@ -4,8 +4,9 @@
 // chest that opens the storage screen when kicked. The village hero probes ahead every frame, calls BeActived on
 // the villager it faces and BeKicked when its kick lands (hero/controller/village.h).
 //
-// A villager's component sits on its model; the collider the hero probes sits on that object or its parent, and
-// the name of the collider's object is the name the hero acts on ("Shop_Armor_pfb", "StorageBox_pfb" ...).
+// A villager's component sits on the object that turns (its model, or a holder of it whose clips lie below); the
+// collider the hero probes sits on that object or its parent, and the name of the collider's object is the name
+// the hero acts on ("Shop_Armor_pfb", "StorageBox_pfb" ...).
 
 #include <string>
 #include <string_view>

@@ -199,12 +199,11 @@ engine::Material* Orvek_NPC_SlotMachine::ReelMaterial(int reel) const {
     return renderer ? renderer->GetMaterial() : nullptr;
 }
 
-float Orvek_NPC_SlotMachine::ReelOffset(int reel) const {
-    engine::Material* m = ReelMaterial(reel);
-    return m ? m->textureOffset.y : 0;
-}
+float Orvek_NPC_SlotMachine::ReelOffset(int reel) const { return rockOffset[static_cast<size_t>(reel)]; }
 
 void Orvek_NPC_SlotMachine::SetReelOffset(int reel, float offset) {
+    // Kept here as well, so that a machine whose screen is missing still comes to rest.
+    rockOffset[static_cast<size_t>(reel)] = offset;
     if (engine::Material* m = ReelMaterial(reel)) m->textureOffset.y = offset;
 }
 

@@ -32,6 +32,7 @@ public:
     std::array<float, slot::kReels> rockAcc{};     // texture units a second squared
     std::array<float, slot::kReels> rockAim{};     // the final offset
     std::array<int, slot::kReels> rockStatus{};    // 0 idle, 1 spinning, 2 settling
+    std::array<float, slot::kReels> rockOffset{};  // each reel's vertical texture offset, shown on its material
     std::array<float, slot::kSymbols> dropProb{};  // the prize weights, as running sums after start
     std::array<OrvekDropList, slot::kSymbols> dropAtlas;
 
