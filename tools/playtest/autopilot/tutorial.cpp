@@ -1,8 +1,9 @@
-// "play tutorial [skip] [until merchant|sword]": from wherever the game stands, the title included, plays the first
-// run through the picture story and the tutorial level (or skips it) into the village, or until the merchant has
-// begun to speak or the tip that follows his sword shows. "keep-save DIR" copies the saves as they
-// stand, so that a later script can start from them. Both read the scene to decide and act only by touches.
+// "play tutorial [skip] [until merchant|sword|blocker|kill|skill|wares|farewell]": from wherever the game stands, the
+// title included, plays the first run through the picture story and the tutorial level (or skips it) into the village,
+// or until the merchant has begun to speak or the tip that follows his sword shows. "keep-save DIR" copies the saves as
+// they stand, so that a later script can start from them. Both read the scene to decide and act only by touches.
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "game/core/save/game_data.h"
 #include "game/core/system/orvek_sys.h"
 #include "game/monsters/controller/enemy_controller.h"
+#include "game/story/tutorial/entry.h"
 #include "game/story/tutorial/triggers.h"
 #include "game/story/tutorial/ui_tutor.h"
 
@@ -174,17 +176,27 @@ const std::string* ShownTip() {
     return tips.IsPlaying() && tips.Index() > 0 ? &tips.Datas()[tips.Index() - 1].strText : nullptr;
 }
 
-bool Reached(const std::string& until) {
-    if (until == "merchant") return Orvek_PortBlock::m_eState == Orvek_PortBlock::STATE_EQUIP;
+// Where "until" stops: the merchant has begun to speak; the inventory tip shows; the blocker has let the hero
+// by; the first goblin has fallen; the skill-point tip shows; the merchant goes to look at his wares; he starts
+// his farewell.
+const std::vector<std::string> kStops{"merchant", "sword", "blocker", "kill", "skill", "wares", "farewell"};
+
+bool Reached(engine::World& w, const std::string& until) {
     const std::string* tip = ShownTip();
-    return until == "sword" && tip && tip->find("inventory") != std::string::npos;
+    if (until == "merchant") return Orvek_PortBlock::m_eState == Orvek_PortBlock::STATE_EQUIP;
+    if (until == "sword") return tip && tip->find("inventory") != std::string::npos;
+    if (until == "blocker") return Orvek_PortBlock::m_eState == Orvek_PortBlock::STATE_EQUIP && !Shown(w, "PortBlock");
+    if (until == "kill") return Orvek_Enemy_Death::nCount >= 1;
+    if (until == "skill") return tip && tip->find("skill point") != std::string::npos;
+    if (until == "wares") return Orvek_Entry::m_bMainChaMoviePlayed;
+    return until == "farewell" && Orvek_Entry::m_bEnd;
 }
 
 Result PlayTutorial(Session& s, bool skip, const std::string& until) {
     for (double t = 0; t < kDeadline; t += kBeat) {
         engine::World& w = s.World();
         const std::string scene = w.CurrentSceneName();
-        if (!until.empty() && scene == "Orvek_Tutor_Operation" && Reached(until)) return Ok();
+        if (!until.empty() && scene == "Orvek_Tutor_Operation" && Reached(w, until)) return Ok();
         if (scene == "Orvek_Tutor_Village" || scene == "Orvek_Scene_Village") return Ok();
         if (w.IsSceneLoaded("Orvek_UI_Loading")) {
             s.RunFor(kBeat);
@@ -203,20 +215,22 @@ Result PlayTutorial(Session& s, bool skip, const std::string& until) {
     return Fail("play tutorial did not reach the village within " + std::to_string(static_cast<int>(kDeadline)) + " s");
 }
 
-const playtest::CommandRegistrar play{
-    "play tutorial", "play tutorial [skip] [until merchant|sword]",
-    [](Session& s, const std::vector<std::string>& args) -> Result {
-        std::vector<std::string> rest = args;
-        const bool skip = !rest.empty() && rest[0] == "skip";
-        if (skip) rest.erase(rest.begin());
-        std::string until;
-        if (rest.size() == 2 && rest[0] == "until" && (rest[1] == "merchant" || rest[1] == "sword")) {
-            until = rest[1];
-            rest.clear();
-        }
-        if (!rest.empty()) return Fail("usage: play tutorial [skip] [until merchant|sword]");
-        return PlayTutorial(s, skip, until);
-    }};
+const playtest::CommandRegistrar play{"play tutorial",
+                                      "play tutorial [skip] [until merchant|sword|blocker|kill|skill|wares|farewell]",
+                                      [](Session& s, const std::vector<std::string>& args) -> Result {
+                                          std::vector<std::string> rest = args;
+                                          const bool skip = !rest.empty() && rest[0] == "skip";
+                                          if (skip) rest.erase(rest.begin());
+                                          std::string until;
+                                          if (rest.size() == 2 && rest[0] == "until" &&
+                                              std::find(kStops.begin(), kStops.end(), rest[1]) != kStops.end()) {
+                                              until = rest[1];
+                                              rest.clear();
+                                          }
+                                          if (!rest.empty())
+                                              return Fail("usage: " + playtest::UsageOf("play tutorial"));
+                                          return PlayTutorial(s, skip, until);
+                                      }};
 
 const playtest::CommandRegistrar keepSave{
     "keep-save", "keep-save DIR", [](Session&, const std::vector<std::string>& args) -> Result {
