@@ -9,6 +9,7 @@ ATLAS = FOLDER + "Skip_Atlas_hd.png"
 MESH_MATERIAL = FOLDER + "Skip_M"
 CELLS = {"skip_up": (0, 0, 128, 56), "skip_down": (0, 64, 128, 56)}  # in the 256-pixel atlas
 ATLAS_SIZE = 256
+UI_LAYER = 12  # the mesh toolkit's layer, drawn by its own camera
 
 
 def atlas():
@@ -46,6 +47,7 @@ def skip_button():
             name,
             component("RUIMeshSprite", frameName=frame, material=MESH_MATERIAL),
             id=f"skip_{name}",
+            layer=UI_LAYER,
             position=(0, 0, 2),
             active=active,
         )
@@ -54,6 +56,7 @@ def skip_button():
         "Skip",
         component("RUIButtonClick", size=[64, 28], frameNormal=ref("skip_up"), framePressed=ref("skip_down")),
         id="skip",
+        layer=UI_LAYER,
         position=(200, 130, 0),  # the top right, clear of the captions
         children=[face("up", "skip_up"), face("down", "skip_down", active=False)],
     )
@@ -65,7 +68,7 @@ def skip_button():
     control = obj("RUIControl", component("RUIControlManager"), children=[container])
     root = obj(
         "PaperMovieRUI",
-        component("RUI", landscape=True, layer=12, depth=3),
+        component("RUI", landscape=True, layer=UI_LAYER, depth=3),
         children=[obj("RUICamera"), control],
         position=(5000.4, 0, 0),
     )

@@ -113,20 +113,25 @@ def edges(d):
     rng = d.rng
     for z in np.arange(plan.SOUTH - 6, plan.NORTH + 2, 2.2):
         for side, edge in ((-1, plan.WEST), (1, plan.EAST)):
-            for depth in (1.8, 4.5, 7.5):
+            for depth in (1.8, 4.8):
                 x = edge + side * (depth + rng.uniform(-0.6, 0.6))
                 d.put(
                     d.variant(_tree, int(rng.integers(5)), **TALL), x, z + rng.uniform(-0.8, 0.8), rng.uniform(1, 1.35)
                 )
             d.put(d.variant(plants.bush, int(rng.integers(4)), **SMALL), edge + side * 0.6, z, rng.uniform(1.1, 1.6))
     for x in np.arange(plan.WEST - 6, plan.EAST + 6, 2.2):
-        for edge, side in ((plan.SOUTH, -1), (plan.NORTH, 1)):
-            for depth in (1.8, 4.5, 7.5, 11.0):
+        # The camera stands north of the hero, so the north edge keeps its trees beyond the camera's reach and
+        # only bushes and ferns between.
+        for edge, side, depths in ((plan.SOUTH, -1, (1.8, 4.5, 8.0)), (plan.NORTH, 1, (9.5, 12.5))):
+            for depth in depths:
                 z = edge + side * (depth + rng.uniform(-0.6, 0.6))
-                d.put(
-                    d.variant(_tree, int(rng.integers(5)), **TALL), x + rng.uniform(-0.8, 0.8), z, rng.uniform(1, 1.4)
-                )
+                tree = d.variant(_tree, int(rng.integers(5)), **TALL)
+                d.put(tree, x + rng.uniform(-0.8, 0.8), z, rng.uniform(1, 1.4))
             d.put(d.variant(plants.bush, int(rng.integers(4)), **SMALL), x, edge + side * 0.6, rng.uniform(1.1, 1.6))
+        for depth in (2.5, 4.5, 6.5):
+            make = plants.fern if rng.uniform() < 0.5 else plants.bush
+            z = plan.NORTH + depth + rng.uniform(-0.7, 0.7)
+            d.put(d.variant(make, int(rng.integers(4)), **SMALL), x + rng.uniform(-1, 1), z, rng.uniform(0.9, 1.3))
     for x, z in ((plan.WEST, plan.SOUTH), (plan.EAST, plan.SOUTH)):
         d.put(d.variant(jungle.cliff, int(rng.integers(4)), **TALL), x, z, 1.0)
     for x in np.arange(plan.WEST + 0.5, plan.EAST, 1.3):
@@ -142,8 +147,8 @@ def floor(d):
     rng = d.rng
     keep_clear = [plan.MERCHANT, plan.CHEST, *plan.GOBLINS, plan.SPAWN]
     for make, count in (
-        (plants.tuft, 520),
-        (plants.flower, 170),
+        (plants.tuft, 320),
+        (plants.flower, 120),
         (plants.stone, 70),
         (plants.mushroom, 60),
         (plants.fern, 50),

@@ -1,13 +1,16 @@
-// "play tutorial [skip]": from wherever the game stands, the title included, plays the first run through the
-// picture story and the tutorial level (or skips it) into the village. "keep-save DIR" copies the saves as they
-// stand, so that a later script can start from them. Both read the scene to decide and act only by touches.
+// "play tutorial [skip] [until merchant|sword|blocker|kill|skill|wares|farewell]": from wherever the game stands, the
+// title included, plays the first run through the picture story and the tutorial level (or skips it) into the village,
+// or until the merchant has begun to speak or the tip that follows his sword shows. "keep-save DIR" copies the saves as
+// they stand, so that a later script can start from them. Both read the scene to decide and act only by touches.
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "api/playtest_api.h"
 #include "engine/assets/data_folder.h"
+#include "engine/assets/log.h"
 #include "engine/input/touch_feed.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -15,6 +18,7 @@
 #include "game/core/save/game_data.h"
 #include "game/core/system/orvek_sys.h"
 #include "game/monsters/controller/enemy_controller.h"
+#include "game/story/tutorial/entry.h"
 #include "game/story/tutorial/triggers.h"
 #include "game/story/tutorial/ui_tutor.h"
 
@@ -25,7 +29,7 @@ using playtest::Ok;
 using playtest::Result;
 using playtest::Session;
 
-constexpr double kDeadline = 600;  // seconds of play before the autopilot gives up
+constexpr double kDeadline = 400;  // seconds of play before the autopilot gives up
 constexpr double kBeat = 0.2;      // seconds between two looks at the scene
 constexpr int kWheelFinger = 7;
 
@@ -84,12 +88,20 @@ void Approach(Session& s, glm::vec3 hero, glm::vec3 target, float reach) {
         s.RunFor(kBeat);
 }
 
+/// Notes in the log what the autopilot is after, whenever that changes, for whoever reads a failed run.
+void Goal(const char* goal) {
+    static const char* last = nullptr;
+    if (goal != last) engine::log::Info("play tutorial: {}", goal);
+    last = goal;
+}
+
 /// One decision in the tutorial level; false once it knows no way on.
 Result TutorialLevelBeat(Session& s, bool skip) {
     engine::World& w = s.World();
     if (TapShown(s, skip ? "DIALOG_Yes" : "DIALOG_No")) return Ok();
     Orvek_UITutor& tips = Orvek_UITutor::GetInstance();
     if (tips.IsPlaying()) {
+        Goal("reading the tips");
         const auto& shown = tips.Datas()[tips.Index() - 1].strText;
         if (shown.find("inventory") != std::string::npos) {
             TapShown(s, "equip");
@@ -105,31 +117,37 @@ Result TutorialLevelBeat(Session& s, bool skip) {
     }
     engine::Object* hero = w.FindWithTag("tagPlayer");
     if (Orvek_Sys::bFixed || !hero) {
+        Goal("watching");
         s.RunFor(kBeat);
         return Ok();
     }
     const glm::vec3 at = hero->Position();
     if (engine::Object* sword = w.Find("mainhand_warrior_0101")) {
+        Goal("picking up the sword");
         Approach(s, at, sword->Position(), 0.2f);
         return Ok();
     }
     engine::Object* npcZone = w.Find("NPCZone");
     if (Orvek_PortBlock::m_eState == Orvek_PortBlock::STATE_NPC || Orvek_PortNPC::m_bEnd) {
         if (!npcZone) return Fail("the tutorial level has no merchant's zone");
+        Goal("walking to the merchant");
         Approach(s, at, npcZone->Position(), 0.3f);
         return Ok();
     }
     if (Orvek_PlayerPref::handWeaponIndex == -1) {
+        Goal("opening the equipment");
         if (!TapShown(s, "equip")) return Fail("the hero has no weapon and the equipment button is hidden");
         s.RunFor(1);
         return Ok();
     }
     if (engine::Object* blocker = Shown(w, "PortBlock"); blocker && blocker->Parent() == nullptr) {
         // Through the blocker, which lets an armed hero by as he walks into it.
+        Goal("walking through the blocker");
         Approach(s, at, blocker->Position() + glm::vec3(0, 0, -1), 0.2f);
         return Ok();
     }
     if (engine::Object* goblin = NearestGoblin(at)) {
+        Goal("fighting");
         if (glm::length(Flat(goblin->Position() - at)) > 1.6f)
             SteerToward(s, at, goblin->Position());
         else
@@ -138,22 +156,47 @@ Result TutorialLevelBeat(Session& s, bool skip) {
         return Ok();
     }
     if (!Orvek_TutorCenter::bSkill && TapShown(s, "passiveSkill")) {
+        Goal("opening the passive skills");
         s.RunFor(1);
         return Ok();
     }
     if (engine::Object* chest = w.Find("QI_Box_pfb")) {
+        Goal("opening the wares chest");
         if (!TapShown(s, "key")) Approach(s, at, chest->Position(), 0.8f);
         s.RunFor(kBeat);
         return Ok();
     }
+    Goal("waiting");
     s.RunFor(kBeat);
     return Ok();
 }
 
-Result PlayTutorial(Session& s, bool skip) {
+const std::string* ShownTip() {
+    Orvek_UITutor& tips = Orvek_UITutor::GetInstance();
+    return tips.IsPlaying() && tips.Index() > 0 ? &tips.Datas()[tips.Index() - 1].strText : nullptr;
+}
+
+// Where "until" stops: the merchant has begun to speak; the inventory tip shows; the blocker has let the hero
+// by; the first goblin has fallen; the skill-point tip shows; the merchant goes to look at his wares; he starts
+// his farewell.
+const std::vector<std::string> kStops{"merchant", "sword", "blocker", "kill", "skill", "wares", "farewell"};
+
+bool Reached(engine::World& w, const std::string& until) {
+    const std::string* tip = ShownTip();
+    if (until == "merchant") return Orvek_PortBlock::m_eState == Orvek_PortBlock::STATE_EQUIP;
+    if (until == "sword") return tip && tip->find("inventory") != std::string::npos;
+    if (until == "blocker") return Orvek_PortBlock::m_eState == Orvek_PortBlock::STATE_EQUIP && !Shown(w, "PortBlock");
+    if (until == "kill") return Orvek_Enemy_Death::nCount >= 1;
+    if (until == "skill") return tip && tip->find("skill point") != std::string::npos;
+    if (until == "wares") return Orvek_Entry::m_bMainChaMoviePlayed;
+    return until == "farewell" && Orvek_Entry::m_bEnd;
+}
+
+Result PlayTutorial(Session& s, bool skip, const std::string& until) {
     for (double t = 0; t < kDeadline; t += kBeat) {
         engine::World& w = s.World();
         const std::string scene = w.CurrentSceneName();
+        if (!until.empty() && scene == "Orvek_Tutor_Operation" && Reached(w, until)) return Ok();
         if (scene == "Orvek_Tutor_Village" || scene == "Orvek_Scene_Village") return Ok();
         if (w.IsSceneLoaded("Orvek_UI_Loading")) {
             s.RunFor(kBeat);
@@ -172,11 +215,21 @@ Result PlayTutorial(Session& s, bool skip) {
     return Fail("play tutorial did not reach the village within " + std::to_string(static_cast<int>(kDeadline)) + " s");
 }
 
-const playtest::CommandRegistrar play{"play tutorial", "play tutorial [skip]",
+const playtest::CommandRegistrar play{"play tutorial",
+                                      "play tutorial [skip] [until merchant|sword|blocker|kill|skill|wares|farewell]",
                                       [](Session& s, const std::vector<std::string>& args) -> Result {
-                                          if (args.size() > 1 || (args.size() == 1 && args[0] != "skip"))
-                                              return Fail("usage: play tutorial [skip]");
-                                          return PlayTutorial(s, args.size() == 1);
+                                          std::vector<std::string> rest = args;
+                                          const bool skip = !rest.empty() && rest[0] == "skip";
+                                          if (skip) rest.erase(rest.begin());
+                                          std::string until;
+                                          if (rest.size() == 2 && rest[0] == "until" &&
+                                              std::find(kStops.begin(), kStops.end(), rest[1]) != kStops.end()) {
+                                              until = rest[1];
+                                              rest.clear();
+                                          }
+                                          if (!rest.empty())
+                                              return Fail("usage: " + playtest::UsageOf("play tutorial"));
+                                          return PlayTutorial(s, skip, until);
                                       }};
 
 const playtest::CommandRegistrar keepSave{
@@ -196,6 +249,14 @@ const playtest::CommandRegistrar keepSave{
 
 namespace {
 
+// The number of the tip that shows, counting the tips from 1; 0 while none shows.
+const playtest::KeyRegistrar tip{"tutor.tip", [](engine::World&) {
+                                     Orvek_UITutor& tips = Orvek_UITutor::GetInstance();
+                                     int number = 0;
+                                     for (size_t i = 0; ShownTip() && i < tips.Index(); ++i)
+                                         number += tips.Datas()[i].eType == Orvek_UITutor::DATAS::NORMAL;
+                                     return std::optional(std::to_string(number));
+                                 }};
 const playtest::KeyRegistrar kills{
     "tutor.kills", [](engine::World&) { return std::optional(std::to_string(Orvek_Enemy_Death::nCount)); }};
 

@@ -115,6 +115,14 @@ void Orvek_Movie::RunKeyFrame(const SKeyFrame& frame) {
             const int n = std::min(static_cast<int>(d.strText.size()), MAX_TEXT_COUNT);
             const STextZInfo& z = TextZInfo(n);
             Orvek_GlobalFunc::Instance().ShowDialog(who, &d.strText, d.fTime, z.fStart, z.fOffset);
+            // The bubble reads toward the play camera, which always looks toward -z, whichever way its speaker
+            // has turned to face someone.
+            const auto& kids = who->Children();
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+                if ((*it)->Name().starts_with("DialogBox_pfb")) {
+                    (*it)->SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+                    break;
+                }
             return;
         }
         case KFT_CAMERA: {

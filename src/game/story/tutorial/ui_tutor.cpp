@@ -38,7 +38,7 @@ struct TipRow {
 
 // The controls' places follow the HUD's own layout.
 const TipRow kTips[] = {
-    {"Use the joystick to move.", {+1, 1.55f, 1.65f, {0.75f, -0.66f}}, false, true},
+    {"Use the joystick to move.", {+1, 1.55f, 1.65f, {1, -0.25f}}, false, true},
     {"Tap here to view your inventory.", {-1, 1.75f, -2.55f, {0, 1}}, true, true},
     {"Attack", {-1, 1.2f, 1.9f, {-0.8f, -0.6f}}, false, true},
     {"Weapon Skill", {-1, 2.65f, 2.35f, {-1, -0.2f}}, false, false},
