@@ -471,7 +471,7 @@ def people(story):
     ]
     return [
         talker("Shop_Armor_pfb", "Orvek_NPC_ArmorShop", "Natalie", plan.ARMOR_NPC, "bubble_armor", story),
-        talker("Shop_Item_pfb", "Orvek_NPC_ItemShop", "Harry", plan.ITEM_NPC, "bubble_item", story, counter=True),
+        talker("Shop_Item_pfb", "Orvek_NPC_ItemShop", "Harry", plan.ITEM_NPC, "bubble_item", story),
         {
             **talker("Shop_Enchant_pfb", "Orvek_NPC_EnchantShop", "Enchanter", plan.ENCHANT_NPC, "bubble_enchant"),
             "id": "enchanter_npc",
@@ -521,6 +521,8 @@ def tutorial_controller():
 
 def document(name):
     tutorial = name == "Orvek_Tutor_Village"
+    # A new hero first stands by the potion seller, who greets him, so that the greeting is in frame.
+    spawn = plan.TUTOR_SPAWN if tutorial else plan.SPAWN
     walls = [box_wall(f"Wall_{i + 1:02d}", *w) for i, w in enumerate(plan.walls())]
     wx, wz = plan.WELL
     walls.append(box_wall("Wall_Well", wx, wz, 2.2, 20, depth=2.2))
@@ -572,14 +574,14 @@ def document(name):
             component("Orvek_S_Camera", followToTrs=ref("hero")),
             template=RIG,
             id="rig",
-            position=plan.SPAWN,
+            position=spawn,
         ),
         obj(
             "Warrior",
             component("Orvek_PlayerComInVillage", cameraParentObj=ref("rig")),
             id="hero",
             template=HERO,
-            position=plan.SPAWN,
+            position=spawn,
             rotation=(0, 0, 0),
         ),
         reward_dialog(),
