@@ -37,13 +37,28 @@ ARMOR_SHOP = {
     "Mainhand_Sward": [
         good("mainhand_warrior_0101", "Iron Sword", 1, 40, ap=(8.1, 15.1), skill="Warrior_LeapAttack 1_2"),
         good("mainhand_warrior_0101", "Keen Iron Sword", 3, 160, ap=(14, 24), stg=2, skill="Warrior_LeapAttack 1_3"),
-        good("mainhand_warrior_0101", "Ember Sword", 5, 420, ap=(20, 32), stone="stone_fire_lv1",
-             skill="Warrior_Charge 1_3"),
+        good(
+            "mainhand_warrior_0101",
+            "Ember Sword",
+            5,
+            420,
+            ap=(20, 32),
+            stone="stone_fire_lv1",
+            skill="Warrior_Charge 1_3",
+        ),
     ],
     "Mainhand_Hammer": [
         good("mainhand_warrior_0401", "Oak Maul", 2, 120, ap=(12, 20), skill="Warrior_Slam 1_2"),
-        good("mainhand_warrior_0401", "Banded Maul", 4, 300, ap=(18, 30), hp=40, stone="stone_ice_lv1",
-             skill="Warrior_Slam 1_3"),
+        good(
+            "mainhand_warrior_0401",
+            "Banded Maul",
+            4,
+            300,
+            ap=(18, 30),
+            hp=40,
+            stone="stone_ice_lv1",
+            skill="Warrior_Slam 1_3",
+        ),
     ],
     "Mainhand_Axe": [
         good("mainhand_warrior_0301", "Woodcutter's Axe", 2, 120, ap=(10, 22), skill="Warrior_Whirlwind 1_2"),
@@ -80,8 +95,19 @@ def shop_table():
     root.append(ET.Comment(" General goods: potions, tokens for the slot machine and ankhs. "))
     items = ET.SubElement(root, "ItemShop")
     for serial, number, name, lv, hp, gold, diamond in ITEM_SHOP:
-        ET.SubElement(items, "item", {"serial": serial, "number": str(number), "name": name, "lv": str(lv),
-                                      "hp": text(hp), "gold": str(gold), "diamond": str(diamond)})
+        ET.SubElement(
+            items,
+            "item",
+            {
+                "serial": serial,
+                "number": str(number),
+                "name": name,
+                "lv": str(lv),
+                "hp": text(hp),
+                "gold": str(gold),
+                "diamond": str(diamond),
+            },
+        )
     armor = ET.SubElement(root, "ArmorShop")
     for column, goods in ARMOR_SHOP.items():
         node = ET.SubElement(armor, column)
@@ -104,4 +130,11 @@ def serials():
 def bake(out):
     assert len(ITEM_SHOP) <= 28, "the general goods stall has 28 frames"
     assert all(0 < d <= 10 for *_, d in ITEM_SHOP if d != GOLD), "crystal prices are at most 10"
+    premium = [g for goods in ARMOR_SHOP.values() for g in goods if g["diamond"] != GOLD]
+    assert len(premium) == 1 and 0 < premium[0]["diamond"] <= 10, "the armoury sells one good for crystals"
+    for serial, *_, diamond in ITEM_SHOP:
+        if diamond != GOLD:
+            assert any(s == serial and d == GOLD for s, *_, d in ITEM_SHOP), f"{serial} is sold for gold too"
+    first = ARMOR_SHOP["Offhand"][0]
+    assert first["diamond"] == GOLD and first["gold"] <= 50, "the first off-hand good is cheap, for gold"
     out.text("Tables/ShopTable.xml", shop_table())

@@ -50,6 +50,8 @@ std::vector<std::string> GameOptionWords(const app::GameOptions& options) {
     if (options.serverGiven) words.insert(words.end(), {"--server", options.server});
     if (!options.settings.empty()) words.insert(words.end(), {"--settings", options.settings.string()});
     if (options.classic) words.push_back("--classic");
+    // A script that starts in a scene of its choosing starts there again after a restart.
+    if (!options.scene.empty()) words.insert(words.end(), {"--scene", options.scene});
     return words;
 }
 

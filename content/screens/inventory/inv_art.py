@@ -49,8 +49,7 @@ def can(hot, s=128):
     rim = "#e24a2a" if hot else IRON[0]
     glow = f'<circle cx="{s/2}" cy="{s/2}" r="{s*.48}" fill="#ff5a2a" fill-opacity="0.35"/>' if hot else ""
     return (
-        glow
-        + f'<path d="M{s*.26} {s*.34} L{s*.32} {s*.86} Q{s*.5} {s*.92} {s*.68} {s*.86} L{s*.74} {s*.34} z" '
+        glow + f'<path d="M{s*.26} {s*.34} L{s*.32} {s*.86} Q{s*.5} {s*.92} {s*.68} {s*.86} L{s*.74} {s*.34} z" '
         f'fill="#5b524b" stroke="{INK}" stroke-width="5"/>'
         + "".join(
             f'<path d="M{s*x} {s*.42} L{s*(x + (0.02 if x > .5 else -0.02))} {s*.82}" stroke="#3a332e" stroke-width="5"/>'
@@ -158,7 +157,8 @@ def plaque(text, w=420, h=100):
         f'<rect x="2" y="6" width="{w-4}" height="{h-8}" rx="{h*.2}" fill="{INK}" fill-opacity="0.5"/>'
         f'<rect x="2" y="2" width="{w-4}" height="{h-8}" rx="{h*.2}" fill="{mid}" stroke="{dark}" stroke-width="5"/>'
         f'<rect x="{h*.12}" y="{h*.12}" width="{w-h*.24}" height="{h-h*.36}" rx="{h*.14}" fill="{PARCH[0]}" '
-        f'stroke="{PARCH[2]}" stroke-width="4"/>' + label(w / 2, h * 0.62, text, h * 0.42, fill="#6b2d12", outline=False),
+        f'stroke="{PARCH[2]}" stroke-width="4"/>'
+        + label(w / 2, h * 0.62, text, h * 0.42, fill="#6b2d12", outline=False),
     )
 
 
@@ -224,8 +224,13 @@ def sign(kind, s=96):
     return _svg(s, s, glyphs[kind])
 
 
-RUNES = {"fire": ("#ff7a2a", "#a3240e"), "ice": ("#9fe8ff", "#2a6f9a"), "light": ("#e79bff", "#6a2a9a"),
-         "poison": ("#a8f05a", "#3f7a1a"), "blood": ("#ff5a6a", "#8a1020")}
+RUNES = {
+    "fire": ("#ff7a2a", "#a3240e"),
+    "ice": ("#9fe8ff", "#2a6f9a"),
+    "light": ("#e79bff", "#6a2a9a"),
+    "poison": ("#a8f05a", "#3f7a1a"),
+    "blood": ("#ff5a6a", "#8a1020"),
+}
 
 
 def rune(kind, s=96):
@@ -262,6 +267,9 @@ SKILL_GLYPHS = {
     "Warrior_LeapAttack": ("#f0c04a", "M30 70 Q50 10 70 40 L62 44 L78 58 L58 56 L60 48 Q50 30 38 72 z"),
     "Warrior_Charge": ("#ff8a3a", "M20 55 H55 L50 40 L80 58 L50 76 L55 62 H20 z"),
     "Warrior_Whirlwind": ("#9fe8ff", "M50 22 A28 28 0 1 1 22 50 L32 50 A18 18 0 1 0 50 32 z"),
+    "Warrior_Whirlwind01": ("#9fe8ff", "M50 22 A28 28 0 1 1 22 50 L32 50 A18 18 0 1 0 50 32 z"),
+    "Warrior_Whirlwind02": ("#6fc8ff", "M50 22 A28 28 0 1 1 22 50 L32 50 A18 18 0 1 0 50 32 z"),
+    "Warrior_Whirlwind03": ("#3f98ff", "M50 22 A28 28 0 1 1 22 50 L32 50 A18 18 0 1 0 50 32 z"),
     "Warrior_Slam": ("#e0a070", "M30 30 H70 V46 H56 V76 H44 V46 H30 z"),
     "Warrior_DemonSlash": ("#d84ae0", "M24 74 L70 22 L78 30 L32 80 z M40 78 L76 40 L80 48 L46 82 z"),
     "Warrior_ShieldBreak": ("#6a8fd8", "M50 20 L76 30 Q76 62 50 80 Q24 62 24 30 z M44 30 L56 50 L46 56 L58 74"),
@@ -330,13 +338,25 @@ def detail_part(kind, w=480, h=60):
     """The detail board's parchment: its lower end, its stretched middle and its upper end."""
     a, b, c = PARCH
     if kind == "middle":
-        return _svg(w, h, f'<rect x="6" y="0" width="{w-12}" height="{h}" fill="{a}"/><rect x="6" y="0" width="5" '
-                    f'height="{h}" fill="#7a5a2c"/><rect x="{w-11}" y="0" width="5" height="{h}" fill="#7a5a2c"/>')
+        return _svg(
+            w,
+            h,
+            f'<rect x="6" y="0" width="{w-12}" height="{h}" fill="{a}"/><rect x="6" y="0" width="5" '
+            f'height="{h}" fill="#7a5a2c"/><rect x="{w-11}" y="0" width="5" height="{h}" fill="#7a5a2c"/>',
+        )
     if kind == "bottom":
-        return _svg(w, h, f'<path d="M6 0 H{w-6} V{h*.4} Q{w-6} {h-6} {w-40} {h-6} H40 Q6 {h-6} 6 {h*.4} z" '
-                    f'fill="{a}" stroke="#7a5a2c" stroke-width="5"/>')
-    return _svg(w, h, f'<path d="M6 {h} V{h*.6} Q6 6 40 6 H{w-40} Q{w-6} 6 {w-6} {h*.6} V{h} z" fill="{a}" '
-                f'stroke="#7a5a2c" stroke-width="5"/>')
+        return _svg(
+            w,
+            h,
+            f'<path d="M6 0 H{w-6} V{h*.4} Q{w-6} {h-6} {w-40} {h-6} H40 Q6 {h-6} 6 {h*.4} z" '
+            f'fill="{a}" stroke="#7a5a2c" stroke-width="5"/>',
+        )
+    return _svg(
+        w,
+        h,
+        f'<path d="M6 {h} V{h*.6} Q6 6 40 6 H{w-40} Q{w-6} 6 {w-6} {h*.6} V{h} z" fill="{a}" '
+        f'stroke="#7a5a2c" stroke-width="5"/>',
+    )
 
 
 def info_button(s=128):

@@ -102,16 +102,17 @@ def locks(count, cols, first, step, size, prefix="lock"):
 
 def icon_templates():
     """The icon and rune-badge templates: copied for every icon, then removed."""
-    icon = obj("InitIcon", id="initIcon", position=(0, -3, 0), active=False, children=[quad("Picture", mat("blank"), (1, 1))])
+    icon = obj(
+        "InitIcon", id="initIcon", position=(0, -3, 0), active=False, children=[quad("Picture", mat("blank"), (1, 1))]
+    )
     badge = obj(
         "EnchantBadge",
         id="enchantBadge",
         position=(0, -3, 0),
-        scale=(0.38, 1, 0.38),
         active=False,
         children=[
-            quad("Picture", "UI/Stone/stone_fire_M", (1, 1)),
-            quad("SM_MINIMAP_CM_kuang", mat("ring"), (1.15, 1.15), position=(0, -0.01, 0)),
+            quad("Picture", "UI/Stone/stone_fire_M", (0.42, 0.42)),
+            quad("SM_MINIMAP_CM_kuang", mat("ring"), (0.5, 0.5), position=(0, -0.01, 0)),
             obj("enchantLevelObj", position=(-0.34, 0.02, 0.06)),
         ],
     )
@@ -274,53 +275,101 @@ def bake_clips(out):
     clip(
         "Anim_button",
         0.2,
-        [{"path": "", "property": "scale", "keys": [[0, [1, 1, 1]], [0.07, [0.86, 1, 0.86]], [0.2, [1, 1, 1]]],
-          "ease": "smooth"}],
+        [
+            {
+                "path": "",
+                "property": "scale",
+                "keys": [[0, [1, 1, 1]], [0.07, [0.86, 1, 0.86]], [0.2, [1, 1, 1]]],
+                "ease": "smooth",
+            }
+        ],
     )
     clip(
         "button",
         0.2,
-        [{"path": "", "property": "scale", "keys": [[0, [1, 1, 1]], [0.07, [0.9, 1, 0.9]], [0.2, [1, 1, 1]]],
-          "ease": "smooth"}],
+        [
+            {
+                "path": "",
+                "property": "scale",
+                "keys": [[0, [1, 1, 1]], [0.07, [0.9, 1, 0.9]], [0.2, [1, 1, 1]]],
+                "ease": "smooth",
+            }
+        ],
     )
     clip(
         "Anim_IAP_Button",
         1.6,
-        [{"path": "", "property": "scale", "keys": [[0, [1, 1, 1]], [0.8, [1.06, 1, 1.06]], [1.6, [1, 1, 1]]],
-          "ease": "smooth"}],
+        [
+            {
+                "path": "",
+                "property": "scale",
+                "keys": [[0, [1, 1, 1]], [0.8, [1.06, 1, 1.06]], [1.6, [1, 1, 1]]],
+                "ease": "smooth",
+            }
+        ],
         wrap="loop",
     )
     clip(
         "Anim_GoldChain01",
         2.0,
-        [{"path": "", "property": "rotation", "keys": [[0, [0, -6, 0]], [1.0, [0, 6, 0]], [2.0, [0, -6, 0]]],
-          "ease": "smooth"}],
+        [
+            {
+                "path": "",
+                "property": "rotation",
+                "keys": [[0, [0, -6, 0]], [1.0, [0, 6, 0]], [2.0, [0, -6, 0]]],
+                "ease": "smooth",
+            }
+        ],
         wrap="loop",
     )
     clip(
         "Anim_Presentation",
         1.2,
-        [{"path": "", "property": "scale", "keys": [[0, [1, 1, 1]], [0.6, [1.15, 1, 1.15]], [1.2, [1, 1, 1]]],
-          "ease": "smooth"}],
+        [
+            {
+                "path": "",
+                "property": "scale",
+                "keys": [[0, [1, 1, 1]], [0.6, [1.15, 1, 1.15]], [1.2, [1, 1, 1]]],
+                "ease": "smooth",
+            }
+        ],
         wrap="loop",
     )
     clip(
         "Anim_IAP_InterfaceDown",
         0.7,
-        [{"path": "", "property": "position", "keys": [[0, [0, 0, -8]], [0.45, [0, 0, 0.25]], [0.7, [0, 0, 0]]],
-          "ease": "smooth"}],
+        [
+            {
+                "path": "",
+                "property": "position",
+                "keys": [[0, [0, 0, -8]], [0.45, [0, 0, 0.25]], [0.7, [0, 0, 0]]],
+                "ease": "smooth",
+            }
+        ],
     )
     clip(
         "Anim_IAP_InterfaceUp",
         0.5,
-        [{"path": "", "property": "position", "keys": [[0, [0, 0, 0]], [0.15, [0, 0, 0.2]], [0.5, [0, 0, -8]]],
-          "ease": "smooth"}],
+        [
+            {
+                "path": "",
+                "property": "position",
+                "keys": [[0, [0, 0, 0]], [0.15, [0, 0, 0.2]], [0.5, [0, 0, -8]]],
+                "ease": "smooth",
+            }
+        ],
     )
     clip(
         "rune_glow",
         1.4,
-        [{"path": "", "property": "scale", "keys": [[0, [0.9, 1, 0.9]], [0.7, [1.2, 1, 1.2]], [1.4, [0.9, 1, 0.9]]],
-          "ease": "smooth"}],
+        [
+            {
+                "path": "",
+                "property": "scale",
+                "keys": [[0, [0.9, 1, 0.9]], [0.7, [1.2, 1, 1.2]], [1.4, [0.9, 1, 0.9]]],
+                "ease": "smooth",
+            }
+        ],
         wrap="loop",
     )
     for name, length, scales in (
@@ -331,7 +380,13 @@ def bake_clips(out):
     clip(
         "fx_spin",
         3.0,
-        [{"path": "", "property": "rotation", "keys": [[0, [0, 0, 0]], [1.5, [0, 180, 0]], [3.0, [0, 359, 0]]],
-          "ease": "linear"}],
+        [
+            {
+                "path": "",
+                "property": "rotation",
+                "keys": [[0, [0, 0, 0]], [1.5, [0, 180, 0]], [3.0, [0, 359, 0]]],
+                "ease": "linear",
+            }
+        ],
         wrap="loop",
     )

@@ -98,8 +98,14 @@ def paint(out):
     out.glb(f"{mat('can')}_pfb.glb", parts.quad_model("can_pfb", mat("can")))
     for name, colour in (("glow_ok", "#fff0a0"), ("glow_fail", "#6a5a8a"), ("glow_course", "#8fd8ff")):
         P_(out, mat(name), A.glow(colour), 128, 128, scale=1, shader="Additive")
-    P_(out, mat("cover_locked"), A._svg(128, 128, '<rect x="4" y="4" width="120" height="120" rx="20" '
-                                         'fill="#140c06" fill-opacity="0.72"/>') , 128, 128, scale=1)
+    P_(
+        out,
+        mat("cover_locked"),
+        A._svg(128, 128, '<rect x="4" y="4" width="120" height="120" rx="20" ' 'fill="#140c06" fill-opacity="0.72"/>'),
+        128,
+        128,
+        scale=1,
+    )
     P_(out, mat("cover_open"), art.solid("#000000", 0.0), 8, 8, scale=1)
 
 
@@ -142,7 +148,7 @@ def tips(first, arrow_at, arrow_angle):
         id="tips",
         position=P(bx * ux, by * uy, 0.9),
         children=[
-            quad("Picture", mat("bubble"), (3.3, 0.95)),
+            quad("Picture", mat("bubble"), (3.9, 0.95)),
             obj("Text", position=(0, 0.1, -0.12)),
             obj(
                 "Arrow",
@@ -179,9 +185,15 @@ ATTRS = [
     ("Poison", "UI/Stone/stone_poison_M", (-1.54, -2.68)),
 ]
 EQUIP_SLOTS = [  # slot: (x, y) on screen
-    (-3.72, 2.2), (-3.72, 1.52), (-3.72, 0.84), (-3.72, 0.16),  # helmet, epaulet, plastron, gloves
-    (-0.62, 2.2), (-0.62, 1.52),  # off-hand, boots
-    (-2.82, -0.18), (-2.17, -0.18), (-1.52, -0.18),  # weapons
+    (-3.72, 2.2),
+    (-3.72, 1.52),
+    (-3.72, 0.84),
+    (-3.72, 0.16),  # helmet, epaulet, plastron, gloves
+    (-0.62, 2.2),
+    (-0.62, 1.52),  # off-hand, boots
+    (-2.82, -0.18),
+    (-2.17, -0.18),
+    (-1.52, -0.18),  # weapons
     (-0.62, 0.84),  # potion
 ]
 
@@ -205,8 +217,8 @@ def hero_sheet(overlay=False):
     attr_objs, attr_text_ids = [], []
     for i, (label, sign, (x, y)) in enumerate(ATTRS):
         material = sign if "/" in sign else f"UI/Stone/stone_sign_{sign}_M"
-        attr_objs.append(pic(f"AttrSign_{label}", material, (0.3, 0.3), (x - 0.2, y - 0.12), 0.2))
-        attr_objs.append(text(f"Attr_{label}", (x - 0.02, y), 0.25, id_=f"attrText{i}"))
+        attr_objs.append(pic(f"AttrSign_{label}", material, (0.28, 0.28), (x - 0.22, y - 0.12), 0.2))
+        attr_objs.append(text(f"Attr_{label}", (x - 0.05, y - 0.02), 0.25, id_=f"attrText{i}", scale=0.5))
     # The board's texts in the order the sheet writes them: hp, agility, attack, intellect, defence, strength,
     # fire, ice, light, poison.
     order = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]
@@ -226,7 +238,7 @@ def hero_sheet(overlay=False):
     children = [
         *backdrop("hero"),
         *money((-3.9, 2.72)),
-        iap_button((-1.75, 2.72)),
+        iap_button((2.05, 2.74)),
         close(CLOSE_AT),
         pic("AvatarPanel", "panel_tall", (3.95, 3.05), (-2.17, 1.05), -0.2),
         collider("AvatarCover", (2.2, 2.6), (-2.17, 1.15), 0.05),
@@ -254,8 +266,10 @@ def hero_sheet(overlay=False):
     ov = None
     if overlay:
         children.append(tips((-115, 25), (137, 10), 180))
-        ov = component("Orvek_TutorUI_Equip", equip=ref("root", "Orvek_UI_V_Equip"), tutorTips=ref("tips", "Orvek_TutorTips"))
-    root = screen_root("UI_EQUIP", 2000, component("Orvek_UI_V_Equip", **fields), children, ov)
+        ov = component(
+            "Orvek_TutorUI_Equip", equip=ref("root", "Orvek_UI_V_Equip"), tutorTips=ref("tips", "Orvek_TutorTips")
+        )
+    root = screen_root("UI_EQUIP", 3100, component("Orvek_UI_V_Equip", **fields), children, ov)
     root["id"] = "root"
     return root
 
@@ -278,8 +292,8 @@ def list_window(name, count, cols, first, step, size, prefix, window, cover_name
         pic(f"{name}Panel", "panel_tall", (w + 0.15, top - bottom + 0.3), (x0, (top + bottom) / 2), -0.3),
         cover,
         board,
-        mask(f"{name}MaskTop", (w + 0.4, 0.75), (x0, top + 0.37)),
-        mask(f"{name}MaskBottom", (w + 0.4, 0.75), (x0, bottom - 0.37)),
+        mask(f"{name}MaskTop", (w + 0.1, 0.75), (x0, top + 0.37)),
+        mask(f"{name}MaskBottom", (w + 0.1, 0.75), (x0, bottom - 0.37)),
     ], ids
 
 
@@ -298,7 +312,7 @@ def storage(overlay=False):
         zMax=0.0,
         **card_fields(attr_ids),
     )
-    return screen_root("UI_STORAGE", 2100, component("Orvek_UI_V_Storage", **fields), children)
+    return screen_root("UI_STORAGE", 3200, component("Orvek_UI_V_Storage", **fields), children)
 
 
 def item_shop():
@@ -309,7 +323,7 @@ def item_shop():
         *backdrop("items"),
         *lst,
         *money((-3.9, 2.72)),
-        iap_button((-1.75, 2.72)),
+        iap_button((2.05, 2.74)),
         close(CLOSE_AT),
         *right,
         *icon_templates(),
@@ -326,7 +340,7 @@ def item_shop():
         zMax=0.0,
         **card_fields(attr_ids),
     )
-    return screen_root("UI_SHOP_ITEM", 2300, component("Orvek_UI_V_ItemShop", **fields), children)
+    return screen_root("UI_SHOP_ITEM", 3400, component("Orvek_UI_V_ItemShop", **fields), children)
 
 
 ARMOR_LIST = (-0.55, 0.51, 0.72)  # the list space's origin on screen and its scale
@@ -345,7 +359,7 @@ def armour_bar():
             obj("Icon", position=(1.75, 0.1, 0), children=[quad("Picture", mat("blank"), (1, 1))]),
             quad("SM_MINIMAP_CM_Icon_Diamond", mat("crystal"), (0.42, 0.42), position=(-0.9, 0.1, 0.2)),
             quad("SM_MINIMAP_CM_Icon_Gold", mat("coin"), (0.42, 0.42), position=(-0.9, 0.1, 0.2)),
-            obj("SM_MINIMAP_CM_Text_Name", position=(1.05, 0.15, -0.12), scale=(0.8, 0.8, 0.8)),
+            obj("SM_MINIMAP_CM_Text_Name", position=(1.05, 0.15, -0.12), scale=(0.62, 0.62, 0.62)),
             obj("SM_MINIMAP_CM_Text_Level", position=(1.05, 0.15, 0.3), scale=(0.8, 0.8, 0.8)),
             obj("SM_MINIMAP_CM_Text_Price", position=(-1.15, 0.15, 0.32), scale=(0.8, 0.8, 0.8)),
             quad("Picture", mat("bar"), (4.7, 0.92)),
@@ -385,11 +399,11 @@ def armour_shop(overlay=False):
         pic("ArmorPanel", "panel_tall", (3.7, top - bottom + 0.2), (x0, (top + bottom) / 2), -0.3),
         collider("ScrollCover_1", (3.6, top - bottom), (x0, (top + bottom) / 2), 0.02),
         space,
-        mask("ArmorMaskTop", (3.9, 0.75), (x0, top + 0.37)),
-        mask("ArmorMaskBottom", (3.9, 1.55), (x0, bottom - 0.77)),
+        mask("ArmorMaskTop", (3.7, 0.75), (x0, top + 0.37)),
+        mask("ArmorMaskBottom", (3.7, 1.55), (x0, bottom - 0.77)),
         *tabs,
         *money((-3.9, 2.72)),
-        iap_button((-1.75, 2.72)),
+        iap_button((2.05, 2.74)),
         close(CLOSE_AT),
         *right,
         *icon_templates(),
@@ -416,9 +430,11 @@ def armour_shop(overlay=False):
         tab_x, tab_y = -3.55 + 3 * 0.76, -2.05 + 0.3
         children.append(tips((-180, -116), ((tab_x + 180 * ux) / ux, (tab_y + 116 * uy) / uy), 0))
         ov = component(
-            "Orvek_TutorUI_ArmorShop", armorShop=ref("root", "Orvek_UI_V_ArmorShop"), tutorTips=ref("tips", "Orvek_TutorTips")
+            "Orvek_TutorUI_ArmorShop",
+            armorShop=ref("root", "Orvek_UI_V_ArmorShop"),
+            tutorTips=ref("tips", "Orvek_TutorTips"),
         )
-    root = screen_root("UI_SHOP_ARMOR", 2400, component("Orvek_UI_V_ArmorShop", **fields), children, ov)
+    root = screen_root("UI_SHOP_ARMOR", 3500, component("Orvek_UI_V_ArmorShop", **fields), children, ov)
     root["id"] = "root"
     return root
 
@@ -471,7 +487,8 @@ def enchanter(overlay=False):
         *backdrop("enchant"),
         pic("ForgePanel", "panel_tall", (3.95, 4.9), (-2.3, -0.38), -0.2),
         collider("EnchantCenterCover", (3.4, 3.4), (-2.3, -1.0), 0.05),
-        obj("RotateNode", id="rotate", position=P(-2.3, -1.0, 0.6), rotation=(0, 0, 0)),
+        # The weapon lies across the forge's panel, blade up and to the right, three times its size.
+        obj("RotateNode", id="rotate", position=P(-2.0, -2.2, 0.6), rotation=(0, -35, 0), scale=(2.8, 2.8, 2.8)),
         *holders,
         *money((-3.9, 2.72)),
         close(CLOSE_AT),
@@ -489,8 +506,10 @@ def enchanter(overlay=False):
     ov = None
     if overlay:
         children.append(tips((-115, 25), (137, 10), 180))
-        ov = component("Orvek_TutorUI_Enchant", enchant=ref("root", "Orvek_UI_V_Enchant"), tutorTips=ref("tips", "Orvek_TutorTips"))
-    root = screen_root("UI_ENCHANT", 2500, component("Orvek_UI_V_Enchant", **fields), children, ov, cams=(UI1, UI5))
+        ov = component(
+            "Orvek_TutorUI_Enchant", enchant=ref("root", "Orvek_UI_V_Enchant"), tutorTips=ref("tips", "Orvek_TutorTips")
+        )
+    root = screen_root("UI_ENCHANT", 3600, component("Orvek_UI_V_Enchant", **fields), children, ov, cams=(UI1, UI5))
     # The runes keep their own layer.
     for h in holders:
         _layer(h, "UI5")
@@ -505,13 +524,31 @@ def _layer(o, layer):
 
 
 SKILL_TREE = [  # slot: screen place; rows unlock after 0, 4, 9 and 24 points
-    (-0.45, 1.45), (0.55, 1.45),
-    (-1.45, 0.3), (-0.45, 0.3), (0.55, 0.3), (1.55, 0.3),
-    (-0.45, -0.85), (0.55, -0.85),
-    (-0.95, -2.0), (0.05, -2.0), (1.05, -2.0),
+    (-0.45, 1.45),
+    (0.55, 1.45),
+    (-1.45, 0.3),
+    (-0.45, 0.3),
+    (0.55, 0.3),
+    (1.55, 0.3),
+    (-0.45, -0.85),
+    (0.55, -0.85),
+    (-0.95, -2.0),
+    (0.05, -2.0),
+    (1.05, -2.0),
 ]
-PASSIVE_ICONS = ["Toughness", "ShieldProficiency", "AlchemyLore", "AxeProficiency", "BluntProficiency",
-                 "SwordProficiency", "Resolution", "Bloodlust", "Rage", "ShieldBash", "ArcaneFervor"]
+PASSIVE_ICONS = [
+    "Toughness",
+    "ShieldProficiency",
+    "AlchemyLore",
+    "AxeProficiency",
+    "BluntProficiency",
+    "SwordProficiency",
+    "Resolution",
+    "Bloodlust",
+    "Rage",
+    "ShieldBash",
+    "ArcaneFervor",
+]
 
 
 def passive_skills(overlay=False):
@@ -528,16 +565,22 @@ def passive_skills(overlay=False):
                 children=[quad("Picture", f"UI/Skill/{PASSIVE_ICONS[i]}_M", (0.78, 0.78))],
             )
         )
-        covers.append(quad(f"Cover_{i + 1}", mat("cover_locked"), (0.8, 0.8), position=(local[0], 0.1, local[2]), id_=f"cover{i}"))
+        covers.append(
+            quad(f"Cover_{i + 1}", mat("cover_locked"), (0.8, 0.8), position=(local[0], 0.1, local[2]), id_=f"cover{i}")
+        )
         lv_texts.append(obj(f"Level_{i + 1}", id=f"lvt{i}", position=(local[0], 0.1, local[2] + 0.56)))
     rows = [
-        pic(f"Tier{k}", "board_strip", (3.9, 0.2), (cx + 0.05, y), -0.25)
-        for k, y in enumerate((0.87, -0.28, -1.43))
+        pic(f"Tier{k}", "board_strip", (3.9, 0.2), (cx + 0.05, y), -0.25) for k, y in enumerate((0.87, -0.28, -1.43))
     ]
     tree = obj(
         "SkillTree",
         position=P(cx, cy, 0.1),
-        children=[*icons, *covers, *lv_texts, quad("SelectIcon", mat("marker"), (0.98, 0.98), position=(0, 0.2, 0), id_="marker")],
+        children=[
+            *icons,
+            *covers,
+            *lv_texts,
+            quad("SelectIcon", mat("marker"), (0.98, 0.98), position=(0, 0.2, 0), id_="marker"),
+        ],
     )
     children = [
         *backdrop("skills"),
@@ -578,7 +621,7 @@ def passive_skills(overlay=False):
             passiveSkill=ref("root", "Orvek_UI_V_PassiveSkill"),
             tutorTips=ref("tips", "Orvek_TutorTips"),
         )
-    root = screen_root("UI_PASSIVE", 2200, component("Orvek_UI_V_PassiveSkill", **fields), children, ov)
+    root = screen_root("UI_PASSIVE", 3300, component("Orvek_UI_V_PassiveSkill", **fields), children, ov)
     root["id"] = "root"
     return root
 
@@ -627,7 +670,9 @@ def exchange():
         exchange_DescObj=[ref("desc1"), ref("desc2")],
         keyboardLineObj=ref("keyline"),
     )
-    root = obj("UI_IAP", component("Orvek_UI_V_IAP", **fields), position=(2600, 0, 0), children=[camera(25, UI3), *children])
+    root = obj(
+        "UI_IAP", component("Orvek_UI_V_IAP", **fields), position=(3700, 0, 0), children=[camera(25, UI3), *children]
+    )
     root["children"][0]["components"][0]["fields"]["clearFlags"] = 3
     return on_layer(root, "UI3")
 
@@ -636,15 +681,22 @@ def fx(name, material, clip):
     return template(
         obj(
             name,
-            component("Animation", clips=[f"{CLIPS}/{clip}", f"{CLIPS}/fx_spin"], playAutomatically=True, defaultClip=clip),
+            component(
+                "Animation", clips=[f"{CLIPS}/{clip}", f"{CLIPS}/fx_spin"], playAutomatically=True, defaultClip=clip
+            ),
             children=[quad("Picture", mat(material), (2.6, 2.6), position=(0, 0.8, 0))],
         )
     )
 
 
+RUNE_GLOW = {"fire": "#ff7a2a", "ice": "#8fe8ff", "light": "#d890ff", "poison": "#9ff05a"}
+
+
 def bake(out):
     bake_clips(out)
     paint(out)
+    for kind, colour in RUNE_GLOW.items():
+        parts.picture(out, mat(f"glow_{kind}"), A.glow(colour), 128, 128, scale=1, shader="Additive")
     screens = {
         "Orvek_UI_Equip": hero_sheet(),
         "Orvek_TutorUI_Equip": hero_sheet(overlay=True),

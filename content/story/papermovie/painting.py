@@ -8,25 +8,33 @@ W, H = 1600, 900  # pixels of one sheet
 
 
 def sheet(body, w=W, h=H, edge="#fff6e0", shadow=True):
-    """Shapes with the cut edge and the card shadow applied to every one."""
-    defs = (
-        '<filter id="card" x="-5%" y="-5%" width="110%" height="115%">'
-        '<feMorphology in="SourceAlpha" operator="dilate" radius="3" result="grown"/>'
-        f'<feFlood flood-color="{edge}"/><feComposite in2="grown" operator="in" result="rim"/>'
-        + (
-            '<feGaussianBlur in="SourceAlpha" stdDeviation="9" result="blur"/>'
-            '<feOffset in="blur" dx="6" dy="12" result="drop"/>'
-            '<feComponentTransfer in="drop" result="soft"><feFuncA type="linear" slope="0.45"/></feComponentTransfer>'
-            '<feMerge><feMergeNode in="soft"/><feMergeNode in="rim"/><feMergeNode in="SourceGraphic"/></feMerge>'
-            if shadow
-            else '<feMerge><feMergeNode in="rim"/><feMergeNode in="SourceGraphic"/></feMerge>'
-        )
-        + "</filter>"
-    )
+    """Shapes to be cut out as one card; `cut` gives them their pale edge and soft shadow."""
     return (
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}"><defs>{defs}</defs>'
-        f'<g filter="url(#card)">{body}</g></svg>'
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" data-edge="{edge}" '
+        f'data-shadow="{int(shadow)}">{body}</svg>'
     )
+
+
+def cut(image, svg):
+    """The card look on a rendered sheet: a pale rim where the shapes were cut and a soft shadow below."""
+    from PIL import Image, ImageFilter
+
+    edge = svg.split('data-edge="', 1)[1].split('"', 1)[0]
+    shadow = 'data-shadow="1"' in svg
+    alpha = image.getchannel("A")
+    rim_alpha = alpha.filter(ImageFilter.MaxFilter(5))
+    r, g, b = (int(edge[i : i + 2], 16) for i in (1, 3, 5))
+    out = Image.new("RGBA", image.size, (0, 0, 0, 0))
+    if shadow:
+        drop = rim_alpha.filter(ImageFilter.GaussianBlur(6)).point(lambda a: int(a * 0.45))
+        shade = Image.new("RGBA", image.size, (20, 12, 6, 0))
+        shade.putalpha(drop)
+        out.alpha_composite(shade, (4, 8))
+    rim = Image.new("RGBA", image.size, (r, g, b, 0))
+    rim.putalpha(rim_alpha)
+    out.alpha_composite(rim)
+    out.alpha_composite(image)
+    return out
 
 
 def sky(top, bottom, w=W, h=H, stars=0, seed=1, moon=None):
@@ -35,9 +43,7 @@ def sky(top, bottom, w=W, h=H, stars=0, seed=1, moon=None):
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}"><defs>'
         f'<linearGradient id="s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
         f'<stop offset="1" stop-color="{bottom}"/></linearGradient>'
-        '<filter id="grain"><feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="2" seed="3"/>'
-        '<feColorMatrix type="saturate" values="0"/><feComponentTransfer><feFuncA type="linear" slope="0.08"/>'
-        "</feComponentTransfer></filter></defs>"
+        "</defs>"
         f'<rect width="{w}" height="{h}" fill="url(#s)"/>'
     )
     for _ in range(stars):
@@ -46,7 +52,10 @@ def sky(top, bottom, w=W, h=H, stars=0, seed=1, moon=None):
     if moon:
         x, y, r, c = moon
         s += f'<circle cx="{x}" cy="{y}" r="{r * 1.6}" fill="{c}" opacity="0.18"/><circle cx="{x}" cy="{y}" r="{r}" fill="{c}"/>'
-    s += f'<rect width="{w}" height="{h}" filter="url(#grain)"/></svg>'
+    for _ in range(40):  # faint fibres in the card
+        x, y = rng.uniform(0, w), rng.uniform(0, h)
+        s += f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rng.uniform(30, 90):.0f}" ry="3" fill="#ffffff" opacity="0.05"/>'
+    s += "</svg>"
     return s
 
 

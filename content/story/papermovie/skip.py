@@ -54,7 +54,7 @@ def skip_button():
         "Skip",
         component("RUIButtonClick", size=[64, 28], frameNormal=ref("skip_up"), framePressed=ref("skip_down")),
         id="skip",
-        position=(200, -130, 0),
+        position=(200, 130, 0),  # the top right, clear of the captions
         children=[face("up", "skip_up"), face("down", "skip_down", active=False)],
     )
     container = obj(

@@ -46,12 +46,12 @@ def storm():
 
 
 def shore():
-    sand = '<path d="M0 640 Q400 580 800 620 T1600 600 L1600 900 L0 900 z" fill="#e6c88a"/>'
+    sand = '<path d="M0 520 Q400 470 800 500 T1600 480 L1600 900 L0 900 z" fill="#e6c88a"/>'
     return [
         (p.sky("#f0a868", "#ffe2a8", seed=4), 0.0),
         (p.sheet(p.waves("#3f9ab0", 560, 14, 3)), 0.6),
         (p.sheet(p.hills("#2f6a36", 520, 120, 5) + "".join(p.palm(x, 560, 0.9) for x in (160, 1380))), 1.0),
-        (p.sheet(sand + p.hero(820, 720, 1.1, lying=True)), 1.8),
+        (p.sheet(sand + p.hero(760, 640, 1.2, lying=True)), 1.8),
         (p.sheet(p.palm(60, 900, 1.6, lean=0.25) + p.palm(1560, 900, 1.5, lean=-0.25)), 2.8),
     ]
 
@@ -302,7 +302,8 @@ def bake(out):
     for name, (shots, next_scene) in STORIES.items():
         for i, (paint_shot, line) in enumerate(shots):
             for k, (svg, _) in enumerate(paint_shot()):
-                parts.drawn(out, f"{FOLDER}/{name}/shot{i}_{k}", paint.svg(svg, 1024, 576))
+                image = paint.svg(svg, 1024, 576)
+                parts.drawn(out, f"{FOLDER}/{name}/shot{i}_{k}", p.cut(image, svg) if "data-edge" in svg else image)
             parts.drawn(out, f"{FOLDER}/{name}/caption{i + 1}", paint.svg(p.caption(line), 1400, 150))
         out.json(f"{FOLDER}/{name}/story.anim.json", story_clip(name, shots, next_scene))
         out.json(f"scenes/{name}.json", document(name, shots, name == "PaperMovie_Scene00"))

@@ -5,7 +5,7 @@ The tips lie in the HUD's board plane; the tip arrow's picture points along its 
 the director turns it toward the control it names. The box holds two text lines, "Line1" and "Line2".
 """
 
-from kit import shade
+from kit import paint, shade
 from kit.gltf import Model
 from kit.mesh import extrude, merge, quad
 from kit.scene import component, obj
@@ -87,4 +87,12 @@ def write(out):
     face, uvs = quad(1.3, 1.3)
     out.glb(SHADOW + ".glb", Model("HeroShadow").add("HeroShadow", face, False, SHADOW_MATERIAL, uvs))
     parts.picture(out, TIP_ARROW, arrow_svg(), 200, 200)
+    # The HUD's mission icon for the tutorial's own quest: the goblin's cleaver crossed with a sword.
+    icon = (
+        '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128">'
+        '<path d="M30 100 L90 28 L100 24 L96 34 L36 106 z" fill="#e8e4da" stroke="#2a160a" stroke-width="5"/>'
+        '<path d="M98 100 L50 44 L40 52 L88 108 z" fill="#8c959e" stroke="#2a160a" stroke-width="5"/></svg>'
+    )
+    out.png("Textures/UI/Element/MAT_Tutor.png", paint.svg(icon, 128, 128))
+    out.material("UI/Element/MAT_Tutor.json", shader="UI", texture="Textures/UI/Element/MAT_Tutor.png", cull="none")
     parts.picture(out, TIP_BOX, art.wood_board(420, 100, planks=1), 420, 100)

@@ -21,7 +21,6 @@ from . import guides, merchant, plan
 NAME = "Orvek_Tutor_Operation"
 FOLDER = "FBX/Story/Tutorial"
 SCENERY = FOLDER + "/Tutor_Scenery"
-COLLIDER = FOLDER + "/Tutor_Ground_Collider"
 MATERIAL = FOLDER + "/Tutor_M"
 RIG = "Prefabs/Camera/CameraRig_pfb"
 HERO_MODEL = "FBX/Character/Hero/MainCharacter_Torvan_pfb"
@@ -33,6 +32,7 @@ GRASS = ("#4a8a2e", "#6aa83c")
 PATH = ("#c99a58", "#b58348")
 EARTH = "#7a5a38"
 MUD = "#5a4630"
+SAND = "#e2c68a"
 PLANK = "#9a6a36"
 FOG = (0.5, 0.66, 0.55)
 GOBLIN_STATS = dict(lv=1, HP=70.0, AP=6.0, DP=0.0, ReliveTime=-1.0, AiAlertRadius=6.0, AiAlertMoveRadius=8.0)
@@ -55,6 +55,9 @@ def ground_colour(c, normal, rng):
     dirt = np.array(rgb(PATH[0])) * (1 - f) + np.array(rgb(PATH[1])) * f
     w = np.clip((d - 0.8) / 0.6, 0, 1)
     col = dirt * (1 - w) + col * w
+    if z > plan.BEACH_Z and plan.inside(x, z):  # the beach where the hero lands
+        sand = np.array(rgb(SAND)) * (0.9 + 0.1 * f)
+        col = col * 0.25 + sand * 0.75
     if 1 - normal[1] > 0.2 or abs(z - plan.STREAM_Z) < plan.STREAM_HALF + 0.3:
         col = col * 0.35 + np.array(rgb(MUD if abs(z - plan.STREAM_Z) < 2.5 else EARTH)) * 0.65
     return col * rng.uniform(0.95, 1.05)
@@ -65,7 +68,7 @@ def grid(x0, x1, z0, z1, cell, keep=None, colour=True):
     zs = np.arange(z0, z1 + 1e-6, cell)
     h = plan.height(xs[:, None], zs[None, :])
     if keep is not None:
-        h = np.zeros_like(h)  # the walkable ground is flat, so zones below it lie below the feet everywhere
+        h = plan.floor(zs[None, :]) + 0 * xs[:, None]  # the walkable floor itself
     rng = np.random.default_rng(5)
     tris, cols = [], []
     for i in range(len(xs) - 1):
@@ -84,13 +87,6 @@ def grid(x0, x1, z0, z1, cell, keep=None, colour=True):
     return Mesh(np.array(tris), np.array(cols) if colour else None, [()] * len(tris))
 
 
-def walkable(x, z):
-    """The flat ground the hero walks on: everything inside the edges but the stream, and the bridge."""
-    if not plan.inside(x, z):
-        return False
-    return not plan.in_stream(x, z) or plan.BRIDGE_X[0] - 0.2 < x < plan.BRIDGE_X[1] + 0.2
-
-
 class Dresser:
     def __init__(self, seed=17):
         self.rng = np.random.default_rng(seed)
@@ -104,7 +100,7 @@ class Dresser:
 
     def put(self, mesh, x, z, scale=1.0, yaw=None, sink=0.03):
         yaw = self.rng.uniform(0, 360) if yaw is None else yaw
-        y = float(plan.height(x, z)) if not plan.inside(x, z) else 0.0
+        y = float(plan.height(x, z))
         self.parts.append(mesh.scaled(scale).turn(y=yaw).move(x, y - sink, z))
 
 
@@ -115,7 +111,7 @@ def _tree(seed):
 def edges(d):
     """Trees three deep beyond every edge, boulders at the corners; low ferns on the stream's banks."""
     rng = d.rng
-    for z in np.arange(plan.SOUTH - 6, plan.NORTH + 8, 2.2):
+    for z in np.arange(plan.SOUTH - 6, plan.NORTH + 2, 2.2):
         for side, edge in ((-1, plan.WEST), (1, plan.EAST)):
             for depth in (1.8, 4.5, 7.5):
                 x = edge + side * (depth + rng.uniform(-0.6, 0.6))
@@ -131,7 +127,7 @@ def edges(d):
                     d.variant(_tree, int(rng.integers(5)), **TALL), x + rng.uniform(-0.8, 0.8), z, rng.uniform(1, 1.4)
                 )
             d.put(d.variant(plants.bush, int(rng.integers(4)), **SMALL), x, edge + side * 0.6, rng.uniform(1.1, 1.6))
-    for x, z in ((plan.WEST, plan.SOUTH), (plan.EAST, plan.SOUTH), (plan.WEST, plan.NORTH), (plan.EAST, plan.NORTH)):
+    for x, z in ((plan.WEST, plan.SOUTH), (plan.EAST, plan.SOUTH)):
         d.put(d.variant(jungle.cliff, int(rng.integers(4)), **TALL), x, z, 1.0)
     for x in np.arange(plan.WEST + 0.5, plan.EAST, 1.3):
         if plan.BRIDGE_X[0] - 0.8 < x < plan.BRIDGE_X[1] + 0.8:
@@ -204,25 +200,19 @@ def bake(out):
     d = Dresser()
     edges(d)
     floor(d)
-    d.parts.append(shade.bake(bridge(), **SMALL))
-    d.parts.append(shade.bake(merchant_camp(), **SMALL))
-    d.put(shade.bake(jungle.totem(), **TALL), plan.EAST - 1.6, -9.0, 0.9, yaw=-20)
+    d.parts.append(shade.bake(bridge(), **SMALL).move(0, plan.FLOOR, 0))
+    d.parts.append(shade.bake(merchant_camp(), **SMALL).move(0, plan.FLOOR, 0))
+    d.put(shade.bake(jungle.totem(), **TALL), plan.EAST + 1.4, -8.0, 0.9, yaw=-20)
 
     ground = grid(*plan.EXTENT, 0.7)
     water = jungle.stream(plan.EXTENT[0], plan.EXTENT[1], plan.STREAM_Z, width=2 * plan.STREAM_HALF + 0.8)
     scenery = Model("Tutor_Scenery")
     scenery.add("Ground", file_space(ground), skinned=False, material=MATERIAL)
-    scenery.add("Water", file_space(water.move(0, -0.3, 0)), skinned=False, material=MATERIAL)
+    scenery.add("Water", file_space(water.move(0, plan.FLOOR - 0.35, 0)), skinned=False, material=MATERIAL)
     scenery.add("Dressing", file_space(merge(*d.parts)), skinned=False, material=MATERIAL)
     out.glb(SCENERY + ".glb", scenery)
     out.material(MATERIAL + ".json", shader="Lit")
 
-    walk = grid(plan.WEST - 0.5, plan.EAST + 0.5, plan.SOUTH - 0.5, plan.NORTH + 0.5, 0.5, keep=walkable, colour=False)
-    walk.colors = np.ones_like(walk.tris)
-    out.glb(
-        COLLIDER + ".glb",
-        Model("Tutor_Ground_Collider").add("Walkable", file_space(walk), skinned=False, material=MATERIAL),
-    )
     merchant.write(out)
     guides.write(out)
     out.json(f"scenes/{NAME}.json", document())
@@ -241,7 +231,7 @@ def zone_below(name, x, z, width, depth, *components, id_=None, active=True, chi
         component("BoxCollider", center=[0.0, -1.6, 0.0], size=[width, 2.8, depth]),
         *components,
         id=id_,
-        position=(x, 0, z),
+        position=(x, float(plan.floor(z)), z),
         active=active,
         children=list(children),
     )
@@ -305,7 +295,16 @@ def document():
     objects = [
         sun,
         obj("Tutor_Scenery", template=SCENERY),
-        obj("Ground", component("MeshCollider", mesh=COLLIDER), layer="Ground"),
+        # The floor is flat, so one slab under it is the walkable ground; the walls keep the hero out of the water.
+        obj(
+            "Ground",
+            component(
+                "BoxCollider",
+                center=[(plan.WEST + plan.EAST) / 2, plan.FLOOR - 0.5, (plan.SOUTH + plan.NORTH) / 2],
+                size=[plan.EAST - plan.WEST + 1, 1.0, plan.NORTH - plan.SOUTH + 1],
+            ),
+            layer="Ground",
+        ),
         obj("Walls", children=walls),
         # The goblins come first, so that they start where the scene stands them before the director parks them.
         *[goblin(i, p) for i, p in enumerate(plan.GOBLINS)],
@@ -333,7 +332,7 @@ def document():
             ),
             component("Orvek_PortBlock", m_objMainCharacter=ref("hero"), m_objWarrior=ref("model")),
             id="blocker",
-            position=((plan.BRIDGE_X[0] + plan.BRIDGE_X[1]) / 2, 0, plan.BLOCKER_Z),
+            position=((plan.BRIDGE_X[0] + plan.BRIDGE_X[1]) / 2, plan.FLOOR, plan.BLOCKER_Z),
         ),
         zone_below(
             "NPCZone",

@@ -1,25 +1,29 @@
 """Where everything of the tutorial level stands, in game coordinates (the hero walks toward -z).
 
-The cut-scenes' camera shots are fixed, and a shot at (x, y, z) looks at the ground near (x, 0, z - y): the
-hero lands in the north, the merchant waits by the stream, the bridge crosses it, and the goblins come out of
-the clearing to the south, where the merchant's wares chest lies.
+The cut-scenes' camera shots are fixed and low, so the level's floor lies 3 units below the shots' ground:
+that way each shot holds its speaker and his speech bubble whole. A shot at (x, y, z) then looks at the
+floor near (x, FLOOR, z - y + FLOOR). The hero walks on flat ground only. The hero lands in the
+north, the merchant waits by the stream, the bridge crosses it, and the goblins come out of the clearing to
+the south, where the merchant's wares chest lies.
 """
 
 import numpy as np
 
-SPAWN = (0.6, 0.0, 25.2)  # the hero arrives here and runs 4 units south into the opening shot
-MERCHANT = (2.8, 0.0, 15.6)
-MERCHANT_ZONE = (2.4, 15.9, 4.4, 3.6)  # x, z, width, depth: the ground before the merchant
+FLOOR = -3.0  # the walkable floor
+BEACH_Z = 19.0  # north of this the hero's landing is sand
+SPAWN = (0.6, FLOOR, 24.5)  # the hero arrives here and runs 4 units south in the opening shot
+MERCHANT = (2.8, FLOOR, 14.3)
+MERCHANT_ZONE = (2.4, 14.9, 4.4, 3.2)  # x, z, width, depth: the ground before the merchant
 STREAM_Z = 9.5
 STREAM_HALF = 1.45  # half the stream's width
 BRIDGE_X = (0.0, 2.6)  # the bridge's sides
 BLOCKER_Z = 11.6  # the path blocker, just north of the bridge
-CHEST = (2.5, 0.0, -2.7)
+CHEST = (2.5, FLOOR, -5.7)
 GOBLINS = [  # where each tutorial goblin stands before its cut-scene runs it in
-    (0.5, 0.0, -4.0),
-    (1.4, 0.0, -3.2),
-    (-2.2, 0.0, 0.0),
-    (-0.4, 0.0, -8.6),
+    (0.5, FLOOR, -7.5),
+    (1.4, FLOOR, -5.2),
+    (-2.2, FLOOR, -3.4),
+    (-0.4, FLOOR, -11.2),
 ]
 WEST, EAST = -6.5, 7.5  # the walkable ground's edges across
 SOUTH, NORTH = -12.5, 29.0
@@ -43,14 +47,19 @@ def path_distance(x, z):
     return abs(x - path_centre(z))
 
 
+def floor(z):
+    """The walkable floor, flat everywhere."""
+    return FLOOR + 0 * np.asarray(z, dtype=float)
+
+
 def height(x, z):
-    """Flat where the hero walks; the banks dip to the water and the land rises beyond the edges."""
+    """The floor where the hero walks; the stream's bed dips below it and the land rises beyond the edges."""
     x, z = np.asarray(x, dtype=float), np.asarray(z, dtype=float)
     dx = np.maximum(0, np.maximum(WEST - x, x - EAST))
     dz = np.maximum(0, np.maximum(SOUTH - z, z - NORTH))
     rise = 0.35 * (dx + dz) ** 1.3 + 0.25 * np.sin(x * 0.7) * np.cos(z * 0.6) * np.minimum(1, dx + dz)
-    bank = np.clip(1 - (np.abs(z - STREAM_Z) - STREAM_HALF) / 0.6, 0, 1)
-    return rise - 0.55 * bank
+    bank = np.clip((STREAM_HALF - np.abs(z - STREAM_Z)) / 0.4, 0, 1)
+    return floor(z) + rise - 0.7 * bank
 
 
 def walls():

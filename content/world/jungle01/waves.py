@@ -66,8 +66,9 @@ def document():
         ET.SubElement(items, key, {**{k: str(v) for k, v in chest.items()}, "unlockTime": "1"})
     forever = ET.SubElement(arrangement, "forever")
     for i, row in enumerate(monsters):
-        ET.SubElement(forever, f"{row['kind']}_{i + 1}", {k: f"{v:g}" if isinstance(v, float) else str(v)
-                                                       for k, v in row.items()})
+        ET.SubElement(
+            forever, f"{row['kind']}_{i + 1}", {k: f"{v:g}" if isinstance(v, float) else str(v) for k, v in row.items()}
+        )
     ET.indent(root, space="  ")
     return '<?xml version="1.0" encoding="utf-8"?>\n' + ET.tostring(root, encoding="unicode") + "\n"
 

@@ -25,10 +25,17 @@ const auto lv = Key("lv", [] { return std::to_string(P::lv); });
 // Whole hit points, as the HUD's bar would round them; "alive" is at least 1.
 const auto hp = Key("hp", [] { return std::to_string(static_cast<long>(std::floor(P::hp))); });
 const auto hpMax = Key("hpMax", [] { return std::to_string(static_cast<long>(std::floor(P::_HP + P::HP))); });
+const auto hpFull = Key("hpFull", [] { return std::string(P::hp >= P::_HP + P::HP ? "true" : "false"); });
 const auto mission = Key("mainMissionIndex", [] { return std::to_string(P::mainMissionIndex); });
 const auto stars = Key("stars", [] { return std::to_string(P::currentQuestGainAppraise); });
 const auto kills = Key("kills", [] { return std::to_string(P::currentQuestGainKills); });
 const auto items = Key("questItems", [] { return std::to_string(Orvek_S_QuestParse::hasQuestItems.size()); });
+// Items carried in the package.
+const auto package = Key("packageItems", [] {
+    int n = 0;
+    for (auto& [slot, item] : P::packageItemList) n += item ? 1 : 0;
+    return std::to_string(n);
+});
 const auto quest = Key(
     "quest", [] { return Orvek_S_QuestParse::currentQuest ? Orvek_S_QuestParse::currentQuest->name : std::string(); });
 

@@ -2,8 +2,6 @@
 // reads the scene to decide where to touch and touches only; it never writes game state. In a fight it plays as a
 // thumb and a finger would: the wheel held toward the nearest monster while the other finger strikes.
 
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -30,7 +28,9 @@ constexpr double kDeadline = 900;    // seconds of play before the autopilot giv
 constexpr double kTick = 0.1;        // seconds between decisions
 constexpr float kStrikeReach = 2.6;  // metres at which the finger starts striking
 constexpr int kRetries = 3;          // defeats before the autopilot gives up
-constexpr double kLootTime = 8;      // seconds for the reward chest to open and its coins to come in
+constexpr double kLootTime = 6;      // seconds for the reward chest to fall and open
+constexpr double kGatherTime = 20;   // seconds at most for picking up what lies about
+constexpr float kLootReach = 14;     // metres within which coins and pick-ups are gathered
 
 std::string QuestName(const std::shared_ptr<engine::TextAsset>& asset) {
     if (!asset) return {};
@@ -65,12 +65,12 @@ bool WayHomeShown(Orvek_UI_V_Main& hud) {
 
 class Pilot {
 public:
-    Pilot(Session& s, std::string quest) : s(s), thumb(s), quest(std::move(quest)) {}
+    Pilot(Session& s, std::string quest, std::string until)
+        : s(s), thumb(s), quest(std::move(quest)), until(std::move(until)) {}
 
     Result Play() {
         for (double t = 0; t < kDeadline; t += kTick) {
             if (auto done = Decide()) return *done;
-            if (std::getenv("PILOT_SHOTS") && static_cast<int>(t * 10) % 20 == 0) Debug(static_cast<int>(t));
             s.RunFor(kTick);
         }
         return Fail("play mission " + quest + " did not end in the village within " +
@@ -78,23 +78,14 @@ public:
     }
 
 private:
-    void Debug(int t) {
-        char name[64];
-        std::snprintf(name, sizeof name, "/tmp/pilot_%04d.png", t);
-        s.Shot(name);
-        std::printf("t=%d scene=%s hp=%g kills=%d\n", t, s.World().CurrentSceneName().c_str(), Orvek_PlayerPref::hp,
-                    Orvek_PlayerPref::currentQuestGainKills);
-        if (engine::Object* hero = autopilot::Hero(s.World())) {
-            glm::vec3 h = hero->Position();
-            engine::Object* m = autopilot::NearestMonster(s.World(), h);
-            glm::vec3 p = m ? m->Position() : glm::vec3(0);
-            std::printf("  hero %.1f %.1f  target %s %.1f %.1f\n", h.x, h.z, m ? m->Name().c_str() : "-", p.x, p.z);
-        }
-    }
     /// One decision: a touch or two, or none. Answers the outcome once the mission is over.
     std::optional<Result> Decide() {
         engine::World& world = s.World();
         const std::string scene = world.CurrentSceneName();
+        if (!until.empty() && world.IsSceneLoaded(until)) {
+            thumb.Lift();
+            return Ok();
+        }
         if (Shown(world, "MINIMAP_COMPLETE01_cancel")) {
             thumb.Lift();
             TapShown(s, "MINIMAP_COMPLETE01_cancel");
@@ -130,7 +121,7 @@ private:
             WalkToTheMap(world);
         } else if (Orvek_UI_V_Main* hud = autopilot::Hud(world)) {
             if (won)
-                GoHome(*hud);
+                GoHome(world, *hud);
             else
                 Fight(world, *hud);
         }
@@ -142,9 +133,16 @@ private:
         if (port) thumb.Toward(port->Position());
     }
 
-    void GoHome(Orvek_UI_V_Main& hud) {
-        thumb.Lift();
+    /// Gathers what lies about once the reward chest has opened, then takes the way home.
+    void GoHome(engine::World& world, Orvek_UI_V_Main& hud) {
         sinceWon += kTick;
+        engine::Object* hero = autopilot::Hero(world);
+        engine::Object* loot = hero ? autopilot::NearestLoot(world, hero->Position(), kLootReach) : nullptr;
+        if (loot && sinceWon < kLootTime + kGatherTime) {
+            thumb.Toward(loot->Position());
+            return;
+        }
+        thumb.Lift();
         if (sinceWon >= kLootTime && WayHomeShown(hud)) autopilot::TapHud(s, hud, hud.pauseObj.Get());
     }
 
@@ -173,18 +171,24 @@ private:
     Session& s;
     autopilot::Thumb thumb;
     std::string quest;
+    std::string until;  // a scene at which to stop, when given
     bool won = false;
     double sinceWon = 0;
     int defeats = 0;
 };
 
-const playtest::CommandRegistrar play{"play", "play mission QUEST",
-                                      [](Session& s, const std::vector<std::string>& args) -> Result {
-                                          if (args.size() == 2 && args[0] == "mission") {
-                                              Pilot pilot(s, args[1]);
-                                              return pilot.Play();
-                                          }
-                                          return Fail("usage: play mission QUEST");
-                                      }};
+// "until SCENE" stops the autopilot as soon as that scene is loaded, to look at it.
+const playtest::CommandRegistrar play{
+    "play", "play mission QUEST [until SCENE]", [](Session& s, const std::vector<std::string>& args) -> Result {
+        if ((args.size() == 2 || (args.size() == 4 && args[2] == "until")) && args[0] == "mission") {
+            Pilot pilot(s, args[1], args.size() == 4 ? args[3] : std::string());
+            return pilot.Play();
+        }
+        // Other autopilots register themselves as "play <what>".
+        if (!args.empty() && args[0] != "mission")
+            if (const playtest::Command* other = playtest::FindCommand("play " + args[0]))
+                return (*other)(s, {args.begin() + 1, args.end()});
+        return Fail("usage: play mission QUEST [until SCENE]");
+    }};
 
 }  // namespace

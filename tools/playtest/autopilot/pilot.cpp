@@ -1,7 +1,5 @@
 #include "pilot.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "engine/input/touch.h"
@@ -11,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "game/hero/controller/player_com.h"
 #include "game/hero/enemy_base.h"
+#include "game/monsters/loot/ground_loot.h"
 #include "game/screens/flow/hud.h"
 
 namespace autopilot {
@@ -70,6 +69,22 @@ engine::Object* NearestMonster(engine::World&, const glm::vec3& from) {
             best = o;
         }
     }
+    return best;
+}
+
+engine::Object* NearestLoot(engine::World& world, const glm::vec3& from, float reach) {
+    engine::Object* best = nullptr;
+    float bestDistance = reach;
+    auto consider = [&](engine::Object& o) {
+        if (!o.ActiveInHierarchy()) return;
+        float d = glm::distance(glm::vec2(from.x, from.z), glm::vec2(o.Position().x, o.Position().z));
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = &o;
+        }
+    };
+    for (auto* gold : world.FindObjectsOfType<Orvek_S_AutoDetectionGold>()) consider(gold->Object());
+    for (auto* item : world.FindObjectsOfType<Orvek_S_AutoDetectionItem>()) consider(item->Object());
     return best;
 }
 

@@ -31,6 +31,9 @@ bool TapHud(playtest::Session& s, Orvek_UI_V_Main& hud, engine::Object* control)
 /// The living monster nearest the hero, or none.
 engine::Object* NearestMonster(engine::World& world, const glm::vec3& from);
 
+/// The coins or pick-up lying nearest the hero within `reach` metres, or none.
+engine::Object* NearestLoot(engine::World& world, const glm::vec3& from, float reach);
+
 /// A thumb held on the HUD's wheel, pushed toward a point of the world as the screen shows it.
 class Thumb {
 public:

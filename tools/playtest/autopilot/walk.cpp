@@ -1,5 +1,7 @@
 // "walk X Z": steers the hero with the wheel to a point of the ground, as a thumb would, and lets go there. Fails
-// when the hero stops short of it (a wall in the way) or no wheel is on screen.
+// when the hero stops short of it (a wall in the way) or no wheel is on screen; an exit on the way ends it there.
+// "tap-hud CONTROL": taps one of the HUD's controls ("attack", "pause", "key", ...) where the HUD's camera sees it;
+// the controls' colliders lie on a layer that no camera draws, so "tap" cannot find them.
 
 #include <charconv>
 #include <string>
@@ -7,6 +9,7 @@
 #include "api/playtest_api.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/screens/flow/hud.h"
 #include "pilot.h"
 
 namespace {
@@ -24,9 +27,12 @@ std::optional<float> Number(const std::string& text) {
 
 playtest::Result Walk(playtest::Session& s, const glm::vec2& goal) {
     autopilot::Thumb thumb(s);
+    const std::string scene = s.World().CurrentSceneName();
     float best = 1e9f;
     double stuck = 0;
     for (double t = 0; t < kDeadline; t += 0.1) {
+        // An exit on the way ends the walk where it leads.
+        if (s.World().CurrentSceneName() != scene) return playtest::Ok();
         engine::Object* hero = autopilot::Hero(s.World());
         if (!hero) return playtest::Fail("no hero in " + s.World().CurrentSceneName());
         glm::vec2 at(hero->Position().x, hero->Position().z);
@@ -50,5 +56,27 @@ const playtest::CommandRegistrar walk{"walk", "walk X Z",
                                               return playtest::Fail("usage: walk X Z");
                                           return Walk(s, {*Number(args[0]), *Number(args[1])});
                                       }};
+
+engine::Object* Descendant(engine::Object& root, const std::string& name) {
+    for (engine::Object* child : root.Children()) {
+        if (child->Name() == name) return child;
+        if (engine::Object* below = Descendant(*child, name)) return below;
+    }
+    return nullptr;
+}
+
+const playtest::CommandRegistrar tapHud{"tap-hud", "tap-hud CONTROL",
+                                        [](playtest::Session& s, const std::vector<std::string>& args) {
+                                            if (args.size() != 1) return playtest::Fail("usage: tap-hud CONTROL");
+                                            Orvek_UI_V_Main* hud = autopilot::Hud(s.World());
+                                            if (!hud)
+                                                return playtest::Fail("no HUD in " + s.World().CurrentSceneName());
+                                            engine::Object* control = Descendant(hud->Object(), args[0]);
+                                            if (!control || !control->ActiveInHierarchy())
+                                                return playtest::Fail("the HUD shows no " + args[0]);
+                                            if (!autopilot::TapHud(s, *hud, control))
+                                                return playtest::Fail(args[0] + " is off screen");
+                                            return playtest::Ok();
+                                        }};
 
 }  // namespace

@@ -323,9 +323,7 @@ void C::SetDetailEquipSuit(const GameItemsNode& node, engine::Object* detail) {
     auto lay = [&](const std::string& text) {
         if (text.empty()) return;
         auto [shown, on] = SuitLine(text);
-        z -= 0.3f;
-        TextChild(box, "detailObj", {2.2f, 0.1f, z}, shown, 0.02f, 0.45f,
-                  on ? "OrvekFont_C_EquipEnable" : "OrvekFont_C_EquipDisable");
+        LayLines(box, shown, z, on ? "OrvekFont_C_EquipEnable" : "OrvekFont_C_EquipDisable");
     };
     for (int i = 4; i >= 0; --i) lay(bonuses[i]);
     z -= 0.2f;

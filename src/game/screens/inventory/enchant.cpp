@@ -34,7 +34,16 @@ void Gone(engine::Object* o) {
 void EnchantEffect(const char* path, engine::Object* near, float seconds) {
     engine::Object* parent = near ? near->Root() : nullptr;
     if (engine::Object* fx = sceneops::Instantiate(path, parent)) {
-        if (parent) Orvek_CommonOperation::SetLayer(fx, parent->Layer());
+        if (parent) {
+            // Over the middle of the forge, where the weapon lies.
+            engine::Object* spot = parent->Find("EnchantCenterCover");
+            fx->SetPosition((spot ? spot : near)->Position());
+            std::vector<engine::Object*> all{fx};
+            for (size_t i = 0; i < all.size(); ++i) {
+                all[i]->SetLayer(parent->Layer());
+                for (engine::Object* c : all[i]->Children()) all.push_back(c);
+            }
+        }
         fx->Destroy(seconds);
     }
 }

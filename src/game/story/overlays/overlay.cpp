@@ -38,7 +38,14 @@ void Orvek_TutorUI_Base::AskYesOnly(const std::string& text, int diamond, int go
         if (yes) yes();
         return;
     }
-    dlg->SetDialog(text, diamond, gold, std::move(yes), nullptr);
+    // The answer comes later; it reaches this overlay only while it is still there.
+    engine::Handle<Orvek_TutorUI_Base> self(this);
+    dlg->SetDialog(
+        text, diamond, gold,
+        [self, yes = std::move(yes)] {
+            if (self.Get() && yes) yes();
+        },
+        nullptr);
     for (auto* c : dlg->Object().Root()->GetComponentsInChildren<engine::Collider>(true))
         if (c->Object().Name() == "DIALOG_No") c->SetEnabled(false);
     modal = true;
@@ -50,7 +57,10 @@ void Orvek_TutorUI_Base::MessageOk(const std::string& text, std::function<void()
         if (ok) ok();
         return;
     }
-    dlg->SetDialog(text, std::move(ok));
+    engine::Handle<Orvek_TutorUI_Base> self(this);
+    dlg->SetDialog(text, [self, ok = std::move(ok)] {
+        if (self.Get() && ok) ok();
+    });
     modal = true;
 }
 

@@ -17,6 +17,8 @@
 #include "game/monsters/controller/enemy_controller.h"
 #include "game/monsters/loot/ground_loot.h"
 #include "game/screens/flow/dialog_confirm.h"
+#include "game/story/overlays/equip_overlay.h"
+#include "game/story/overlays/skill_overlay.h"
 #include "game/story/tutorial/triggers.h"
 #include "game/story/tutorial/tutor_arrow.h"
 #include "game/story/tutorial/ui_tutor.h"
@@ -154,7 +156,7 @@ void Orvek_Entry::AskSkip() {
         engine::Object* line = GetWorld().CreateObject(i == 0 ? "SkipLine1" : "SkipLine2", parent);
         line->SetLayer(parent->Layer());
         line->SetLocalPosition(at + glm::vec3(0, 0, -0.25f + 0.5f * static_cast<float>(i)));
-        flow::WriteText(line, "OrvekFont_C_UI", lines[i], 0.02f, 0.4f, {270, 0, 0}, 1);
+        flow::WriteText(line, "OrvekFont_C_UI", lines[i], 0.0f, 0.34f, {270, 0, 0}, 1);
         (i == 0 ? firstContent : secondContent) = line;
     }
 }
@@ -182,9 +184,9 @@ void Orvek_Entry::OnDestroy() {
     Orvek_Sys::bUndead = false;
     if (Orvek_UI_V_Main* hud = Hud(); hud && hud->callback_handler == m_uiCallback.get())
         hud->callback_handler = nullptr;
-    TutorOverlayClose::equip = nullptr;
-    TutorOverlayClose::passiveSkill = nullptr;
-    // The movies' frames refer to this scene's objects; the handles read as none once it is gone.
+    // The overlays' close callbacks point into this level; they must not outlive it.
+    Orvek_TutorUI_Equip::closeCallback = nullptr;
+    Orvek_TutorUI_PassiveSkill::closeCallback = nullptr;
 }
 
 void Orvek_Entry::SetUpQuest() {
@@ -343,12 +345,12 @@ void Orvek_Entry::PlayEmptyMovie() {
 
 void Orvek_Entry::UIMain_Callback::CallBack_OnEquipOpenFirstTime() {
     Orvek_UITutor::GetInstance().Skip();
-    TutorOverlayClose::equip = [this] { CloseEquipUICallback(); };
+    Orvek_TutorUI_Equip::closeCallback = [this] { CloseEquipUICallback(); };
 }
 
 void Orvek_Entry::UIMain_Callback::CallBack_OnPassiveSkillOpenFirstTime() {
     Orvek_UITutor::GetInstance().Skip();
-    TutorOverlayClose::passiveSkill = [this] { CloseSkillUICallback(); };
+    Orvek_TutorUI_PassiveSkill::closeCallback = [this] { CloseSkillUICallback(); };
 }
 
 void Orvek_Entry::UIMain_Callback::CloseEquipUICallback() {

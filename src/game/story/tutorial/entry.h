@@ -19,13 +19,6 @@
 class Orvek_TutorArrow;
 class Orvek_UI_Dialog_Confirm;
 
-/// The guided equipment and passive-skill overlays call these when they close, once the tutorial level has set
-/// them; empty otherwise.
-struct TutorOverlayClose {
-    static inline std::function<void()> equip;
-    static inline std::function<void()> passiveSkill;
-};
-
 class Orvek_Entry : public engine::Component {
 public:
     engine::Handle<engine::Object> m_objArrow, m_objDlgBox;  // the HUD tip arrow and box

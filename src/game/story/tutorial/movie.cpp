@@ -31,9 +31,10 @@ glm::quat FacingAlong(glm::vec3 dir) {
 Orvek_Movie::STextZInfo Orvek_Movie::m_arrTextZInfo[3];
 
 Orvek_Movie::Orvek_Movie() {
-    m_arrTextZInfo[0] = {-1.6f, 0};
-    m_arrTextZInfo[1] = {-1.9f, 0.7f};
-    m_arrTextZInfo[2] = {-2.1f, 0.6f};
+    // Lines sit in the middle of the speech bubble's board, which spans depths -1.9 to 0.3.
+    m_arrTextZInfo[0] = {-0.8f, 0};
+    m_arrTextZInfo[1] = {-1.1f, 0.6f};
+    m_arrTextZInfo[2] = {-1.4f, 0.6f};
 }
 
 double Orvek_Movie::NowMs() { return engine::Time::TimeSinceStart() * 1000.0; }

@@ -148,10 +148,10 @@ void Orvek_UITutor::UpdateText(const std::string& text) {
     const bool two = lines.size() > 1 && second;
     // One line sits in the middle of the box; two share it.
     first->SetLocalPosition({0, 0.05f, two ? -0.2f : 0.0f});
-    flow::WriteText(first, "OrvekFont_C_UI", lines[0], 0.01f, 0.3f, {-90, 0, 0}, 1);
+    flow::WriteText(first, "OrvekFont_C_UI", lines[0], 0.0f, 0.27f, {-90, 0, 0}, 1);
     if (second) {
         second->SetLocalPosition({0, 0.05f, 0.2f});
-        flow::WriteText(second, "OrvekFont_C_UI", two ? lines[1] : "", 0.01f, 0.3f, {-90, 0, 0}, 1);
+        flow::WriteText(second, "OrvekFont_C_UI", two ? lines[1] : "", 0.0f, 0.27f, {-90, 0, 0}, 1);
     }
 }
 

@@ -71,6 +71,13 @@ struct SlotKeys {
     }
 } slotKeys;
 
+// The rune of the backpack's first item, as kind:level (-1:0 for none).
+const playtest::KeyRegistrar rune{"inv.rune0", [](engine::World&) -> std::optional<std::string> {
+                                      auto it = P::packageItemList.find(0);
+                                      if (it == P::packageItemList.end() || !it->second) return std::string("empty");
+                                      return std::to_string(it->second->stoneIndex) + ":" +
+                                             std::to_string(it->second->stoneLevel);
+                                  }};
 const playtest::KeyRegistrar held{"inv.held", [](engine::World&) { return std::optional(std::to_string(Held())); }};
 const playtest::KeyRegistrar gold{"inv.gold", [](engine::World&) { return std::optional(std::to_string(P::gold())); }};
 const playtest::KeyRegistrar diamond{"inv.diamond",
@@ -83,6 +90,8 @@ const playtest::KeyRegistrar skill0{
     "inv.skill0", [](engine::World&) { return std::optional(std::to_string(P::passiveSkillNodes[0].lv)); }};
 const playtest::KeyRegistrar attack{
     "inv.attack", [](engine::World&) { return std::optional(std::to_string(static_cast<int>(P::_AP + P::APMax))); }};
+const playtest::KeyRegistrar paused{"inv.paused",
+                                    [](engine::World&) { return std::optional(std::to_string(Orvek_Sys::Pause())); }};
 const playtest::KeyRegistrar blocked{"inv.inIAP",
                                      [](engine::World&) { return std::optional(std::to_string(Orvek_Sys::InIAP())); }};
 
