@@ -15,6 +15,7 @@ at the storage chest from (-9, 1.4, 5.7); the pond's fish swim a fixed ring roun
 import numpy as np
 
 SPAWN = (0.0, 0.0, 2.5)
+TUTOR_SPAWN = (5.2, 0.0, -5.4)  # the tutorial village's first arrival, a few steps from the potion seller
 WATER_Y = -2.2  # the lake's surface; the fish swim just below it
 DECK_Y = -1.85  # the jetty's planks
 SHORE_Z = 9.6  # the square ends in a bank here and drops to the lake
@@ -43,7 +44,7 @@ PORT = (0.0, 15.6)  # the boarding place at the jetty's end: the way to the worl
 
 # Where the villagers and props stand (x, z, yaw in degrees; yaw 0 faces +z, toward the camera).
 ARMOR_NPC = (-6.0, -8.4, 0.0)  # Natalie the blacksmith, before her forge
-ITEM_NPC = (6.0, -9.8, 0.0)  # Harry the potion seller, behind his counter
+ITEM_NPC = (6.0, -8.3, 0.0)  # Harry the potion seller, before his stall
 ENCHANT_NPC = (-11.6, -7.8, 45.0)  # the enchanter, at his tent's door
 QUEST_NPC = (11.2, -1.5, -90.0)  # the old sage on his bench, looking over the square
 BILLBOARD = (2.6, -3.8, 0.0)  # the notice board of the monsters met

@@ -471,7 +471,7 @@ def people(story):
     ]
     return [
         talker("Shop_Armor_pfb", "Orvek_NPC_ArmorShop", "Natalie", plan.ARMOR_NPC, "bubble_armor", story),
-        talker("Shop_Item_pfb", "Orvek_NPC_ItemShop", "Harry", plan.ITEM_NPC, "bubble_item", story, counter=True),
+        talker("Shop_Item_pfb", "Orvek_NPC_ItemShop", "Harry", plan.ITEM_NPC, "bubble_item", story),
         {
             **talker("Shop_Enchant_pfb", "Orvek_NPC_EnchantShop", "Enchanter", plan.ENCHANT_NPC, "bubble_enchant"),
             "id": "enchanter_npc",
@@ -519,8 +519,55 @@ def tutorial_controller():
     )
 
 
+def shop_buttons():
+    """The HUD's shop buttons, a column on the left between the bars and the wheel, on the mesh toolkit."""
+    from world.village.shops import shops
+
+    def button(name, frame, y):
+        up, down = f"{name}_up", f"{name}_down"
+        sprite = lambda id_, f, active: obj(  # noqa: E731
+            id_,
+            component("RUIMeshSprite", frameName=f, material=shops.MATERIAL),
+            id=id_,
+            position=(0, 0, 2),
+            active=active,
+        )
+        return obj(
+            name,
+            component("RUIButtonClick", size=[36, 36], frameNormal=ref(up), framePressed=ref(down)),
+            id=name,
+            position=(-212, y, 0),
+            children=[sprite(up, f"{frame}_up", True), sprite(down, f"{frame}_down", False)],
+        )
+
+    container = obj(
+        "ShopButtons",
+        component(
+            "Orvek_RUI_Scene_Village",
+            m_ShopArmorBtn=ref("btn_armor"),
+            m_ShopItemBtn=ref("btn_item"),
+            m_ShopEnchantBtn=ref("btn_enchant"),
+            m_character=ref("hero"),
+        ),
+        children=[
+            button("btn_armor", "armor", 85),
+            button("btn_item", "item", 40),
+            button("btn_enchant", "enchant", -5),
+        ],
+    )
+    root = obj(
+        "VillageRUI",
+        component("RUI", landscape=True, layer=12, depth=6),
+        position=(5200.4, 0, 0),
+        children=[obj("RUICamera"), obj("RUIControl", component("RUIControlManager"), children=[container])],
+    )
+    return [obj("VillageShopAtlas", component("RUITexture", **shops.texture_fields())), root]
+
+
 def document(name):
     tutorial = name == "Orvek_Tutor_Village"
+    # A new hero first stands by the potion seller, who greets him, so that the greeting is in frame.
+    spawn = plan.TUTOR_SPAWN if tutorial else plan.SPAWN
     walls = [box_wall(f"Wall_{i + 1:02d}", *w) for i, w in enumerate(plan.walls())]
     wx, wz = plan.WELL
     walls.append(box_wall("Wall_Well", wx, wz, 2.2, 20, depth=2.2))
@@ -572,18 +619,20 @@ def document(name):
             component("Orvek_S_Camera", followToTrs=ref("hero")),
             template=RIG,
             id="rig",
-            position=plan.SPAWN,
+            position=spawn,
         ),
         obj(
             "Warrior",
             component("Orvek_PlayerComInVillage", cameraParentObj=ref("rig")),
             id="hero",
             template=HERO,
-            position=plan.SPAWN,
+            position=spawn,
             rotation=(0, 0, 0),
         ),
         reward_dialog(),
     ]
     if tutorial:
         objects += [tutorial_controller(), guides.guide_arrow(ref("hero"))]
+    else:
+        objects += shop_buttons()
     return scene(name, objects, ambient=(0.5, 0.52, 0.56), fog=FOG, fog_start=22, fog_end=50, clear=(*FOG, 1))

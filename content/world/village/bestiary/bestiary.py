@@ -22,7 +22,7 @@ OPEN_CLIP = HERE + "/Anim_BEASTIARY"
 CLOSE_CLIP = HERE + "/Anim_BEASTIARY_close"
 RADAR_M = HERE + "/MAT_Radar"
 SPOT = (6000, 0, 0)
-PANELS = [(2.7, -1.15), (0.0, -1.15), (-2.7, -1.15), (2.7, 1.35), (0.0, 1.35), (-2.7, 1.35)]  # x, z on the board
+PANELS = [(2.7, -1.35), (0.0, -1.35), (-2.7, -1.35), (2.7, 1.05), (0.0, 1.05), (-2.7, 1.05)]  # x, z on the board
 
 # Each kind's name, notes and look, by its model in the atlas; variants add their element to the name.
 FAMILIES = {
@@ -284,8 +284,8 @@ def board():
             *panels,
             button("SM_TEACHING_arrowhead_L", f"{HERE}/arrow_l", (1.0, 1.0), position=(5.3, 0.3, -0.6)),
             button("SM_TEACHING_arrowhead_R", f"{HERE}/arrow_r", (1.0, 1.0), position=(-5.3, 0.3, -0.6)),
-            # Clear of the HUD's buttons at every screen shape, which lie under the board.
-            button("SM_MINIMAP_CM_Cancel", f"{HERE}/cancel", (0.9, 0.9), position=(-2.6, 0.3, -3.05)),
+            # At the bottom's middle: clear of the HUD's buttons, which lie under the board, at every screen shape.
+            button("SM_MINIMAP_CM_Cancel", f"{HERE}/cancel", (0.9, 0.9), position=(0, 0.3, 2.95)),
             data,
         ],
     )

@@ -55,3 +55,9 @@ struct CoopLink {
         if (Send) Send(command, values);
     }
 };
+
+/// The village's story, which a new game starts again from its beginning.
+struct VillageLink {
+    /// Forgets the tutorial village's progress in this run; the options board's erase calls it.
+    static inline std::function<void()> Reset;
+};

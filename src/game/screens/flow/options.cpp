@@ -14,6 +14,7 @@
 #include "game/core/save/game_data.h"
 #include "game/core/text/font3d.h"
 #include "game/core/world/level_manager.h"
+#include "game/core/world/neighbours.h"
 #include "game/hero/components/hero_components.h"
 #include "game/screens/flow/dialog_confirm.h"
 #include "game/screens/flow/links.h"
@@ -50,6 +51,7 @@ void Orvek_UI_Option::Reset_Yes() {
     bInDialogBox = false;
     Orvek_TutorCenter::bPaperMovie = false;
     Orvek_PlayerPref::ResetPlayerData();
+    if (VillageLink::Reset) VillageLink::Reset();
     if (engine::Object* hero = GetWorld().FindWithTag("tagCharacter"))
         if (auto* avatar = hero->GetComponentInChildren<Orvek_PlayerComInSelect>()) avatar->SetAvatar();
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "game/core/helpers/global_func.h"
 #include "game/core/world/level_manager.h"
+#include "game/core/world/neighbours.h"
 #include "game/core/world/timer.h"
 #include "game/hero/controller/player_com.h"
 #include "game/story/tutorial/movie.h"
@@ -14,6 +15,11 @@
 #include "game/story/village/village_movies.h"
 
 ENGINE_COMPONENT(Orvek_Village_Main);
+
+namespace {
+// The options board's erase reaches the village's story through the core's hook.
+const bool linked = (VillageLink::Reset = &Orvek_Village_Main::Reset, true);
+}  // namespace
 
 void Orvek_Village_Main::Reset() {
     bInit = true;

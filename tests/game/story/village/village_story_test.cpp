@@ -9,9 +9,11 @@
 #include "engine/scene/world.h"
 #include "game/core/core_fixture.h"
 #include "game/core/profile/player_pref.h"
+#include "game/core/world/neighbours.h"
 #include "game/core/world/timer.h"
 #include "game/story/tutorial/tutor_arrow.h"
 #include "game/story/village/distance_detection.h"
+#include "game/story/village/village_main.h"
 #include "game/story/village/village_movies.h"
 
 namespace {
@@ -129,6 +131,20 @@ TEST_F(VillageStoryTest, AfterTheTaskTheBlacksmithCanBeReachedAgainOnlyAfterTwoS
     EXPECT_FALSE(reminder->IsPlaying());
     Seconds(1.0f);
     EXPECT_TRUE(reminder->IsPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VillageStoryTest, ErasingTheSaveStartsTheVillageStoryAgain) {
+    Enter(true);
+    Story().movieArmorStep = V::MAS_COMPLETE_TASK;
+    Orvek_Village_Main::bInit = false;
+    ASSERT_TRUE(VillageLink::Reset);
+    VillageLink::Reset();
+    EXPECT_TRUE(Orvek_Village_Main::bInit);
+    EXPECT_EQ(Story().movieArmorStep, V::MAS_ACCPET_TASK);
 }
 
 }  // namespace
