@@ -55,7 +55,6 @@ QUEST = Quest(
             ("exp", dict(offset=110, coef=12)),
             ("equip", dict(name="helmet_warrior_0001", prob=0.12)),
             ("equip", dict(name="boots_warrior_0001", prob=0.08)),
-            ("coin_slot", dict(name="coin_slot_0001", number=1)),
         ],
     ],
     picture=CRATE,

@@ -12,19 +12,37 @@ RoomServer::Session::Session(RoomServer& server, asio::ip::tcp::socket socket, C
     : id(id), server(server), socket(std::move(socket)) {
     asio::error_code ignored;
     this->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+    this->socket.non_blocking(true, ignored);
 }
 
+// Reads what the kernel holds, a buffer at a time. A read that comes back short has emptied the kernel's queue,
+// so the next arrival wakes the wait and no read is spent on an empty socket; after a full one the rest is read
+// once what has been queued meanwhile is written, so that one busy sender cannot fill the others' queues. The
+// first read does not wait: what came before the socket was watched wakes nothing.
 void RoomServer::Session::Read() {
-    auto self = shared_from_this();
-    socket.async_read_some(asio::buffer(buffer.data() + filled, buffer.size() - filled),
-                           [this, self](const asio::error_code& error, std::size_t n) {
-                               if (closing || server.stopped) return;
-                               if (error || n == 0) return server.Drop(id, "closed the connection");
-                               filled += n;
-                               lastHeard = Clock::now();
-                               Cut();
-                               if (!closing) Read();
-                           });
+    std::size_t room = buffer.size() - filled;
+    asio::error_code error;
+    std::size_t n = socket.read_some(asio::buffer(buffer.data() + filled, room), error);
+    bool drained = error == asio::error::would_block || error == asio::error::try_again;
+    if (!drained) {
+        if (error || n == 0) return server.Drop(id, "closed the connection");
+        filled += n;
+        lastHeard = Clock::now();
+        Cut();
+        if (closing) return;
+        drained = n < room;
+    }
+    if (!drained) {
+        asio::post(socket.get_executor(), [this, self = shared_from_this()] {
+            if (!closing && !server.stopped) Read();
+        });
+        return;
+    }
+    socket.async_wait(asio::socket_base::wait_read, [this, self = shared_from_this()](const asio::error_code& error) {
+        if (closing || server.stopped) return;
+        if (error) return server.Drop(id, "closed the connection");
+        Read();
+    });
 }
 
 void RoomServer::Session::Cut() {
@@ -62,34 +80,61 @@ bool RoomServer::Session::Queue(const SharedBytes& packet) {
     if (queuedBytes + packet->size() > server.options.maxQueueBytes) return false;
     queue.push_back(packet);
     queuedBytes += packet->size();
-    if (inFlight == 0 && !flushPosted) {
+    if (!waitingToWrite && !flushPosted) {
         // Written once the handlers that are running now are done, so that what they send to this connection
         // leaves in one write; nothing waits for a timer.
         flushPosted = true;
         asio::post(socket.get_executor(), [this, self = shared_from_this()] {
             flushPosted = false;
-            if (!closing && !server.stopped && inFlight == 0) WriteNext();
+            if (!closing && !server.stopped && !waitingToWrite) WriteNext();
         });
     }
     return true;
 }
 
+// Writes what the kernel takes at once; what it cannot take yet goes out when the socket has room again.
 void RoomServer::Session::WriteNext() {
+    while (!queue.empty()) {
+        gather.clear();
+        std::size_t offered = 0;
+        for (std::size_t i = 0; i < queue.size() && i < 64; ++i) {
+            gather.emplace_back(asio::buffer(*queue[i]) + (i == 0 ? frontWritten : 0));
+            offered += gather.back().size();
+        }
+        asio::error_code error;
+        std::size_t n = socket.write_some(gather, error);
+        if (error == asio::error::would_block || error == asio::error::try_again) break;
+        if (error) return server.Drop(id, "could not be written to");
+        Written(n);
+        if (n < offered) break;
+    }
+    if (queue.empty()) return;
+    // The kernel is full: hand what is left to an asynchronous write, which also asks to hear when there is room.
+    waitingToWrite = true;
     gather.clear();
-    for (std::size_t i = 0; i < queue.size() && i < 64; ++i) gather.emplace_back(asio::buffer(*queue[i]));
-    inFlight = gather.size();
-    if (inFlight == 0) return;
-    auto self = shared_from_this();
-    asio::async_write(socket, gather, [this, self](const asio::error_code& error, std::size_t) {
+    for (std::size_t i = 0; i < queue.size() && i < 64; ++i)
+        gather.emplace_back(asio::buffer(*queue[i]) + (i == 0 ? frontWritten : 0));
+    socket.async_write_some(gather, [this, self = shared_from_this()](const asio::error_code& error, std::size_t n) {
+        waitingToWrite = false;
         if (closing || server.stopped) return;
         if (error) return server.Drop(id, "could not be written to");
-        for (std::size_t i = 0; i < inFlight; ++i) {
-            queuedBytes -= queue.front()->size();
-            queue.pop_front();
-        }
-        inFlight = 0;
+        Written(n);
         WriteNext();
     });
+}
+
+void RoomServer::Session::Written(std::size_t n) {
+    while (n > 0 && !queue.empty()) {
+        std::size_t left = queue.front()->size() - frontWritten;
+        if (n < left) {
+            frontWritten += n;
+            return;
+        }
+        n -= left;
+        queuedBytes -= queue.front()->size();
+        queue.pop_front();
+        frontWritten = 0;
+    }
 }
 
 void RoomServer::Session::Close() {

@@ -31,6 +31,7 @@ private:
     void Read();
     void Cut();
     void WriteNext();
+    void Written(std::size_t bytes);  // drops what has left from the queue's front
 
     RoomServer& server;
     asio::ip::tcp::socket socket;
@@ -39,7 +40,8 @@ private:
     bool headerDeciphered = false;  // the header at the front of the buffer has been deciphered
     std::deque<SharedBytes> queue;
     std::size_t queuedBytes = 0;
-    std::size_t inFlight = 0;  // packets of the queue's front being written
+    std::size_t frontWritten = 0;  // bytes of the queue's front packet already written
+    bool waitingToWrite = false;   // the kernel took less than offered; waiting for room
     bool flushPosted = false;
     std::vector<asio::const_buffer> gather;
 };

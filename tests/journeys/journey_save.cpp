@@ -1,5 +1,6 @@
-// skarnvale-journey-save DIR: writes the save folder that the journeys start from, that of a player who has seen
-// the opening story and finished both tutorial quests, so that Play on the title goes straight to the village.
+// skarnvale-journey-save ASSETS DIR: writes the save folder that the journeys start from, that of a player who has
+// seen the opening story, finished both tutorial quests and taken the enchanter's short sword in hand, so that Play
+// on the title goes straight to the village.
 // It writes the profile through the game's own save code, so the folder is what the game itself would leave.
 
 #include <cstdio>
@@ -32,10 +33,22 @@ int main(int argc, char** argv) {
     engine::DataFolder::SetRoot(folder);
 
     Orvek_PlayerPref::InitOrvek_PlayerPref();
+    Orvek_PlayerPref::ResetPlayerData();  // as the first Play on the title does before the tutorial
     using T = Orvek_TutorCenter;
     T::bPaperMovie = T::bOperation = T::bEquip = T::bSkill = T::bShopArmor = T::bShopItem = true;
     Orvek_PlayerPref::bFinishedTQ1 = Orvek_PlayerPref::bFinishedTQ2 = Orvek_PlayerPref::bFinishedTQAll = true;
     Orvek_PlayerPref::bHasFinishedTutor = true;
+    T::bShopEnchant = true;
+    if (ItemRef sword = Orvek_PlayerPref::CreateAnItem("mainhand_warrior_0101", std::string())) {
+        sword->lv = 1;
+        sword->apMin = 17;
+        sword->apMax = 26;
+        sword->name = "Short Sword";
+        sword->currentStatus = EquipmentStoreStatus::Equip;
+        sword->currentIndex = 6;
+        Orvek_PlayerPref::equipmentItemList[6] = sword;
+        Orvek_PlayerPref::handWeaponIndex = 6;
+    }
     bool written = Orvek_GameData::SavePlayerData("Tutor");
     Orvek_GameData::SaveProfileTogether();
     written = written && Orvek_GameData::SavePlayerData("PlayerBase");

@@ -38,7 +38,13 @@ def hero():
             tag="tagCharacter",
             layer="Player",
             children=[
-                obj("MainCharacter_Torvan_pfb", id="model", template=MODEL, layer="Player"),
+                obj(
+                    "MainCharacter_Torvan_pfb",
+                    component("Orvek_PlayerAnimationReceiver"),  # the clips' events reach the controller
+                    id="model",
+                    template=MODEL,
+                    layer="Player",
+                ),
                 obj("Shadow", id="shadow", template=SHADOW),
                 *lights,
                 *hits,

@@ -301,7 +301,7 @@ def document():
             component(
                 "Orvek_EnemyWaveController",
                 equipmentAtlasXml="Tables/EquipmentAtlas",
-                monsterAtlasXml=None,  # MONSTER_ATLAS_PENDING
+                monsterAtlasXml="Tables/MonsterAtlas",
                 dropAtlasXml="Tables/DropAtlas",
                 waveXml=waves.WAVES,
                 portObjs=[ref("port1")],

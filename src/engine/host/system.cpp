@@ -21,6 +21,7 @@ struct Application {
     std::string version = "0";
     std::string lastUrl;
     std::string deviceId;
+    std::function<bool(const std::filesystem::path&)> capture;
 };
 
 Application& App() {
@@ -178,6 +179,18 @@ System::DeviceOrientation System::Orientation() {
         }
     }
     return DeviceOrientation::LandscapeLeft;
+}
+
+bool System::CaptureScreen(const std::filesystem::path& file) {
+    if (!App().capture) {
+        log::Warning("No picture to capture: nothing draws here");
+        return false;
+    }
+    return App().capture(file);
+}
+
+void System::SetScreenCapture(std::function<bool(const std::filesystem::path&)> capture) {
+    App().capture = std::move(capture);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // What the game asks of the device: the browser, the language, who the application is, a device id, whether
 // the internet is reachable and how the device is held. Every call is safe with no window or display.
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +46,11 @@ struct System {
     };
     /// A desktop's screen counts as landscape left.
     static DeviceOrientation Orientation();
+
+    /// Saves the picture on screen as a PNG file; false when nothing draws pictures or the file cannot be
+    /// written. The program that owns the renderer hands over how.
+    static bool CaptureScreen(const std::filesystem::path& file);
+    static void SetScreenCapture(std::function<bool(const std::filesystem::path&)> capture);
 };
 
 }  // namespace engine

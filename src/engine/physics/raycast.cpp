@@ -1,12 +1,14 @@
 // Ray casts. Active colliders sit in a grid of square cells over the ground plane (x and z), by their bounding
 // spheres; a ray walks the cells it crosses, nearest first, and stops once its best hit is nearer than the next
-// cell. Colliders too large for the grid (ground meshes, screens) are tried by every ray. A collider is placed
-// again only when its object's world transform, its layer or its shape changed, which its object tells.
+// cell. The cells are one flat array over a rectangle that grows to cover what it holds. Colliders too large for a
+// cell's neighbourhood (ground meshes, screens), or too far out for the rectangle, are tried by every ray. A
+// collider is placed again only when its object's world transform, its layer or its shape changed, which its
+// object tells.
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
-#include <unordered_map>
 
 #include "engine/assets/log.h"
 #include "engine/physics/collider.h"
@@ -17,8 +19,9 @@
 namespace engine {
 
 struct ColliderGrid {
-    static constexpr float kCell = 4;       // metres
-    static constexpr float kBigRadius = 8;  // larger bounding spheres go to the list of big colliders
+    static constexpr float kCell = 4;            // metres
+    static constexpr float kBigRadius = 8;       // larger bounding spheres go to the list of big colliders
+    static constexpr int kMaxCells = 512 * 512;  // the rectangle of cells never grows past this
 
     // What a ray reads of a collider before it touches the collider itself, by its place in `active`, so that
     // the colliders of a crowded cell are read from one small array.
@@ -33,16 +36,59 @@ struct ColliderGrid {
     std::vector<Sphere> spheres;
     std::vector<uint32_t> stamps;  // the last ray that tried each
     std::vector<Collider*> big;
-    std::vector<Collider*> queue;          // to place again before the next ray
-    std::vector<Collider*> meshes;         // whose content can change without their object telling
-    std::vector<Collider*> firstOnObject;  // by the object's handle slot: the chain of its active colliders
-    std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
+    std::vector<Collider*> queue;              // to place again before the next ray
+    std::vector<Collider*> meshes;             // whose content can change without their object telling
+    std::vector<Collider*> firstOnObject;      // by the object's handle slot: the chain of its active colliders
+    std::vector<std::vector<uint32_t>> cells;  // row by row in x, `depth` cells of z each
+    glm::ivec2 origin{0};                      // the cell at the rectangle's low corner
+    int width = 0, depth = 0;
     glm::ivec4 bounds{1, 1, 0, 0};  // the cells in use: x from, z from, x to, z to (empty while from > to)
     size_t inGrid = 0;
     uint32_t stamp = 0;
 
-    static uint64_t Key(int x, int z) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(z); }
     static int CellOf(float v) { return static_cast<int>(std::floor(v / kCell)); }
+
+    std::vector<uint32_t>* CellAt(int x, int z) {
+        int i = x - origin.x, j = z - origin.y;
+        if (i < 0 || j < 0 || i >= width || j >= depth) return nullptr;
+        return &cells[static_cast<size_t>(i) * static_cast<size_t>(depth) + static_cast<size_t>(j)];
+    }
+
+    // Grows the rectangle to hold `range` (x from, z from, x to, z to), with room to spare so that a collider
+    // wandering outwards does not regrow it each step. False when that would pass the size limit.
+    bool Cover(const glm::ivec4& range) {
+        if (range.x >= origin.x && range.y >= origin.y && range.z < origin.x + width && range.w < origin.y + depth)
+            return true;
+        glm::ivec4 want = range;
+        if (width > 0)
+            want = glm::ivec4(std::min(want.x, origin.x), std::min(want.y, origin.y),
+                              std::max(want.z, origin.x + width - 1), std::max(want.w, origin.y + depth - 1));
+        int64_t spareX = std::max<int64_t>(4, (int64_t(want.z) - want.x + 1) / 2);
+        int64_t spareZ = std::max<int64_t>(4, (int64_t(want.w) - want.y + 1) / 2);
+        int64_t newWidth = int64_t(want.z) - want.x + 1 + 2 * spareX;
+        int64_t newDepth = int64_t(want.w) - want.y + 1 + 2 * spareZ;
+        if (newWidth * newDepth > kMaxCells) {
+            // Without the spare room it may still fit.
+            newWidth = int64_t(want.z) - want.x + 1;
+            newDepth = int64_t(want.w) - want.y + 1;
+            spareX = spareZ = 0;
+            if (newWidth * newDepth > kMaxCells) return false;
+        }
+        glm::ivec2 newOrigin(static_cast<int>(want.x - spareX), static_cast<int>(want.y - spareZ));
+        std::vector<std::vector<uint32_t>> grown(static_cast<size_t>(newWidth * newDepth));
+        for (int i = 0; i < width; ++i)
+            for (int j = 0; j < depth; ++j) {
+                size_t to = static_cast<size_t>(origin.x + i - newOrigin.x) * static_cast<size_t>(newDepth) +
+                            static_cast<size_t>(origin.y + j - newOrigin.y);
+                grown[to] =
+                    std::move(cells[static_cast<size_t>(i) * static_cast<size_t>(depth) + static_cast<size_t>(j)]);
+            }
+        cells = std::move(grown);
+        origin = newOrigin;
+        width = static_cast<int>(newWidth);
+        depth = static_cast<int>(newDepth);
+        return true;
+    }
 
     void Queue(Collider& c) {
         if (c.activeIndex < 0 || c.queued) return;
@@ -60,9 +106,9 @@ struct ColliderGrid {
         uint32_t index = static_cast<uint32_t>(c.activeIndex);
         for (int x = c.cells.x; x <= c.cells.z; ++x)
             for (int z = c.cells.y; z <= c.cells.w; ++z) {
-                auto it = cells.find(Key(x, z));
-                if (it == cells.end()) continue;
-                auto& list = it->second;
+                std::vector<uint32_t>* cell = CellAt(x, z);
+                if (!cell) continue;
+                auto& list = *cell;
                 auto at = std::find(list.begin(), list.end(), index);
                 if (at != list.end()) {
                     *at = list.back();
@@ -92,13 +138,20 @@ struct ColliderGrid {
         }
         glm::ivec4 range(CellOf(centre.x - r), CellOf(centre.z - r), CellOf(centre.x + r), CellOf(centre.z + r));
         if (c.placed && !c.big && range == c.cells) return;
+        if (!Cover(range)) {
+            if (c.placed && c.big) return;
+            Unplace(c);
+            c.big = c.placed = true;
+            big.push_back(&c);
+            return;
+        }
         Unplace(c);
         c.big = false;
         c.placed = true;
         c.cells = range;
         uint32_t index = static_cast<uint32_t>(c.activeIndex);
         for (int x = range.x; x <= range.z; ++x)
-            for (int z = range.y; z <= range.w; ++z) cells[Key(x, z)].push_back(index);
+            for (int z = range.y; z <= range.w; ++z) CellAt(x, z)->push_back(index);
         if (inGrid++ == 0) {
             bounds = range;
         } else {
@@ -192,9 +245,8 @@ struct ColliderGrid {
         while (limit-- > 0) {
             if (cell[0] < bounds.x || cell[0] > bounds.z || cell[1] < bounds.y || cell[1] > bounds.w) break;
             if (cellEnter > best) break;  // every later cell starts beyond the best hit
-            auto it = cells.find(Key(cell[0], cell[1]));
-            if (it != cells.end())
-                for (uint32_t index : it->second) {
+            if (const std::vector<uint32_t>* list = CellAt(cell[0], cell[1]))
+                for (uint32_t index : *list) {
                     if (stamps[index] == stamp) continue;
                     stamps[index] = stamp;
                     tryOne(index);

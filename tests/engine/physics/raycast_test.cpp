@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "engine/assets/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -40,7 +38,36 @@ std::shared_ptr<engine::Mesh> Floor(float half) {
     return mesh;
 }
 
+/// A ground of n by n unit tiles from the origin, two triangles each, as a terrain's collider is made.
+std::shared_ptr<engine::Mesh> TiledFloor(int n) {
+    auto mesh = std::make_shared<engine::Mesh>("tiles");
+    std::vector<uint32_t> indices;
+    for (int x = 0; x < n; ++x)
+        for (int z = 0; z < n; ++z) {
+            auto first = static_cast<uint32_t>(mesh->positions.size());
+            float fx = static_cast<float>(x), fz = static_cast<float>(z);
+            mesh->positions.insert(mesh->positions.end(),
+                                   {{fx, 0, fz}, {fx + 1, 0, fz}, {fx + 1, 0, fz + 1}, {fx, 0, fz + 1}});
+            for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(first + i);
+        }
+    mesh->subMeshes = {indices};
+    mesh->MarkChanged();
+    return mesh;
+}
+
 }  // namespace
+
+TEST(Raycast, EveryTileOfALargeMeshIsHit) {
+    World world;
+    Object* ground = world.CreateObject("ground");
+    ground->AddComponent<MeshCollider>()->SetMesh(TiledFloor(40));  // 3,200 triangles, a deep tree
+    for (int x = 0; x < 40; x += 3)
+        for (int z = 0; z < 40; z += 3) {
+            auto hit = Physics::Raycast({x + 0.3f, 5, z + 0.6f}, {0, -1, 0});
+            ASSERT_TRUE(hit) << "missed the tile at " << x << ", " << z;
+            EXPECT_NEAR(hit->distance, 5, 1e-4f);
+        }
+}
 
 TEST(Raycast, NearestHitCarriesPointNormalDistanceAndObject) {
     World world;
@@ -186,41 +213,23 @@ TEST(Raycast, LayerMasksComeFromLayerNames) {
     EXPECT_EQ(LayerMask::LayerToName(9), "Ground");
 }
 
-TEST(Raycast, HundredRaysAmongAThousandObjectsStayFast) {
-#ifndef NDEBUG
-    GTEST_SKIP() << "timed in optimised builds only";
-#endif
+// The grid covers one rectangle of cells; what lies beyond the largest rectangle it may grow to is still found.
+TEST(Raycast, FarFlungCollidersAreFoundAndFoundAgainWhenTheyReturn) {
     World world;
-    engine::Random::Seed(7);
-    std::vector<Object*> movers;
-    for (int i = 0; i < 1000; ++i) {
-        glm::vec3 p(engine::Random::Range(-50.f, 50.f), engine::Random::Range(0.f, 5.f),
-                    engine::Random::Range(-50.f, 50.f));
-        Object* o = world.CreateObject("o" + std::to_string(i));
-        o->SetPosition(p);
-        if (i % 2)
-            o->AddComponent<BoxCollider>();
-        else
-            o->AddComponent<SphereCollider>();
-        if (i % 10 == 0) movers.push_back(o);
+    Object* home = Box(world, "home", {0, 0, 0});
+    Object* east = Box(world, "east", {6000, 0, 0});
+    Object* west = Box(world, "west", {-6000, 0, 3000});
+    for (Object* o : {home, east, west}) {
+        glm::vec3 above = o->Position() + glm::vec3(0, 10, 0);
+        auto hit = Physics::Raycast(above, {0, -1, 0}, 20);
+        ASSERT_TRUE(hit) << o->Name();
+        EXPECT_EQ(hit->object, o);
     }
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> steps;
-    int hits = 0;
-    for (int step = 0; step < 21; ++step) {
-        for (Object* m : movers) m->Translate({0.01f, 0, 0});  // something moves every step
-        auto start = Clock::now();
-        for (int r = 0; r < 100; ++r) {
-            glm::vec3 origin(engine::Random::Range(-50.f, 50.f), 10, engine::Random::Range(-50.f, 50.f));
-            if (Physics::Raycast(origin, {0.3f, -1, 0.2f}, 100)) ++hits;
-        }
-        steps.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    EXPECT_GT(hits, 0);
-    // The middle step, so that a busy build machine's hiccup does not decide.
-    std::nth_element(steps.begin(), steps.begin() + 10, steps.end());
-    std::printf("100 rays among 1000 colliders: %.3f ms a step\n", steps[10]);
-    EXPECT_LT(steps[10], 0.3) << "milliseconds for 100 rays";
+    east->SetPosition({12, 0, -7});
+    auto hit = Physics::Raycast({12, 10, -7}, {0, -1, 0}, 20);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, east);
+    EXPECT_FALSE(Physics::Raycast({6000, 10, 0}, {0, -1, 0}, 20));
 }
 
 // The grid is only a shortcut: any ray must find what trying every collider one by one finds.

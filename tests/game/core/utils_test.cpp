@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "core_fixture.h"
+#include "engine/host/system.h"
 #include "game/core/helpers/utils.h"
 
 namespace {
@@ -23,6 +24,20 @@ TEST_F(UtilsFiles, TextFilesOfTheDocumentsFolder) {
     EXPECT_FALSE(std::filesystem::exists(folder / "outside.txt"));
     Utils::DeleteDocumentDir("Data");
     EXPECT_FALSE(std::filesystem::exists(folder / "Documents" / "Data"));
+}
+
+TEST_F(UtilsFiles, ThePhotoIsTheScreenSavedInTheDataFolder) {
+    std::filesystem::path asked;
+    engine::System::SetScreenCapture([&](const std::filesystem::path& file) {
+        asked = file;
+        std::ofstream(file) << "picture";
+        return true;
+    });
+    Utils::AvataTakeTempPhoto();
+    engine::System::SetScreenCapture(nullptr);
+    EXPECT_EQ(asked, folder / "TempPhoto.png");
+    EXPECT_TRUE(std::filesystem::exists(folder / "TempPhoto.png"));
+    EXPECT_FALSE(engine::System::CaptureScreen(folder / "again.png")) << "nothing draws once the program is gone";
 }
 
 TEST(UtilsSmall, ChanceTestsAndLetters) {

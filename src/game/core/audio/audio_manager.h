@@ -4,6 +4,7 @@
 // SoundKind to its event, keeps one music object alive across scene changes, picks each scene's music from its
 // name, and holds the sound and music switches, which last for the running process only.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,18 @@ enum class SoundKind {
 /// The component on every sound-event template.
 class AudioManager : public engine::Component {
 public:
+    /// How often and how closely one sound event may repeat; the events keep none so far.
+    struct AudioProperty {
+        int m_iCounts = 0;
+        float m_fLength = 0;
+        int m_iMaxSameNum = 0;
+        float m_fDelayTimes = 0;
+        std::map<int, float> m_mapStartTime;
+    };
+
     static inline bool s_bSoundOn = true;
     static inline bool s_bMusicOn = true;
+    static inline std::map<std::string, AudioProperty> s_AudioPropertyCenter;
     static inline int m_iCurrentFrameCount = -1;
 
     std::vector<std::shared_ptr<engine::AudioClip>> m_AudioClips;

@@ -8,6 +8,7 @@
 #include "engine/assets/data_folder.h"
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
+#include "engine/host/system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/random.h"
 
@@ -101,7 +102,9 @@ std::string Utils::PhotoKey() {
                        t.tm_hour, t.tm_min, t.tm_sec, millis, engine::Random::Range(1, 10000));
 }
 
-void Utils::AvataTakeTempPhoto() { engine::log::Info("A screen capture was asked for; this build keeps none."); }
+void Utils::AvataTakeTempPhoto() {
+    if (auto file = engine::DataFolder::Resolve("TempPhoto.png")) engine::System::CaptureScreen(*file);
+}
 
 void Utils::DeactivateObj(engine::Object* cObj, bool bActive, bool bDeactivateChilds) {
     if (!cObj) return;

@@ -128,6 +128,10 @@ public:
     float lastTime_Idle01 = 0, lastTime_Idle02 = 0, lastTime_Walk01 = 0, lastTime_CombatStandby01 = 0,
           lastTime_Walk_Left01 = 0, lastTime_Walk_Right01 = 0, lastTime_Chase = 0;
 
+    EnemyController() {
+        colliderBodyRadius = 1;
+        attackBodyRaduis = 0;
+    }
     void Describe(engine::Schema& schema) override;
 
     // What the hero, the spawner and the crystals call.
@@ -171,6 +175,8 @@ public:
 
     engine::Animation* Anim() const;
     engine::Object* HeroObject() const;
+    /// The first object of that name below the monster, depth first (a bone of its model); nullptr when none.
+    engine::Object* Descendant(std::string_view name) const;
 
 protected:
     void OnStart() override;

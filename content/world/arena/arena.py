@@ -1,0 +1,160 @@
+"""The proving ring, where each creature meets the hero alone: a round floor of trampled ochre earth,
+ringed by weathered standing stones, with grass, tufts and flowers beyond and a belt of trees that hides
+the edge of the world. A carved post on the far side is its landmark.
+
+The floor is flat inside the ring, so loot lies within reach; the stones stand on the ring's walls.
+"""
+
+import numpy as np
+
+from kit import shade
+from kit.gltf import Model
+from kit.mesh import Mesh, box, lathe, merge
+from kit.palette import rgb
+from world.jungle import plants
+
+FOLDER = "FBX/World/Arena"
+SCENERY = FOLDER + "/Arena_Scenery"
+MATERIAL = FOLDER + "/Arena_M"
+RING = 11.0  # radius of the floor inside the stones
+EXTENT = 30.0  # half-width of the drawn ground
+CELL = 0.6
+EARTH = ("#c99a58", "#b58348")
+GRASS = ("#4f9a36", "#73b648")
+GRASS_DARK = "#3a7f2c"
+STONE = "#8c8272"
+
+SMALL = dict(ground=0.0, height=0.5, ground_dark=0.6, occlusion=0.3, radius=0.1)
+TALL = dict(ground=0.0, height=4.0, ground_dark=0.5, occlusion=0.4, radius=0.3)
+
+
+def file_space(mesh):
+    return mesh.mirrored(2)
+
+
+def height(x, z):
+    """Flat inside the ring, rising gently beyond it toward the trees."""
+    r = np.hypot(x, z)
+    rise = np.clip((r - RING - 1.5) / 10, 0, 1)
+    return 0.1 * np.sin(x * 0.7) * np.cos(z * 0.6) * rise + 1.6 * rise**2
+
+
+def ground_colour(c):
+    x, z = c[0], c[2]
+    r = np.hypot(x, z)
+    f = 0.5 + 0.5 * np.sin(x * 0.45 + 1.3 * np.sin(z * 0.35)) * np.cos(z * 0.3 - 0.5)
+    grass = np.array(rgb(GRASS[0])) * (1 - f) + np.array(rgb(GRASS[1])) * f
+    if r > RING + 6:
+        grass = grass * 0.6 + np.array(rgb(GRASS_DARK)) * 0.4
+    earth = np.array(rgb(EARTH[0])) * (1 - f) + np.array(rgb(EARTH[1])) * f
+    # The middle is worn darkest, where the fighting is; the edge frays into the grass.
+    earth = earth * (0.9 + 0.1 * np.clip(r / RING, 0, 1))
+    w = np.clip((r + 0.6 * np.sin(np.arctan2(z, x) * 7) - RING + 0.8) / 1.6, 0, 1)
+    return earth * (1 - w) + grass * w
+
+
+def ground(seed=5):
+    xs = np.arange(-EXTENT, EXTENT + 1e-6, CELL)
+    rng = np.random.default_rng(seed)
+    tris, cols = [], []
+    for i in range(len(xs) - 1):
+        for j in range(len(xs) - 1):
+            p = [
+                np.array((xs[a], height(xs[a], xs[b]), xs[b]))
+                for a, b in ((i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1))
+            ]
+            for tri in (p[0], p[3], p[2]), (p[0], p[2], p[1]):
+                if np.cross(tri[1] - tri[0], tri[2] - tri[0])[1] < 0:
+                    tri = (tri[0], tri[2], tri[1])
+                tris.append(tri)
+                cols.append([ground_colour(np.mean(tri, axis=0)) * rng.uniform(0.95, 1.05)] * 3)
+    return Mesh(np.array(tris), np.array(cols), [()] * len(tris))
+
+
+def standing_stone(seed, height_=1.8):
+    """A weathered slab, taller than wide, leaning a little."""
+    rng = np.random.default_rng(seed)
+    slab = plants.rock(seed=seed, size=0.7).scaled(1.0)
+    slab.tris[..., 1] *= height_ / 0.9
+    cap = plants.stone(seed + 1, size=0.25).move(rng.uniform(-0.1, 0.1), height_ * 0.98, 0)
+    return merge(slab, cap).turn(z=rng.uniform(-5, 5))
+
+
+def post():
+    """The landmark: a carved and painted post with a crossbar of shields."""
+    pole = lathe([(0.28, 0), (0.24, 2.6), (0.2, 3.6), (0.05, 4.0)], sides=8).paint("#8b5a2b", 0.06, 3)
+    bands = merge(*[lathe([(0.27, y), (0.27, y + 0.12)], sides=8).paint("#c8402a") for y in (0.9, 2.0)])
+    bar = box((2.2, 0.18, 0.18), 0.04, "#5a3518").move(0, 3.0, 0)
+    shields = merge(
+        *[
+            lathe([(0.0, -0.06), (0.32, -0.02), (0.3, 0.04), (0.0, 0.08)], sides=10)
+            .paint(color, 0.05, k)
+            .turn(x=90)
+            .move(s * 0.85, 2.7, 0.16)
+            for k, (s, color) in enumerate(((-1, "#2f9c8c"), (1, "#d8a030")))
+        ]
+    )
+    return merge(pole, bands, bar, shields)
+
+
+def dressing(rng):
+    parts, shadows = [], []
+
+    def put(mesh, x, z, scale=1.0, yaw=None, sink=0.03):
+        yaw = rng.uniform(0, 360) if yaw is None else yaw
+        parts.append(mesh.scaled(scale).turn(y=yaw).move(x, float(height(x, z)) - sink, z))
+
+    cache = {}
+
+    def variant(make, k, shading):
+        if (make, k) not in cache:
+            cache[(make, k)] = shade.bake(make(500 + 31 * k), **shading)
+        return cache[(make, k)]
+
+    # The ring of stones, on the walls, with a gap where the camera looks in over the near side.
+    for a in np.linspace(0, 2 * np.pi, 22, endpoint=False):
+        x, z = (RING + 1.2) * np.cos(a), (RING + 1.2) * np.sin(a)
+        if z > RING * 0.55:
+            put(variant(plants.stone, int(a * 10) % 5, SMALL), x, z, 3.0)  # low on the camera's side
+            continue
+        put(variant(standing_stone, int(a * 10) % 4, TALL), x, z, rng.uniform(0.9, 1.2))
+        shadows.append((x, z, 1.2))
+    for k in range(70):  # trees beyond, thick enough to hide the end of the world
+        a, r = rng.uniform(0, 2 * np.pi), rng.uniform(RING + 4, EXTENT - 2)
+        x, z = r * np.cos(a), r * np.sin(a)
+        if z > RING and abs(x) < 9:
+            continue  # nothing tall between the camera and the ring
+        put(variant(lambda s: plants.tree(seed=s, height=4.2 + (s % 3) * 0.7), k % 5, TALL), x, z, rng.uniform(1, 1.4))
+        shadows.append((x, z, 2.0))
+    for make, count, near in (
+        (plants.tuft, 420, RING - 0.6),
+        (plants.flower, 120, RING + 0.5),
+        (plants.fern, 50, RING + 1.5),
+        (plants.mushroom, 30, RING + 1.0),
+        (plants.bush, 30, RING + 2.5),
+    ):
+        for _ in range(count):
+            a, r = rng.uniform(0, 2 * np.pi), rng.uniform(near, EXTENT - 4)
+            put(variant(make, int(rng.integers(5)), SMALL), r * np.cos(a), r * np.sin(a), rng.uniform(0.8, 1.3))
+    for _ in range(40):  # pebbles and the odd tuft on the floor itself
+        a, r = rng.uniform(0, 2 * np.pi), rng.uniform(2.0, RING - 0.5)
+        make = plants.stone if rng.uniform() < 0.7 else plants.tuft
+        put(variant(make, int(rng.integers(5)), SMALL), r * np.cos(a), r * np.sin(a), rng.uniform(0.7, 1.1))
+    put(shade.bake(post(), **TALL), 0.0, -RING - 2.6, 1.0, yaw=0)
+    shadows.append((0.0, -RING - 2.6, 1.4))
+    return parts, shadows
+
+
+def bake(out):
+    rng = np.random.default_rng(17)
+    parts, shadows = dressing(rng)
+    floor = ground()
+    corners = floor.tris.reshape(-1, 3)
+    shadow = shade.ground_shadow(corners, [(x, 0, z) for x, z, _ in shadows], [r for _, _, r in shadows], 0.45)
+    floor.colors = floor.colors * shadow.reshape(-1, 3, 1)
+    scenery = Model("Arena_Scenery")
+    scenery.add("Ground", file_space(floor), skinned=False, material=MATERIAL)
+    scenery.add("Dressing", file_space(merge(*parts)), skinned=False, material=MATERIAL)
+    out.glb(SCENERY + ".glb", scenery)
+    out.material(MATERIAL + ".json", shader="Lit")
+    out.note(f"arena: ground {len(floor)}, dressing {sum(len(p) for p in parts)} triangles")

@@ -1,0 +1,117 @@
+// Separate game processes against the real room server on loopback, each playing a script from the journeys.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <asio.hpp>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+pid_t Spawn(const std::vector<std::string>& args, const fs::path& output) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        FILE* out = std::fopen(output.c_str(), "w");
+        if (out) {
+            dup2(fileno(out), 1);
+            dup2(fileno(out), 2);
+        }
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+int FreePort() {
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor(io, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+    return acceptor.local_endpoint().port();
+}
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+/// Waits for a child; its exit code, or -1 when it had to be stopped at the deadline.
+int Wait(pid_t pid, std::chrono::seconds limit) {
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+}
+
+class CoopJourney : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(COOP_TEST_OUTPUT) / testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+        fs::create_directories(dir / "save");
+        port = std::to_string(FreePort());
+    }
+    pid_t StartServer(const std::string& log) {
+        return Spawn({SKARNVALE_SERVER_PATH, "--listen", "127.0.0.1:" + port}, dir / log);
+    }
+    pid_t StartGame(int n, const std::string& script) {
+        return Spawn(
+            {SKARNVALE_PLAYTEST_PATH, "--data", (dir / "save").string(), "--server", "127.0.0.1:" + port, "--scene",
+             "Orvek_UI_Map", "--seed", std::to_string(n + 1), std::string(COOP_JOURNEYS) + "/" + script},
+            dir / ("game" + std::to_string(n) + ".txt"));
+    }
+    bool WaitForLog(const std::string& log, const std::string& what, int count, std::chrono::seconds limit) {
+        auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (Count(Read(dir / log), what) >= count) return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+    fs::path dir;
+    std::string port;
+};
+
+TEST_F(CoopJourney, ThreeGamesOnTheMapComeBackAfterTheServerIsKilled) {
+    pid_t server = StartServer("server1.txt");
+    std::vector<pid_t> games;
+    for (int n = 0; n < 3; ++n) games.push_back(StartGame(n, "coop_map_reconnects.coop"));
+    ASSERT_TRUE(WaitForLog("server1.txt", "logged in", 3, 60s)) << Read(dir / "server1.txt");
+    kill(server, SIGKILL);
+    waitpid(server, nullptr, 0);
+    std::this_thread::sleep_for(1s);
+    server = StartServer("server2.txt");
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(Wait(games[n], 90s), 0) << Read(dir / ("game" + std::to_string(n) + ".txt"));
+    EXPECT_EQ(Count(Read(dir / "server2.txt"), "logged in"), 3) << Read(dir / "server2.txt");
+    kill(server, SIGTERM);
+    EXPECT_EQ(Wait(server, 10s), 0);
+}
+
+}  // namespace
