@@ -110,9 +110,11 @@ class Arrangement:
                         for j, at in enumerate(_around(centre, size, 1.8 + 0.2 * w))
                     ]
                 )
+        # thinnest by the way in, thickest far from it: the far homes come first in the list
         for k, home in enumerate(free):
-            for j, at in enumerate(_around(home, 2 + (k + self.index) % 2)):
-                self.forever.append(self.monster(m.foes[(k + j) % len(m.foes)], at))
+            size = max(1, min(3, len(free) - k + (1 if self.index else 0) - 1))
+            for j, at in enumerate(_around(home, size)):
+                self.forever.append(self.monster(m.foes[(k + j) % len(m.foes)], at, alert=6.0))
         for k in range(m.chests):
             home = homes[(k + 1) % len(homes)]
             cx, cz = self.p.centre()

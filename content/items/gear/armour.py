@@ -195,7 +195,29 @@ def gloves(k: Look):
         band = loft([(wr - (wr - el) * 0.05, 0.094, 0.094), (wr + (wr - el) * 0.06, 0.094, 0.094)], sides=8).paint(
             k.trim, 0.04, 76
         )
-        parts = [cuff.bind(L + "Forearm"), band.bind(L + "Forearm", L + "Hand")]
+        d = (wr - el) / np.linalg.norm(wr - el)
+        # an armoured mitten over the fist, plates across the knuckles
+        mitten = loft(
+            [
+                (wr + d * 0.02, 0.075, 0.07),
+                (wr + d * (P.hand * 0.6), 0.08, 0.072),
+                (wr + d * (P.hand + 0.02), 0.06, 0.055),
+            ],
+            sides=8,
+        ).paint(k.dark, 0.04, 78)
+        knuckles = merge(
+            *[
+                loft(
+                    [(wr + d * (P.hand * t), 0.084, 0.076), (wr + d * (P.hand * t + 0.022), 0.084, 0.076)], sides=8
+                ).paint(k.trim, 0.03, 79)
+                for t in (0.35, 0.75)
+            ]
+        )
+        parts = [
+            cuff.bind(L + "Forearm"),
+            band.bind(L + "Forearm", L + "Hand"),
+            merge(mitten, knuckles).bind(L + "Hand"),
+        ]
         if k.shoulders in ("spikes", "blades", "bones"):
             d = (wr - el) / np.linalg.norm(wr - el)
             for i in range(k.rich):

@@ -195,7 +195,7 @@ def shield(shape="round", face="#b8322a", rim="#7d8894", boss="#e6b448"):
     if shape == "kite":
         outline = [(0.0, 0.42), (0.26, 0.28), (0.24, -0.05), (0.0, -0.46), (-0.24, -0.05), (-0.26, 0.28)]
         plate = extrude(outline, 0.05, face, bevel=0.015).paint(face, 0.04, 81).turn(x=-90)
-        edge = extrude([(x * 1.08, y * 1.06) for x, y in outline], 0.03, rim).turn(x=-90).move(0, -0.02, 0)
+        edge = extrude([(x * 1.08, y * 1.06) for x, y in outline], 0.03, rim).turn(x=-90)
         disc = merge(plate, edge)
     elif shape == "tower":
         outline = [(-0.26, 0.44), (0.26, 0.44), (0.28, -0.36), (0.0, -0.5), (-0.28, -0.36)]

@@ -11,8 +11,8 @@ PLAN = Plan(
     biome="poison",
     outline=OUTLINE,
     gates={"port1": facing(OUTLINE, (1, 0)), "port2": facing(OUTLINE, (0, -1))},
-    landmark=("fungus", 6.0, -9.0, 1.6, 0),
-    obstacles=[("fungus", -6.0, -13.0, 1.4, 0)],
+    landmark=("fungus", 3.0, -8.5, 2.4, 0),
+    obstacles=[("fungus", -6.0, -13.0, 2.2, 0)],
     slurry=[],
     clouds=[("purple", -5.0, -2.0, 1.8), ("purple", 4.0, 3.5, 1.4)],
 )

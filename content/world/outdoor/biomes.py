@@ -89,6 +89,15 @@ def _slate(seed):
     return props.slate(seed, 0.9)
 
 
+def _brazier(seed):
+    return props.brazier(1.1 + 0.2 * (seed % 2))
+
+
+def _embers(seed):
+    """A few dark stones with live coals between them: the heights' ash still smoulders."""
+    return props.tinted(props.slate(seed, 0.3), "#ff6a20", 0.55)
+
+
 def _stones(seed):
     return props.slate(seed, 0.4)
 
@@ -179,17 +188,23 @@ POISON = Biome(
 
 HEIGHTS = Biome(
     "heights",
-    ("#6a6a58", "#7a7860"),
+    ("#6e6a56", "#86705a"),
     "#5a5a50",
-    ("#a0704a", "#8a5e3c"),
+    ("#a8643a", "#8e5232"),
     "#6a6a74",
     (0.6, 0.5, 0.44),
     (0.46, 0.42, 0.42),
     (1.0, 0.82, 0.62),
     "cliff",
-    tall=[(_crag, 4), (_column, 1)],
-    low=[(_slate, 2), (_dry_tuft, 1)],
-    floor=[(_dry_tuft, 420, 0.5), (_pebbles, 140, 0.2), (_stones, 14, 1.0), (plants.flower, 40, 0.6)],
+    tall=[(_crag, 4), (_column, 1), (_brazier, 1)],
+    low=[(_slate, 2), (_dry_tuft, 1), (_embers, 1)],
+    floor=[
+        (_dry_tuft, 420, 0.5),
+        (_pebbles, 140, 0.2),
+        (_stones, 14, 1.0),
+        (_embers, 30, 0.8),
+        (plants.flower, 40, 0.6),
+    ],
     crag="#6a6a74",
     crag_top="#7a6a4a",
 )

@@ -8,7 +8,7 @@ from effects.hero.looks import flow
 from kit import shade
 from kit.gltf import Model
 from kit.mesh import merge
-from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
+from kit.scene import LIGHT_DIRECTIONAL, component, hero_hud, obj, ref, scene, write_scene_sets
 from world.jungle01 import hero_prefab
 
 from . import dressing, ground
@@ -59,7 +59,7 @@ def bake_plan(out, plan):
         collider + ".glb",
         Model(f"{plan.stem}_Ground_Collider").add("Walkable", file_space(walk), skinned=False, material=material),
     )
-    out.json(f"scenes/{plan.name}.json", document(plan))
+    write_scene_sets(out, plan.name, lambda classic: document(plan, classic))
     out.note(
         f"{plan.stem}: ground {len(drawn)}, dressing {sum(len(p) for p in d.parts)}, walkable {len(walk)} triangles"
     )
@@ -126,7 +126,8 @@ def hazards(plan):
     return out
 
 
-def document(plan):
+def document(plan, classic=False):
+    """The scene; in the classic set the hero carries the first-generation HUD instead of making his own."""
     b = BIOMES[plan.biome]
     walls = [box_wall(f"Wall_{i + 1:02d}", *w) for i, w in enumerate(plan.walls())]
     for i, (_, x, z, r, _) in enumerate([plan.landmark] + plan.obstacles):
@@ -153,6 +154,7 @@ def document(plan):
         obj(
             "Player",
             component("Orvek_PlayerCom_Warrior", cameraParentObj=ref("rig")),
+            *hero_hud(classic),
             id="hero",
             template=hero_prefab.PREFAB,
             position=spawn,

@@ -18,11 +18,9 @@ TALL = dict(ground=0.0, height=4.0, ground_dark=0.5, occlusion=0.4, radius=0.3)
 
 def falls():
     """A mossy crag with a waterfall down its face into a foaming pool; the water is not shaded."""
-    rock = props.crag(11, 4.0, 5.5, "#8c8272", "#5f8f36")
-    fall = props.waterfall(4.6, 2.2)
-    back = fall.copy()
-    back.tris = back.tris[:, ::-1]
-    fall = merge(fall, back).move(0, 0, 2.4)  # seen from either side
+    rock = props.crag(11, 4.0, 4.4, "#8c8272", "#5f8f36")
+    fall = props.waterfall(3.8, 2.2)
+    fall = fall.move(0, 0, 2.2)
     return rock, merge(fall, props.pool(6, 1.6, "#5fb0d0").move(0, 0, 3.4))
 
 
@@ -51,7 +49,7 @@ def fungus_ring():
     """Giant toadstools round a bubbling pool."""
     caps = ("#9a4ac8", "#c84a9a", "#6a4ac8")
     shrooms = [
-        props.fungus(30 + i, 3.2 + (i % 2), caps[i % 3]).move(2.3 * np.sin(a), 0, 2.3 * np.cos(a))
+        props.fungus(30 + i, 2.2 + 0.6 * (i % 2), caps[i % 3]).move(2.3 * np.sin(a), 0, 2.3 * np.cos(a))
         for i, a in enumerate(np.linspace(0.3, 2 * np.pi + 0.3, 5, endpoint=False))
     ]
     return merge(*shrooms, props.pool(9, 1.3))
@@ -79,13 +77,12 @@ LANDMARKS = {
     "brazier": lambda: props.brazier(),
     "column": lambda: props.column(7, 3.4, broken=False),
     "broken_column": lambda: props.column(8, 3.4, broken=True),
-    "fungus": lambda: props.fungus(5, 4.2),
+    "fungus": lambda: props.fungus(5, 3.0),
     "pool": lambda: props.pool(4, 1.6),
     "shrine": lambda: props.shrine(1.3),
     "stilt_hut": lambda: props.stilt_hut(),
     "hut": lambda: props.hut(3),
     "dead_tree": lambda: props.dead_tree(9, 5.5),
-    "waterfall_rock": lambda: props.crag(11, 4.0, 5.5, "#8c8272", "#5f8f36"),
     "great_tree": lambda: plants.tree(seed=21, height=7.0).scaled(1.5),
     "crag": lambda: props.crag(13, 2.6, 3.6, "#6a6a74", "#7a6a4a"),
     "boardwalk": lambda: props.boardwalk(8.0),
@@ -205,7 +202,7 @@ def floor(d):
     x0, z0 = o.min(0) - 1.5
     x1, z1 = o.max(0) + 1.5
     area = (x1 - x0) * (z1 - z0) / 860.0  # the first jungle's floor, for the counts
-    blocked = [(x, z, max(r, 1.0)) for _, x, z, r, _ in [plan.landmark] + plan.obstacles]
+    blocked = [(x, z, max(r * 1.42, 1.0) + 0.6) for _, x, z, r, _ in [plan.landmark] + plan.obstacles]
     blocked += [(x, z, max(rx, rz)) for x, z, rx, rz in plan.slurry]
     for make, count, margin in b.floor:
         placed, tries, clump = 0, 0, None

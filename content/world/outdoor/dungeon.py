@@ -59,7 +59,7 @@ class Plan:
             ok &= np.hypot(x - ox, z - oz) > HOME_CLEARANCE + r * 1.42 + 0.5
         for port in self.gates:
             (ax, az), _ = self.arrival(port)
-            ok &= np.hypot(x - ax, z - az) > 3.0
+            ok &= np.hypot(x - ax, z - az) > 6.0  # not on top of the hero as he comes in
         cand = np.stack([x[ok], z[ok]], axis=1)
         assert len(cand), f"{self.name}: no room for monsters"
         (sx, sz), _ = self.arrival(self.spawn_port)

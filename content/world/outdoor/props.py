@@ -186,28 +186,29 @@ def ribcage(size=2.2):
 
 
 def pool(seed, size=1.2, liquid="#7ac83a"):
-    """A bubbling pool in a ring of mud, for looks only (the clouds above it do the harm)."""
+    """A bubbling pool in a flat ring of mud, for looks only (the clouds above it do the harm). The
+    rim and the surface are flat discs, the surface a finger's breadth above the rim."""
     rng = np.random.default_rng(seed)
-    rim = blob(size, detail=1, lumpiness=0.2, seed=seed, squash=(1.2, 0.05, 1.0)).paint("#3a2a30", 0.05, seed)
-    surface = blob(size * 0.85, detail=1, lumpiness=0.1, seed=seed + 1, squash=(1.2, 0.02, 1.0)).paint(
-        liquid, 0.06, seed
-    )
+    rim = blob(size, detail=1, lumpiness=0.0, seed=seed, squash=(1.2, 0.015, 1.0)).paint("#3a2a30", 0.05, seed)
+    surface = blob(size * 0.85, detail=1, lumpiness=0.0, seed=seed + 1, squash=(1.2, 0.015, 1.0))
+    surface = surface.paint(liquid, 0.06, seed)
     bubbles = [
         blob(rng.uniform(0.06, 0.14), detail=1, lumpiness=0, squash=(1, 0.7, 1))
         .paint(shift(liquid, val=1.3), 0.03, seed)
         .move(rng.uniform(-0.6, 0.6) * size, 0.05, rng.uniform(-0.5, 0.5) * size)
         for _ in range(7)
     ]
-    return merge(rim.move(0, 0.0, 0), surface.move(0, 0.03, 0), *bubbles)
+    return merge(rim, surface.move(0, 0.03, 0), *bubbles)
 
 
 def mud(seed, size=1.6, colour="#6a5236"):
+    """A flat patch of wet mud with a few shining puddles on it."""
     rng = np.random.default_rng(seed)
-    base = blob(size, detail=2, lumpiness=0.2, seed=seed, squash=(1.3, 0.02, 1.0)).paint(colour, 0.06, seed)
+    base = blob(size, detail=2, lumpiness=0.0, seed=seed, squash=(1.3, 0.012, 1.0)).paint(colour, 0.06, seed)
     sheen = [
-        blob(rng.uniform(0.15, 0.3) * size, detail=1, lumpiness=0.1, squash=(1.3, 0.01, 1))
+        blob(rng.uniform(0.15, 0.3) * size, detail=1, lumpiness=0.0, squash=(1.3, 0.01, 1))
         .paint(shift(colour, val=1.35), 0.04, seed)
-        .move(rng.uniform(-0.6, 0.6) * size, 0.012, rng.uniform(-0.5, 0.5) * size)
+        .move(rng.uniform(-0.6, 0.6) * size, 0.015, rng.uniform(-0.5, 0.5) * size)
         for _ in range(4)
     ]
     return merge(base, *sheen)
@@ -364,19 +365,31 @@ def rope_bridge(length=8.0, width=1.8):
 
 
 def waterfall(height=5.0, width=3.0, water="#7ac0e0"):
-    """A sheet of falling water down a rock face into a foaming pool."""
-    sheet, _ = quad(width, height, water)
-    sheet = sheet.turn(x=-90).move(0, height / 2, 0)
-    sheet = sheet.paint(water, 0.08, 3)
+    """Strands of falling water, light and dark in turn, bowing out a little from the rock face,
+    into a foam of white blobs at the foot."""
+    strands = []
+    n = 6
+    for i in range(n):
+        x = -width / 2 + width * (i + 0.5) / n
+        rings = []
+        for u in np.linspace(0, 1, 5):
+            y = height * (1 - u)
+            z = 0.35 * np.sin(np.pi * u) + 0.1 * u
+            rings.append((x, y, z))
+        colour = shift(water, val=1.15 if i % 2 else 0.95)
+        strip_ = strip(rings, [width / n * 0.55] * 5, normal=(0, 0, 1), color=colour)
+        back = strip_.copy()
+        back.tris = back.tris[:, ::-1]
+        strands += [strip_, back]
     foam = merge(
         *[
             blob(0.45, detail=1, lumpiness=0.2, seed=i, squash=(1, 0.4, 1))
             .paint("#f0f8ff", 0.05, i)
-            .move(-width / 2 + i * width / 4, 0.1, 0.4)
+            .move(-width / 2 + i * width / 4, 0.1, 0.5)
             for i in range(5)
         ]
     )
-    return merge(sheet, foam)
+    return merge(*strands, foam)
 
 
 def shrine(size=1.0, stone="#8a9a8a", moss="#5f8f36"):
