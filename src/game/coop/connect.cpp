@@ -73,6 +73,7 @@ void Orvek_NetworkConnect::OnLogin(const net::RNetEventData& event) {
 
 void Orvek_NetworkConnect::NetworkSuccess() {
     engine::log::Info("LoginSuccess()");
+    ++loginCount;
     if (Orvek_NetworkManager::Exists()) return;
     engine::Object* manager = GetWorld().CreateObject("NETWORK_MANAGER");
     manager->AddComponent<Orvek_NetworkManager>();

@@ -18,6 +18,8 @@ public:
     int m_port = 0;      // 0 takes the "serverPort" setting, else 7002
 
     static inline engine::Handle<engine::Object> networkConnectObj;
+    /// Good logins in this process, each one a session that was started.
+    static inline int loginCount = 0;
 
     void Describe(engine::Schema& schema) override {
         schema.Field("m_host", m_host);
