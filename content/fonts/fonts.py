@@ -3,9 +3,11 @@ outline and a soft drop shadow so that it reads over any picture.
 
 Most faces are cream or white; white ones are tinted by the text that uses them (damage numbers turn
 red, heals green). Gold amounts are drawn in gold, speech in dark ink edged with cream so that it sits
-on the parchment of the speech bubble, and equipment that cannot be worn in a muted red. Each font has
-a twice-as-large "_hd" twin where the screens ask for one. Every metrics file carries six integers on
-its first line (texture and cell sizes, the x offset, and a y offset of 0), which both the 3D text and
+on the parchment of the speech bubble, and equipment that cannot be worn in a muted red. Three fonts
+have an "_hd" twin for the 2D screens, sized so that a cell fits the text boxes those screens cut their
+text to (30, 36 and 44 pixels); the 3D text scales by cell, so it reads the twins at the same size. In
+the twins "@" is a gold coin and "$" a blue crystal, the signs of the two currencies. Every metrics
+file carries six integers on its first line (texture and cell sizes, the x offset, and a y offset of 0), which both the 3D text and
 the screens' text read.
 """
 
@@ -36,7 +38,7 @@ FONTS = {
     "OrvekFont_C_EquipEnable": (32, SPRING, EDGE),
     "OrvekFont_C_EquipDisable": (32, MUTED_RED, EDGE),
 }
-HD_TWINS = ("OrvekFont01", "OrvekFont02", "OrvekFont06")
+HD_TWINS = {"OrvekFont01": 17, "OrvekFont02": 21, "OrvekFont06": 26}  # name: point size
 
 # The damage numbers write the evasion word as "#$$: in their font those three cells hold M, I and S.
 STAND_INS = {"OrvekFont_EnemyHurt": {'"': "M", "#": "I", "$": "S"}}
@@ -50,7 +52,7 @@ def faces():
     for name, (size, fill, edge) in FONTS.items():
         yield name, size, fill, edge
         if name in HD_TWINS:
-            yield name + "_hd", 2 * size, fill, edge
+            yield name + "_hd", HD_TWINS[name], fill, edge
 
 
 def bake(out):
@@ -62,6 +64,8 @@ def bake(out):
         )
         if name in WIDE_CELLS:
             font = widened(font, round(WIDE_CELLS[name] * font.cell_h))
+        if name.endswith("_hd"):
+            currency_signs(font)
         out.png(f"Fonts/{name}.png", font.image)
         out.text(f"Fonts/{name}_cfg.txt", font.metrics_ui())
         out.material(f"Fonts/{name}_M.json", shader="Text", texture=f"Fonts/{name}.png", cull="none")
@@ -81,3 +85,37 @@ def widened(font, cell_w, tex_w=1024):
         glyph = font.image.crop((sx, sy, sx + font.cell_w, sy + font.cell_h))
         image.paste(glyph, ((k % cols) * cell_w, (k // cols) * font.cell_h))
     return paint.BitmapFont(image, cell_w, font.cell_h, font.pad, font.widths)
+
+
+def currency_signs(font):
+    """Paints the "@" cell as a gold coin and the "$" cell as a crystal, each as wide as a capital."""
+    from PIL import ImageDraw
+
+    cols = font.image.width // font.cell_w
+    side = min(int(font.cell_h * 0.62), font.cell_w - 2 * font.pad - 2)
+    for ch in "@$":
+        k = ord(ch) - 32
+        x0, y0 = (k % cols) * font.cell_w, (k // cols) * font.cell_h
+        font.image.paste((0, 0, 0, 0), (x0, y0, x0 + font.cell_w, y0 + font.cell_h))
+        d = ImageDraw.Draw(font.image)
+        left, top = x0 + font.pad, y0 + (font.cell_h - side) // 2 + font.cell_h // 14
+        box = (left, top, left + side, top + side)
+        if ch == "@":
+            d.ellipse(box, fill=(242, 185, 44, 255), outline=EDGE + (255,), width=max(2, side // 9))
+            inner = side // 4
+            d.ellipse(
+                (left + inner, top + inner, left + side - inner, top + side - inner),
+                outline=(255, 242, 168, 255),
+                width=max(1, side // 14),
+            )
+        else:
+            m = side / 2
+            pts = [
+                (left + m * 0.2, top + m * 0.7),
+                (left + m * 0.6, top + m * 0.15),
+                (left + m * 1.4, top + m * 0.15),
+                (left + m * 1.8, top + m * 0.7),
+                (left + m, top + side),
+            ]
+            d.polygon(pts, fill=(127, 224, 255, 255), outline=(26, 58, 106, 255), width=max(2, side // 10))
+        font.widths[k] = min(side + 2, font.cell_w - 2 * font.pad)

@@ -277,13 +277,17 @@ def head(p: biped.Proportions, look: Look, seed=0, width=1.0, jaw=1.0):
     return merge(skull, e, e.mirrored(0)).bind("Bip01 Head")
 
 
-def monster_template(name, folder, controller, **fields):
+def monster_template(name, folder, controller, children=(), **fields):
     """The template the spawner creates: the baked model under its name, with the controller on
-    the root (its fields as given), written beside the model as `<name>.json`."""
+    the root (its fields as given) and any extra children (points the fields refer to), written
+    beside the model as `<name>.json`."""
     from .scene import component, obj, template
 
     model = folder + name.replace("_pfb", "_Model")
-    return template(obj(name, component(controller, **fields), template=model, tag="tagEnemy"))
+    return template(obj(name, component(controller, **fields), template=model, tag="tagEnemy", children=children))
+
+
+BOSS_TRIANGLES = 4000  # a boss's budget: big on screen, so richer than a small monster's 800
 
 
 def shaded(mesh, height, ground=0.0):

@@ -299,3 +299,63 @@ def quad(width, height, color="#ffffff"):
     uv = {a: (1, 0), b: (0, 0), c: (0, 1), d: (1, 1)}
     uvs = np.array([[uv[tuple(p)] for p in map(tuple, t)] for t in tris], dtype=np.float64)
     return Mesh(tris).paint(color), uvs
+
+
+def refined(mesh, target, roughness=0.03, seed=0):
+    """The same shape in about `target` triangles: edges longer than a length found for the target are
+    split at their middle, which is nudged by smooth noise (a tenth of the edge at most, times `roughness`
+    over 0.03), so that big faces turn into hand-carved facets; none is pushed below the shape's lowest point. An edge is split or not by its own length, so
+    the faces on both sides agree and closed shapes stay closed. Colours, a little varied, and bone sets
+    are kept per face."""
+    if len(mesh) >= target:
+        return mesh
+    floor = float(mesh.tris[..., 1].min())
+    while 4 * len(mesh) < target:  # one pass at most quadruples the count
+        mesh = _split_long_edges(mesh, 0.0, roughness, seed, floor)
+    lengths = np.linalg.norm(mesh.tris - np.roll(mesh.tris, -1, axis=1), axis=-1)
+    lo, hi = 0.0, float(lengths.max())
+    best = mesh
+    for _ in range(24):  # a split count falls as the limit grows: search the limit
+        limit = (lo + hi) / 2
+        m = _split_long_edges(mesh, limit, roughness, seed, floor)
+        if len(m) > target:
+            lo = limit
+        else:
+            hi, best = limit, m
+    return best
+
+
+def _split_long_edges(mesh, limit, roughness, seed, floor):
+    tris, cols, binds = [], [], []
+    rng = np.random.default_rng(seed)
+
+    def middle(a, b):
+        m = (a + b) / 2
+        push = smooth_noise3(m[None] * 3.0, seed)[0]
+        m = m + push * np.linalg.norm(a - b) * 0.1 * roughness / 0.03
+        m[1] = max(m[1], floor)
+        return m
+
+    for f in range(len(mesh)):
+        t, c, b = mesh.tris[f], mesh.colors[f], mesh.binds[f]
+        split = [np.linalg.norm(t[i] - t[(i + 1) % 3]) > limit for i in range(3)]
+        n = sum(split)
+        if n == 0:
+            pieces = [t]
+        else:
+            k = split.index(True) if n == 1 else (split.index(False) + 1) % 3 if n == 2 else 0
+            a, bb, cc = t[k], t[(k + 1) % 3], t[(k + 2) % 3]  # a-bb is split; with two, bb-cc too
+            m1 = middle(a, bb)
+            if n == 1:
+                pieces = [(a, m1, cc), (m1, bb, cc)]
+            elif n == 2:
+                m2 = middle(bb, cc)
+                pieces = [(m1, bb, m2), (a, m1, m2), (a, m2, cc)]
+            else:
+                m2, m3 = middle(bb, cc), middle(cc, a)
+                pieces = [(a, m1, m3), (m1, bb, m2), (m3, m2, cc), (m1, m2, m3)]
+        for p in pieces:
+            tris.append(p)
+            cols.append(c * (1 + 0.04 * rng.uniform(-1, 1)) if n else c)
+            binds.append(b)
+    return Mesh(np.array(tris, dtype=np.float64), np.clip(np.array(cols), 0, 1), binds)

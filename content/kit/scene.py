@@ -159,3 +159,25 @@ def _check_ids(objects):
     for r in refs:
         if r not in ids:
             raise ValueError(f"reference to unknown object id {r!r}")
+
+
+# Scene sets. The game starts in the plain set; "--classic" looks every scene name up in the classic set
+# first, where the village and the solo dungeons carry the first-generation 2D HUD and the six inventory
+# screens are their 2D forms. A scene that differs only in its HUD is one builder with a switch.
+SCENE_SETS = {"": "scenes/", "classic": "scenes/classic/"}
+
+
+def scene_path(name, classic=False):
+    return f"{SCENE_SETS['classic' if classic else '']}{name}.json"
+
+
+def hero_hud(classic):
+    """The HUD a hero object carries in a set: the 2D HUD in the classic set, none (the hero makes the 3D
+    one from its template) otherwise."""
+    return [component("Orvek_UI_Main")] if classic else []
+
+
+def write_scene_sets(out, name, build, sets=(False, True)):
+    """Writes a scene once per set; build(classic) gives the document."""
+    for classic in sets:
+        out.json(scene_path(name, classic), build(classic))

@@ -3,6 +3,7 @@ defeat boards and the dialogs. Each screen stands at a world spot of its own und
 
 from kit.scene import CLEAR_SOLID_COLOR, component, obj, ref, scene, template
 
+from kit import paint
 from screens import art, parts
 from screens.parts import button, camera, group, quad, text
 
@@ -30,6 +31,11 @@ def mat(name):
 def paint_all(out):
     """Every picture the boards use, each as a texture and a UI material."""
     P = parts.picture
+    parts.drawn(
+        out,
+        mat("hero_shadow"),
+        paint.radial(128, [(0.0, (30, 40, 18, 150)), (0.6, (30, 40, 18, 90)), (1.0, (30, 40, 18, 0))]),
+    )
     P(out, mat("title_sky"), art.sky(1280, 720), 1280, 720, scale=1)
     P(out, mat("title_clouds"), art.clouds(1280, 360), 1280, 360, scale=1)
     P(out, mat("logo"), art.logo(900, 260), 900, 260)
@@ -172,6 +178,17 @@ def title():
             ),
             # The logo hangs in front of the chains.
             quad("Logo", mat("logo"), (5.6, 1.62), position=(0, 1, view - 2.3)),
+            # The warrior stands on the hills at the board's right, upright to the camera that looks down on
+            # the boards, and idles, on a soft shadow of his own.
+            quad("HeroShadow", mat("hero_shadow"), (1.7, 0.42), position=(-3.9, -1.8, view + 2.5)),
+            obj(
+                "Hero",
+                component("Orvek_PlayerComInSelect"),
+                template="FBX/Character/Hero/MainCharacter_Torvan_Select_pfb",
+                position=(-3.9, -1.5, view + 2.45),
+                rotation=(90, 180, 0),
+                scale=(1.55, 1.55, 1.55),
+            ),
             board,
         ],
     )
@@ -353,9 +370,9 @@ def complete():
         children=[
             *chains(1.9, -4.3, 2.4),
             quad("RESULT_sheet", mat("parchment_result"), (5.2, 3.6)),
-            text("TIME", position=(0.55, 0.1, -0.24), id_="time"),
-            text("KILLS", position=(0.55, 0.1, 0.48), id_="kills"),
-            text("POTIONS", position=(0.55, 0.1, 1.2), id_="potions"),
+            text("TIME", position=(0.8, 0.1, -0.24), id_="time"),
+            text("KILLS", position=(0.8, 0.1, 0.48), id_="kills"),
+            text("POTIONS", position=(0.8, 0.1, 1.2), id_="potions"),
         ],
     )
     stars = []

@@ -162,7 +162,7 @@ def paint_all(out):
         240,
     )
     P(out, f"{UI}/Art/wheel_knob", art.round_button(ICONS["blank"], face="#8a5a2e"), 200, 200)
-    P(out, f"{UI}/Art/mission_bar", art.wood_board(240, 76, planks=1), 240, 76)
+    P(out, f"{UI}/Art/mission_bar", art.wood_board(300, 72, planks=1), 300, 72)
     P(out, f"{UI}/Art/cover", art.solid("#000000"), 8, 8, scale=1)
 
 
@@ -291,10 +291,12 @@ def hud(shape, village):
         keyFingers=KEYS,
     )
     if not village:
+        # Between the health bar and the menu buttons where the screen is wide enough, else under the buttons.
+        mx, mz = (-0.68, top + 0.55) if hw > 5 else (-(hw - 1.85), top + 1.62)
         kids += [
-            quad("MissionBar", f"{A}/mission_bar", (2.3, 0.72), position=(0, 0, top + 0.55), id_="mbar"),
-            quad("MissionAimIcon", f"{UI}/Mat_Null", (0.55, 0.55), position=(0.65, 0.1, top + 0.55), id_="micon"),
-            obj("MissionAimNum", id="mnum", position=(-0.75, 0.1, top + 0.55)),
+            quad("MissionBar", f"{A}/mission_bar", (3.0, 0.72), position=(mx, 0, mz), id_="mbar"),
+            quad("MissionAimIcon", f"{UI}/Mat_Null", (0.6, 0.6), position=(mx + 1.1, 0.1, mz), id_="micon"),
+            obj("MissionAimNum", id="mnum", position=(mx - 1.15, 0.1, mz)),
         ]
         fields.update(missionBarObj=ref("mbar"), missionAimIconObj=ref("micon"), missionAimNumObj=ref("mnum"))
     name = f"UI_MAIN_{'Village_' if village else ''}{shape}_pfb"

@@ -177,7 +177,7 @@ def bake_clips(out):
                 },
             ],
         ),
-        # The quest panel unfolds from nothing.
+        # The quest panel unfolds from nothing, to 0.7 of the size it is drawn at.
         "quest": property_clip(
             "quest",
             0.35,
@@ -185,7 +185,7 @@ def bake_clips(out):
                 {
                     "path": "",
                     "property": "scale",
-                    "keys": [[0, [0.001, 0.001, 0.001]], [0.25, [1.06, 1.06, 1.06]], [0.35, [1, 1, 1]]],
+                    "keys": [[0, [0.001, 0.001, 0.001]], [0.25, [0.74, 0.74, 0.74]], [0.35, [0.7, 0.7, 0.7]]],
                     "ease": "smooth",
                 },
             ],

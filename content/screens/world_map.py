@@ -150,7 +150,7 @@ def paint_all(out):
             160,
             70,
         )
-    P(out, f"{M}/MAT_panel", art.parchment(640, 760), 640, 760)
+    P(out, f"{M}/MAT_panel", art.parchment(1260, 940), 1260, 940, scale=1)
     P(out, f"{M}/MAT_mask", art.solid("#120a04", 0.5), 8, 8, scale=1)
     from screens.hud import ICONS
 
@@ -189,6 +189,11 @@ def sign(name, pos, material, shadow=f"{M}/MAT_shadow", level=None):
     )
 
 
+# The main missions whose documents are written so far, in the story's order (content/quests).
+MAIN_QUESTS = [f"MainQuest_{n}" for n in range(1, 10)]
+SIDE_QUESTS = [f"SideQuest_{n}" for n in range(1, 34)]  # by index: the side-quest pools are drawn by it
+
+
 def world_map():
     L = "MiniMapSign"
     signs = [sign(f"SM_MINIMAP_MAP01_sign{n + 1}", p, f"{M}/MAT_sign{n + 1}") for n, p in enumerate(MAIN_SIGNS)]
@@ -201,26 +206,23 @@ def world_map():
         coop.append(s)
     side = sign("SM_MINIMAP_MAP01_sideSign", (0, 0), f"{M}/MAT_side")
     side["id"] = "side"
-    B = (2.2, 0.82)
+    # The panel opens at 0.7 of its authored size (the clip "quest"), so that the quest's texts, whose sizes the
+    # map sets, sit inside the parchment on every screen; the sheet and buttons are drawn large to match.
+    B = (3.0, 1.12)
+    C = (2.6, 0.98)
     panel = group(
         "SM_MINIMAP_MAP01_questInfo",
         id_="panel",
         position=(0, 1.2, 0),
         clips=("quest",),
         children=[
-            quad("Sheet", f"{M}/MAT_panel", (6.4, 7.6)),
-            quad("SM_MINIMAP_MAP01_target", f"{M}/MAT_blank", (1.3, 1.3), position=(1.8, 0.05, 1.05)),
-            button("SM_MINIMAP_MAP01_BUTTON_start", f"{M}/btn_start", B, position=(1.3, 0.2, 3.3), id_="b0"),
-            button("SM_MINIMAP_MAP01_BUTTON_back", f"{M}/btn_back", B, position=(-1.3, 0.2, 3.3), id_="b1"),
-            button(
-                "SM_MINIMAP_MAP01_BUTTON_quickgame",
-                f"{M}/btn_quickgame",
-                (1.9, 0.72),
-                position=(2.0, 0.2, 3.3),
-                id_="b2",
-            ),
-            button("SM_MINIMAP_MAP01_BUTTON_room", f"{M}/btn_room", (1.9, 0.72), position=(0, 0.2, 3.3), id_="b3"),
-            button("SM_MINIMAP_MAP01_BUTTON_back", f"{M}/btn_back", (1.9, 0.72), position=(-2.0, 0.2, 3.3), id_="b4"),
+            quad("Sheet", f"{M}/MAT_panel", (12.6, 9.4), position=(0, 0, 0.15)),
+            quad("SM_MINIMAP_MAP01_target", f"{M}/MAT_blank", (1.9, 1.9), position=(2.4, 0.05, 1.05)),
+            button("SM_MINIMAP_MAP01_BUTTON_start", f"{M}/btn_start", B, position=(1.9, 0.2, 3.65), id_="b0"),
+            button("SM_MINIMAP_MAP01_BUTTON_back", f"{M}/btn_back", B, position=(-1.9, 0.2, 3.65), id_="b1"),
+            button("SM_MINIMAP_MAP01_BUTTON_quickgame", f"{M}/btn_quickgame", C, position=(3.0, 0.2, 3.65), id_="b2"),
+            button("SM_MINIMAP_MAP01_BUTTON_room", f"{M}/btn_room", C, position=(0, 0.2, 3.65), id_="b3"),
+            button("SM_MINIMAP_MAP01_BUTTON_back", f"{M}/btn_back", C, position=(-3.0, 0.2, 3.65), id_="b4"),
         ],
     )
     mask = quad("SM_MINIMAP_MAP01_mask", f"{M}/MAT_mask", (18, 10), position=(0, 1.0, 0), id_="mask", collider=True)
@@ -240,10 +242,11 @@ def world_map():
             questMaskObj=ref("mask"),
             questInfoObj=ref("panel"),
             questDesc_Buttons=[ref(f"b{i}") for i in range(5)],
-            tutorQuest=[],
-            mainQuest=[],
-            sideQuest=[],
-            multiQuest=[],
+            equipmentForQuestReward="Tables/EquipmentAtlas",
+            tutorQuest=["Quests/TutorQuest_1", "Quests/TutorQuest_2"],
+            mainQuest=[f"Quests/{name}" for name in MAIN_QUESTS],
+            sideQuest=[f"Quests/{name}" for name in SIDE_QUESTS],
+            multiQuest=[f"Quests/NetworkQuest_{n}" for n in range(1, 6)],
         ),
         position=(1300, 0, 0),
         children=[

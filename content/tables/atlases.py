@@ -1,12 +1,17 @@
-"""The first equipment atlas and drop atlas.
+"""The equipment atlas and the drop atlas.
 
 The equipment atlas lists every piece that can drop, each with two or three variants the drop picks
-from: the plain base pieces (_0000), the Guardian suit (_0001) with its shield, the three starter
-weapons (sword, axe, hammer) and the two healing potions. The drop atlas names the drop lists that
-monsters and chests refer to: the jungle goblins and the small chest.
+from: the plain base pieces (_0000), the first suit and starter weapons as written out below, and
+everything else from the item catalogue, two variants a piece, two levels apart. The drop atlas
+names the drop lists that monsters and chests refer to: the first jungle's goblins and small chest
+as written out, then one list a monster family and level band, a chest a band and a boss each.
 """
 
 import xml.etree.ElementTree as ET
+
+from items.gear import catalogue as cat
+
+USES = ["items/gear"]
 
 # name: list of variants (attributes). Weapons carry their rune text (empty: none) and skill with a level range.
 EQUIPMENT = {
@@ -86,6 +91,109 @@ DROPS = {
         ("coin_slot", dict(name="coin_slot_0001", number=1)),
     ],
 }
+
+
+def _variants(kind, lv, element="", boost=1.0, extra=None):
+    out = []
+    for step in (0, 2):
+        v = dict(lv=lv + step, gold=cat.price(lv + step, kind), **cat.stats(kind, lv + step, element, boost))
+        v.update(extra or {})
+        out.append(v)
+    return out
+
+
+def catalogue_equipment():
+    """The catalogue's pieces in atlas form; what is written out above is kept as it stands."""
+    found = {}
+    for suit in cat.SUITS:
+        for kind, name in zip(cat.KINDS, suit.piece_names()):
+            found[f"{kind}_warrior_{suit.number}"] = [
+                dict(v, name=name) for v in _variants(kind, suit.lv, suit.element, 1.0 + 0.004 * suit.lv)
+            ]
+    for piece in cat.SPECIALS + cat.SHIELDS:
+        kind = piece.serial.split("_")[0]
+        found[piece.serial] = [dict(v, name=piece.name) for v in _variants(kind, piece.lv, boost=1.1)]
+    for w in cat.WEAPONS:
+        fam = cat.family(w.serial)
+        variants = []
+        for step in (0, 2):
+            lv = w.lv + step
+            v = dict(name=w.name, lv=lv, gold=cat.price(lv, "mainhand"), ap=cat.attack(lv, fam), stone=w.stone)
+            if fam == "blunt":
+                v["hp"] = round(8 * lv, 1)
+            elif fam == "axe":
+                v["stg"] = round(0.6 * lv, 1)
+            else:
+                v["agi"] = round(0.5 * lv, 1)
+            low, high = map(int, w.skill.split(" ")[1].split("_"))
+            v["skill"] = f"{w.skill.split(' ')[0]} {min(low + step // 2, high)}_{high}"
+            variants.append(v)
+        found[w.serial] = variants
+    for p in cat.POTIONS:
+        found[p.serial] = [dict(name=p.name, lv=p.lv, gold=int(p.extra["hp"] // 20), hp=p.extra["hp"])]
+    return found
+
+
+for _serial, _variants_of in catalogue_equipment().items():
+    EQUIPMENT.setdefault(_serial, _variants_of)
+
+# Level bands: what monsters and chests of a band drop. Each band names the first level it serves.
+BANDS = [(1, 9), (10, 18), (19, 28), (29, 36), (37, 45)]
+FAMILIES = ("Goblin", "Boar", "Slime", "Maggot", "Giant", "Archer", "Skeleton")
+
+
+def _in_band(lv, band):
+    low, high = band
+    return low - 2 <= lv <= high
+
+
+def band_pieces(band):
+    out = []
+    for serial, variants in EQUIPMENT.items():
+        if serial.endswith("_0000") or serial.startswith("bottle_"):
+            continue
+        if _in_band(variants[0]["lv"], band):
+            out.append(serial)
+    return out
+
+
+def band_potion(band):
+    usable = [p.serial for p in cat.POTIONS if p.lv <= band[0] + 3]
+    return usable[-1]
+
+
+def banded_drops():
+    """Gold first, one coin an hundred; then experience; then a potion and a few pieces of the band."""
+    out = {}
+    for i, band in enumerate(BANDS, 1):
+        low, high = band
+        pieces = band_pieces(band)
+        for f, family in enumerate(FAMILIES):
+            picks = pieces[f % 3 :: 3] or pieces
+            out[f"{family}_T{i}"] = [
+                ("gold", dict(min=4 * low, max=12 * high)),
+                ("exp", dict(offset=6 + 3 * low, coef=2 + i)),
+                ("equip", dict(name=band_potion(band), prob=0.4)),
+                *[("equip", dict(name=s, prob=0.06)) for s in picks],
+            ]
+        out[f"Chest_T{i}"] = [
+            ("gold", dict(min=40 * low, max=90 * high)),
+            ("equip", dict(name=band_potion(band), prob=2.5)),
+            *[("equip", dict(name=s, prob=0.2)) for s in pieces[::4]],
+            ("coin_slot", dict(name=cat.TOKEN, number=1)),
+        ]
+        out[f"Boss_T{i}"] = [
+            ("gold", dict(min=400 * low, max=800 * high)),
+            ("exp", dict(offset=60 * i * i, coef=10 * i)),
+            ("equip", dict(name=band_potion(band), prob=5.0)),
+            *[("equip", dict(name=s, prob=0.6)) for s in pieces[1::3]],
+            ("coin_slot", dict(name=cat.TOKEN, number=2)),
+        ]
+    return out
+
+
+DROPS.update(banded_drops())
+
 
 STAT_ORDER = ("gold", "name", "lv", "hp", "dp", "stg", "agi", "ntl", "fd", "id", "ld", "pd", "ap", "stone", "skill")
 

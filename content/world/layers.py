@@ -25,6 +25,7 @@ LAYERS = {
     "UI1": 28,  # pause, credits and the item screens
     "UI2": 29,  # the confirmation dialog
     "UI4": 31,  # options
+    "PlayerAvatar": 30,  # the hero's model on the 2D hero sheet, which only its camera sees
 }
 
 

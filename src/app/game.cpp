@@ -18,6 +18,7 @@
 #include "engine/host/system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/random.h"
+#include "engine/scene/scene_document.h"
 
 namespace app {
 
@@ -95,6 +96,8 @@ std::unique_ptr<Game> Game::Start(const GameOptions& options, std::optional<uint
         engine::Settings::Set("serverPort", std::to_string(options.serverPort));
     }
     engine::Settings::Set("classic", options.classic ? "true" : "false");
+    // The classic set holds the scenes that carry the 2D HUD and screens; the others come from the plain set.
+    engine::SetSceneSet(options.classic ? "classic" : "");
 
     fs::path data = options.data.empty() ? DefaultDataFolder() : options.data;
     if (data.empty()) {
@@ -120,7 +123,9 @@ std::unique_ptr<Game> Game::Start(const GameOptions& options, std::optional<uint
 
     engine::Resources::SetRoot(content);
     std::string scene = options.scene.empty() ? kEntryScene : options.scene;
-    if (!engine::Resources::IsSafePath(scene) || !fs::is_regular_file(content / "scenes" / (scene + ".json"), ec)) {
+    const bool inSet = options.classic && fs::is_regular_file(content / "scenes" / "classic" / (scene + ".json"), ec);
+    if (!engine::Resources::IsSafePath(scene) ||
+        (!inSet && !fs::is_regular_file(content / "scenes" / (scene + ".json"), ec))) {
         error = "the scene " + scene + " is not in " + (content / "scenes").string();
         return nullptr;
     }

@@ -33,12 +33,25 @@ class ShapesTest(unittest.TestCase):
             "extrusion": mesh.extrude([(0, 0), (1, 0), (1.2, 1), (0, 1)], 0.2, bevel=0.02),
             "mirrored box": mesh.box((1, 0.5, 0.3), bevel=0.05).move(0.7, 0, 0).mirrored(0),
             "displaced lathe": mesh.lathe([(0.0, 0.0), (0.3, 0.1), (0.3, 0.8), (0.0, 1.0)], sides=8).displaced(0.03),
+            # Edges split on one side only would open cracks: a refined shape stays closed.
+            "refined box": mesh.refined(mesh.box((1, 0.5, 0.3), bevel=0.05), 300),
+            "refined twice": mesh.refined(mesh.lathe([(0.0, 0.0), (0.3, 0.1), (0.25, 0.8), (0.0, 1.0)], sides=9), 900),
         }
         for name, m in shapes.items():
             with self.subTest(name):
                 closed, volume = closed_and_outward(m)
                 self.assertTrue(closed, "has open or doubled edges")
                 self.assertGreater(volume, 0, "faces point inward")
+
+    def test_refining_comes_near_its_target_and_keeps_colours_bones_and_floor(self):
+        base = mesh.lathe([(0.2, 0.0), (0.3, 0.5), (0.0, 1.0)], sides=7).paint("#c04020").bind("Bip01 Spine")
+        for target in (100, 400, 1500):
+            with self.subTest(target):
+                m = mesh.refined(base, target)
+                self.assertTrue(0.7 * target <= len(m) <= target)
+                self.assertEqual(set(m.binds), {("Bip01 Spine",)})
+                self.assertTrue(np.allclose(m.colors.mean(axis=(0, 1)), rgb("#c04020"), rtol=0.05))
+                self.assertGreaterEqual(m.tris[..., 1].min(), 0.0)
 
     def test_mirror_rename_moves_bone_sets_to_the_other_side(self):
         left = mesh.box((0.1, 0.1, 0.1)).move(0.3, 0, 0).bind("Bip01 L Hand")

@@ -329,7 +329,10 @@ class MonsterTest(unittest.TestCase):
         for name, m in self.models.items():
             with self.subTest(name):
                 budget = BOSS_TRIANGLES if name in BOSSES else SMALL_TRIANGLES
-                self.assertLessEqual(len(m.triangles(None)[0]), 1.3 * budget)
+                count = len(m.triangles(None)[0])
+                self.assertLessEqual(count, 1.3 * budget)
+                if name in BOSSES:  # a boss fills the screen: near its budget, not a small monster blown up
+                    self.assertGreaterEqual(count, 0.85 * budget)
 
     def test_each_monster_template_carries_its_controller_over_its_model(self):
         for path, controller in CONTROLLERS.items():

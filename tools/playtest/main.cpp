@@ -1,12 +1,17 @@
 // skarnvale-playtest: plays the game by a script, with no window, and says whether it went as written.
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/game.h"
 #include "runner.h"
@@ -38,6 +43,16 @@ std::optional<fs::path> FreshDataFolder(const fs::path& from, std::string& error
     return folder;
 }
 
+/// The game's options as words again, for a start of the same game; a restarted game opens on its entry scene, as
+/// a player's would.
+std::vector<std::string> GameOptionWords(const app::GameOptions& options) {
+    std::vector<std::string> words = {"--screen", options.screen};
+    if (options.serverGiven) words.insert(words.end(), {"--server", options.server});
+    if (!options.settings.empty()) words.insert(words.end(), {"--settings", options.settings.string()});
+    if (options.classic) words.push_back("--classic");
+    return words;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,6 +64,12 @@ int main(int argc, char** argv) {
     std::string scriptPath;
     cli.add_option("--seed", seed, "Seed of chance for the game and the monkey")->default_str("1");
     cli.add_option("SCRIPT", scriptPath, "The play script; - reads standard input")->required();
+    // Set by the tool itself when a script's "restart" starts it again: play on the data folder as it stands,
+    // from the line after the restart.
+    int resumeAfter = 0;
+    bool inPlace = false;
+    cli.add_option("--resume-after", resumeAfter)->group("");
+    cli.add_flag("--in-place", inPlace)->group("");
     if (auto status = app::Parse(cli, argc, argv, options)) return *status;
 
     std::string text;
@@ -77,7 +98,8 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
-    auto data = FreshDataFolder(options.data, error);
+    std::optional<fs::path> data =
+        inPlace ? std::optional<fs::path>(options.data) : FreshDataFolder(options.data, error);
     if (!data) {
         std::fprintf(stderr, "skarnvale-playtest: %s\n", error.c_str());
         return 2;
@@ -91,8 +113,27 @@ int main(int argc, char** argv) {
     }
     playtest::Runner runner(*game, seed, scriptPath);
     playtest::RegisterBuiltins(runner);
-    int status = runner.Run(*lines);
+    int status = runner.Run(*lines, resumeAfter);
     game.reset();
+    if (status == playtest::Runner::kRestart) {
+        if (scriptPath == "-") {
+            std::fprintf(stderr, "skarnvale-playtest: restart needs a script file, not standard input\n");
+            return 2;
+        }
+        // A new process, so that nothing the last one held in memory survives: only what it saved.
+        std::vector<std::string> words = {
+            argv[0],        "--seed",     std::to_string(seed), "--data",
+            data->string(), "--in-place", "--resume-after",     std::to_string(runner.RestartLine())};
+        for (const std::string& option : GameOptionWords(options)) words.push_back(option);
+        words.push_back(scriptPath);
+        std::vector<char*> args;
+        for (std::string& w : words) args.push_back(w.data());
+        args.push_back(nullptr);
+        std::fflush(stdout);
+        execv("/proc/self/exe", args.data());
+        std::fprintf(stderr, "skarnvale-playtest: cannot start again: %s\n", std::strerror(errno));
+        return 1;
+    }
     std::error_code ec;
     if (status == 0)
         fs::remove_all(*data, ec);

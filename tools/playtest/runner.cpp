@@ -29,6 +29,7 @@ engine::TouchFeed& Runner::Touches() { return game.Host().Driver().Feed(); }
 void Runner::Step() {
     auto started = std::chrono::steady_clock::now();
     game.Step();
+    WatchStep(game.World());
     if (++steps % kStepsPerPicture == 0) game.Draw();
     if (realSpeed || RealSpeedWanted(game.World()))
         std::this_thread::sleep_until(started +
@@ -83,7 +84,7 @@ std::optional<std::string> Runner::NewUnallowedError() {
     return std::nullopt;
 }
 
-int Runner::Run(const std::vector<ScriptLine>& lines) {
+int Runner::Run(const std::vector<ScriptLine>& lines, int resumeAfter) {
     auto failed = [&](const ScriptLine* line, const std::string& why) {
         std::string where = line ? scriptName + ":" + std::to_string(line->number) + ": " + line->text : scriptName;
         std::fprintf(stderr, "%s\n  failed: %s\n", where.c_str(), why.c_str());
@@ -95,6 +96,15 @@ int Runner::Run(const std::vector<ScriptLine>& lines) {
     };
     if (auto error = NewUnallowedError()) return failed(nullptr, "error while starting: " + *error);
     for (const ScriptLine& line : lines) {
+        if (line.number <= resumeAfter && line.words[0] != "allow-error") continue;
+        if (line.words[0] == "restart" && line.number > resumeAfter) {
+            if (line.words.size() != 1) return failed(&line, "usage: restart");
+            // Closed as a player closes the window; the caller starts the program again on the same data folder.
+            game.Quit();
+            if (auto error = NewUnallowedError()) return failed(&line, "error while quitting: " + *error);
+            restartLine = line.number;
+            return kRestart;
+        }
         const Command* command = FindCommand(line.words[0]);
         if (!command) return failed(&line, "no such command");
         std::vector<std::string> args(line.words.begin() + 1, line.words.end());

@@ -17,8 +17,12 @@ class Runner : public Session {
 public:
     Runner(app::Game& game, uint64_t seed, std::string scriptName);
 
-    /// Answers the exit status: 0 when every line held and no unallowed error was logged.
-    int Run(const std::vector<ScriptLine>& lines);
+    /// Answers the exit status: 0 when every line held and no unallowed error was logged, or kRestart when the
+    /// script asks for the game to be started again after `restartLine`. Lines up to `resumeAfter` have been played
+    /// by an earlier start: of those, only the allow-error lines are taken again.
+    int Run(const std::vector<ScriptLine>& lines, int resumeAfter = 0);
+    static constexpr int kRestart = -1;
+    int RestartLine() const { return restartLine; }
 
     engine::World& World() override { return game.World(); }
     engine::TouchFeed& Touches() override;
@@ -31,8 +35,7 @@ public:
 
     void Allow(std::string text) { allowed.push_back(std::move(text)); }
     std::mt19937_64& Chance() { return chance; }
-    /// Saves the picture as it stands; false when it cannot be written.
-    bool Shot(const std::string& file);
+    bool Shot(const std::string& file) override;
 
 private:
     /// The first error logged since the last look that no allow-error line covers.
@@ -46,6 +49,7 @@ private:
     size_t errorsSeen = 0;
     long long steps = 0;
     bool realSpeed = false;
+    int restartLine = 0;
 };
 
 /// Registers wait, wait-scene, tap, drag, monkey, print, expect, shot and allow-error, and the key "scene".

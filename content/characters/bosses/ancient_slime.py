@@ -7,10 +7,10 @@ Each skill swells or crouches for most of a second before anything comes out of 
 
 import numpy as np
 
-from kit.creature import beats, monster_template, shaded
+from kit.creature import BOSS_TRIANGLES, beats, monster_template, shaded
 from kit.gltf import Model
-from kit.mesh import blob, merge
-from kit.scene import component, obj, template
+from kit.mesh import blob, merge, refined
+from kit.scene import component, obj, ref, template
 
 from characters.monsters.slime import jelly
 
@@ -79,12 +79,26 @@ def cloud(color):
     )
 
 
+def attach_points(j):
+    """Where the balls leave the body (one spout on the crown for each kind) and where the spray
+    comes out (the mouth, low on the front)."""
+    spouts = [
+        obj(f"Launch_{name}", id=f"launch{kind}", position=(0.45 * j.radius * x, j.height * 1.02, 0.2 * j.radius))
+        for (kind, (name, _)), x in zip(POISONS.items(), (-1, 0, 1))
+    ]
+    mouth = obj("Mouth", id="mouth", position=(0, j.height * 0.35, j.radius * 0.95))
+    return spouts + [mouth]
+
+
 def ancient_fields():
-    """What the ancient slime's controller is given on its template: its ball kinds and effects."""
+    """What the ancient slime's controller is given on its template: its ball kinds and effects, and
+    the points of `attach_points`."""
     return dict(
         ballPfbs=[f"{FX}PoisonBall_{name}_pfb" for name, _ in POISONS.values()],
         ballTypes=list(POISONS),
         ballDurationTimes=[6.0] * len(POISONS),
+        launchTrans=[ref(f"launch{kind}") for kind in POISONS],
+        m_AtomiserEffectLinkTrans=ref("mouth"),
         m_AtomiserEffectPfb=FX + "Atomiser_pfb",
         m_SprintEffectPfb=FX + "Sprint_pfb",
         m_SprintEffectCollider=FX + "SprintTrail_pfb",
@@ -99,7 +113,7 @@ def bake(out):
     j = ANCIENT
     model = Model("AncientSlime_Model", skeleton(j))
     crown = jelly.crown(j, color="#8a7a40", gem="#60ff90", points=7)
-    mesh = merge(jelly.body(j, seed=9), crown)
+    mesh = refined(merge(jelly.body(j, seed=9), crown), BOSS_TRIANGLES, 0.05, seed=9)
     model.add("AncientSlime", shaded(mesh, height=j.height), material=FOLDER + "MAT_AncientSlime", blend=0.4)
     melt = jelly.clips(j)
     for c in melt:
@@ -109,7 +123,9 @@ def bake(out):
     out.glb(FOLDER + "AncientSlime_Model.glb", model)
     out.json(
         MODEL + ".json",
-        monster_template("AncientSlime_pfb", FOLDER, "Orvek_EnemyCom_Huge_AncientSlime", **ancient_fields()),
+        monster_template(
+            "AncientSlime_pfb", FOLDER, "Orvek_EnemyCom_Huge_AncientSlime", attach_points(j), **ancient_fields()
+        ),
     )
     out.material(FOLDER + "MAT_AncientSlime.json", shader="Lit", blend="alpha")
     out.note(f"ancient slime: {model.triangles()} triangles")

@@ -10,15 +10,15 @@ import numpy as np
 
 from kit import brawl
 from kit.biped import biped
-from kit.creature import Look, monster_template, on_off, scaled_proportions, shaded
+from kit.creature import BOSS_TRIANGLES, Look, monster_template, on_off, scaled_proportions, shaded
 from kit.gltf import Model
-from kit.mesh import blob, box, hull, lathe, merge
+from kit.mesh import blob, box, hull, lathe, merge, refined
 
 from characters.monsters.goblin import goblin
 
 USES = ["characters/monsters/goblin"]
 FOLDER = "FBX/Character/GoblinBoss/"
-P = scaled_proportions(0.92)
+P = scaled_proportions(1.2)
 TIMERS = {"Prink": 2.5, "Roar": 4.0, "Wind": 5.5}  # each skill's running time
 ATTACK_RECOVERY = 0.6
 BONE = "#efe6cc"
@@ -251,6 +251,7 @@ def bake(out):
         gear = [goblin.in_hand(spear(), skel, "R", 0.0), off, armour(look, c["paint"])]
         mesh = goblin.body(skel, look, gear=gear, ear_span=0.5, hat=helm(look), p=P)
         model = Model(name.replace("_pfb", "_Model"), skel)
+        mesh = refined(mesh, BOSS_TRIANGLES, seed=3)
         model.add(name.replace("_pfb", ""), shaded(mesh, height=P.top * 1.2), material=FOLDER + "MAT_GoblinBoss")
         model.clips = clips(s)
         out.glb(FOLDER + name.replace("_pfb", "_Model") + ".glb", model)

@@ -6,7 +6,7 @@ Its swing, barrage, charge and sweep are the giant's, slower still and plainly w
 hero can read them and step out of the way; its charge raises dust while it runs.
 """
 
-from kit.creature import Look, monster_template
+from kit.creature import BOSS_TRIANGLES, Look, monster_template
 
 from characters.monsters.giant import giant
 
@@ -52,7 +52,14 @@ GUARDIANS = {
 def bake(out):
     for name, parts in GUARDIANS.items():
         k = giant.Kin(
-            name=name, folder=FOLDER, scale=1.9, weapon="sword", voice="Monster/Guardian", rush_dust=True, **parts
+            name=name,
+            folder=FOLDER,
+            scale=1.9,
+            weapon="sword",
+            voice="Monster/Guardian",
+            rush_dust=True,
+            triangles=BOSS_TRIANGLES,
+            **parts,
         )
         model, material = giant.build(k)
         out.glb(FOLDER + name.replace("_pfb", "_Model") + ".glb", model)

@@ -10,16 +10,16 @@ import numpy as np
 
 from kit import brawl
 from kit.biped import biped
-from kit.creature import Look, head, humanoid, monster_template, retimed, scaled_proportions, shaded
+from kit.creature import BOSS_TRIANGLES, Look, head, humanoid, monster_template, retimed, scaled_proportions, shaded
 from kit.gltf import Model
-from kit.mesh import box, hull, lathe, merge
+from kit.mesh import box, hull, lathe, merge, refined
 
 from characters.monsters.goblin import goblin
 
 USES = ["characters/monsters/goblin"]
 FOLDER = "FBX/Character/SkeletonBoss/"
 MODEL = FOLDER + "SkeletonBoss_pfb"
-P = scaled_proportions(1.15)
+P = scaled_proportions(1.5)
 BONE = "#ece4cc"
 ROBE = "#8a1a2a"
 FLAME = "#5ad0ff"
@@ -258,6 +258,7 @@ def bake(out):
         goblin.in_hand(staff().turn(z=90), skel, "R", 0.0),
     )
     model = Model("SkeletonBoss_Model", skel)
+    mesh = refined(mesh, BOSS_TRIANGLES, seed=4)
     model.add("SkeletonBoss", shaded(mesh, height=P.top * 1.1), material=FOLDER + "MAT_SkeletonBoss")
     model.clips = [retimed(c, ATTACK_RECOVERY) if c.name == "Attack01" else c for c in clips(s)]
     out.glb(FOLDER + "SkeletonBoss_Model.glb", model)

@@ -11,10 +11,10 @@ from kit import shade
 from kit.gltf import Model
 from kit.mesh import Mesh, merge
 from kit.palette import rgb
-from kit.scene import LIGHT_DIRECTIONAL, component, obj, scene
+from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
 from world.jungle import plants
 
-from . import plan, props
+from . import hero_prefab, plan, props, waves
 
 NAME = "Orvek_Scene_Jungle01"
 FOLDER = "FBX/World/Jungle01"
@@ -283,14 +283,39 @@ def document():
         obj(
             "port1",
             component("BoxCollider", center=[0.0, 1.5, 0.0], size=[5.2, 5.0, 1.2]),
+            id="port1",
             layer="Port",
             position=(0, 0, plan.GATE_Z - 0.5),
         ),
         obj("PlayerSpawn", position=plan.SPAWN, rotation=(0, 180, 0)),  # facing the gate
         obj(
+            "Player",
+            component("Orvek_PlayerCom_Warrior", cameraParentObj=ref("rig")),
+            id="hero",
+            template=hero_prefab.PREFAB,
+            position=plan.SPAWN,
+            rotation=(0, 180, 0),
+        ),
+        obj(
             "EnemySpawner",
+            component(
+                "Orvek_EnemyWaveController",
+                equipmentAtlasXml="Tables/EquipmentAtlas",
+                monsterAtlasXml="Tables/MonsterAtlas",
+                dropAtlasXml="Tables/DropAtlas",
+                waveXml=waves.WAVES,
+                portObjs=[ref("port1")],
+                crystalPrefab="Prefabs/Crystal/Crystal_pfb",
+                playerObj=ref("hero"),
+            ),
             children=[obj(f"Home{i + 1:02d}", position=(x, y_at(x, z), z)) for i, (x, z) in enumerate(plan.HOMES)],
         ),
-        obj("CameraRig", template=RIG, position=(sx, sy, sz)),
+        obj(
+            "CameraRig",
+            component("Orvek_S_Camera", followToTrs=ref("hero")),
+            id="rig",
+            template=RIG,
+            position=(sx, sy, sz),
+        ),
     ]
     return scene(NAME, objects, ambient=(0.42, 0.5, 0.46), fog=FOG, fog_start=20, fog_end=46, clear=(*FOG, 1))

@@ -14,8 +14,9 @@ namespace engine {
 struct MeshCollider::Tree {
     struct Node {
         glm::vec3 min, max;
-        uint32_t first;  // leaf: first triangle in `order`; inner: the left child (the right one follows it)
-        uint32_t count;  // triangles in a leaf, 0 for an inner node
+        uint32_t first;      // leaf: first triangle in `order`; inner: the left child
+        uint32_t count;      // triangles in a leaf, 0 for an inner node
+        uint32_t right = 0;  // inner: the right child, which follows the whole left subtree
     };
     std::vector<glm::vec3> a, b, c;  // corners of each triangle in world space
     std::vector<uint32_t> order;
@@ -57,8 +58,9 @@ struct MeshCollider::Tree {
                              return a[l][axis] + b[l][axis] + c[l][axis] < a[r][axis] + b[r][axis] + c[r][axis];
                          });
         uint32_t left = Split(first, half);
-        Split(first + half, count - half);
+        uint32_t right = Split(first + half, count - half);
         nodes[index].first = left;
+        nodes[index].right = right;
         nodes[index].count = 0;
         return index;
     }
@@ -86,8 +88,9 @@ struct MeshCollider::Tree {
             if (!HitsBox(n, o, inv, best)) continue;
             if (n.count == 0) {
                 if (top + 2 > 64) continue;
-                stack[top++] = n.first;
-                stack[top++] = n.first + 1;
+                uint32_t left = n.first, right = n.right;
+                stack[top++] = left;
+                stack[top++] = right;
                 continue;
             }
             for (uint32_t i = n.first; i < n.first + n.count; ++i) {

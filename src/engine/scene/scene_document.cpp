@@ -227,8 +227,23 @@ bool ParseScene(const json& document, const std::string& origin, SceneDescriptio
     return true;
 }
 
+namespace {
+std::string& TheSceneSet() {
+    static std::string set;
+    return set;
+}
+}  // namespace
+
+void SetSceneSet(std::string set) { TheSceneSet() = std::move(set); }
+const std::string& SceneSet() { return TheSceneSet(); }
+
 bool LoadSceneDocument(World& world, std::string_view name, Scene& into) {
     std::string origin = "scenes/" + std::string(name) + ".json";
+    if (const std::string& set = SceneSet(); !set.empty() && Resources::IsSafePath(name)) {
+        std::string variant = "scenes/" + set + "/" + std::string(name) + ".json";
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(Resources::Root() / variant, ec)) origin = variant;
+    }
     if (!Resources::IsSafePath(name)) {
         world.ReportError("Refused the scene name '" + std::string(name) + "': it must stay inside the content folder");
         return false;

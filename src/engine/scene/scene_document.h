@@ -19,8 +19,12 @@ namespace engine {
 /// Teaches Resources the kinds this folder reads: Template (.json) and TextAsset (.xml, .txt, .json).
 void RegisterSceneKinds();
 
-/// The default scene loader: "scenes/<name>.json" under the content folder.
+/// The default scene loader: "scenes/<name>.json" under the content folder, or "scenes/<set>/<name>.json" when a
+/// scene set is chosen and holds a scene of that name.
 bool LoadSceneDocument(World& world, std::string_view name, Scene& into);
+/// Chooses the scene set that names are looked up in first; empty for the plain set.
+void SetSceneSet(std::string set);
+const std::string& SceneSet();
 
 /// Reads a JSON file that may hold comments; a discarded (invalid) value when it cannot.
 nlohmann::json ReadJsonFile(const std::filesystem::path& file, std::string& error);

@@ -38,7 +38,36 @@ std::shared_ptr<engine::Mesh> Floor(float half) {
     return mesh;
 }
 
+/// A ground of n by n unit tiles from the origin, two triangles each, as a terrain's collider is made.
+std::shared_ptr<engine::Mesh> TiledFloor(int n) {
+    auto mesh = std::make_shared<engine::Mesh>("tiles");
+    std::vector<uint32_t> indices;
+    for (int x = 0; x < n; ++x)
+        for (int z = 0; z < n; ++z) {
+            auto first = static_cast<uint32_t>(mesh->positions.size());
+            float fx = static_cast<float>(x), fz = static_cast<float>(z);
+            mesh->positions.insert(mesh->positions.end(),
+                                   {{fx, 0, fz}, {fx + 1, 0, fz}, {fx + 1, 0, fz + 1}, {fx, 0, fz + 1}});
+            for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(first + i);
+        }
+    mesh->subMeshes = {indices};
+    mesh->MarkChanged();
+    return mesh;
+}
+
 }  // namespace
+
+TEST(Raycast, EveryTileOfALargeMeshIsHit) {
+    World world;
+    Object* ground = world.CreateObject("ground");
+    ground->AddComponent<MeshCollider>()->SetMesh(TiledFloor(40));  // 3,200 triangles, a deep tree
+    for (int x = 0; x < 40; x += 3)
+        for (int z = 0; z < 40; z += 3) {
+            auto hit = Physics::Raycast({x + 0.3f, 5, z + 0.6f}, {0, -1, 0});
+            ASSERT_TRUE(hit) << "missed the tile at " << x << ", " << z;
+            EXPECT_NEAR(hit->distance, 5, 1e-4f);
+        }
+}
 
 TEST(Raycast, NearestHitCarriesPointNormalDistanceAndObject) {
     World world;

@@ -18,6 +18,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/model.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/random.h"
 #include "engine/scene/world.h"
 #include "game/core/system/orvek_sys.h"
@@ -27,6 +28,8 @@
 #include "game/hero/components/hero_components.h"
 #include "game/hero/components/hero_scene.h"
 #include "game/hero/fakes.h"
+#include "game/monsters/bosses/ancient_slime.h"
+#include "game/monsters/bosses/skeleton_boss.h"
 #include "game/monsters/controller/coop_link.h"
 #include "game/monsters/controller/enemy_controller.h"
 #include "game/monsters/encounters/wave_spawner.h"
@@ -249,6 +252,17 @@ TEST_P(Arena, TheCreatureFightsWithItsOwnClipsAndDiesDroppingItsLoot) {
     even(dynamic_cast<Orvek_EnemyCom_Huge_GiantBoss*>(monster));
     float fullHp = monster->hp;
     ASSERT_GT(fullHp, 1);
+    // What the bosses' effects hang from: the staff hand, the spouts and mouth, and the body that fades.
+    if (auto* skeleton = dynamic_cast<Orvek_EnemyCom_Huge_SkeletonBoss*>(monster)) {
+        ASSERT_TRUE(skeleton->weaponHandTrs);
+        EXPECT_EQ(skeleton->weaponHandTrs->Name(), "Bip01 R Hand");
+    }
+    if (auto* ancient = dynamic_cast<Orvek_EnemyCom_Huge_AncientSlime*>(monster)) {
+        EXPECT_TRUE(ancient->m_bodySMR);
+        EXPECT_TRUE(ancient->m_AtomiserEffectLinkTrans);
+        ASSERT_EQ(ancient->m_arrPoisonCloudSkillInfos.size(), 3u);
+        for (const auto& ball : ancient->m_arrPoisonCloudSkillInfos) EXPECT_TRUE(ball.m_launchTrans);
+    }
 
     Sparring s = Spar(fight);
     EXPECT_GT(s.hurts, 0) << "the creature never hurt the hero";

@@ -32,6 +32,17 @@ void RegisterRealSpeedCondition(std::function<bool(engine::World&)> condition) {
     RealSpeedConditions().push_back(std::move(condition));
 }
 
+static std::vector<std::function<void(engine::World&)>>& StepWatchers() {
+    static std::vector<std::function<void(engine::World&)>> watchers;
+    return watchers;
+}
+
+void RegisterStepWatcher(std::function<void(engine::World&)> watcher) { StepWatchers().push_back(std::move(watcher)); }
+
+void WatchStep(engine::World& world) {
+    for (auto& watch : StepWatchers()) watch(world);
+}
+
 bool RealSpeedWanted(engine::World& world) {
     for (auto& condition : RealSpeedConditions())
         if (condition(world)) return true;

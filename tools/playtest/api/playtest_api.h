@@ -38,6 +38,8 @@ public:
     virtual std::optional<glm::vec2> ScreenPointOf(const engine::Object& object) = 0;
     /// Touches a screen point: a press in one step and its release in the next.
     virtual void Tap(glm::vec2 point) = 0;
+    /// Saves the picture as it stands; false when it cannot be written.
+    virtual bool Shot(const std::string& file) = 0;
     /// The seed the script runs with.
     virtual uint64_t Seed() const = 0;
     /// Steps at the pace of real time from now on (needed while a server is in play), or as fast as possible.
@@ -59,6 +61,9 @@ void RegisterKey(std::string name, Key key);
 /// asked before every step.
 void RegisterRealSpeedCondition(std::function<bool(engine::World&)> condition);
 bool RealSpeedWanted(engine::World& world);
+/// Looks at the world after every step, to count what a key reports later (scene loads, say); it only reads.
+void RegisterStepWatcher(std::function<void(engine::World&)> watcher);
+void WatchStep(engine::World& world);
 const Command* FindCommand(const std::string& name);
 const Key* FindKey(const std::string& name);
 std::string UsageOf(const std::string& name);
@@ -71,6 +76,11 @@ struct CommandRegistrar {
 };
 struct KeyRegistrar {
     KeyRegistrar(std::string name, Key key) { RegisterKey(std::move(name), std::move(key)); }
+};
+struct StepWatcherRegistrar {
+    explicit StepWatcherRegistrar(std::function<void(engine::World&)> watcher) {
+        RegisterStepWatcher(std::move(watcher));
+    }
 };
 struct RealSpeedRegistrar {
     explicit RealSpeedRegistrar(std::function<bool(engine::World&)> condition) {

@@ -14,7 +14,7 @@ from kit import brawl
 from kit.biped import biped
 from kit.creature import Look, head, humanoid, monster_template, on_off, retimed, scaled_proportions, shaded
 from kit.gltf import Model
-from kit.mesh import blob, box, hull, lathe, merge
+from kit.mesh import blob, box, hull, lathe, merge, refined
 from kit.palette import shift
 
 FOLDER = "FBX/Character/Giant/"
@@ -48,6 +48,7 @@ class Kin:
     glow: str | None = None  # eyes that glow in this colour
     voice: str = "Monster/Giant"
     controller: str = "Orvek_EnemyCom_Small_Giant"
+    triangles: int = 0  # above 0: the body is refined to about this many triangles
     rush_dust: bool = True  # the charge switches a dust effect on and off
 
 
@@ -343,7 +344,10 @@ def build(k: Kin):
     s = style(skel)
     model = Model(k.name.replace("_pfb", "_Model"), skel)
     material = k.folder + "MAT_" + k.name.replace("_pfb", "")
-    model.add(k.name.replace("_pfb", ""), shaded(body(k, skel, p), height=p.top * 1.1), material=material)
+    mesh = body(k, skel, p)
+    if k.triangles:
+        mesh = refined(mesh, k.triangles, seed=5)
+    model.add(k.name.replace("_pfb", ""), shaded(mesh, height=p.top * 1.1), material=material)
     model.clips = [retimed(c, ATTACK_RECOVERY) if c.name == "Attack01" else c for c in clips(k, s, p)]
     return model, material
 

@@ -64,7 +64,13 @@ HeroHud* HeroComponentParts::Attach(engine::Component& self, Orvek_PlayerCom& he
     hero.selfObj = &self.Object();
     hero.changeWeapon = [this] { Orvek_CommonOperation::ChangeWeapon(characterObj.Get()); };
     HeroHud* hud = nullptr;
-    if (engine::Object* made = sceneops::Instantiate(hudTemplate)) {
+    // A scene may carry its HUD on the hero itself (the 2D HUD does); otherwise the HUD comes from its template.
+    for (auto& c : self.Object().Components())
+        if ((hud = dynamic_cast<HeroHud*>(c.get()))) {
+            hudCom = c.get();
+            break;
+        }
+    if (engine::Object* made = hud ? nullptr : sceneops::Instantiate(hudTemplate)) {
         hudObj = made;
         for (auto& c : made->Components())
             if ((hud = dynamic_cast<HeroHud*>(c.get()))) {
@@ -211,10 +217,10 @@ void Orvek_PlayerComInSelect::OnStart() {
 
 void Orvek_PlayerComInSelect::SetAvatar() {
     Orvek_CommonOperation::ResetPlayerSkinnedMesh(&Object());
-    // The title's light is plain: every skin gets a diffuse material that keeps its own texture.
+    // The title has no sun: every skin shows its own painted colours, with the shading baked into them, unlit.
     for (auto* skin : Object().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
         auto material = std::make_shared<engine::Material>();
-        material->shader = "Diffuse";
+        material->shader = "UnlitVertexColor";
         if (auto current = skin->SharedMaterial()) material->mainTexture = current->mainTexture;
         skin->SetSharedMaterial(material);
     }

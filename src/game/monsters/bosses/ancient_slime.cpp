@@ -60,6 +60,9 @@ void Orvek_EnemyCom_Huge_AncientSlime::OnCreate() {
         if (i < ballTypes.size()) info.m_type = ballTypes[i];
         m_arrPoisonCloudSkillInfos.push_back(info);
     }
+    // A template cannot point into its model, so an unset body is the model's skinned mesh.
+    if (!m_bodySMR)
+        if (auto* body = Object().GetComponentInChildren<engine::SkinnedMeshRenderer>(true)) m_bodySMR = body;
     if (auto* body = m_bodySMR.Get()) bodyMtrl = body->GetMaterial(0);
     m_deathRetentionTime = ClipLength(Anim(), "Death01");
 }

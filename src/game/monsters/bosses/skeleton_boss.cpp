@@ -57,6 +57,8 @@ void Orvek_EnemyCom_Huge_SkeletonBoss::StartUp() {
     SetClipLayer("Skill_HoldAttack", 2);
     SetClipLayer("Skill_Roar", 2);
     SetClipLayer("Skill_RoarAttack", 2);
+    // A template cannot point into its model's bones, so an unset weapon hand is the model's right hand.
+    if (!weaponHandTrs) weaponHandTrs = Descendant("Bip01 R Hand");
     cameraParentCom = GetWorld().FindObjectOfType<Orvek_S_Camera>();
     if (!cameraParentCom) engine::log::Error("cameraParentCom is Null!!");
 }

@@ -78,6 +78,17 @@ engine::Animation* EnemyController::Anim() const { return Object().GetComponentI
 
 engine::Object* EnemyController::HeroObject() const { return playerObj.Get(); }
 
+engine::Object* EnemyController::Descendant(std::string_view name) const {
+    std::vector<engine::Object*> open(Object().Children().rbegin(), Object().Children().rend());
+    while (!open.empty()) {
+        engine::Object* o = open.back();
+        open.pop_back();
+        if (o->Name() == name) return o;
+        open.insert(open.end(), o->Children().rbegin(), o->Children().rend());
+    }
+    return nullptr;
+}
+
 glm::vec3 EnemyController::HeroPosition() const {
     engine::Object* h = aiAlertLockAimCom && playerObj ? playerObj.Get() : nullptr;
     return h ? h->Position() : Position();

@@ -175,6 +175,8 @@ public:
 
     engine::Animation* Anim() const;
     engine::Object* HeroObject() const;
+    /// The first object of that name below the monster, depth first (a bone of its model); nullptr when none.
+    engine::Object* Descendant(std::string_view name) const;
 
 protected:
     void OnStart() override;

@@ -1,0 +1,358 @@
+"""The campaign's missions other than the first, as one table: each quest's level, the maps it runs
+through, who waits there, what completes it and what it pays. The quest documents and the wave files
+of the maps are both written from this table (`documents.py`, `dungeon_waves.py`).
+
+Every mission is won by collecting quest items: a target monster drops one when it falls, and a
+captured crystal sends one of its own. A ball in flight is lost when the hero leaves the map, so
+targets come back a while after they fall, and there are always more of them than the aim asks.
+A boss waits at the home farthest from where the hero comes in, out of his reach until he goes to it.
+"""
+
+from dataclasses import dataclass, field
+import importlib
+
+import numpy as np
+
+# Kinds of the monster atlas (content/tables/monsters.py), by what they are.
+GOBLIN, ARCHER, BOAR, SLIME, MAGGOT, GIANT = "Monster1", "Monster2", "Monster3", "Monster4", "Monster5", "Monster6"
+CHIEFTAIN, TORCH_CHIEFTAIN, VIRULENT_KING, FIERY_KING = "Monster7", "Monster8", "Monster9", "Monster10"
+SKELETON, ANCIENT_SLIME, UNHOLY_GIANT, ANNIHILATOR = "Monster11", "Monster12", "Monster13", "Monster14"
+FIRE_GOBLIN, FROST_GOBLIN, LIGHT_ARCHER, FIRE_ARCHER = "Monster15", "Monster16", "Monster17", "Monster18"
+FROST_BOAR, LIGHT_BOAR, FIRE_SLIME, FROST_SLIME = "Monster19", "Monster20", "Monster21", "Monster22"
+VENOM_MAGGOT, LIGHT_MAGGOT, FROST_GIANT, FIRE_GIANT = "Monster23", "Monster24", "Monster25", "Monster26"
+
+BOSSES = {CHIEFTAIN, TORCH_CHIEFTAIN, VIRULENT_KING, FIERY_KING, SKELETON, ANCIENT_SLIME, UNHOLY_GIANT, ANNIHILATOR}
+# The element a kind attacks with: the one it resists.
+ELEMENT = {FIRE_GOBLIN: 0, FROST_GOBLIN: 1, LIGHT_ARCHER: 2, FIRE_ARCHER: 0, FROST_BOAR: 1, LIGHT_BOAR: 2}
+ELEMENT |= {FIRE_SLIME: 0, FROST_SLIME: 1, VENOM_MAGGOT: 3, LIGHT_MAGGOT: 2, FROST_GIANT: 1, FIRE_GIANT: 0}
+ELEMENT |= {TORCH_CHIEFTAIN: 0, VIRULENT_KING: 3, FIERY_KING: 0, SKELETON: 1, ANCIENT_SLIME: 3, ANNIHILATOR: 0}
+FAMILY = {GOBLIN: "Goblin", FIRE_GOBLIN: "Goblin", FROST_GOBLIN: "Goblin", ARCHER: "Archer", LIGHT_ARCHER: "Archer"}
+FAMILY |= {FIRE_ARCHER: "Archer", BOAR: "Boar", FROST_BOAR: "Boar", LIGHT_BOAR: "Boar", SLIME: "Slime"}
+FAMILY |= {FIRE_SLIME: "Slime", FROST_SLIME: "Slime", MAGGOT: "Maggot", VENOM_MAGGOT: "Maggot", LIGHT_MAGGOT: "Maggot"}
+FAMILY |= {GIANT: "Giant", FROST_GIANT: "Giant", FIRE_GIANT: "Giant"}
+
+REVIVE = 25.0  # seconds before a fallen target stands again
+BOSS_REVIVE = 60.0
+
+
+@dataclass
+class Mission:
+    name: str
+    lv: int
+    maps: list  # scene numbers in the order the hero goes through them
+    foes: list  # the atlas kinds that wait in the maps, in turn
+    targets: tuple = ()  # the kinds whose deaths give quest items
+    number: int = 0  # how many quest items win it
+    kind: str = "hunt"  # hunt, gather, crystal, arena or boss: how it plays
+    boss: tuple = ()  # boss kinds, in the last map
+    crystals: int = 0  # crystals to capture, spread over the maps
+    arena: bool = False  # the maps hold arena waves, one drawn each time the hero comes in
+    chests: int = 1  # chests in each map
+    stronger: float = 1.0  # hit points of the regular monsters, times
+    picture: str = ""  # the panel picture's motif (pictures.py)
+
+    @property
+    def band(self):
+        return 1 + sum(self.lv >= b for b in (10, 19, 29, 37))
+
+
+def _m(name, lv, maps, foes, targets=None, number=0, **kw):
+    return Mission(name, lv, maps, foes, tuple(targets if targets is not None else foes), number, **kw)
+
+
+MISSIONS = [
+    _m("TutorQuest_1", 1, ["04"], [BOAR, SLIME], number=10, picture="boar", chests=0),
+    _m("TutorQuest_2", 1, ["05"], [GOBLIN], number=3, kind="gather", picture="crate", chests=0),
+    _m("MainQuest_2", 4, ["06", "07"], [SLIME, MAGGOT], [SLIME], 12, picture="slime"),
+    _m("MainQuest_3", 7, ["13", "06"], [GOBLIN, ARCHER], number=7, kind="gather", picture="boat"),
+    _m(
+        "MainQuest_4",
+        10,
+        ["08", "03"],
+        [MAGGOT, GOBLIN],
+        [CHIEFTAIN],
+        1,
+        kind="boss",
+        boss=(CHIEFTAIN,),
+        picture="letter",
+    ),
+    _m("MainQuest_5", 14, ["09", "08"], [VENOM_MAGGOT, SLIME], kind="crystal", crystals=5, number=4, picture="cloud"),
+    _m(
+        "MainQuest_6",
+        19,
+        ["09", "03"],
+        [VENOM_MAGGOT, FROST_SLIME],
+        [VIRULENT_KING],
+        1,
+        kind="boss",
+        boss=(VIRULENT_KING,),
+        picture="stone",
+    ),
+    _m(
+        "MainQuest_7",
+        25,
+        ["10", "11", "02"],
+        [FIRE_ARCHER, FIRE_GOBLIN, FIRE_GIANT],
+        number=20,
+        kind="arena",
+        arena=True,
+        picture="trap",
+    ),
+    _m(
+        "MainQuest_8",
+        32,
+        ["11", "10"],
+        [FROST_GIANT, FIRE_GIANT, LIGHT_ARCHER],
+        [FROST_GIANT, FIRE_GIANT],
+        6,
+        kind="gather",
+        chests=2,
+        picture="relic",
+    ),
+    _m(
+        "MainQuest_9",
+        40,
+        ["10", "11", "02"],
+        [FIRE_GIANT, FROST_GIANT, FIRE_ARCHER],
+        [UNHOLY_GIANT],
+        1,
+        kind="boss",
+        boss=(UNHOLY_GIANT,),
+        chests=2,
+        picture="hoard",
+    ),
+    _m("SideQuest_1", 2, ["04"], [BOAR, GOBLIN], [BOAR], 6, picture="boar"),
+    _m("SideQuest_2", 3, ["05"], [GOBLIN, BOAR], [GOBLIN], 5, kind="gather", picture="log"),
+    _m("SideQuest_3", 5, ["05", "12"], [GOBLIN, ARCHER], [GOBLIN], 10, picture="goblin"),
+    _m("SideQuest_4", 7, ["12"], [GOBLIN, SLIME], kind="crystal", crystals=3, number=2, picture="crystal"),
+    _m("SideQuest_5", 9, ["04", "12"], [BOAR, FROST_BOAR, GOBLIN], [BOAR, FROST_BOAR], 10, picture="boar"),
+    _m("SideQuest_6", 10, ["06", "13"], [MAGGOT, SLIME], [MAGGOT], 15, picture="maggot"),
+    _m(
+        "SideQuest_7",
+        12,
+        ["05", "03"],
+        [GOBLIN, ARCHER, FIRE_GOBLIN],
+        [CHIEFTAIN],
+        1,
+        kind="boss",
+        boss=(CHIEFTAIN,),
+        arena=True,
+        picture="swords",
+    ),
+    _m(
+        "SideQuest_8",
+        13,
+        ["12", "05"],
+        [GOBLIN, ARCHER, FROST_GOBLIN],
+        [GOBLIN, FROST_GOBLIN],
+        8,
+        kind="gather",
+        picture="flag",
+    ),
+    _m("SideQuest_9", 14, ["10", "11"], [GOBLIN, ARCHER], [GIANT], 1, kind="boss", boss=(GIANT,), picture="giant"),
+    _m("SideQuest_10", 15, ["07", "13"], [LIGHT_ARCHER, LIGHT_BOAR, LIGHT_MAGGOT], number=8, picture="bolt"),
+    _m("SideQuest_11", 17, ["04", "12", "05"], [BOAR, FROST_BOAR, LIGHT_BOAR], number=12, picture="boar"),
+    _m(
+        "SideQuest_12",
+        19,
+        ["13", "06"],
+        [MAGGOT, VENOM_MAGGOT, SLIME],
+        [MAGGOT, VENOM_MAGGOT],
+        8,
+        kind="gather",
+        picture="plank",
+    ),
+    _m(
+        "SideQuest_13",
+        20,
+        ["08", "09"],
+        [FIRE_GOBLIN, FROST_GOBLIN, FIRE_SLIME, FROST_SLIME],
+        number=10,
+        picture="mutant",
+    ),
+    _m("SideQuest_14", 21, ["10", "11"], [FIRE_ARCHER, FIRE_SLIME, FIRE_GOBLIN], number=10, picture="cloud"),
+    _m(
+        "SideQuest_15",
+        22,
+        ["12", "05"],
+        [GOBLIN, ARCHER, FROST_GOBLIN],
+        [GOBLIN, FROST_GOBLIN],
+        12,
+        stronger=1.5,
+        picture="shield",
+    ),
+    _m(
+        "SideQuest_16",
+        23,
+        ["07", "13"],
+        [FROST_GOBLIN, FROST_BOAR],
+        [FIRE_GOBLIN],
+        1,
+        kind="gather",
+        boss=(FIRE_GOBLIN,),
+        picture="ring",
+    ),
+    _m(
+        "SideQuest_17",
+        24,
+        ["08", "09"],
+        [SLIME, FIRE_SLIME, FROST_SLIME, MAGGOT],
+        [SLIME, FIRE_SLIME, FROST_SLIME],
+        8,
+        kind="gather",
+        picture="mushroom",
+    ),
+    _m(
+        "SideQuest_18",
+        26,
+        ["10", "02"],
+        [FIRE_GOBLIN, FROST_BOAR, FIRE_GIANT],
+        number=16,
+        kind="arena",
+        arena=True,
+        picture="swords",
+    ),
+    _m("SideQuest_19", 27, ["12", "04"], [ARCHER, LIGHT_ARCHER, FIRE_ARCHER], number=10, picture="arrow"),
+    _m("SideQuest_20", 28, ["09", "03"], [VENOM_MAGGOT, SLIME], [VENOM_MAGGOT], 6, kind="gather", picture="flask"),
+    _m(
+        "SideQuest_21",
+        28,
+        ["11", "02"],
+        [FIRE_GOBLIN, FIRE_ARCHER],
+        [TORCH_CHIEFTAIN],
+        1,
+        kind="boss",
+        boss=(TORCH_CHIEFTAIN,),
+        picture="wanted",
+    ),
+    _m(
+        "SideQuest_22",
+        29,
+        ["10", "02"],
+        [FIRE_SLIME, SLIME],
+        [FIERY_KING],
+        1,
+        kind="boss",
+        boss=(FIERY_KING,),
+        picture="crown",
+    ),
+    _m("SideQuest_23", 30, ["04", "05", "12"], [BOAR, FROST_BOAR, LIGHT_BOAR], number=15, picture="boar"),
+    _m(
+        "SideQuest_24",
+        31,
+        ["11", "10"],
+        [FIRE_ARCHER, FIRE_GOBLIN],
+        [FROST_GIANT, FIRE_GIANT],
+        2,
+        kind="boss",
+        boss=(FROST_GIANT, FIRE_GIANT),
+        picture="giant",
+    ),
+    _m(
+        "SideQuest_25",
+        32,
+        ["08", "03"],
+        [VENOM_MAGGOT, FROST_SLIME],
+        [VIRULENT_KING, CHIEFTAIN],
+        2,
+        kind="boss",
+        boss=(VIRULENT_KING, CHIEFTAIN),
+        picture="skull",
+    ),
+    _m(
+        "SideQuest_26",
+        34,
+        ["09", "03"],
+        [VENOM_MAGGOT, FIRE_SLIME],
+        [ANCIENT_SLIME],
+        1,
+        kind="boss",
+        boss=(ANCIENT_SLIME,),
+        picture="slime",
+    ),
+    _m(
+        "SideQuest_27",
+        35,
+        ["05", "12", "04"],
+        [GOBLIN, FIRE_GOBLIN, FROST_GOBLIN, ARCHER],
+        [GOBLIN, FIRE_GOBLIN, FROST_GOBLIN],
+        30,
+        picture="goblin",
+    ),
+    _m(
+        "SideQuest_28",
+        40,
+        ["07", "03"],
+        [FROST_GOBLIN, FROST_SLIME],
+        [SKELETON],
+        5,
+        kind="boss",
+        boss=(SKELETON,),
+        crystals=4,
+        picture="key",
+    ),
+    _m(
+        "SideQuest_29",
+        38,
+        ["11", "02"],
+        [FIRE_GIANT, FIRE_ARCHER],
+        [ANNIHILATOR],
+        1,
+        kind="boss",
+        boss=(ANNIHILATOR,),
+        picture="giant",
+    ),
+    _m(
+        "SideQuest_30",
+        36,
+        ["13", "07"],
+        [FIRE_SLIME, FROST_SLIME, LIGHT_MAGGOT],
+        [FIRE_SLIME, FROST_SLIME],
+        10,
+        kind="gather",
+        picture="flask",
+    ),
+    _m("SideQuest_31", 16, ["08", "09"], [VENOM_MAGGOT, MAGGOT], [VENOM_MAGGOT], 10, picture="maggot"),
+    _m("SideQuest_32", 25, ["06", "07", "13"], [SLIME, FIRE_SLIME, FROST_SLIME], number=25, picture="slime"),
+    _m(
+        "SideQuest_33",
+        42,
+        ["04", "12", "05", "11"],
+        [LIGHT_ARCHER, FIRE_ARCHER, FROST_BOAR, LIGHT_BOAR],
+        number=20,
+        picture="arrow",
+    ),
+    _m("CrystalQuest_1", 3, ["04"], [BOAR, SLIME], kind="crystal", crystals=3, number=2, chests=0, picture="crystal"),
+]
+BY_NAME = {m.name: m for m in MISSIONS}
+
+# The co-op missions run in the co-op dungeons, which the co-op content makes; these are their names.
+NETWORK = [
+    ("NetworkQuest_1", 3, "Orvek_Scene_Net_Jungle01", [BOAR, FROST_BOAR], 20, "boar"),
+    ("NetworkQuest_2", 10, "Orvek_Scene_Net_Jungle02", [GOBLIN, FIRE_GOBLIN, FROST_GOBLIN], 30, "goblin"),
+    ("NetworkQuest_3", 24, "Orvek_Scene_Net_Jungle03", [GIANT, FROST_GIANT, FIRE_GIANT], 3, "giant"),
+    ("NetworkQuest_4", 38, "Orvek_Scene_Net_Jungle04", [ANCIENT_SLIME], 1, "slime"),
+    ("NetworkQuest_5", 40, "Orvek_Scene_Net_Jungle05", [SKELETON], 1, "skull"),
+]
+
+
+def plan(number):
+    return importlib.import_module(f"world.jungle{number}.jungle{number}").PLAN
+
+
+def scene(number):
+    return f"Orvek_Scene_Jungle{number}"
+
+
+def dispose(mission, index):
+    return f"{mission.name}_{mission.maps[index]}"
+
+
+def ports(mission, index):
+    """The way in and the way on of the mission's index-th map: the first map is entered by its
+    spawn exit, the others by the exit that is not the previous map's way on."""
+    p = plan(mission.maps[index])
+    names = sorted(p.gates)
+    entry = p.spawn_port if index == 0 else names[0]
+    onward = next(n for n in names if n != entry)
+    return entry, onward

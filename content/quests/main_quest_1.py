@@ -1,0 +1,65 @@
+"""The first mission, "Missing Delivery": the village's cart never arrived, and the goblins of the
+first jungle are wearing its cargo. Each goblin that falls gives back one of the eight lost goods;
+the last one home ends the mission. Its goods are a rope-tied crate with the trader's seal."""
+
+from quests.document import Aim, Quest, Way, write
+from world.jungle01 import waves
+
+JUNGLE = "Orvek_Scene_Jungle01"
+
+CRATE = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 256 256">
+  <ellipse cx="128" cy="214" rx="92" ry="18" fill="#1a1208" fill-opacity="0.35"/>
+  <g stroke="#3b2412" stroke-width="7" stroke-linejoin="round">
+    <path d="M52 92 L128 60 L204 92 L204 188 L128 222 L52 188 Z" fill="#b57a3e"/>
+    <path d="M52 92 L128 124 L204 92" fill="none"/>
+    <path d="M128 124 L128 222" fill="none"/>
+    <path d="M52 92 L128 124 L128 222 L52 188 Z" fill="#9a6331"/>
+  </g>
+  <g stroke="#5a3a1c" stroke-width="4" fill="none" stroke-linecap="round">
+    <path d="M64 120 L116 142 M64 152 L116 174 M140 142 L192 120 M140 174 L192 152"/>
+  </g>
+  <path d="M90 76 L166 108 L166 140" stroke="#e8d39a" stroke-width="10" fill="none" stroke-linecap="round"/>
+  <path d="M90 76 L166 108 L166 140" stroke="#7a5a2a" stroke-width="3" fill="none" stroke-linecap="round"/>
+  <circle cx="166" cy="146" r="15" fill="#c0392b" stroke="#5c1710" stroke-width="5"/>
+  <path d="M159 146 L173 146 M166 139 L166 153" stroke="#f4c7a0" stroke-width="3"/>
+</svg>"""
+
+QUEST = Quest(
+    name="MainQuest_1",
+    ways=[
+        # From the world map's start button into the jungle, by the stream, facing the gate.
+        Way("0", "Orvek_UI_Map", "port1", "1", JUNGLE, "port1", (0, 0, 10), (0, 0, -1), waves.MAIN_QUEST_1),
+        # The gate leads back to the map: a hero may leave and start again.
+        Way("1", JUNGLE, "port1", "0", "Orvek_UI_Map", "", (0, 0, 0), (0, 0, 1), ""),
+    ],
+    aims=[Aim("Collection", targets=(waves.GOBLIN,), number=8)],
+    star_time=240,
+    star_kills=10,
+    star_bottles=0,
+    # An equipment entry's chance is a fifth of its "prob": of the pieces listed, one drops at most.
+    rewards=[
+        [("gold", dict(min=30, max=45)), ("exp", dict(offset=40, coef=6))],
+        [
+            ("gold", dict(min=45, max=70)),
+            ("exp", dict(offset=60, coef=8)),
+            ("equip", dict(name="bottle_blood_0001", prob=0.2)),
+        ],
+        [
+            ("gold", dict(min=70, max=100)),
+            ("exp", dict(offset=80, coef=10)),
+            ("equip", dict(name="boots_warrior_0000", prob=0.1)),
+            ("equip", dict(name="bottle_blood_0001", prob=0.1)),
+        ],
+        [
+            ("gold", dict(min=100, max=140)),
+            ("exp", dict(offset=110, coef=12)),
+            ("equip", dict(name="helmet_warrior_0001", prob=0.12)),
+            ("equip", dict(name="boots_warrior_0001", prob=0.08)),
+        ],
+    ],
+    picture=CRATE,
+)
+
+
+def bake(out):
+    write(out, QUEST)

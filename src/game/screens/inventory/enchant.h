@@ -1,0 +1,40 @@
+#pragma once
+// The enchanter: a weapon from the backpack is chosen, shown as a model, and a rune dragged onto it is socketed
+// or raised a level for gold after a roll of three seconds against the level's success rate.
+
+#include "game/screens/inventory/item_screen.h"
+
+class Orvek_UI_V_Enchant : public Orvek_UI_V_ItemScreen {
+public:
+    ObjectList enchantStoneTrs;  // the four rune holders: fire, ice, light, poison
+    engine::Handle<engine::Object> enchantPtlTrs, rotateNodeTrs, weaponNodeObj, particleNodeObj;
+    float enchanting = -1;  // seconds left of the running roll
+    int enchantingKind = -1, enchantingLevel = 0, enchantingPrice = -1;
+    float enchantingSuccessRate = 0;
+    int totalGoldSpend = 0;
+
+    void Describe(engine::Schema& schema) override;
+    void ShowEquipment3D(int slot);
+    void ShowEquipmentEnchant3D(const GameItemsNode& node);
+    void ShowEnchantStonePtl(int stoneIndex);
+    void ShowEnchantStonePtl(bool fire, bool ice, bool light, bool poison);
+    void PutEnchantParticleBack();
+    void LockCurrentEnchantInfo(int stoneIndex, int stoneLevel);
+    void EnchantLevelUp(int stoneKind);
+    void Enchant_Yes();
+    void Enchant_No();
+    /// Runs the roll one frame; true while it runs.
+    bool UpdateRoll(float dt);
+
+protected:
+    void OnCreate() override;
+    void StartAfter() override;
+    uint32_t RayMask() const override;
+    void OnUpdate() override;
+    void OnPress(engine::Object* hit, const std::string& name, glm::vec3 origin) override;
+    void OnMove(glm::vec3 origin) override;
+    void OnRelease(engine::Object* hit, const std::string& name, glm::vec3 origin) override;
+};
+
+/// A short effect of the enchanter's at the screen, gone after that many seconds.
+void EnchantEffect(const char* path, engine::Object* near, float seconds);

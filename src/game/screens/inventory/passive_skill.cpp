@@ -1,0 +1,237 @@
+#include "game/screens/inventory/passive_skill.h"
+
+#include "engine/assets/log.h"
+#include "engine/render/renderable.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/world.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/profile/player_pref.h"
+#include "game/core/save/data_collection.h"
+#include "game/core/save/game_data.h"
+#include "game/core/system/orvek_sys.h"
+#include "game/hero/controller/player_com.h"
+#include "game/screens/flow/dialog_confirm.h"
+#include "game/screens/inventory/item_screen.h"
+
+ENGINE_COMPONENT(Orvek_UI_V_PassiveSkill);
+
+using P = Orvek_PlayerPref;
+
+namespace {
+constexpr const char* kFont = "OrvekFont_C_UI";
+constexpr glm::vec3 kFlat{270, 0, 0};
+}  // namespace
+
+void Orvek_UI_V_PassiveSkill::Describe(engine::Schema& s) {
+    s.Field("cmr", cmr);
+    s.Field("exitButtonObj", exitButtonObj);
+    s.Field("levelTextObj", levelTextObj);
+    s.Field("pointsTextObj", pointsTextObj);
+    s.Field("selectIconTrs", selectIconTrs);
+    s.Field("iconsTrs", iconsTrs);
+    s.Field("coversTrs", coversTrs);
+    s.Field("coversMat", coversMat);
+    s.Field("textLvObj", textLvObj);
+    s.Field("skillNameObj", skillNameObj);
+    s.Field("skillDescObj", skillDescObj);
+    s.Field("toPassiveSkillIndex", toPassiveSkillIndex);
+    s.Event("StartStep", &Orvek_UI_V_PassiveSkill::StartStep);
+    s.Event("RenewPassiveSkillLevel", &Orvek_UI_V_PassiveSkill::RenewPassiveSkillLevel);
+    s.Event("RenewPassiveSkillUnlock", &Orvek_UI_V_PassiveSkill::RenewPassiveSkillUnlock);
+}
+
+void Orvek_UI_V_PassiveSkill::OnCreate() {
+    if (!P::tempInited) P::InitOrvek_PlayerPref();
+}
+
+void Orvek_UI_V_PassiveSkill::StartStep() {
+    if (startDone) return;
+    startDone = true;
+    Orvek_S_AudioManager::SoundPlay(SoundKind::Menu_Open);
+    CheckCamera();
+    flow::SetClipSpeed(exitButtonObj.Get(), "Anim_button", flow::RealSpeed());
+    flow::WriteText(levelTextObj.Get(), kFont, "Level: " + std::to_string(P::lv), 0, 0.5f, kFlat, 0);
+    WritePoints("Points: ");
+    for (auto& h : textLvObj) flow::WriteText(h.Get(), kFont, "", 0, 0.3f, kFlat, 1);
+    Choose(toPassiveSkillIndex);
+    RenewPassiveSkillUnlock();
+    RenewPassiveSkillLevel();
+}
+
+void Orvek_UI_V_PassiveSkill::WritePoints(const std::string& prefix) {
+    flow::WriteText(pointsTextObj.Get(), kFont, prefix + std::to_string(P::passiveSkillPoint), 0, 0.5f, kFlat, 0);
+}
+
+void Orvek_UI_V_PassiveSkill::RenewPassiveSkillLevel() {
+    for (size_t i = 0; i < P::passiveSkillNodes.size(); ++i) {
+        const PassiveSkillNode& n = P::passiveSkillNodes[i];
+        if (i < textLvObj.size())
+            flow::WriteText(textLvObj[i].Get(), kFont, std::to_string(n.lv) + "/" + std::to_string(n.lvMax), 0, 0.3f,
+                            kFlat, 1);
+        if (i < iconsTrs.size())
+            if (engine::Object* icon = iconsTrs[i].Get()) {
+                glm::vec3 p = icon->LocalPosition();
+                icon->SetLocalPosition({p.x, n.lv < 1 ? -0.2f : 0.f, p.z});
+            }
+    }
+}
+
+void Orvek_UI_V_PassiveSkill::RenewPassiveSkillUnlock() {
+    if (coversMat.size() < 2) return;
+    for (size_t i = 0; i < P::passiveSkillNodes.size() && i < coversTrs.size(); ++i) {
+        engine::Object* cover = coversTrs[i].Get();
+        auto* r = cover ? cover->GetComponentInChildren<engine::Renderable>(true) : nullptr;
+        if (!r) continue;
+        const bool locked = P::passiveSkillPointUsed < P::passiveSkillNodes[i].needAddedPoints;
+        r->SetSharedMaterial(coversMat[locked ? 1 : 0]);
+    }
+}
+
+void Orvek_UI_V_PassiveSkill::ShowPassiveSkillDesc() {
+    if (toPassiveSkillIndex < 0 || toPassiveSkillIndex >= static_cast<int>(P::passiveSkillNodes.size())) return;
+    const PassiveSkillNode& n = P::passiveSkillNodes[static_cast<size_t>(toPassiveSkillIndex)];
+    flow::WriteText(skillNameObj.Get(), kFont, n.name + ":", 0.03f, 0.4f, kFlat, 0);
+    engine::Object* desc = skillDescObj.Get();
+    if (!desc) return;
+    auto kids = desc->Children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        (*it)->SetParent(nullptr, true);
+        (*it)->SetActive(false);
+        (*it)->Destroy();
+    }
+    size_t at = 0;
+    for (int i = 0;; ++i) {
+        size_t nl = n.description.find('\n', at);
+        std::string line = n.description.substr(at, nl == std::string::npos ? std::string::npos : nl - at);
+        engine::Object* o = desc->GetWorld().CreateObject("skillDescSubObj", desc);
+        o->SetLayer(desc->Layer());
+        o->SetLocalPosition({0, 0, 0.28f * static_cast<float>(i)});
+        flow::WriteText(o, kFont, line, 0.02f, 0.35f, kFlat, 0);
+        if (nl == std::string::npos) break;
+        at = nl + 1;
+    }
+}
+
+void Orvek_UI_V_PassiveSkill::Choose(int slot) {
+    if (slot < 0 || slot >= static_cast<int>(iconsTrs.size())) return;
+    toPassiveSkillIndex = slot;
+    if (engine::Object* marker = selectIconTrs.Get())
+        if (engine::Object* icon = iconsTrs[static_cast<size_t>(slot)].Get()) {
+            glm::vec3 p = icon->LocalPosition();
+            marker->SetLocalPosition({p.x, 0.2f, p.z});
+        }
+    ShowPassiveSkillDesc();
+}
+
+void Orvek_UI_V_PassiveSkill::Message(const std::string& text) {
+    engine::Handle<Orvek_UI_V_PassiveSkill> self(this);
+    if (auto* dlg = Orvek_UI_Dialog_Confirm::Open(Orvek_UI_Dialog_Confirm::kMessage)) {
+        dlg->SetDialog(text, [self] {
+            if (auto* s = self.Get()) s->Btn_Ok();
+        });
+        bInDialogBox = true;
+    }
+}
+
+void Orvek_UI_V_PassiveSkill::Learn() {
+    if (toPassiveSkillIndex < 0 || toPassiveSkillIndex >= static_cast<int>(P::passiveSkillNodes.size())) return;
+    PassiveSkillNode& n = P::passiveSkillNodes[static_cast<size_t>(toPassiveSkillIndex)];
+    if (n.lv >= n.lvMax) return Message("Already at its max level.");
+    if (P::passiveSkillPoint <= 0) return Message("Insufficient skill points.");
+    n.lv += 1;
+    RenewPassiveSkillLevel();
+    P::passiveSkillPoint -= 1;
+    WritePoints("Points:");
+    P::passiveSkillPointUsed += 1;
+    RenewPassiveSkillUnlock();
+    P::ResetAbility();
+}
+
+void Orvek_UI_V_PassiveSkill::Reset_Yes() {
+    engine::log::Warning("Reset_Yes");
+    bInDialogBox = false;
+    if (P::gold() < P::passiveSkillResetPrice) return Message("Insufficient Gold.");
+    P::gold(P::gold() - P::passiveSkillResetPrice);
+    Orvek_DataCollection::Instance().dailyGDLost += P::passiveSkillResetPrice;
+    for (auto& n : P::passiveSkillNodes) n.lv = 0;
+    RenewPassiveSkillLevel();
+    P::passiveSkillPoint += P::passiveSkillPointUsed;
+    WritePoints("Points:");
+    P::passiveSkillPointUsed = 0;
+    RenewPassiveSkillUnlock();
+    P::ResetAbility();
+    Choose(0);
+}
+
+void Orvek_UI_V_PassiveSkill::Close() {
+    engine::log::Info("_Cancel");
+    Orvek_GameData::SavePlayerData("PlayerBase");
+    Orvek_GameData::SavePlayerData("PassiveSkill");
+    CloseBoard();
+    if (Orvek_PlayerCom* com = Orvek_UI_V_ItemScreen::LocalHeroCom()) {
+        com->SetHP();
+        com->SetMP();
+    }
+    Orvek_Sys::Pause(false);
+    Orvek_Sys::InNPC(false);
+}
+
+void Orvek_UI_V_PassiveSkill::OnTouch(int phase, engine::Object* hit, const std::string& name) {
+    if (phase == flow::kBegan) {
+        if (touchMode != TouchMode::None) return;
+        if (name == "SM_MINIMAP_CM_Cancel") {
+            touchMode = TouchMode::FramePush;
+            Orvek_S_AudioManager::SoundPlay(SoundKind::Menu_Quit);
+            flow::PlayClip(hit, "Anim_button");
+        } else if (name == "SM_MINIMAP_SHOP_SKILL_Learn" || name == "SM_MINIMAP_SHOP_SKILL_Reset") {
+            touchMode = TouchMode::FramePush;
+            Orvek_S_AudioManager::SoundPlay(SoundKind::Menu_Click, hit);
+            flow::PlayClip(hit, "button");
+        } else if (flow::StartsWith(name, "SM_MINIMAP_CM_Frame_")) {
+            const int slot = Orvek_UI_V_Common::SlotOfName(name);
+            if (slot >= 0 && slot < static_cast<int>(P::passiveSkillNodes.size()) &&
+                P::passiveSkillPointUsed >= P::passiveSkillNodes[static_cast<size_t>(slot)].needAddedPoints) {
+                Orvek_S_AudioManager::SoundPlay(SoundKind::Menu_Click);
+                Choose(slot);
+            }
+        } else if (!name.empty()) {
+            engine::log::Info("{}", name);
+        }
+        return;
+    }
+    if (phase != flow::kEnded && phase != flow::kCanceled) return;
+    if (touchMode == TouchMode::FramePush && phase == flow::kEnded) {
+        if (flow::EndsWith(name, "_Cancel")) {
+            touchMode = TouchMode::None;
+            return Close();
+        }
+        if (flow::EndsWith(name, "_Learn")) Learn();
+        if (flow::EndsWith(name, "_Reset")) {
+            engine::Handle<Orvek_UI_V_PassiveSkill> self(this);
+            if (auto* dlg = Orvek_UI_Dialog_Confirm::Open(Orvek_UI_Dialog_Confirm::kQuestion)) {
+                dlg->SetDialog(
+                    "Reset your skill points?", -1, P::passiveSkillResetPrice,
+                    [self] {
+                        if (auto* s = self.Get()) s->Reset_Yes();
+                    },
+                    [self] {
+                        if (auto* s = self.Get()) s->Reset_No();
+                    });
+                bInDialogBox = true;
+            }
+        }
+    }
+    touchMode = TouchMode::None;
+}
+
+void Orvek_UI_V_PassiveSkill::OnUpdate() {
+    if (!startDone || bInDialogBox) return;
+    const uint32_t mask = engine::LayerMask::GetMask({"UI1"});
+    for (const UITouchInner& t : iPhoneInputMgr::MockTouches()) {
+        if (t.phase == flow::kMoved || t.phase == flow::kStationary) continue;
+        auto hit = t.phase == flow::kCanceled ? std::nullopt : Cast(t, mask, 10);
+        OnTouch(t.phase, hit ? hit->object : nullptr, hit ? hit->name : std::string());
+        if (bInDialogBox || !startDone) return;
+    }
+}

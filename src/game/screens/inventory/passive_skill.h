@@ -1,0 +1,44 @@
+#pragma once
+// The passive-skill screen: eleven skills learned one level per point, unlocked by the points spent so far, and a
+// reset that buys every spent point back for gold. Learning recomputes the hero's stats at once; closing saves.
+
+#include <memory>
+
+#include "engine/render/material.h"
+#include "game/screens/flow/options.h"
+#include "game/screens/flow/ray_screen.h"
+
+class Orvek_UI_V_PassiveSkill : public Orvek_RayScreen {
+public:
+    engine::Handle<engine::Object> exitButtonObj, levelTextObj, pointsTextObj, selectIconTrs, skillNameObj,
+        skillDescObj;
+    std::vector<engine::Handle<engine::Object>> iconsTrs, coversTrs, textLvObj;
+    std::vector<std::shared_ptr<engine::Material>> coversMat;  // unlocked, locked
+    TouchMode touchMode = TouchMode::None;
+    int toPassiveSkillIndex = 0;
+    bool bInDialogBox = false;
+
+    void Describe(engine::Schema& schema) override;
+    void StartStep();
+    void RenewPassiveSkillLevel();
+    void RenewPassiveSkillUnlock();
+    void ShowPassiveSkillDesc();
+    void WritePoints(const std::string& prefix);
+    /// Chooses a skill: the marker goes over its icon and its description shows.
+    void Choose(int slot);
+    void Learn();
+    void Reset_Yes();
+    void Reset_No() { bInDialogBox = false; }
+    void Btn_Ok() { bInDialogBox = false; }
+    void OnTouch(int phase, engine::Object* hit, const std::string& name);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override { StartStep(); }
+    void OnUpdate() override;
+
+private:
+    void Message(const std::string& text);
+    void Close();
+    bool startDone = false;
+};

@@ -1,0 +1,138 @@
+#pragma once
+// The base of the first-generation 2D inventory screens: the frame (background, border, currencies, the item
+// panel, the detail and close buttons and a full-screen tap-or-drag surface), the backpack grid under a camera of
+// its own with the rubbish cell, the containers for the carried item, the detail panel and the message box, the
+// geometry from screen points to cells, and picking up and dropping items. Each screen derives from it and is
+// the event handler of every container the base builds for it.
+//
+// Items are the profile's own records: the base places their icon controls and moves them between containers.
+// Slots and containers are read from the profile's lists when a screen opens, never trusted from the items.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+#include "game/core/items/game_items_node.h"
+#include "game/screens2d/ids.h"
+#include "game/screens2d/ui_manager_extra.h"
+#include "game/ui/legacy/buttons.h"
+#include "game/ui/legacy/container.h"
+#include "game/ui/legacy/surfaces.h"
+#include "game/ui/legacy/text.h"
+
+namespace s2d {
+std::shared_ptr<UIImage> IconOf(const GameItemsNode& item);
+std::shared_ptr<UIImage> RuneOf(const GameItemsNode& item);
+std::shared_ptr<UIText> CountOf(const GameItemsNode& item);
+/// Makes the rune icon again when the item has a rune kind 0 to 3 and its icon is missing or shows another rune
+/// (a rune set on the 3D screens leaves the old one behind).
+void RebuildRuneIcon(GameItemsNode& item);
+}  // namespace s2d
+
+class Orvek_UI_Common : public engine::Component, public UIHandler {
+public:
+    std::shared_ptr<engine::Material> uiMatCommon, uiMatCommon2;
+    UIManager* uiManagerBase = nullptr;
+    Orvek_UIManagerExtra* uiSubManagerPackage = nullptr;
+    UIRect uiPackageRect{236, 80, 230, 180};  // design units
+    std::vector<std::shared_ptr<UIImage>> uiPackageFrameImages;
+    std::vector<UIRect> uiPackageFrameRects;  // canvas pixels, the package container's space
+    std::shared_ptr<UIImage> uiPackageItemSelectedFrame;
+    float uiPackageCameraX = 350;
+    float uiPackageCameraYMax = -90;
+    float uiPackageCameraYMin = -90;
+    int toPackageIndex = -1;
+    bool packageLock = false;
+    bool onlyWeaponVisible = false;
+    std::shared_ptr<UIImage> uiPackageRubbishFrame;
+    UIRect uiPackageRubbishFrameRect{408, -180, 54, 54};
+    UIRect uiPackageRubbishUVRect{0, 106, 64, 64};
+    UIRect uiPackageRubbishUVRect_d{64, 106, 64, 64};
+    Orvek_UIManagerExtra* uiMovingManager = nullptr;
+    ItemRef uiMovingNode;
+    int uiState = 0;
+    glm::vec2 uiTouchPoint{0};
+    std::shared_ptr<UIText> uiFontGold, uiFontDiamond;
+    std::array<std::shared_ptr<UIText>, 5> uiFontItemIllumination;
+    std::array<std::shared_ptr<UIImage>, 4> uiImageItemIllumination;
+    std::shared_ptr<UIClickButton> uiIlluminationDetailBtn;
+    std::shared_ptr<UIImage> uiIlluminationDetailBtnFrame;
+    std::shared_ptr<UIText> uiIlluminationDetailSkillLvTxt;
+    UIManager* uiSubManagerDetail = nullptr;
+    UIManager* uiSubManagerDialog = nullptr;
+    DialogCategory dialogCategory = DialogCategory::None;
+
+    /// True when xMin < x < xMax and yMin < y < yMax.
+    static bool PointInRect(glm::vec2 point, const UIRect& rect);
+    /// The rect grown by edgeAdd on every side; false when it would have no area.
+    static bool PointInRect(glm::vec2 point, const UIRect& rect, float edgeAdd);
+    /// A design-unit rect in canvas pixels.
+    static UIRect Px(const UIRect& design);
+
+    void AddBaseManager(UIHandler* handler, bool needLeftMidBar, bool needRightMidBar);
+    void AddPackageManager(UIHandler* handler);
+    void InitPackageArea();
+    void AddRubbish();
+    void AddMovingItemManager(UIHandler* handler);
+    void AddDetailManager(UIHandler* handler);
+    void AddDialogManager(UIHandler* handler);
+
+    int ScreenPointToPackageIndex(glm::vec2 posCur) const;
+    int ScreenPointToRubbishIndex(glm::vec2 posCur) const;
+    bool GetItemFromPackage(glm::vec2 point);
+    void SetIllumination(const GameItemsNode* curNode);
+    void PutDownToPackUp(int packageIndex);
+    void PutBackToPackage();
+    void PutDownToRubbish();
+    void PutDownToSell();
+    void PutDownToBuy();
+
+    void SetDetailBackground(float h);
+    void SetDetailSkill(const GameItemsNode& curNode);
+    void SetDetailSpecialEquip(const std::string& desc);
+    void SetDetailSuitEquip(const std::string& suitName, const std::array<std::string, 5>& suitPartsName,
+                            const std::array<std::string, 5>& suitPartsAttribute);
+
+    /// The finger that carries the item in hand, or -1.
+    int CarryFinger() const { return carryFinger; }
+
+protected:
+    void OnCreate() override;
+
+    /// Offers this frame's touches to the detail panel (when asked and shown), the message box and the frame.
+    /// A finger that carries an item is followed to its end: lifted off the canvas or cancelled, the item goes
+    /// back; other fingers are kept away from the frame meanwhile.
+    void RouteTouches(bool withDetail);
+    /// Where a screen returns the item in hand when its finger is lost; the package by default.
+    virtual void PutBackCarried();
+    /// The events every screen answers alike: the detail panel's buttons. True when the event was one of them.
+    bool HandleDetailEvent(int id, int command);
+    /// The touch surface's Begin: hides the package highlight, clears the panel, resets the state.
+    void BeginPress();
+    /// The carried icon and its marks follow a move.
+    void DragCarried(float dx, float dy);
+    void CloseDialog();
+    void OpenDialog(DialogCategory category, const std::string& text, bool bOK);
+    void EmptyHand();
+    /// Places an item's icon and marks on a cell rect and adds them to a container; `runeNeedsCharge` leaves the
+    /// rune icon off when its charges are spent.
+    static void PlaceItem(GameItemsNode& item, const UIRect& cell, bool runeNeedsCharge, UIContainer* to,
+                          const std::function<void(std::shared_ptr<UIControl>)>& add);
+    void PlaceInPackage(GameItemsNode& item, int slot, bool runeNeedsCharge);
+    void RemoveFromPackage(GameItemsNode& item);
+    /// Moves an item's icon and marks to the carried-item container, centred on the point, enlarged.
+    void Carry(GameItemsNode& item, glm::vec2 point, UIContainer* from);
+    void ShowPackageHighlight(int slot);
+    void SetRubbishCarrying(bool carrying);
+    /// The package slot an item of the package list sits in, or -1 (found by identity).
+    static int SlotOf(const ItemList& list, const GameItemsNode& item);
+
+    int carryFinger = -1;
+};
+
+/// Adds a control to either kind of container.
+void AddTo(UIContainer* container, std::shared_ptr<UIControl> control);
+void RemoveFrom(UIContainer* container, const UIControl* control);

@@ -1,0 +1,149 @@
+// Play-script keys that read the profile's containers, currencies and skill points and the hero's steering; a
+// finger that stays down across commands ("hold", "lift"); and a command that reads the profile again from the
+// save files, as the next start of the game would.
+
+#include <cstdio>
+#include <string>
+
+#include "api/playtest_api.h"
+#include "engine/input/touch_feed.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "game/core/profile/player_pref.h"
+#include "game/core/system/scene_ops.h"
+#include "game/hero/controller/player_com.h"
+
+namespace {
+
+using P = Orvek_PlayerPref;
+
+/// "slot:serial" for every item, in slot order, joined by ";"; a stack adds "x" and its count, a rune "+" and
+/// its kind and level.
+std::string Listing(const ItemList& list) {
+    std::string out;
+    for (const auto& [slot, item] : list) {
+        if (!item) continue;
+        if (!out.empty()) out += ';';
+        out += std::to_string(slot) + ":" + item->serial;
+        if (item->stoneIndex == 11)
+            out += "x" + std::to_string(item->stoneLevel);
+        else if (item->stoneIndex >= 0)
+            out += "+" + P::StoneKindIndexToName(item->stoneIndex) + std::to_string(item->stoneLevel);
+    }
+    return out.empty() ? "-" : out;
+}
+
+std::optional<std::string> Loaded(std::string value) {
+    if (!P::tempInited) return std::nullopt;
+    return value;
+}
+
+const playtest::KeyRegistrar package{"package", [](engine::World&) { return Loaded(Listing(P::packageItemList)); }};
+const playtest::KeyRegistrar equip{"equip", [](engine::World&) { return Loaded(Listing(P::equipmentItemList)); }};
+const playtest::KeyRegistrar storage{"storage", [](engine::World&) { return Loaded(Listing(P::storageItemList)); }};
+const playtest::KeyRegistrar gold{"gold", [](engine::World&) { return Loaded(std::to_string(P::gold())); }};
+const playtest::KeyRegistrar diamond{"diamond", [](engine::World&) { return Loaded(std::to_string(P::diamond())); }};
+const playtest::KeyRegistrar handWeapon{"handWeapon",
+                                        [](engine::World&) { return Loaded(std::to_string(P::handWeaponIndex)); }};
+// Spent and unspent points, then every skill's level: "4/2:3,1,0,...".
+const playtest::KeyRegistrar skills{"skills", [](engine::World&) {
+                                        std::string out = std::to_string(P::passiveSkillPointUsed) + "/" +
+                                                          std::to_string(P::passiveSkillPoint) + ":";
+                                        for (size_t i = 0; i < P::passiveSkillNodes.size(); ++i)
+                                            out += (i ? "," : "") + std::to_string(P::passiveSkillNodes[i].lv);
+                                        return Loaded(out);
+                                    }};
+
+// Where the hero stands, "x,z" to a tenth of a unit, and the clip his model plays.
+const playtest::KeyRegistrar heroAt{"heroAt", [](engine::World& world) -> std::optional<std::string> {
+                                        engine::Object* hero = world.FindWithTag("tagCharacter");
+                                        if (!hero) return std::nullopt;
+                                        char text[64];
+                                        std::snprintf(text, sizeof text, "%.1f,%.1f", hero->Position().x,
+                                                      hero->Position().z);
+                                        return std::string(text);
+                                    }};
+const playtest::KeyRegistrar heroClip{"heroClip", [](engine::World& world) -> std::optional<std::string> {
+                                          engine::Object* hero = world.FindWithTag("tagCharacter");
+                                          if (!hero) return std::nullopt;
+                                          for (int i = 0; i < hero->ChildCount(); ++i) {
+                                              std::string clip = sceneops::PlayingClip(hero->Child(i));
+                                              if (!clip.empty()) return clip;
+                                          }
+                                          return std::string("-");
+                                      }};
+
+// The direction the hero is steered in, "x,z".
+const playtest::KeyRegistrar heroMove{"heroMove", [](engine::World& world) -> std::optional<std::string> {
+                                          engine::Object* hero = world.FindWithTag("tagCharacter");
+                                          if (!hero) return std::nullopt;
+                                          for (auto& c : hero->Components())
+                                              if (auto* h = dynamic_cast<Orvek_PlayerCom*>(c.get())) {
+                                                  char text[64];
+                                                  std::snprintf(text, sizeof text, "%.1f,%.1f", h->curMoveDir.x,
+                                                                h->curMoveDir.z);
+                                                  return std::string(text);
+                                              }
+                                          return std::nullopt;
+                                      }};
+
+std::optional<float> Num(const std::string& s) {
+    try {
+        size_t used = 0;
+        float v = std::stof(s, &used);
+        return used == s.size() ? std::optional<float>(v) : std::nullopt;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+int heldFinger = -1;
+glm::vec2 heldAt{0};
+
+// hold X Y TO_X TO_Y: a finger comes down at (X, Y), slides to (TO_X, TO_Y) in a quarter of a second and stays.
+const playtest::CommandRegistrar hold{"hold", "hold X Y TO_X TO_Y",
+                                      [](playtest::Session& s, const std::vector<std::string>& args) {
+                                          if (args.size() != 4 || heldFinger >= 0)
+                                              return playtest::Fail("usage: hold X Y TO_X TO_Y, one at a time");
+                                          float v[4];
+                                          for (size_t i = 0; i < 4; ++i) {
+                                              auto n = Num(args[i]);
+                                              if (!n) return playtest::Fail("usage: hold X Y TO_X TO_Y");
+                                              v[i] = *n;
+                                          }
+                                          engine::TouchFeed& feed = s.Touches();
+                                          heldFinger = feed.FreeId(0);
+                                          const glm::vec2 from{v[0], v[1]}, to{v[2], v[3]};
+                                          feed.Press(heldFinger, from);
+                                          s.Step();
+                                          for (int i = 1; i <= 15; ++i) {
+                                              feed.Move(heldFinger, glm::mix(from, to, static_cast<float>(i) / 15));
+                                              s.Step();
+                                          }
+                                          heldAt = to;
+                                          return playtest::Ok();
+                                      }};
+
+const playtest::CommandRegistrar lift{"lift", "lift", [](playtest::Session& s, const std::vector<std::string>& args) {
+                                          if (!args.empty() || heldFinger < 0)
+                                              return playtest::Fail("usage: lift, after hold");
+                                          engine::TouchFeed& feed = s.Touches();
+                                          feed.Release(heldFinger, heldAt);
+                                          heldFinger = -1;
+                                          s.Step();
+                                          return playtest::Ok();
+                                      }};
+
+const playtest::CommandRegistrar reload{"reload-profile", "reload-profile",
+                                        [](playtest::Session&, const std::vector<std::string>& args) {
+                                            if (!args.empty()) return playtest::Fail("usage: reload-profile");
+                                            // What a new start finds: nothing in memory, everything from the files.
+                                            P::equipmentItemList.clear();
+                                            P::packageItemList.clear();
+                                            P::storageItemList.clear();
+                                            P::tempInited = false;
+                                            P::InitOrvek_PlayerPref();
+                                            return playtest::Ok();
+                                        }};
+
+}  // namespace

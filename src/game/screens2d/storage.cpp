@@ -1,0 +1,260 @@
+#include "game/screens2d/storage.h"
+
+#include <cmath>
+
+#include "engine/scene/object.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+#include "game/core/profile/player_pref.h"
+#include "game/core/save/game_data.h"
+#include "game/core/world/level_manager.h"
+#include "game/screens2d/kit2d.h"
+
+ENGINE_COMPONENT(Orvek_UI_Storage);
+
+int GridCellAt(glm::vec2 p, const UIRect& design, float cameraY, float cameraYMax, int rows, bool isPicking) {
+    const float s = s2d::Size();
+    const UIRect rect = s2d::R(design.x, design.y, design.width, design.height);
+    if (!Orvek_UI_Common::PointInRect(p, rect)) return -1;
+    const float k = 180 * s / (rect.width - 16 * s);
+    const float u = (p.x - (rect.x + 8 * s)) * k;
+    const float v = -((p.y - rect.yMax()) - (cameraYMax - cameraY)) * k;
+    const int column = static_cast<int>(u) / static_cast<int>(45 * s);
+    const int row = static_cast<int>(v) / static_cast<int>(45 * s);
+    if (u < 0 || v < 0 || column < 0 || column >= 4 || row < 0 || row >= rows) return -1;
+    const float m = isPicking ? 6 : 0;
+    const float c = static_cast<float>(column), r = static_cast<float>(row);
+    if (u < (45 * c + m) * s || u > (45 * c + 45 - m) * s || v < (45 * r + m) * s || v > (45 * r + 45 - m) * s)
+        return -1;
+    return column + 4 * row;
+}
+
+void Orvek_UI_Storage::OnStart() {
+    AddBaseManager(this, true, true);
+    AddPackageManager(this);
+    AddMovingItemManager(this);
+    AddDetailManager(this);
+    AddDialogManager(this);
+    uiMatStorage = s2d::Mat("UI/uiStorage_M");
+    uiManagerBase->Add(s2d::Image(uiMatStorage, {0, 264, 240, 42}, {0, 0, 172, 32}));
+    engine::Object* o = GetWorld().CreateObject("UI_Storage");
+    o->SetTag("tagUI");
+    uiSubManagerStorage = o->AddComponent<Orvek_UIManagerExtra>();
+    uiSubManagerStorage->SetParameter(9, 2, false);
+    uiSubManagerStorage->SetUIHandler(this);
+    const float s = s2d::Size();
+    uiSubManagerStorage->CameraLocalPosition = {uiStorageCameraX * s, uiStorageCameraYMax * s, 0};
+    uiSubManagerStorage->CameraSize = 110 * s;
+    uiSubManagerStorage->CameraRect = {uiStorageRect.x / 480, uiStorageRect.y / 320, uiStorageRect.width / 480,
+                                       uiStorageRect.height / 320};
+    const int n = Orvek_PlayerPref::storageItemNumberRowLimit;
+    for (int i = 0; i < Orvek_PlayerPref::storageItemNumber; ++i) {
+        const UIRect cell = s2d::R(45.0f * static_cast<float>(i % n), -45.0f * static_cast<float>(i / n + 1), 45, 45);
+        uiStorageItemFrameRects.push_back(cell);
+        auto frame = s2d::ImagePx(uiMatCommon, cell, s2d::R(128, 224, 32, 32), {.scale = {1.41f, 1.41f}});
+        uiStorageItemFrames.push_back(frame);
+        uiSubManagerStorage->Add(frame);
+    }
+    uiStorageItemSelectedFrame =
+        s2d::Image(uiMatCommon, {0, -45, 45, 45}, {160, 224, 32, 32}, {.scale = {1.41f, 1.41f}, .visible = false});
+    uiSubManagerStorage->Add(uiStorageItemSelectedFrame);
+    InitStorageArea();
+}
+
+void Orvek_UI_Storage::PlaceInStorage(GameItemsNode& item, int slot, bool runeNeedsCharge) {
+    if (slot < 0 || slot >= static_cast<int>(uiStorageItemFrameRects.size())) return;
+    item.currentStatus = EquipmentStoreStatus::Storage;
+    item.currentIndex = slot;
+    PlaceItem(item, uiStorageItemFrameRects[static_cast<size_t>(slot)], runeNeedsCharge, uiSubManagerStorage,
+              [this](std::shared_ptr<UIControl> c) { uiSubManagerStorage->Add(std::move(c)); });
+}
+
+void Orvek_UI_Storage::RemoveFromStorage(GameItemsNode& item) {
+    if (auto icon = s2d::IconOf(item)) uiSubManagerStorage->Remove(icon.get());
+    if (auto count = s2d::CountOf(item)) uiSubManagerStorage->Remove(count.get());
+    if (auto rune = s2d::RuneOf(item)) uiSubManagerStorage->Remove(rune.get());
+}
+
+void Orvek_UI_Storage::InitStorageArea() {
+    for (auto& [slot, item] : Orvek_PlayerPref::storageItemList)
+        if (item) PlaceInStorage(*item, slot, true);
+}
+
+int Orvek_UI_Storage::ScreenPointToStorageIndex(glm::vec2 p, bool isPicking) const {
+    const float s = s2d::Size();
+    engine::Object* cam = uiSubManagerStorage ? uiSubManagerStorage->CameraObject() : nullptr;
+    const float yMax = uiStorageCameraYMax * s;
+    const float y = cam ? cam->LocalPosition().y : yMax;
+    return GridCellAt(p, uiStorageRect, y, yMax, Orvek_PlayerPref::storageItemNumber / 4, isPicking);
+}
+
+bool Orvek_UI_Storage::GetItemFromStorage(glm::vec2 point) {
+    const int slot = ScreenPointToStorageIndex(point, true);
+    if (slot < 0) return false;
+    auto it = Orvek_PlayerPref::storageItemList.find(slot);
+    if (it == Orvek_PlayerPref::storageItemList.end() || !it->second) return false;
+    uiMovingNode = it->second;
+    Carry(*uiMovingNode, point, uiSubManagerStorage);
+    uiStorageItemSelectedFrame->SetRect(uiStorageItemFrameRects[static_cast<size_t>(slot)]);
+    uiStorageItemSelectedFrame->SetVisible(true);
+    s2d::PickUpSound(uiMovingNode->serial, &Object());
+    return true;
+}
+
+void Orvek_UI_Storage::PutItemDown() {
+    SetRubbishCarrying(false);
+    if (!uiMovingNode) return;
+    ItemRef item = uiMovingNode;
+    const int s = ScreenPointToStorageIndex(uiTouchPoint, false);
+    const int p = ScreenPointToPackageIndex(uiTouchPoint);
+    if (s >= 0) {
+        PutDownToStorage(s);
+    } else if (p < 0) {
+        if (ScreenPointToRubbishIndex(uiTouchPoint) >= 0) {
+            OpenDialog(DialogCategory::NY_DropRubbish, "Do you really want to discard this?", false);
+            return;
+        }
+        PutBack();
+    } else {
+        PutDownToPackage(p);
+    }
+    SetIllumination(item.get());
+    s2d::PutDownSound(item->serial, &Object());
+    EmptyHand();
+}
+
+void Orvek_UI_Storage::PutDownToStorage(int s) {
+    ItemRef h = uiMovingNode;
+    if (auto icon = s2d::IconOf(*h)) icon->SetScale(1);
+    auto& store = Orvek_PlayerPref::storageItemList;
+    auto& pack = Orvek_PlayerPref::packageItemList;
+    auto at = store.find(s);
+    ItemRef x = at == store.end() ? nullptr : at->second;
+    if (h->currentStatus == EquipmentStoreStatus::Storage && x == h) {
+        PutBack();
+        return;
+    }
+    if (uiMovingManager) uiMovingManager->RemoveAll();
+    if (h->currentStatus == EquipmentStoreStatus::Package) {
+        const int k = SlotOf(pack, *h);
+        pack.erase(k);
+        if (x) {
+            RemoveFromStorage(*x);
+            store.erase(s);
+            pack[k] = x;
+            PlaceInPackage(*x, k, false);
+        }
+        if (uiPackageItemSelectedFrame) uiPackageItemSelectedFrame->SetVisible(false);
+    } else {
+        const int k = SlotOf(store, *h);
+        store.erase(k);
+        if (x) {
+            RemoveFromStorage(*x);
+            store.erase(s);
+            store[k] = x;
+            PlaceInStorage(*x, k, false);
+        }
+    }
+    store[s] = h;
+    PlaceInStorage(*h, s, false);
+    uiStorageItemSelectedFrame->SetRect(uiStorageItemFrameRects[static_cast<size_t>(s)]);
+    uiStorageItemSelectedFrame->SetVisible(true);
+}
+
+void Orvek_UI_Storage::PutDownToPackage(int p) {
+    ItemRef h = uiMovingNode;
+    if (auto icon = s2d::IconOf(*h)) icon->SetScale(1);
+    if (h->currentStatus == EquipmentStoreStatus::Package) {
+        PutDownToPackUp(p);
+        return;
+    }
+    auto& store = Orvek_PlayerPref::storageItemList;
+    auto& pack = Orvek_PlayerPref::packageItemList;
+    auto at = pack.find(p);
+    ItemRef x = at == pack.end() ? nullptr : at->second;
+    if (uiMovingManager) uiMovingManager->RemoveAll();
+    const int k = SlotOf(store, *h);
+    store.erase(k);
+    if (x) {
+        RemoveFromPackage(*x);
+        pack.erase(p);
+        store[k] = x;
+        PlaceInStorage(*x, k, false);
+    }
+    pack[p] = h;
+    PlaceInPackage(*h, p, false);
+    uiStorageItemSelectedFrame->SetVisible(false);
+    ShowPackageHighlight(p);
+}
+
+void Orvek_UI_Storage::PutBack() {
+    ItemRef h = uiMovingNode;
+    if (!h) return;
+    if (auto icon = s2d::IconOf(*h)) icon->SetScale(1);
+    if (h->currentStatus == EquipmentStoreStatus::Package) {
+        PutBackToPackage();
+        return;
+    }
+    if (uiMovingManager) uiMovingManager->RemoveAll();
+    const int k = SlotOf(Orvek_PlayerPref::storageItemList, *h);
+    if (k >= 0) PlaceInStorage(*h, k, false);
+}
+
+void Orvek_UI_Storage::HandleEvent(UIControl* control, int command, float wparam, float lparam) {
+    if (!control) return;
+    const int id = control->Id();
+    if (command == 0 && dialogCategory == DialogCategory::NY_DropRubbish) {
+        if (control->Parent() == uiSubManagerDialog) s2d::ClickSound(&Object());
+        if (id == Id(Orvek_ControlId::UI_Button_NO)) {
+            CloseDialog();
+            PutBack();
+            EmptyHand();
+        } else if (id == Id(Orvek_ControlId::UI_Button_YES)) {
+            CloseDialog();
+            uiStorageItemSelectedFrame->SetVisible(false);
+            PutDownToRubbish();
+        }
+        return;
+    }
+    if (id == Id(Orvek_ControlId::UI_Button_Quit) && command == 0) {
+        Orvek_GameData::SavePlayerData("Storage");
+        Orvek_GameData::SavePlayerData("Package");
+        Orvek_S_LevelManager::UnloadLevel("tagUI");
+        return;
+    }
+    if (HandleDetailEvent(id, command)) return;
+    if (id != Id(Orvek_ControlId::UI_Move_Whole)) return;
+    uiTouchPoint = {wparam, lparam};
+    const float s = s2d::Size();
+    switch (command) {
+        case UIClickMove::Begin:
+            uiStorageItemSelectedFrame->SetVisible(false);
+            BeginPress();
+            if (GetItemFromStorage(uiTouchPoint) || GetItemFromPackage(uiTouchPoint)) {
+                SetRubbishCarrying(true);
+                uiState = 3;
+            } else if (PointInRect(uiTouchPoint, Px(uiStorageRect))) {
+                uiState = 1;
+            } else if (PointInRect(uiTouchPoint, Px(uiPackageRect))) {
+                uiState = 2;
+            }
+            break;
+        case UIClickMove::Move:
+            if (uiState == 1) {
+                if (engine::Object* cam = uiSubManagerStorage->CameraObject()) {
+                    const float y =
+                        std::clamp(cam->LocalPosition().y - lparam, uiStorageCameraYMin * s, uiStorageCameraYMax * s);
+                    cam->SetLocalPosition({uiStorageCameraX * s, y, 0});
+                }
+            } else if (uiState == 3) {
+                DragCarried(wparam, lparam);
+            }
+            break;
+        case UIClickMove::End:
+            if (uiState == 3) PutItemDown();
+            uiState = 0;
+            break;
+        default:
+            break;
+    }
+}

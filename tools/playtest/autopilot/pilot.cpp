@@ -1,0 +1,126 @@
+#include "pilot.h"
+
+#include <limits>
+
+#include "engine/input/touch.h"
+#include "engine/input/touch_feed.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "game/hero/controller/player_com.h"
+#include "game/hero/enemy_base.h"
+#include "game/monsters/loot/ground_loot.h"
+#include "game/screens/flow/hud.h"
+
+namespace autopilot {
+
+namespace {
+// How far from the wheel's middle the thumb presses, in logical pixels: beyond the knob's reach, so that the hero
+// walks, and well inside the wheel's collider.
+constexpr float kThumbReach = 60;
+}  // namespace
+
+engine::Object* Hero(engine::World& world) {
+    auto* hero = world.FindObjectOfType<Orvek_PlayerCom>();
+    return hero ? hero->selfObj : nullptr;
+}
+
+Orvek_UI_V_Main* Hud(engine::World& world) { return world.FindObjectOfType<Orvek_UI_V_Main>(); }
+
+engine::Object* Shown(engine::World& world, const std::string& name) {
+    engine::Object* o = world.Find(name);
+    return o && o->ActiveInHierarchy() ? o : nullptr;
+}
+
+bool TapShown(playtest::Session& s, const std::string& name) { return TapShown(s, Shown(s.World(), name)); }
+
+bool TapShown(playtest::Session& s, engine::Object* o) {
+    if (!o || !o->ActiveInHierarchy()) return false;
+    auto point = s.ScreenPointOf(*o);
+    if (!point) return false;
+    s.Tap(*point);
+    return true;
+}
+
+bool TapHud(playtest::Session& s, Orvek_UI_V_Main& hud, engine::Object* control) {
+    if (!control || !control->ActiveInHierarchy()) return false;
+    engine::Object* eye = hud.cmr.Get();
+    engine::Camera* camera = eye ? eye->GetComponent<engine::Camera>() : nullptr;
+    if (!camera) return false;
+    glm::vec2 point(camera->WorldToScreenPoint(control->Position()));
+    glm::vec2 screen(engine::Input::ScreenSize());
+    if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return false;
+    s.Tap(point);
+    return true;
+}
+
+engine::Object* NearestMonster(engine::World&, const glm::vec3& from) {
+    if (!Orvek_EnemyWaveController::enemyList) return nullptr;
+    engine::Object* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (auto& [id, handle] : *Orvek_EnemyWaveController::enemyList) {
+        engine::Object* o = handle.Get();
+        if (!o || !o->ActiveInHierarchy()) continue;
+        auto* monster = o->GetComponent<Orvek_EnemyCom>();
+        if (!monster || !monster->IsAlive()) continue;
+        float d = glm::distance(glm::vec2(from.x, from.z), glm::vec2(o->Position().x, o->Position().z));
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = o;
+        }
+    }
+    return best;
+}
+
+engine::Object* NearestLoot(engine::World& world, const glm::vec3& from, float reach) {
+    engine::Object* best = nullptr;
+    float bestDistance = reach;
+    auto consider = [&](engine::Object& o) {
+        if (!o.ActiveInHierarchy()) return;
+        float d = glm::distance(glm::vec2(from.x, from.z), glm::vec2(o.Position().x, o.Position().z));
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = &o;
+        }
+    };
+    for (auto* gold : world.FindObjectsOfType<Orvek_S_AutoDetectionGold>()) consider(gold->Object());
+    for (auto* item : world.FindObjectsOfType<Orvek_S_AutoDetectionItem>()) consider(item->Object());
+    return best;
+}
+
+bool Thumb::Toward(const glm::vec3& point) {
+    engine::World& world = s.World();
+    Orvek_UI_V_Main* hud = Hud(world);
+    engine::Object* hero = Hero(world);
+    engine::Object* wheel = hud ? hud->wheelBGObj.Get() : nullptr;
+    engine::Camera* camera = engine::Camera::Main(world);
+    if (!hero || !wheel || !camera) return false;
+    auto centre = s.ScreenPointOf(*wheel);
+    if (!centre) return false;
+    glm::vec2 from(camera->WorldToScreenPoint(hero->Position()));
+    glm::vec2 to(camera->WorldToScreenPoint(point));
+    glm::vec2 way = to - from;
+    if (glm::length(way) < 1e-3f) {
+        Lift();
+        return true;
+    }
+    glm::vec2 at = *centre + glm::normalize(way) * kThumbReach;
+    engine::TouchFeed& feed = s.Touches();
+    if (finger < 0) {
+        finger = feed.FreeId(0);
+        feed.Press(finger, at);
+    } else if (at != last) {
+        feed.Move(finger, at);
+    }
+    last = at;
+    return true;
+}
+
+void Thumb::Lift() {
+    if (finger < 0) return;
+    engine::TouchFeed& feed = s.Touches();
+    if (feed.IsDown(finger)) feed.Release(finger, last);
+    finger = -1;
+}
+
+}  // namespace autopilot
