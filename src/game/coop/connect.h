@@ -4,6 +4,7 @@
 // survives scene changes, pumps the connection every frame and ends the session when the connection is lost
 // (back to the world map from a co-op dungeon).
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -54,6 +55,8 @@ public:
     static bool Exists();
     /// Retires the manager of an earlier session, leaving the current one alone.
     static void Retire();
+    /// Work that must run every frame of a session in whatever scene, such as the quick game's wait; frame time.
+    static inline std::function<void(float)> onFrame;
 
 private:
     void OnCreate() override;

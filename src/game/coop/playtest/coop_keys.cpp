@@ -1,6 +1,7 @@
 // Keys for play scripts: "coop" is the session's state (off, connecting, logined, room), "coopUser" the name it
 // logged in under, "coopMembers" the members of its room and "coopLogins" the good logins so far; "wait-coop STATE
-// SECONDS" lets the game run until the session reaches that state, or with "login2" its second login. While a session
+// SECONDS" lets the game run until the session reaches that state, with "login2" until its second login, with
+// "members3" until its room has three members. While a session
 // holds a connection the script runs at the pace of real time.
 
 #include <charconv>
@@ -48,9 +49,16 @@ struct Registration {
                     return playtest::Fail("usage: wait-coop STATE SECONDS");
                 // "loginN" waits for the N-th good login of this process, a session come back after a loss.
                 auto reached = [&] {
-                    const std::string count = args[0].rfind("login", 0) == 0 ? args[0].substr(5) : "";
-                    if (!count.empty() && count.find_first_not_of("0123456789") == std::string::npos)
-                        return std::to_string(Orvek_NetworkConnect::loginCount) == count;
+                    auto numberAfter = [&](const std::string& word) {
+                        const std::string n = args[0].rfind(word, 0) == 0 ? args[0].substr(word.size()) : "";
+                        return !n.empty() && n.find_first_not_of("0123456789") == std::string::npos ? n : "";
+                    };
+                    if (auto n = numberAfter("login"); !n.empty())
+                        return std::to_string(Orvek_NetworkConnect::loginCount) == n;
+                    if (auto n = numberAfter("members"); !n.empty()) {
+                        auto room = Orvek_RoomManager::Instance().CurrentRoom();
+                        return room && std::to_string(room->UserCount()) == n;
+                    }
                     return State() == args[0];
                 };
                 for (int step = 0; step < static_cast<int>(limit * 60); ++step) {
