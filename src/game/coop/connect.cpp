@@ -73,6 +73,7 @@ void Orvek_NetworkConnect::OnLogin(const net::RNetEventData& event) {
 
 void Orvek_NetworkConnect::NetworkSuccess() {
     engine::log::Info("LoginSuccess()");
+    ++loginCount;
     if (Orvek_NetworkManager::Exists()) return;
     engine::Object* manager = GetWorld().CreateObject("NETWORK_MANAGER");
     manager->AddComponent<Orvek_NetworkManager>();
@@ -119,7 +120,9 @@ void Orvek_NetworkManager::OnCreate() {
 }
 
 void Orvek_NetworkManager::OnUpdate() {
-    if (!ended) Orvek_Network::Instance().ProcessEvents(engine::Time::DeltaTime());
+    if (ended) return;
+    Orvek_Network::Instance().ProcessEvents(engine::Time::DeltaTime());
+    if (!ended && onFrame) onFrame(engine::Time::DeltaTime());
 }
 
 void Orvek_NetworkManager::OnLost(const net::RNetEventData&) {

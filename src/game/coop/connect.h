@@ -4,6 +4,7 @@
 // survives scene changes, pumps the connection every frame and ends the session when the connection is lost
 // (back to the world map from a co-op dungeon).
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -18,6 +19,8 @@ public:
     int m_port = 0;      // 0 takes the "serverPort" setting, else 7002
 
     static inline engine::Handle<engine::Object> networkConnectObj;
+    /// Good logins in this process, each one a session that was started.
+    static inline int loginCount = 0;
 
     void Describe(engine::Schema& schema) override {
         schema.Field("m_host", m_host);
@@ -52,6 +55,8 @@ public:
     static bool Exists();
     /// Retires the manager of an earlier session, leaving the current one alone.
     static void Retire();
+    /// Work that must run every frame of a session in whatever scene, such as the quick game's wait; frame time.
+    static inline std::function<void(float)> onFrame;
 
 private:
     void OnCreate() override;

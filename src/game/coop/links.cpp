@@ -14,7 +14,6 @@
 #include "game/core/system/orvek_sys.h"
 #include "game/core/world/neighbours.h"
 #include "game/core/world/quest_parse.h"
-#include "game/core/world/timer.h"
 #include "game/monsters/controller/coop_link.h"
 #include "game/screens/flow/world_map.h"
 #include "net/key_holder.h"
@@ -52,13 +51,8 @@ void MapLobbyButton(std::string_view button) {
         Orvek_S_QuestParse::GoToMapFrom("0|Orvek_UI_Map|port1", true);
     };
     match.Request(Orvek_UI_Map::multiRoomDifficulty);
-    // One check at a time, however often the button is pressed.
-    Orvek_Timer::Callback check("QuickMatch.Check", [] {
-        MapQuickMatch().Check();
-        return !MapQuickMatch().started && Orvek_Network::Instance().IsLogined();
-    });
-    Orvek_Timer::GetInstance().Remove(check);
-    Orvek_Timer::GetInstance().Add(1, check);
+    // The wait runs from the session's own frame, so it goes on in whatever scene the map hands over to.
+    Orvek_NetworkManager::onFrame = [](float dt) { MapQuickMatch().Tick(dt); };
 }
 
 struct Links {

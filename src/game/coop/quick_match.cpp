@@ -89,6 +89,13 @@ void QuickMatch::Check() {
     Start();
 }
 
+void QuickMatch::Tick(float frameTime) {
+    sinceCheck += frameTime;
+    if (sinceCheck < 1) return;
+    sinceCheck = 0;
+    Check();
+}
+
 bool QuickMatch::OnStartGame(Orvek_CommandDatas&) {
     if (inRoom && !started) Start();
     return false;

@@ -24,6 +24,8 @@ public:
     bool Cancel();
     /// The repeating member-count check: the master starts a full room.
     void Check();
+    /// Runs the check once a second of frame time.
+    void Tick(float frameTime);
 
     bool OnStartGame(Orvek_CommandDatas& payload);
     void OnRoomList(const net::RNetEventData& event);
@@ -41,4 +43,5 @@ public:
 private:
     void Start();
     const void* boundTo = nullptr;  // the connection its listeners are on
+    float sinceCheck = 0;
 };

@@ -10,6 +10,8 @@
 #include "game/coop/command_handler.h"
 #include "game/coop/enemy_manager.h"
 #include "game/coop/monster_deal.h"
+#include "game/coop/network_monsters.h"
+#include "game/coop/rooms.h"
 #include "game/coop/session.h"
 #include "game/coop/sync.h"
 #include "net/room_model.h"
@@ -36,11 +38,14 @@ struct Dungeon {
         senders[3] = me;
         for (int i = 0; i < 4; ++i) {
             engine::Object* monster = world.CreateObject("Monster");
+            auto* goblin = monster->AddComponent<Orvek_EnemyCom_Small_Goblin_Network>();
+            goblin->HP = goblin->hp = 1000;
             monster->AddComponent<Orvek_EnemySync>();
             monster->AddComponent<Orvek_EnemyTransformSync>();
             Orvek_EnemyManager::Instance().AddEnemy(-2147483647 - 1 + i, monster);
         }
         Orvek_EnemyManager::Instance().GetEnemy(-2147483647)->UserID(3);
+        Orvek_UserManager::Instance().Add(2, world.CreateObject("MembersAvatar"));
         deal.Bind();
         world.Step();
     }

@@ -87,6 +87,13 @@ protected:
              "Orvek_UI_Map", "--seed", std::to_string(n + 1), std::string(COOP_JOURNEYS) + "/" + script},
             dir / ("game" + std::to_string(n) + ".txt"));
     }
+    /// The save folder of a player of this level.
+    void Save(int level) {
+        pid_t maker =
+            Spawn({SKARNVALE_COOP_SAVE_PATH, SKARNVALE_ASSETS_PATH, (dir / "save").string(), std::to_string(level)},
+                  dir / "save.txt");
+        ASSERT_EQ(Wait(maker, 30s), 0) << Read(dir / "save.txt");
+    }
     bool WaitForLog(const std::string& log, const std::string& what, int count, std::chrono::seconds limit) {
         auto deadline = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < deadline) {
@@ -110,6 +117,18 @@ TEST_F(CoopJourney, ThreeGamesOnTheMapComeBackAfterTheServerIsKilled) {
     server = StartServer("server2.txt");
     for (int n = 0; n < 3; ++n) EXPECT_EQ(Wait(games[n], 90s), 0) << Read(dir / ("game" + std::to_string(n) + ".txt"));
     EXPECT_EQ(Count(Read(dir / "server2.txt"), "logged in"), 3) << Read(dir / "server2.txt");
+    kill(server, SIGTERM);
+    EXPECT_EQ(Wait(server, 10s), 0);
+}
+
+TEST_F(CoopJourney, ThreePlayersQuickMatchIntoOneRoomFromTheMap) {
+    Save(3);
+    pid_t server = StartServer("server.txt");
+    std::vector<pid_t> games;
+    for (int n = 0; n < 3; ++n) games.push_back(StartGame(n, "coop_quick_match.coop"));
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(Wait(games[n], 120s), 0) << Read(dir / ("game" + std::to_string(n) + ".txt"));
+    const std::string log = Read(dir / "server.txt");
+    EXPECT_EQ(Count(log, "logged in"), 3) << log;
     kill(server, SIGTERM);
     EXPECT_EQ(Wait(server, 10s), 0);
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "game/coop/command_handler.h"
 #include "game/coop/enemy_manager.h"
+#include "game/coop/network_monsters.h"
 #include "game/coop/session.h"
 #include "game/coop/sync.h"
 #include "net/room_model.h"
@@ -72,6 +73,22 @@ TEST_F(CoopMirror, TheOwnersClipsPlayOnTheCopy) {
     Deliver(Orvek_Command::STOP_ANIMATION, {kId, std::string(""), enemy});
     world.Step();
     EXPECT_FALSE(clips->IsPlaying());
+}
+
+TEST_F(CoopMirror, TheOwnersHitPointsReachTheCopyAndPutARevivedOneBackInTheRegistry) {
+    auto* goblin = monster->AddComponent<Orvek_EnemyCom_Small_Goblin_Network>();
+    goblin->HP = goblin->hp = 100;
+    goblin->currentKey = 12;
+    world.Step();
+    Orvek_EnemyWaveController::enemyList.emplace();
+    Deliver(Orvek_Command::ENEMY_ATTRIBUTE, {kId, 0, 40.0f});
+    EXPECT_FLOAT_EQ(goblin->hp, 40);
+    EXPECT_TRUE(monsters::RegistryHas(12));
+    Deliver(Orvek_Command::ENEMY_ATTRIBUTE, {kId, 0, 30.0f});
+    EXPECT_FLOAT_EQ(goblin->hp, 30);
+    EXPECT_EQ(monsters::RegistrySnapshot().size(), 1u) << "entered once";
+    Deliver(Orvek_Command::ENEMY_ATTRIBUTE, {kId + 1, 0, 5.0f});
+    EXPECT_FLOAT_EQ(goblin->hp, 30) << "another monster's value";
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 
 #include "game/coop/quick_match.h"
 #include "coop_fixture.h"
+#include "delay_proxy.h"
+#include "engine/scene/world.h"
+#include "game/coop/enemy_manager.h"
+#include "game/coop/monster_deal.h"
 
 namespace coop::test {
 namespace {
@@ -82,6 +86,45 @@ TEST_F(CoopQuickMatch, WithNoRoomOfItsDifficultyThePlayerMakesOneAndStartsItWhen
         return false;
     };
     ASSERT_TRUE(Pump([&] { return heardStart(master) && heardStart(other); }));
+}
+
+TEST_F(CoopQuickMatch, OverALinkWith150MsEachWayTheRoomStartsAndTheMonstersAreDealt) {
+    DelayProxy slow(server->port, 150ms);
+    ConnectPeer(master, "SV00010");
+    ConnectPeer(other, "SV00020");
+    ASSERT_TRUE(Orvek_Network::Instance().Initialize());
+    Orvek_Network::Instance().Connect("127.0.0.1", slow.Port());
+    ASSERT_TRUE(Pump([] { return Orvek_Network::Instance().IsConnected(); }));
+    Orvek_Network::Instance().Login("SV00001", "", "Skarnvale");
+    ASSERT_TRUE(Pump([] { return Orvek_UserManager::Instance().GetMySelfID() != -1; }));
+
+    match.onStart = [&] { ++starts; };
+    match.Bind();
+    match.Request(Orvek_RoomManager::LV24);
+    ASSERT_TRUE(Pump([&] { return match.inRoom; }));
+    auto room = Orvek_RoomManager::Instance().CurrentRoom();
+    for (Player* p : {&master, &other}) p->Send<net::JoinRoomRequest>(room->Id(), "");
+    ASSERT_TRUE(Pump([&] { return room->UserCount() == 3; }));
+    match.Check();
+    ASSERT_EQ(starts, 1);
+
+    // The master's first deal reaches the others whole over the slow link.
+    auto& registry = Orvek_EnemyManager::Instance();
+    registry.Clear();
+    engine::World world;
+    for (int i = 0; i < 6; ++i) registry.AddEnemy(i, world.CreateObject("Monster"));
+    MonsterDeal deal;
+    deal.Bind();
+    deal.AssignEnemy(false);
+    auto deals = [](Player& p) {
+        int n = 0;
+        for (const auto& e : p.Heard(25))
+            if (auto obj = e.GetObject("message"); obj && obj->GetShort("c") == 9) ++n;
+        return n;
+    };
+    ASSERT_TRUE(Pump([&] { return deals(master) == 3 && deals(other) == 3; }));
+    deal.Unbind();
+    registry.Clear();
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // Keys for play scripts: "coop" is the session's state (off, connecting, logined, room), "coopUser" the name it
-// logged in under and "coopMembers" the members of its room; "wait-coop STATE SECONDS" lets the game run until the
-// session reaches that state. While a session holds a connection the script runs at the pace of real time.
+// logged in under, "coopMembers" the members of its room and "coopLogins" the good logins so far; "wait-coop STATE
+// SECONDS" lets the game run until the session reaches that state, with "login2" until its second login, with
+// "members3" until its room has three members. While a session
+// holds a connection the script runs at the pace of real time.
 
 #include <charconv>
 
 #include "api/playtest_api.h"
 #include "engine/scene/world.h"
+#include "game/coop/connect.h"
 #include "game/coop/rooms.h"
 #include "game/coop/session.h"
 
@@ -32,6 +35,9 @@ struct Registration {
             if (!room) return std::nullopt;
             return std::to_string(room->UserCount());
         });
+        playtest::RegisterKey("coopLogins", [](engine::World&) {
+            return std::optional<std::string>(std::to_string(Orvek_NetworkConnect::loginCount));
+        });
         playtest::RegisterRealSpeedCondition(
             [](engine::World&) { return Orvek_Network::Instance().RNetObjectInstance() != nullptr; });
         playtest::RegisterCommand(
@@ -41,10 +47,19 @@ struct Registration {
                 if (args.size() != 2 ||
                     std::from_chars(args[1].data(), args[1].data() + args[1].size(), limit).ec != std::errc())
                     return playtest::Fail("usage: wait-coop STATE SECONDS");
-                // "lost" is any state short of logged in.
+                // "loginN" waits for the N-th good login of this process, a session come back after a loss.
                 auto reached = [&] {
-                    const std::string now = State();
-                    return args[0] == "lost" ? (now == "off" || now == "connecting") : now == args[0];
+                    auto numberAfter = [&](const std::string& word) {
+                        const std::string n = args[0].rfind(word, 0) == 0 ? args[0].substr(word.size()) : "";
+                        return !n.empty() && n.find_first_not_of("0123456789") == std::string::npos ? n : "";
+                    };
+                    if (auto n = numberAfter("login"); !n.empty())
+                        return std::to_string(Orvek_NetworkConnect::loginCount) == n;
+                    if (auto n = numberAfter("members"); !n.empty()) {
+                        auto room = Orvek_RoomManager::Instance().CurrentRoom();
+                        return room && std::to_string(room->UserCount()) == n;
+                    }
+                    return State() == args[0];
                 };
                 for (int step = 0; step < static_cast<int>(limit * 60); ++step) {
                     if (reached()) return playtest::Ok();

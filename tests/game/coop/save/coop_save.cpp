@@ -1,0 +1,61 @@
+// skarnvale-coop-save ASSETS DIR LEVEL: writes the save folder that the co-op journeys start from: a player past the
+// tutorial, short sword in hand, at the level that opens the co-op missions up to it. It writes the profile through
+// the game's own save code, so the folder is what the game itself would leave.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/assets/data_folder.h"
+#include "engine/assets/resources.h"
+#include "engine/host/settings.h"
+#include "game/core/profile/player_pref.h"
+#include "game/core/save/game_data.h"
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: skarnvale-coop-save ASSETS DIR LEVEL\n");
+        return 2;
+    }
+    const std::filesystem::path assets = argv[1], folder = argv[2];
+    if (auto problem = engine::Settings::LoadFile(assets / "settings.json")) {
+        std::fprintf(stderr, "skarnvale-coop-save: %s\n", problem->c_str());
+        return 1;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        std::fprintf(stderr, "skarnvale-coop-save: cannot make %s: %s\n", folder.c_str(), ec.message().c_str());
+        return 1;
+    }
+    engine::Resources::SetRoot(assets);
+    engine::DataFolder::SetRoot(folder);
+
+    Orvek_PlayerPref::InitOrvek_PlayerPref();
+    Orvek_PlayerPref::ResetPlayerData();  // as the first Play on the title does before the tutorial
+    using T = Orvek_TutorCenter;
+    T::bPaperMovie = T::bOperation = T::bEquip = T::bSkill = T::bShopArmor = T::bShopItem = true;
+    Orvek_PlayerPref::bFinishedTQ1 = Orvek_PlayerPref::bFinishedTQ2 = Orvek_PlayerPref::bFinishedTQAll = true;
+    Orvek_PlayerPref::bHasFinishedTutor = true;
+    T::bShopEnchant = true;
+    Orvek_PlayerPref::lv = std::atoi(argv[3]);
+    if (ItemRef sword = Orvek_PlayerPref::CreateAnItem("mainhand_warrior_0101", std::string())) {
+        sword->lv = 1;
+        sword->apMin = 17;
+        sword->apMax = 26;
+        sword->name = "Short Sword";
+        sword->currentStatus = EquipmentStoreStatus::Equip;
+        sword->currentIndex = 6;
+        Orvek_PlayerPref::equipmentItemList[6] = sword;
+        Orvek_PlayerPref::handWeaponIndex = 6;
+    }
+    bool written = Orvek_GameData::SavePlayerData("Tutor");
+    Orvek_GameData::SaveProfileTogether();
+    written = written && Orvek_GameData::SavePlayerData("PlayerBase");
+    if (!written) {
+        std::fprintf(stderr, "skarnvale-coop-save: the profile could not be written to %s\n", folder.c_str());
+        return 1;
+    }
+    return 0;
+}
