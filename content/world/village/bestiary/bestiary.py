@@ -96,27 +96,31 @@ def kinds():
     return [(i + 1, c.get("kindAndName"), {e: int(c.get(e)) for e, _, _ in ELEMENTS}) for i, c in enumerate(root)]
 
 
-def describe(n, path, defences, first_of):
-    name, _, notes = FAMILIES[path]
-    if first_of[path] != n:  # an elemental variant: named after what it resists most
-        element = max(ELEMENTS, key=lambda e: defences[e[0]])
-        name = f"{element[1]} {name}"
-        notes = [
-            f"A {element[1].lower()}-touched kin of the",
-            f"{FAMILIES[path][0].lower()}: it shrugs off",
-            f"{element[1].lower()} and hits harder.",
-        ]
-    return name, notes
+def describe(path, defences, first_of):
+    """A creature's name and lines; an elemental variant with no entry of its own is named after what it resists
+    most, from its family's first row."""
+    if path in FAMILIES:
+        name, _, notes = FAMILIES[path]
+        return name, notes
+    family = FAMILIES[first_of[path.split("/")[0]]][0]
+    element = max(ELEMENTS, key=lambda e: defences[e[0]])
+    notes = [
+        f"A {element[1].lower()}-touched kin of the",
+        f"{family.lower()}: it shrugs off",
+        f"{element[1].lower()} and hits harder.",
+    ]
+    return f"{element[1]} {family}", notes
 
 
 def layout():
     root = ET.Element("Beastiary")
     rows = kinds()
-    first_of = {}
+    first_of = {}  # a model folder's first row that has an entry of its own
     for n, path, _ in rows:
-        first_of.setdefault(path, n)
+        if path in FAMILIES:
+            first_of.setdefault(path.split("/")[0], path)
     for n, path, defences in rows:
-        name, notes = describe(n, path, defences, first_of)
+        name, notes = describe(path, defences, first_of)
         pos, scale = PLACE["big" if path.split("/")[0] in BIG else "small"]
         node = ET.SubElement(root, f"Monster{n}", {"position": pos, "scale": scale})
         ET.SubElement(node, "Name", {"text": name})
@@ -155,15 +159,17 @@ def unknown_svg():
 def icons(out):
     rows = kinds()
     first_of = {}
+    for n, path, _ in rows:
+        if path in FAMILIES:
+            first_of.setdefault(path.split("/")[0], path)
     paths = []
     for n, path, defences in rows:
-        first_of.setdefault(path, n)
         ring = "#7a5a2c"
-        if first_of[path] != n:
+        if path not in FAMILIES:  # an elemental variant: ringed in its element's colour
             ring = max(ELEMENTS, key=lambda e: defences[e[0]])[2]
-        _, colour, _ = FAMILIES[path]
+        name, colour, _ = FAMILIES.get(path) or FAMILIES[first_of[path.split("/")[0]]]
         file = f"{ICONS}/Monster{n}.png"
-        out.png(file, paint.svg(icon_svg(colour, ring, FAMILIES[path][0][0]), 128, 128))
+        out.png(file, paint.svg(icon_svg(colour, ring, name[0]), 128, 128))
         paths.append(file)
     out.png(f"{ICONS}/Unknown.png", paint.svg(unknown_svg(), 128, 128))
     return paths
