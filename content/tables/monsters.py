@@ -264,12 +264,6 @@ FAMILIES = {
 
 NO_RESISTANCE = dict(fireDef=0, iceDef=0, lightDef=0, poisionDef=0)
 
-
-def resists(fire=5, ice=5, light=5, poison=10):
-    """A variant's four resistances: a little of each, and much of its own element."""
-    return dict(fireDef=fire, iceDef=ice, lightDef=light, poisionDef=poison)
-
-
 # The atlas in compendium order: (family, what this kind changes). Names and lore live in the compendium.
 KINDS = [
     # The six regular families.
@@ -313,19 +307,19 @@ KINDS = [
             poisionDef=30,
         ),
     ),
-    # Elemental variants of the regular families: tougher, each at home in one element and coloured by it.
-    ("goblin", dict(kindAndName="Goblin/GoblinFire_pfb", hpOffset=130, defenceOffset=16, **resists(fire=55))),
-    ("goblin", dict(kindAndName="Goblin/GoblinFrost_pfb", hpOffset=130, defenceOffset=16, **resists(ice=55))),
-    ("archer", dict(kindAndName="GoblinArcher/GoblinArcherStorm_pfb", hpOffset=100, **resists(light=55))),
-    ("archer", dict(kindAndName="GoblinArcher/GoblinArcherFire_pfb", hpOffset=100, **resists(fire=50))),
-    ("boar", dict(kindAndName="Boar/BoarFrost_pfb", hpOffset=180, **resists(ice=55, poison=15))),
-    ("boar", dict(kindAndName="Boar/BoarStorm_pfb", hpOffset=180, **resists(light=50, poison=15))),
-    ("slime", dict(kindAndName="Slime/SlimeFire_pfb", hpOffset=120, **resists(fire=60, poison=30))),
-    ("slime", dict(kindAndName="Slime/SlimeStorm_pfb", hpOffset=120, **resists(light=60, poison=30))),
-    ("maggot", dict(kindAndName="Maggot/MaggotVenom_pfb", hpOffset=140, **resists(poison=70))),
-    ("maggot", dict(kindAndName="Maggot/MaggotStorm_pfb", hpOffset=140, **resists(light=55, poison=35))),
-    ("giant", dict(kindAndName="Giant/GiantFrost_pfb", hpOffset=520, defenceOffset=40, **resists(ice=60, fire=15))),
-    ("giant", dict(kindAndName="Giant/GiantFire_pfb", hpOffset=520, defenceOffset=40, **resists(fire=60))),
+    # Elemental variants of the regular families: tougher, each at home in one element.
+    ("goblin", dict(hpOffset=130, defenceOffset=16, fireDef=55, iceDef=0, lightDef=5, poisionDef=10)),
+    ("goblin", dict(hpOffset=130, defenceOffset=16, fireDef=0, iceDef=55, lightDef=5, poisionDef=10)),
+    ("archer", dict(hpOffset=100, fireDef=5, iceDef=5, lightDef=55, poisionDef=10)),
+    ("archer", dict(hpOffset=100, fireDef=50, iceDef=5, lightDef=10, poisionDef=10)),
+    ("boar", dict(hpOffset=180, fireDef=5, iceDef=55, lightDef=5, poisionDef=15)),
+    ("boar", dict(hpOffset=180, fireDef=10, iceDef=0, lightDef=50, poisionDef=15)),
+    ("slime", dict(hpOffset=120, fireDef=60, iceDef=0, lightDef=5, poisionDef=30)),
+    ("slime", dict(hpOffset=120, fireDef=0, iceDef=60, lightDef=5, poisionDef=30)),
+    ("maggot", dict(hpOffset=140, fireDef=0, iceDef=5, lightDef=10, poisionDef=70)),
+    ("maggot", dict(hpOffset=140, fireDef=0, iceDef=5, lightDef=55, poisionDef=35)),
+    ("giant", dict(hpOffset=520, defenceOffset=40, fireDef=15, iceDef=60, lightDef=10, poisionDef=10)),
+    ("giant", dict(hpOffset=520, defenceOffset=40, fireDef=60, iceDef=10, lightDef=10, poisionDef=10)),
 ]
 
 ORDER = ["kindAndName", "walkSpeed", "runSpeed", "hpOffset", "hpCoef", "strengthOffset", "strengthCoef"]

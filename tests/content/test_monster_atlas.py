@@ -32,11 +32,6 @@ MODELS = {
     "GiantBoss/GuardianUnholy_pfb": "huge",
     "GiantBoss/GuardianAnnihilator_pfb": "huge",
 }
-# The elemental variants of the regular families, on their own coloured models.
-VARIANTS = {"Goblin": ("Fire", "Frost"), "GoblinArcher": ("Storm", "Fire"), "Boar": ("Frost", "Storm")}
-VARIANTS |= {"Slime": ("Fire", "Storm"), "Maggot": ("Venom", "Storm"), "Giant": ("Frost", "Fire")}
-MODELS |= {f"{f}/{f}{e}_pfb": MODELS[f"{f}/{f}_pfb"] for f, elements in VARIANTS.items() for e in elements}
-ELEMENT_RESISTANCE = {"Fire": "fireDef", "Frost": "iceDef", "Storm": "lightDef", "Venom": "poisionDef"}
 
 
 def body(physique):
@@ -85,16 +80,16 @@ class MonsterAtlasTest(unittest.TestCase):
     def test_every_creature_and_boss_has_a_kind(self):
         self.assertEqual({k.get("kindAndName") for k in self.atlas}, set(MODELS))
 
-    def test_each_elemental_variant_resists_its_own_element_most(self):
-        for kind in self.atlas:
-            path = kind.get("kindAndName")
-            element = next((e for e in ELEMENT_RESISTANCE if path.endswith(e + "_pfb")), None)
-            if element is None or path.startswith(("GiantBoss/", "GoblinBoss/", "SlimeBoss/")):
+    def test_each_regular_family_has_elemental_variants(self):
+        for model, size in MODELS.items():
+            if size == "huge":
                 continue
-            with self.subTest(kind.tag, model=path):
-                own = int(kind.get(ELEMENT_RESISTANCE[element]))
-                self.assertGreaterEqual(own, 50)
-                self.assertEqual(own, max(int(kind.get(r)) for r in RESISTANCES))
+            with self.subTest(model):
+                kinds = [k for k in self.atlas if k.get("kindAndName") == model]
+                strongest = {max(RESISTANCES, key=lambda r: int(k.get(r))) for k in kinds if k is not kinds[0]}
+                self.assertGreaterEqual(len(strongest), 2)
+                for k in kinds[1:]:
+                    self.assertGreaterEqual(max(int(k.get(r)) for r in RESISTANCES), 50)
 
     def test_an_archer_leaves_room_to_shoot_from_afar(self):
         for kind in self.atlas:
