@@ -265,7 +265,7 @@ def hero():
         position=plan.SPAWN,
         rotation=(0, 180, 0),
         children=[
-            obj("MainCharacter_Torvan_pfb", id="model", template=HERO_MODEL, layer="Player"),
+            obj("MainCharacter_Torvan_pfb", id="model", template=HERO_MODEL, layer="Player", rotation=(0, 180, 0)),
             obj("Shadow", id="shadow", template=guides.SHADOW),
             *lights,
             *hits,

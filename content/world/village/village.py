@@ -327,6 +327,7 @@ def hero():
                     template=HERO_MODEL,
                     tag="tagCharacter",
                     layer="Player",
+                    rotation=(0, 180, 0),  # models are built facing the other way from the object's forward
                 ),
                 obj("Shadow", id="shadow", template=SHADOW),
                 obj("Epilogue", id="dust"),
