@@ -2,16 +2,19 @@
 
 The six inventory screens answer to the same scene names as their 3D forms: each scene holds one
 object tagged "tagUI" with its screen, loaded on top of the village. The classic jungle is the jungle's
-own document, its hero carrying the 2D HUD."""
+own document, its hero carrying the 2D HUD; so is the village, whose hero reaches the screens from that HUD and
+the stalls. The tutorial's village keeps the 3D HUD that its guides point at."""
 
 import copy
 
 from kit.scene import CLEAR_SOLID_COLOR, component, hero_hud, obj, scene, scene_path
 from world.jungle01 import jungle01
+from world.village import village
 
-USES = ["world/jungle01", "world/jungle", "world/common", "world"]
+USES = ["world/jungle01", "world/jungle", "world/common", "world", "world/village", "story/tutorial"]
 
 SHOP_TABLE = "Tables/ShopAtlas2D"
+VILLAGE = "Orvek_Scene_Village"
 
 SCREENS = {
     "Orvek_UI_Equip": ("Orvek_UI_Equip", {}),
@@ -37,19 +40,28 @@ def backdrop():
     )
 
 
-def classic_jungle():
-    """The jungle's own document; its hero carries the 2D HUD instead of making the 3D one."""
-    doc = copy.deepcopy(jungle01.document())
-    heroes = [o for o in doc["objects"] if any(c["type"] == "Orvek_PlayerCom_Warrior" for c in o.get("components", []))]
-    assert heroes, "the jungle has no hero to carry the HUD"
+def with_2d_hud(doc, hero_kind):
+    """A copy of a scene document whose hero carries the 2D HUD instead of making the 3D one."""
+    doc = copy.deepcopy(doc)
+    heroes = [o for o in doc["objects"] if any(c["type"] == hero_kind for c in o.get("components", []))]
+    assert heroes, f"the scene {doc.get('name')!r} has no hero to carry the HUD"
     for hero in heroes:
         hero["components"].extend(hero_hud(True))
     return doc
+
+
+def classic_jungle():
+    return with_2d_hud(jungle01.document(), "Orvek_PlayerCom_Warrior")
+
+
+def classic_village():
+    return with_2d_hud(village.document(VILLAGE), "Orvek_PlayerComInVillage")
 
 
 def bake(out):
     for name, (kind, fields) in SCREENS.items():
         out.json(scene_path(name, classic=True), screen(name, kind, fields))
     out.json(scene_path(jungle01.NAME, classic=True), classic_jungle())
+    out.json(scene_path(VILLAGE, classic=True), classic_village())
     for name, kind in (("Test_QuestBoard", "Orvek_UI_Quest"), ("Test_Billboard", "Orvek_UI_Billboard")):
         out.json(scene_path(name), scene(name, [backdrop(), obj(name, component(kind), tag="tagUI")]))

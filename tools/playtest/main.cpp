@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         // A new process, so that nothing the last one held in memory survives: only what it saved.
+        if (!runner.RestartSet().empty()) options.classic = runner.RestartSet() == "--classic";
         std::vector<std::string> words = {
             argv[0],        "--seed",     std::to_string(seed), "--data",
             data->string(), "--in-place", "--resume-after",     std::to_string(runner.RestartLine())};

@@ -98,11 +98,13 @@ int Runner::Run(const std::vector<ScriptLine>& lines, int resumeAfter) {
     for (const ScriptLine& line : lines) {
         if (line.number <= resumeAfter && line.words[0] != "allow-error") continue;
         if (line.words[0] == "restart" && line.number > resumeAfter) {
-            if (line.words.size() != 1) return failed(&line, "usage: restart");
+            const bool other = line.words.size() == 2 && (line.words[1] == "--classic" || line.words[1] == "--plain");
+            if (line.words.size() != 1 && !other) return failed(&line, "usage: restart [--classic | --plain]");
             // Closed as a player closes the window; the caller starts the program again on the same data folder.
             game.Quit();
             if (auto error = NewUnallowedError()) return failed(&line, "error while quitting: " + *error);
             restartLine = line.number;
+            restartSet = other ? line.words[1] : std::string();
             return kRestart;
         }
         const Command* command = FindCommand(line.words[0]);

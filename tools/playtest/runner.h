@@ -23,6 +23,9 @@ public:
     int Run(const std::vector<ScriptLine>& lines, int resumeAfter = 0);
     static constexpr int kRestart = -1;
     int RestartLine() const { return restartLine; }
+    /// The scene set that the script's restart asked for ("restart --classic" or "restart --plain"), as a player
+    /// who moves a profile from one generation of the game to the other; empty for the same set.
+    const std::string& RestartSet() const { return restartSet; }
 
     engine::World& World() override { return game.World(); }
     engine::TouchFeed& Touches() override;
@@ -50,6 +53,7 @@ private:
     long long steps = 0;
     bool realSpeed = false;
     int restartLine = 0;
+    std::string restartSet;
 };
 
 /// Registers wait, wait-scene, tap, drag, monkey, print, expect, shot and allow-error, and the key "scene".

@@ -1,12 +1,13 @@
 // Play-script keys that read the profile's containers, currencies and skill points and the hero's steering; a
-// finger that stays down across commands ("hold", "lift"); and a command that reads the profile again from the
-// save files, as the next start of the game would.
+// finger that stays down across commands ("hold", "lift"); a walk with the 2D HUD's stick ("stick-walk"); and a
+// command that reads the profile again from the save files, as the next start of the game would.
 
 #include <cstdio>
 #include <string>
 
 #include "api/playtest_api.h"
 #include "engine/input/touch_feed.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/core/profile/player_pref.h"
@@ -133,6 +134,58 @@ const playtest::CommandRegistrar lift{"lift", "lift", [](playtest::Session& s, c
                                           s.Step();
                                           return playtest::Ok();
                                       }};
+
+// The 2D HUD's stick at 1136x640: its centre, and how far a thumb pushes it (screen pixels).
+constexpr glm::vec2 kStickCentre{143, 143};
+constexpr float kStickReach = 80;
+
+// stick-walk X Z: a thumb on the 2D HUD's stick steers the hero to a point of the ground and lets go there. Fails
+// when the hero stops getting nearer for a second and a half; an exit on the way ends it where it leads.
+const playtest::CommandRegistrar stickWalk{
+    "stick-walk", "stick-walk X Z", [](playtest::Session& s, const std::vector<std::string>& args) {
+        auto x = args.size() == 2 ? Num(args[0]) : std::nullopt, z = args.size() == 2 ? Num(args[1]) : std::nullopt;
+        if (!x || !z || heldFinger >= 0) return playtest::Fail("usage: stick-walk X Z, with no finger held");
+        const glm::vec2 goal{*x, *z};
+        const std::string scene = s.World().CurrentSceneName();
+        engine::TouchFeed& feed = s.Touches();
+        int finger = -1;
+        glm::vec2 at = kStickCentre;
+        auto letGo = [&](playtest::Result result) {
+            if (finger >= 0) feed.Release(finger, at);
+            s.Step();
+            return result;
+        };
+        float best = 1e9f;
+        double stuck = 0;
+        for (double t = 0; t < 60; t += 0.1) {
+            if (s.World().CurrentSceneName() != scene) return letGo(playtest::Ok());
+            engine::Object* hero = s.World().FindWithTag("tagCharacter");
+            engine::Camera* camera = engine::Camera::Main(s.World());
+            if (!hero || !camera) return letGo(playtest::Fail("no hero or camera in " + scene));
+            const glm::vec3 from = hero->Position();
+            const float left = glm::distance(glm::vec2(from.x, from.z), goal);
+            if (left < 0.6f) return letGo(playtest::Ok());
+            if (left < best - 0.05f) {
+                best = left;
+                stuck = 0;
+            } else if ((stuck += 0.1) > 1.5) {
+                return letGo(playtest::Fail("the hero stopped " + std::to_string(left) + " m short"));
+            }
+            const glm::vec2 way = glm::vec2(camera->WorldToScreenPoint({goal.x, from.y, goal.y})) -
+                                  glm::vec2(camera->WorldToScreenPoint(from));
+            if (glm::length(way) > 1e-3f) {
+                at = kStickCentre + glm::normalize(way) * kStickReach;
+                if (finger < 0) {
+                    finger = feed.FreeId(0);
+                    feed.Press(finger, kStickCentre);
+                    s.Step();
+                }
+                feed.Move(finger, at);
+            }
+            s.RunFor(0.1);
+        }
+        return letGo(playtest::Fail("the walk took longer than a minute"));
+    }};
 
 const playtest::CommandRegistrar reload{"reload-profile", "reload-profile",
                                         [](playtest::Session&, const std::vector<std::string>& args) {
