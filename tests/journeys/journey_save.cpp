@@ -1,9 +1,11 @@
-// skarnvale-journey-save ASSETS DIR: writes the save folder that the journeys start from, that of a player who has
-// seen the opening story, finished both tutorial quests and taken the enchanter's short sword in hand, so that Play
-// on the title goes straight to the village.
+// skarnvale-journey-save ASSETS DIR [LEVEL]: writes the save folder that the journeys start from, that of a player
+// who has seen the opening story, finished both tutorial quests and taken the enchanter's short sword in hand, so
+// that Play on the title goes straight to the village. A level, when given, is the hero's (the co-op journeys ask
+// for the one that opens the co-op missions up to it).
 // It writes the profile through the game's own save code, so the folder is what the game itself would leave.
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/assets/data_folder.h"
@@ -13,8 +15,8 @@
 #include "game/core/save/game_data.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: skarnvale-journey-save ASSETS DIR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: skarnvale-journey-save ASSETS DIR [LEVEL]\n");
         return 2;
     }
     const std::filesystem::path assets = argv[1], folder = argv[2];
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
     Orvek_PlayerPref::bFinishedTQ1 = Orvek_PlayerPref::bFinishedTQ2 = Orvek_PlayerPref::bFinishedTQAll = true;
     Orvek_PlayerPref::bHasFinishedTutor = true;
     T::bShopEnchant = true;
+    if (argc == 4) Orvek_PlayerPref::lv = std::atoi(argv[3]);
     if (ItemRef sword = Orvek_PlayerPref::CreateAnItem("mainhand_warrior_0101", std::string())) {
         sword->lv = 1;
         sword->apMin = 17;

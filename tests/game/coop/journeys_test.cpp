@@ -90,7 +90,7 @@ protected:
     /// The save folder of a player of this level.
     void Save(int level) {
         pid_t maker =
-            Spawn({SKARNVALE_COOP_SAVE_PATH, SKARNVALE_ASSETS_PATH, (dir / "save").string(), std::to_string(level)},
+            Spawn({SKARNVALE_SAVE_MAKER_PATH, SKARNVALE_ASSETS_PATH, (dir / "save").string(), std::to_string(level)},
                   dir / "save.txt");
         ASSERT_EQ(Wait(maker, 30s), 0) << Read(dir / "save.txt");
     }
