@@ -67,12 +67,7 @@ engine::Object* Orvek_UIManagerExtra::CameraObject() const {
 
 bool Orvek_UIManagerExtra::HandleInput(UITouchInner touch) {
     touch.position -= Orvek_Sys::screenOffset;
-    const std::vector<std::shared_ptr<UIControl>> controls = m_Controls;
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-        if (!(*it)->Enable()) continue;
-        if ((*it)->HandleInput(touch)) return true;
-    }
-    return false;
+    return OfferTouch(m_Controls, touch);
 }
 
 void Orvek_UIManagerExtra::DrawSprite(UISprite* sprite) {
@@ -85,12 +80,5 @@ void Orvek_UIManagerExtra::SendEvent(UIControl* control, int command, float wpar
 
 void Orvek_UIManagerExtra::DrawPass() {
     if (!m_SetUp) SetUp();
-    m_UIMesh->RemoveAll();
-    const std::vector<std::shared_ptr<UIControl>> controls = m_Controls;
-    for (auto& c : controls) {
-        c->Update();
-        if (c->Visible()) c->Draw();
-    }
-    m_UIMesh->DoLateUpdate();
-    m_UIMesh->RemoveAll();
+    DrawControls(m_Controls, *m_UIMesh);
 }

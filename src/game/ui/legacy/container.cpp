@@ -151,15 +151,7 @@ void UIManager::SetUp() {
 
 bool UIManager::HandleInput(UITouchInner touch, bool iPadNeedOffset) {
     if (iPadNeedOffset) touch.position -= m_ScreenOffset;
-    // A handler may remove controls, empty the list or unload the screen while a touch is dispatched: walk a copy
-    // that keeps every control alive to the end of the dispatch.
-    const std::vector<std::shared_ptr<UIControl>> controls = m_Controls;
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-        UIControl& c = **it;
-        if (!c.Enable()) continue;
-        if (c.HandleInput(touch)) return true;
-    }
-    return false;
+    return OfferTouch(m_Controls, touch);
 }
 
 void UIManager::DrawSprite(UISprite* sprite) {
@@ -172,13 +164,24 @@ void UIManager::SendEvent(UIControl* control, int command, float wparam, float l
 
 void UIManager::DrawPass() {
     if (!m_SetUp) SetUp();
-    m_UIMesh->RemoveAll();
-    const std::vector<std::shared_ptr<UIControl>> controls = m_Controls;
+    DrawControls(m_Controls, *m_UIMesh);
+}
+
+bool OfferTouch(std::vector<std::shared_ptr<UIControl>> controls, const UITouchInner& touch) {
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        UIControl& c = **it;
+        if (!c.Enable()) continue;
+        if (c.HandleInput(touch)) return true;
+    }
+    return false;
+}
+
+void DrawControls(std::vector<std::shared_ptr<UIControl>> controls, UIMesh& mesh) {
+    mesh.RemoveAll();
     for (auto& c : controls) {
         c->Update();
         if (c->Visible()) c->Draw();
     }
-    m_UIMesh->DoLateUpdate();
-    // The quads belong to the controls: keep no pointer to them past the frame they were drawn in.
-    m_UIMesh->RemoveAll();
+    mesh.DoLateUpdate();
+    mesh.RemoveAll();
 }

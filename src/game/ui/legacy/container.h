@@ -55,6 +55,13 @@ private:
     int m_SubMeshCount = -1;
 };
 
+/// Offers a touch to the controls, the last added first, until one takes it. It walks its own copy of the list, so
+/// that a handler may remove controls, empty the list or unload the screen while the touch is dispatched.
+bool OfferTouch(std::vector<std::shared_ptr<UIControl>> controls, const UITouchInner& touch);
+/// One frame of a sprite sheet: updates the controls, draws the visible ones into the mesh and builds it. The quads
+/// belong to the controls, so the mesh keeps no pointer to them past the frame.
+void DrawControls(std::vector<std::shared_ptr<UIControl>> controls, UIMesh& mesh);
+
 class UIManager : public engine::Component, public UIContainer {
 public:
     int LAYER = 0;
