@@ -33,6 +33,13 @@ void FitIcon(UIImage& icon);
 /// Makes the rune icon again when the item has a rune kind 0 to 3 and its icon is missing or shows another rune
 /// (a rune set on the 3D screens leaves the old one behind).
 void RebuildRuneIcon(GameItemsNode& item);
+/// Takes an item's icon and marks off the container that shows them.
+template <class Manager>
+void RemoveItemControls(const GameItemsNode& item, Manager& from) {
+    if (auto icon = IconOf(item)) from.Remove(icon.get());
+    if (auto count = CountOf(item)) from.Remove(count.get());
+    if (auto rune = RuneOf(item)) from.Remove(rune.get());
+}
 }  // namespace s2d
 
 class Orvek_UI_Common : public engine::Component, public UIHandler {
@@ -122,8 +129,12 @@ protected:
     void EmptyHand();
     /// Places an item's icon and marks on a cell rect and adds them to a container; `runeNeedsCharge` leaves the
     /// rune icon off when its charges are spent.
-    static void PlaceItem(GameItemsNode& item, const UIRect& cell, bool runeNeedsCharge, UIContainer* to,
-                          const std::function<void(std::shared_ptr<UIControl>)>& add);
+    static void PlaceItemWith(GameItemsNode& item, const UIRect& cell, bool runeNeedsCharge,
+                              const std::function<void(std::shared_ptr<UIControl>)>& add);
+    template <class Manager>
+    static void PlaceItem(GameItemsNode& item, const UIRect& cell, bool runeNeedsCharge, Manager& to) {
+        PlaceItemWith(item, cell, runeNeedsCharge, [&to](std::shared_ptr<UIControl> c) { to.Add(std::move(c)); });
+    }
     void PlaceInPackage(GameItemsNode& item, int slot, bool runeNeedsCharge);
     void RemoveFromPackage(GameItemsNode& item);
     /// Moves an item's icon and marks to the carried-item container, centred on the point, enlarged.

@@ -52,8 +52,8 @@ int Orvek_UI_Common::SlotOf(const ItemList& list, const GameItemsNode& item) {
     return -1;
 }
 
-void Orvek_UI_Common::PlaceItem(GameItemsNode& item, const UIRect& cell, bool runeNeedsCharge, UIContainer*,
-                                const std::function<void(std::shared_ptr<UIControl>)>& add) {
+void Orvek_UI_Common::PlaceItemWith(GameItemsNode& item, const UIRect& cell, bool runeNeedsCharge,
+                                    const std::function<void(std::shared_ptr<UIControl>)>& add) {
     item.currentCenter = cell.center();
     if (auto icon = s2d::IconOf(item)) {
         s2d::FitIcon(*icon);
@@ -81,15 +81,12 @@ void Orvek_UI_Common::PlaceInPackage(GameItemsNode& item, int slot, bool runeNee
     if (slot < 0 || slot >= static_cast<int>(uiPackageFrameRects.size())) return;
     item.currentStatus = EquipmentStoreStatus::Package;
     item.currentIndex = slot;
-    PlaceItem(item, uiPackageFrameRects[static_cast<size_t>(slot)], runeNeedsCharge, uiSubManagerPackage,
-              [this](std::shared_ptr<UIControl> c) { uiSubManagerPackage->Add(std::move(c)); });
+    PlaceItem(item, uiPackageFrameRects[static_cast<size_t>(slot)], runeNeedsCharge, *uiSubManagerPackage);
 }
 
 void Orvek_UI_Common::RemoveFromPackage(GameItemsNode& item) {
     if (!uiSubManagerPackage) return;
-    if (auto icon = s2d::IconOf(item)) uiSubManagerPackage->Remove(icon.get());
-    if (auto count = s2d::CountOf(item)) uiSubManagerPackage->Remove(count.get());
-    if (auto rune = s2d::RuneOf(item)) uiSubManagerPackage->Remove(rune.get());
+    s2d::RemoveItemControls(item, *uiSubManagerPackage);
 }
 
 void Orvek_UI_Common::AddPackageManager(UIHandler* handler) {
@@ -246,9 +243,7 @@ void Orvek_UI_Common::PutBackToPackage() {
     if (auto icon = s2d::IconOf(item)) icon->SetScale(1);
     if (item.currentStatus != EquipmentStoreStatus::Package) return;
     if (uiMovingManager) {
-        if (auto icon = s2d::IconOf(item)) uiMovingManager->Remove(icon.get());
-        if (auto count = s2d::CountOf(item)) uiMovingManager->Remove(count.get());
-        if (auto rune = s2d::RuneOf(item)) uiMovingManager->Remove(rune.get());
+        s2d::RemoveItemControls(item, *uiMovingManager);
     }
     const int slot = SlotOf(Orvek_PlayerPref::packageItemList, item);
     if (slot >= 0) PlaceInPackage(item, slot, false);

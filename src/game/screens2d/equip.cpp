@@ -153,15 +153,10 @@ void Orvek_UI_Equip::SetAttributeBoard() {
 void Orvek_UI_Equip::PlaceInEquip(GameItemsNode& item, int slot) {
     item.currentStatus = EquipmentStoreStatus::Equip;
     item.currentIndex = slot;
-    PlaceItem(item, uiEquipItemRects[static_cast<size_t>(slot)], true, uiManagerBase,
-              [this](std::shared_ptr<UIControl> c) { uiManagerBase->Add(std::move(c)); });
+    PlaceItem(item, uiEquipItemRects[static_cast<size_t>(slot)], true, *uiManagerBase);
 }
 
-void Orvek_UI_Equip::RemoveFromFrame(GameItemsNode& item) {
-    if (auto icon = s2d::IconOf(item)) uiManagerBase->Remove(icon.get());
-    if (auto count = s2d::CountOf(item)) uiManagerBase->Remove(count.get());
-    if (auto rune = s2d::RuneOf(item)) uiManagerBase->Remove(rune.get());
-}
+void Orvek_UI_Equip::RemoveFromFrame(GameItemsNode& item) { s2d::RemoveItemControls(item, *uiManagerBase); }
 
 void Orvek_UI_Equip::InitEuqipArea() {
     Orvek_CommonOperation::ResetPlayerSkinnedMesh(characterObj.Get(), true);

@@ -389,8 +389,7 @@ void Orvek_UI_Shop_Item::InitArea() {
     uiSubManagerShop->Add(uiShopItemSelectedFrame);
     for (auto& [k, item] : Goods()) {
         if (k < 0 || k >= cells) continue;  // the grid holds 28 goods
-        PlaceItem(*item, uiItemShopItemFrameRects[static_cast<size_t>(k)], true, uiSubManagerShop,
-                  [this](std::shared_ptr<UIControl> c) { uiSubManagerShop->Add(std::move(c)); });
+        PlaceItem(*item, uiItemShopItemFrameRects[static_cast<size_t>(k)], true, *uiSubManagerShop);
         item->currentStatus = EquipmentStoreStatus::Item;
         item->currentIndex = k;
     }

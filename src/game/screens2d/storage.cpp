@@ -65,15 +65,10 @@ void Orvek_UI_Storage::PlaceInStorage(GameItemsNode& item, int slot, bool runeNe
     if (slot < 0 || slot >= static_cast<int>(uiStorageItemFrameRects.size())) return;
     item.currentStatus = EquipmentStoreStatus::Storage;
     item.currentIndex = slot;
-    PlaceItem(item, uiStorageItemFrameRects[static_cast<size_t>(slot)], runeNeedsCharge, uiSubManagerStorage,
-              [this](std::shared_ptr<UIControl> c) { uiSubManagerStorage->Add(std::move(c)); });
+    PlaceItem(item, uiStorageItemFrameRects[static_cast<size_t>(slot)], runeNeedsCharge, *uiSubManagerStorage);
 }
 
-void Orvek_UI_Storage::RemoveFromStorage(GameItemsNode& item) {
-    if (auto icon = s2d::IconOf(item)) uiSubManagerStorage->Remove(icon.get());
-    if (auto count = s2d::CountOf(item)) uiSubManagerStorage->Remove(count.get());
-    if (auto rune = s2d::RuneOf(item)) uiSubManagerStorage->Remove(rune.get());
-}
+void Orvek_UI_Storage::RemoveFromStorage(GameItemsNode& item) { s2d::RemoveItemControls(item, *uiSubManagerStorage); }
 
 void Orvek_UI_Storage::InitStorageArea() {
     for (auto& [slot, item] : Orvek_PlayerPref::storageItemList)
