@@ -159,11 +159,8 @@ void Orvek_UI_V_ArmorShop::OnPress(engine::Object* hit, const std::string& name,
 }
 
 void Orvek_UI_V_ArmorShop::OnMove(glm::vec3 origin) {
-    if (touchMode == TouchMode::ArmorShopScroll) {
-        C::NodeMoveZ(armorShopNodeTrs.Get(), origin.z - zLast, zMin, zMax);
-        zLast = origin.z;
-        return;
-    }
+    if (touchMode == TouchMode::ArmorShopScroll)
+        return ScrollBoard(armorShopNodeTrs.Get(), origin.z, zLast, zMin, zMax);
     Orvek_UI_V_ItemScreen::OnMove(origin);
 }
 

@@ -309,3 +309,8 @@ Orvek_PlayerCom* Orvek_UI_V_ItemScreen::LocalHeroCom() {
         if (auto* p = dynamic_cast<Orvek_PlayerCom*>(c)) return p;
     return nullptr;
 }
+
+void Orvek_UI_V_ItemScreen::ScrollBoard(engine::Object* board, float z, float& last, float min, float max) {
+    C::NodeMoveZ(board, z - last, min, max);
+    last = z;
+}

@@ -70,6 +70,8 @@ protected:
     /// Picks the icon of a filled frame: marker on the frame, icon lifted to the finger, card shown; with `copy`
     /// a copy is dragged and the shop's own icon stays. False for an empty frame.
     bool PickFrame(engine::Object* frame, EquipmentStoreStatus status, glm::vec3 origin, bool copy, bool highlightCan);
+    /// Drags a list board along its local z to the finger's new depth, within the limits; `last` follows the finger.
+    static void ScrollBoard(engine::Object* board, float z, float& last, float min, float max);
     /// Ends the drag without a drop, and forgets the pick.
     void PutBack();
     void ClearPick();

@@ -131,11 +131,7 @@ void Orvek_UI_V_ItemShop::OnPress(engine::Object* hit, const std::string& name, 
 }
 
 void Orvek_UI_V_ItemShop::OnMove(glm::vec3 origin) {
-    if (touchMode == TouchMode::StorageScroll) {
-        C::NodeMoveZ(storageNodeTrs.Get(), origin.z - zLast, zMin, zMax);
-        zLast = origin.z;
-        return;
-    }
+    if (touchMode == TouchMode::StorageScroll) return ScrollBoard(storageNodeTrs.Get(), origin.z, zLast, zMin, zMax);
     Orvek_UI_V_ItemScreen::OnMove(origin);
 }
 

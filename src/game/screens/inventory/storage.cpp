@@ -55,11 +55,7 @@ void Orvek_UI_V_Storage::OnPress(engine::Object* hit, const std::string& name, g
 }
 
 void Orvek_UI_V_Storage::OnMove(glm::vec3 origin) {
-    if (touchMode == TouchMode::StorageScroll) {
-        C::NodeMoveZ(storageNodeTrs.Get(), origin.z - zLast, zMin, zMax);
-        zLast = origin.z;
-        return;
-    }
+    if (touchMode == TouchMode::StorageScroll) return ScrollBoard(storageNodeTrs.Get(), origin.z, zLast, zMin, zMax);
     Orvek_UI_V_ItemScreen::OnMove(origin);
 }
 
