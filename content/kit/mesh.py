@@ -107,6 +107,30 @@ class Mesh:
         return p.min(axis=0), p.max(axis=0)
 
 
+def height_grid(x0, x1, z0, z1, cell, height, keep=None, colour=None):
+    """Ground over a rectangle in square cells of `cell`, two upward-facing triangles a cell, at the heights that
+    `height(xs, zs)` gives for a column and a row of coordinates. Cells whose centre `keep(x, z)` refuses are left
+    out; `colour(centre, normal)` colours each triangle, else the mesh has no colours (a collider)."""
+    xs = np.arange(x0, x1 + 1e-6, cell)
+    zs = np.arange(z0, z1 + 1e-6, cell)
+    h = height(xs[:, None], zs[None, :])
+    tris, cols = [], []
+    for i in range(len(xs) - 1):
+        for j in range(len(zs) - 1):
+            cx, cz = (xs[i] + xs[i + 1]) / 2, (zs[j] + zs[j + 1]) / 2
+            if keep is not None and not keep(cx, cz):
+                continue
+            p = [np.array((xs[a], h[a, b], zs[b])) for a, b in ((i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1))]
+            for tri in (p[0], p[3], p[2]), (p[0], p[2], p[1]):
+                n = np.cross(tri[1] - tri[0], tri[2] - tri[0])
+                if n[1] < 0:
+                    tri, n = (tri[0], tri[2], tri[1]), -n
+                tris.append(tri)
+                if colour:
+                    cols.append([colour(np.mean(tri, axis=0), n / np.linalg.norm(n))] * 3)
+    return Mesh(np.array(tris), np.array(cols) if colour else None, [()] * len(tris))
+
+
 def merge(*meshes):
     meshes = [m for m in meshes if m is not None and len(m)]
     if not meshes:

@@ -10,7 +10,7 @@ import numpy as np
 
 from kit import shade
 from kit.gltf import Model
-from kit.mesh import Mesh, box, merge
+from kit.mesh import Mesh, box, height_grid, merge
 from kit.palette import rgb
 from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
 from world.jungle import plants
@@ -64,27 +64,19 @@ def ground_colour(c, normal, rng):
 
 
 def grid(x0, x1, z0, z1, cell, keep=None, colour=True):
-    xs = np.arange(x0, x1 + 1e-6, cell)
-    zs = np.arange(z0, z1 + 1e-6, cell)
-    h = plan.height(xs[:, None], zs[None, :])
-    if keep is not None:
-        h = plan.floor(zs[None, :]) + 0 * xs[:, None]  # the walkable floor itself
     rng = np.random.default_rng(5)
-    tris, cols = [], []
-    for i in range(len(xs) - 1):
-        for j in range(len(zs) - 1):
-            cx, cz = (xs[i] + xs[i + 1]) / 2, (zs[j] + zs[j + 1]) / 2
-            if keep is not None and not keep(cx, cz):
-                continue
-            p = [np.array((xs[a], h[a, b], zs[b])) for a, b in ((i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1))]
-            for tri in (p[0], p[3], p[2]), (p[0], p[2], p[1]):
-                n = np.cross(tri[1] - tri[0], tri[2] - tri[0])
-                if n[1] < 0:
-                    tri, n = (tri[0], tri[2], tri[1]), -n
-                tris.append(tri)
-                if colour:
-                    cols.append([ground_colour(np.mean(tri, axis=0), n / np.linalg.norm(n), rng)] * 3)
-    return Mesh(np.array(tris), np.array(cols) if colour else None, [()] * len(tris))
+    # The collider is the walkable floor itself; the dressed ground follows the plan's heights.
+    height = plan.height if keep is None else (lambda xs, zs: plan.floor(zs) + 0 * xs)
+    return height_grid(
+        x0,
+        x1,
+        z0,
+        z1,
+        cell,
+        height,
+        keep,
+        (lambda centre, normal: ground_colour(centre, normal, rng)) if colour else None,
+    )
 
 
 class Dresser:

@@ -9,7 +9,7 @@ import numpy as np
 
 from kit import shade
 from kit.gltf import Model
-from kit.mesh import Mesh, merge
+from kit.mesh import Mesh, height_grid, merge
 from kit.palette import rgb
 from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
 from world.jungle import plants
@@ -60,28 +60,12 @@ def ground_colour(c, normal):
 
 
 def grid(x0, x1, z0, z1, cell, keep=None, colour=True, seed=3):
-    xs = np.arange(x0, x1 + 1e-6, cell)
-    zs = np.arange(z0, z1 + 1e-6, cell)
-    h = plan.height(xs[:, None], zs[None, :])
     rng = np.random.default_rng(seed)
-    tris, cols = [], []
-    for i in range(len(xs) - 1):
-        for j in range(len(zs) - 1):
-            cx, cz = (xs[i] + xs[i + 1]) / 2, (zs[j] + zs[j + 1]) / 2
-            if keep is not None and not keep(cx, cz):
-                continue
-            p = [np.array((xs[a], h[a, b], zs[b])) for a, b in ((i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1))]
-            for tri in (p[0], p[3], p[2]), (p[0], p[2], p[1]):
-                n = np.cross(tri[1] - tri[0], tri[2] - tri[0])
-                if n[1] < 0:
-                    tri = (tri[0], tri[2], tri[1])
-                    n = -n
-                tris.append(tri)
-                if colour:
-                    col = ground_colour(np.mean(tri, axis=0), n / np.linalg.norm(n)) * rng.uniform(0.95, 1.05)
-                    cols.append([col] * 3)
-    m = Mesh(np.array(tris), np.array(cols) if colour else None, [()] * len(tris))
-    return m
+
+    def paint(centre, normal):
+        return ground_colour(centre, normal) * rng.uniform(0.95, 1.05)
+
+    return height_grid(x0, x1, z0, z1, cell, plan.height, keep, paint if colour else None)
 
 
 def collider_keeps(x, z):
