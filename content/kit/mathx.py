@@ -128,3 +128,29 @@ def rotation_between(a, b):
         return quat_axis_angle(perp, 180)
     q = np.concatenate([[1 + d], c])
     return q / np.linalg.norm(q)
+
+
+def inside_outline(x, z, outline):
+    """Whether points lie inside a closed outline of (x, z) corners (even-odd rule); works on arrays."""
+    x, z = np.asarray(x, dtype=np.float64), np.asarray(z, dtype=np.float64)
+    result = np.zeros(np.broadcast(x, z).shape, dtype=bool)
+    n = len(outline)
+    for i in range(n):
+        (x0, z0), (x1, z1) = outline[i], outline[(i + 1) % n]
+        crosses = (z0 > z) != (z1 > z)
+        at = x0 + (z - z0) * (x1 - x0) / np.where(z1 == z0, 1e-9, z1 - z0)
+        result ^= crosses & (x < at)
+    return result
+
+
+def outline_distance(x, z, outline):
+    """Distance from points to a closed outline's nearest edge; works on arrays."""
+    x, z = np.asarray(x, dtype=np.float64), np.asarray(z, dtype=np.float64)
+    best = np.full(np.broadcast(x, z).shape, np.inf)
+    n = len(outline)
+    for i in range(n):
+        a, b = np.array(outline[i], float), np.array(outline[(i + 1) % n], float)
+        d = b - a
+        u = np.clip(((x - a[0]) * d[0] + (z - a[1]) * d[1]) / (d @ d), 0, 1)
+        best = np.minimum(best, np.hypot(x - (a[0] + u * d[0]), z - (a[1] + u * d[1])))
+    return best

@@ -7,6 +7,8 @@ hero walks from the stream in the south (+z, nearest the camera) to the gate in 
 
 import numpy as np
 
+from kit import mathx
+
 # The walkable ground's outline, going round the area: the ground ends here and a wall stands on
 # each edge but the gate's.
 OUTLINE = [
@@ -42,29 +44,13 @@ STREAM_Z = 15.8  # the stream runs across the south, below the camera
 
 
 def inside(x, z, outline=OUTLINE):
-    """Whether points lie inside the outline (even-odd rule); works on arrays."""
-    x, z = np.asarray(x, dtype=np.float64), np.asarray(z, dtype=np.float64)
-    result = np.zeros(np.broadcast(x, z).shape, dtype=bool)
-    n = len(outline)
-    for i in range(n):
-        (x0, z0), (x1, z1) = outline[i], outline[(i + 1) % n]
-        crosses = (z0 > z) != (z1 > z)
-        at = x0 + (z - z0) * (x1 - x0) / np.where(z1 == z0, 1e-9, z1 - z0)
-        result ^= crosses & (x < at)
-    return result
+    """Whether points lie inside the outline; works on arrays."""
+    return mathx.inside_outline(x, z, outline)
 
 
 def edge_distance(x, z, outline=OUTLINE):
     """Distance from points to the outline's nearest edge."""
-    x, z = np.asarray(x, dtype=np.float64), np.asarray(z, dtype=np.float64)
-    best = np.full(np.broadcast(x, z).shape, np.inf)
-    n = len(outline)
-    for i in range(n):
-        a, b = np.array(outline[i]), np.array(outline[(i + 1) % n])
-        d = b - a
-        u = np.clip(((x - a[0]) * d[0] + (z - a[1]) * d[1]) / (d @ d), 0, 1)
-        best = np.minimum(best, np.hypot(x - (a[0] + u * d[0]), z - (a[1] + u * d[1])))
-    return best
+    return mathx.outline_distance(x, z, outline)
 
 
 WALL_DEPTH = 1.2

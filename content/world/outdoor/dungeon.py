@@ -12,6 +12,8 @@ from dataclasses import dataclass, field
 
 import numpy as np
 
+from kit import mathx
+
 from .biomes import BIOMES
 
 WALL_DEPTH = 1.2
@@ -209,28 +211,13 @@ def yaw_of(forward):
 
 
 def inside(x, z, outline):
-    """Whether points lie inside the outline (even-odd rule); works on arrays."""
-    x, z = np.asarray(x, dtype=np.float64), np.asarray(z, dtype=np.float64)
-    result = np.zeros(np.broadcast(x, z).shape, dtype=bool)
-    n = len(outline)
-    for i in range(n):
-        (x0, z0), (x1, z1) = outline[i], outline[(i + 1) % n]
-        crosses = (z0 > z) != (z1 > z)
-        at = x0 + (z - z0) * (x1 - x0) / np.where(z1 == z0, 1e-9, z1 - z0)
-        result ^= crosses & (x < at)
-    return result
+    """Whether points lie inside the outline; works on arrays."""
+    return mathx.inside_outline(x, z, outline)
 
 
 def edge_distance(x, z, outline):
-    x, z = np.asarray(x, dtype=np.float64), np.asarray(z, dtype=np.float64)
-    best = np.full(np.broadcast(x, z).shape, np.inf)
-    n = len(outline)
-    for i in range(n):
-        a, b = np.array(outline[i], float), np.array(outline[(i + 1) % n], float)
-        d = b - a
-        u = np.clip(((x - a[0]) * d[0] + (z - a[1]) * d[1]) / (d @ d), 0, 1)
-        best = np.minimum(best, np.hypot(x - (a[0] + u * d[0]), z - (a[1] + u * d[1])))
-    return best
+    """Distance from points to the outline's nearest edge."""
+    return mathx.outline_distance(x, z, outline)
 
 
 def ring(cx, cz, rx, rz, corners, turn=0.0, wobble=0.0, seed=1):

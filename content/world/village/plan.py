@@ -14,6 +14,8 @@ at the storage chest from (-9, 1.4, 5.7); the pond's fish swim a fixed ring roun
 
 import numpy as np
 
+from kit import mathx
+
 SPAWN = (0.0, 0.0, 2.5)
 TUTOR_SPAWN = (5.2, 0.0, -5.4)  # the tutorial village's first arrival, a few steps from the potion seller
 WATER_Y = -2.2  # the lake's surface; the fish swim just below it
@@ -70,28 +72,13 @@ EXTENT = (-38.0, 38.0, -42.0, 40.0)  # the drawn ground: the void never shows
 
 
 def inside(x, z, outline=OUTLINE):
-    """Whether points lie inside the outline (even-odd rule); works on arrays."""
-    x, z = np.asarray(x, dtype=np.float64), np.asarray(z, dtype=np.float64)
-    result = np.zeros(np.broadcast(x, z).shape, dtype=bool)
-    n = len(outline)
-    for i in range(n):
-        (x0, z0), (x1, z1) = outline[i], outline[(i + 1) % n]
-        crosses = (z0 > z) != (z1 > z)
-        at = x0 + (z - z0) * (x1 - x0) / np.where(z1 == z0, 1e-9, z1 - z0)
-        result ^= crosses & (x < at)
-    return result
+    """Whether points lie inside the outline; works on arrays."""
+    return mathx.inside_outline(x, z, outline)
 
 
 def edge_distance(x, z, outline=OUTLINE):
-    x, z = np.asarray(x, dtype=np.float64), np.asarray(z, dtype=np.float64)
-    best = np.full(np.broadcast(x, z).shape, np.inf)
-    n = len(outline)
-    for i in range(n):
-        a, b = np.array(outline[i]), np.array(outline[(i + 1) % n])
-        d = b - a
-        u = np.clip(((x - a[0]) * d[0] + (z - a[1]) * d[1]) / (d @ d), 0, 1)
-        best = np.minimum(best, np.hypot(x - (a[0] + u * d[0]), z - (a[1] + u * d[1])))
-    return best
+    """Distance from points to the outline's nearest edge."""
+    return mathx.outline_distance(x, z, outline)
 
 
 WALL_DEPTH = 1.2
