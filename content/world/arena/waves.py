@@ -1,8 +1,12 @@
 """The arena's wave file, "Tables/Waves/Arena.xml": under the quest "Arena", one arrangement for each
 creature, each holding that creature alone, a few steps in front of where the hero stands. The fights
 that prove every creature's clips and skills play these rows through the real spawner and atlas.
+
+"Everyone" stands the eleven creatures round the ring at once, each at its own place, for a hero who walks
+in with no mission: each waits until he comes within a few steps, so they can be met one at a time.
 """
 
+import math
 import xml.etree.ElementTree as ET
 
 WAVES = "Tables/Waves/Arena"
@@ -28,9 +32,15 @@ FIGHTS = {
 
 HOME = (0.0, 0.0, -4.0)  # the creature's home; the hero starts at the centre of the ring
 
+EVERYONE = "Everyone"
+# The eleven creatures in the order they stand round the ring, from the hero's right across the far side.
+ELEVEN = ["Goblin", "GoblinArcher", "Boar", "Slime", "Maggot", "Giant"]
+ELEVEN += ["GoblinBoss", "SlimeBoss", "SkeletonBoss", "AncientSlime", "GiantBoss"]
+EVERYONE_LEVEL = 3  # a new hero can stand up to them long enough to see what each does
 
-def row(kind, lv, drop):
-    x, y, z = HOME
+
+def row(kind, lv, drop, home=HOME, move=9, alert=14):
+    x, y, z = home
     return dict(
         kind=kind,
         lv=str(lv),
@@ -39,11 +49,21 @@ def row(kind, lv, drop):
         stoneIndex="-1",
         stoneLevel="0",
         position=f"{x:g}, {y:g}, {z:g}",
-        moveRadius="9",
-        alertRadius="14",
+        moveRadius=f"{move:g}",
+        alertRadius=f"{alert:g}",
         dropList=drop,
         reliveTime="-1",
     )
+
+
+def everyone(quest):
+    """The eleven on an arc from the hero's right, round the far side, to his left, seven and a half paces out."""
+    forever = ET.SubElement(ET.SubElement(quest, EVERYONE), "forever")
+    for i, arrangement in enumerate(ELEVEN):
+        kind, _, drop = FIGHTS[arrangement]
+        a = math.radians(170 - 160 * i / (len(ELEVEN) - 1))  # screen right is -x
+        home = (round(7.5 * math.cos(a), 2), 0.0, round(-7.5 * math.sin(a) + 1.0, 2))
+        ET.SubElement(forever, f"{kind}_{i + 1}", row(kind, EVERYONE_LEVEL, drop, home, move=2.5, alert=4.5))
 
 
 def document():
@@ -52,6 +72,7 @@ def document():
     for arrangement, (kind, lv, drop) in FIGHTS.items():
         forever = ET.SubElement(ET.SubElement(quest, arrangement), "forever")
         ET.SubElement(forever, f"{kind}_1", row(kind, lv, drop))
+    everyone(quest)
     ET.indent(root, space="  ")
     return '<?xml version="1.0" encoding="utf-8"?>\n' + ET.tostring(root, encoding="unicode") + "\n"
 
