@@ -9,7 +9,7 @@ ring until the hero comes near (the wave file's "Everyone").
 
 import numpy as np
 
-from kit import shade
+from kit import paint, shade
 from kit.gltf import Model
 from kit.mesh import Mesh, box, lathe, merge
 from kit.palette import rgb
@@ -22,7 +22,7 @@ from . import waves
 NAME = "Orvek_Scene_Arena"
 FOLDER = "FBX/World/Arena"
 RIG = "Prefabs/Camera/CameraRig_pfb"
-SPAWN = (0.0, 0.0, 4.0)  # the hero's arrival, toward the camera's side, facing the ring
+SPAWN = (0.0, 0.0, 0.0)  # the hero's arrival, in the ring's middle, facing its far side
 SCENERY = FOLDER + "/Arena_Scenery"
 MATERIAL = FOLDER + "/Arena_M"
 RING = 11.0  # radius of the floor inside the stones
@@ -237,7 +237,23 @@ def document():
     return scene(NAME, objects, ambient=(0.42, 0.5, 0.46), fog=fog, fog_start=20, fog_end=46, clear=(*fog, 1))
 
 
+# The HUD's mission icon while the ring stands its own bill: a standing stone between two crossed blades.
+ICON = (
+    '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128">'
+    '<path d="M24 98 L86 26 L98 20 L94 32 L32 104 z" fill="#e8e4da" stroke="#2a160a" stroke-width="5"/>'
+    '<path d="M104 98 L42 26 L30 20 L34 32 L96 104 z" fill="#c9a25a" stroke="#2a160a" stroke-width="5"/>'
+    '<path d="M50 112 L54 64 Q64 54 74 64 L78 112 z" fill="#8c8272" stroke="#2a160a" stroke-width="5"/></svg>'
+)
+
+
 def bake(out):
+    out.png(f"Textures/UI/Element/MAT_{waves.QUEST}.png", paint.svg(ICON, 128, 128))
+    out.material(
+        f"UI/Element/MAT_{waves.QUEST}.json",
+        shader="UI",
+        texture=f"Textures/UI/Element/MAT_{waves.QUEST}.png",
+        cull="none",
+    )
     rng = np.random.default_rng(17)
     parts, shadows = dressing(rng)
     floor = ground()

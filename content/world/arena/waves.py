@@ -3,7 +3,7 @@ creature, each holding that creature alone, a few steps in front of where the he
 that prove every creature's clips and skills play these rows through the real spawner and atlas.
 
 "Everyone" stands the eleven creatures round the ring at once, each at its own place, for a hero who walks
-in with no mission: each waits until he comes within a few steps, so they can be met one at a time.
+in with no mission: each waits until he comes within a few steps, so that they can be met one at a time.
 """
 
 import math
@@ -33,10 +33,11 @@ FIGHTS = {
 HOME = (0.0, 0.0, -4.0)  # the creature's home; the hero starts at the centre of the ring
 
 EVERYONE = "Everyone"
-# The eleven creatures in the order they stand round the ring, from the hero's right across the far side.
+# The eleven creatures in the order they stand round the ring, from straight ahead of the hero round by his right.
 ELEVEN = ["Goblin", "GoblinArcher", "Boar", "Slime", "Maggot", "Giant"]
 ELEVEN += ["GoblinBoss", "SlimeBoss", "SkeletonBoss", "AncientSlime", "GiantBoss"]
 EVERYONE_LEVEL = 3  # a new hero can stand up to them long enough to see what each does
+RADIUS = 7.0  # from the ring's middle, where the hero arrives: far enough apart to be met one at a time
 
 
 def row(kind, lv, drop, home=HOME, move=9, alert=14):
@@ -57,13 +58,13 @@ def row(kind, lv, drop, home=HOME, move=9, alert=14):
 
 
 def everyone(quest):
-    """The eleven on an arc from the hero's right, round the far side, to his left, seven and a half paces out."""
+    """The eleven evenly round the ring, seven paces from its middle, the goblin straight ahead of the hero."""
     forever = ET.SubElement(ET.SubElement(quest, EVERYONE), "forever")
     for i, arrangement in enumerate(ELEVEN):
         kind, _, drop = FIGHTS[arrangement]
-        a = math.radians(170 - 160 * i / (len(ELEVEN) - 1))  # screen right is -x
-        home = (round(7.5 * math.cos(a), 2), 0.0, round(-7.5 * math.sin(a) + 1.0, 2))
-        ET.SubElement(forever, f"{kind}_{i + 1}", row(kind, EVERYONE_LEVEL, drop, home, move=2.5, alert=4.5))
+        a = math.radians(90 + 360 * i / len(ELEVEN))
+        home = (round(RADIUS * math.cos(a), 2), 0.0, round(-RADIUS * math.sin(a), 2))
+        ET.SubElement(forever, f"{kind}_{i + 1}", row(kind, EVERYONE_LEVEL, drop, home, move=2.5, alert=3.2))
 
 
 def document():
