@@ -51,10 +51,10 @@ def main_quest_1():
             rows.append(monster(GOBLIN, 2, at, "Goblin_01"))
     rows[-1].update(dropList="Goblin_02", stronger=1.6, bodyScale=1.15)  # the band's leader by the gate
     boars = [monster(BOAR, 2, at, "Goblin_01", radius=5, alert=6) for at in ((-4.0, 1.0), (6.0, 2.5))]
-    # A small chest at the totem's foot, on the clearing's side, for whoever clears the band there.
+    # A small chest at the totem's foot, on the clearing's side, holding the like of what a band's leader carries.
     cx, cz = plan.TOTEM[0] + 2.2, plan.TOTEM[1] + 1.6
     at = f"{cx:g}, {float(plan.height(cx, cz)):.3f}, {cz:g}"
-    chests = {"Treasurebox_1": dict(name="Treasurebox", kind="Treasurebox", position=at, dropList="Chest_01")}
+    chests = {"Treasurebox_1": dict(name="Treasurebox", kind="Treasurebox", position=at, dropList="Goblin_02")}
     return chests, rows + boars
 
 
