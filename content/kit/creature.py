@@ -291,12 +291,13 @@ def monster_template(name, folder, controller, children=(), **fields):
 ELEMENTS = {"Fire": "#ff5a1a", "Frost": "#58b8ff", "Storm": "#ffe040", "Venom": "#7ee02a"}
 
 
-def elemental(model, element, strength=0.6):
+def elemental(model, element, strength=0.6, colour=None):
     """A variant of a baked monster: the same body and clips, every colour's hue drawn toward the element's
-    while its brightness (the light and shade baked in) stays, so that a fire goblin reads as one at a glance."""
+    (or `colour`, for a body already near the element's own) while its brightness (the light and shade baked
+    in) stays, so that a fire goblin reads as one at a glance."""
     from .gltf import Model
 
-    tint = np.asarray(rgb(ELEMENTS[element]))
+    tint = np.asarray(rgb(colour or ELEMENTS[element]))
     tint = tint / tint.max()
     parts = []
     for p in model.parts:
@@ -307,10 +308,12 @@ def elemental(model, element, strength=0.6):
     return Model(model.name.replace("_Model", element + "_Model"), model.skeleton, parts, list(model.clips))
 
 
-def bake_elemental(out, model, folder, family, controller, elements, strength=0.6):
-    """Writes `<family><Element>_Model.glb` and its template `<family><Element>_pfb` for each element."""
+def bake_elemental(out, model, folder, family, controller, elements, strength=0.6, colours=None):
+    """Writes `<family><Element>_Model.glb` and its template `<family><Element>_pfb` for each element;
+    `colours` gives an element a colour of its own for this family."""
     for element in elements:
-        out.glb(folder + family + element + "_Model.glb", elemental(model, element, strength))
+        colour = (colours or {}).get(element)
+        out.glb(folder + family + element + "_Model.glb", elemental(model, element, strength, colour))
         out.json(
             folder + family + element + "_pfb.json", monster_template(family + element + "_pfb", folder, controller)
         )
