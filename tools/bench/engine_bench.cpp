@@ -204,15 +204,6 @@ void StayOnThisCore() {
     sched_setaffinity(0, sizeof set, &set);
 }
 
-double LoadAverage() {
-    double load = -1;
-    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
-        if (std::fscanf(f, "%lf", &load) != 1) load = -1;
-        std::fclose(f);
-    }
-    return load;
-}
-
 int RunEngine(const std::vector<std::string>& args) {
     int steps = 600, rounds = 5;
     bool parts = false;
@@ -224,8 +215,8 @@ int RunEngine(const std::vector<std::string>& args) {
     StayOnThisCore();
     std::printf(
         "engine step: the median of %d rounds, each the median of its steps after a warm-up "
-        "on one core (load average %.1f on %u threads)\n",
-        rounds, LoadAverage(), std::thread::hardware_concurrency());
+        "on one core\n  (%s)\n",
+        rounds, bench::MachineLine().c_str());
     if (parts) {
         // The same scenes without rays, and without skeletons, to see which part grows faster than the load.
         Compare({Load{1000, 0, 0}, Load{10000, 0, 0}}, rounds, steps / 2);
