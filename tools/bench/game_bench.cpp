@@ -30,6 +30,7 @@ using Clock = std::chrono::steady_clock;
 constexpr double kContentLimitMiB = 60, kFirstPictureLimitS = 0.5, kSceneLoadLimitMs = 100;
 constexpr double kStepLimitMs = 0.5, kPicturesLimit = 45, kResidentLimitMiB = 200;
 constexpr int kDrawCallLimit = 150, kTriangleLimit = 40'000;
+constexpr int kTrips = 10;
 
 std::int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
@@ -191,7 +192,18 @@ int Run(const std::vector<std::string>& args) {
                    scene, ms, p.stepMs, p.drawCalls, p.triangles, p.picturesPerSecond);
         if (busiest.empty() || p.triangles > worst.triangles) worst = p, busiest = scene;
     }
-    double resident = ResidentMiB("VmRSS:"), peak = ResidentMiB("VmHWM:");
+    double resident = ResidentMiB("VmRSS:");
+    // The way to a mission and home again, over and over: what the game holds must not grow with it.
+    std::vector<double> trips;
+    for (int trip = 0; trip < kTrips; ++trip) {
+        for (const char* scene : {"Orvek_Scene_Jungle01", "Orvek_Scene_Village"}) {
+            game->World().LoadScene(scene);
+            for (int i = 0; i < 30; ++i) game->Step();
+            game->Host().DrawPicture(true);
+        }
+        trips.push_back(ResidentMiB("VmRSS:"));
+    }
+    double peak = ResidentMiB("VmHWM:");
     fmt::print("  slowest scene load: {} in {:.0f} ms (limit {:.0f} ms) {}\n", slowestScene, slowestLoad,
                kSceneLoadLimitMs, Verdict(allLoaded && slowestLoad <= kSceneLoadLimitMs));
     fmt::print(
@@ -201,8 +213,11 @@ int Run(const std::vector<std::string>& args) {
         Verdict(worst.drawCalls <= kDrawCallLimit), worst.triangles, kTriangleLimit,
         Verdict(worst.triangles <= kTriangleLimit), worst.picturesPerSecond, kPicturesLimit,
         Verdict(worst.picturesPerSecond >= kPicturesLimit));
-    fmt::print("  resident: {:.0f} MiB on the title, {:.0f} MiB after every scene, peak {:.0f} MiB (limit {:.0f}) {}\n",
-               residentStart, resident, peak, kResidentLimitMiB, Verdict(peak <= kResidentLimitMiB));
+    fmt::print(
+        "  resident: {:.0f} MiB on the title, {:.0f} MiB after every scene, {:.0f} then {:.0f} MiB after the first "
+        "and the last of {} trips to a dungeon and home; peak {:.0f} MiB (limit {:.0f}) {}\n",
+        residentStart, resident, trips.front(), trips.back(), kTrips, peak, kResidentLimitMiB,
+        Verdict(peak <= kResidentLimitMiB && trips.back() <= trips.front() * 1.05));
     game.reset();
     fs::remove_all(scratch);
     return 0;

@@ -191,7 +191,9 @@ void Renderer::Draw(World& world, glm::ivec2 logicalSize, glm::ivec4 viewportPix
                       viewportPixels.x + impl->size.x, viewportPixels.y + impl->size.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (++impl->frames % 120 == 0) impl->gpu.Collect();
+    // What died since the last picture leaves the GPU now: a scene change frees a whole map's meshes at once,
+    // and the game may draw only a picture or two before the next.
+    impl->gpu.Collect();
 }
 
 Image Renderer::ReadPixels() const {
