@@ -133,8 +133,9 @@ std::unique_ptr<Game> Game::Start(const GameOptions& options, std::optional<uint
     engine::Random::Seed(seed ? *seed : std::random_device()());
     game->world = std::make_unique<engine::World>();
     game->media = std::make_unique<Media>();
-    // Multisampling is a setting: Mesa's software renderer keeps its frame rate only without it.
-    engine::RendererSettings renderSettings{.samples = static_cast<int>(engine::Settings::GetInt("multisampling", 4))};
+    // Multisampling is a setting; Mesa's software renderer keeps its frame rate only without it.
+    engine::RendererSettings renderSettings{.samples = static_cast<int>(engine::Settings::GetInt("multisampling", 4)),
+                                            .softwareSamples = 0};
     if (!game->media->renderer.Init(renderSettings)) {
         error.clear();  // the renderer has said why
         return nullptr;
@@ -161,6 +162,8 @@ std::unique_ptr<Game> Game::Start(const GameOptions& options, std::optional<uint
 }
 
 void Game::Draw() { host->DrawPicture(false); }
+
+const engine::RenderStats& Game::PictureStats() const { return media->renderer.Stats(); }
 
 bool Game::SavePicture(const std::filesystem::path& file) { return media->renderer.ReadPixels().SavePng(file); }
 

@@ -12,6 +12,7 @@
 #include "app/options.h"
 #include "engine/host/host.h"
 #include "engine/host/window.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 
 namespace app {
@@ -39,6 +40,8 @@ public:
     void Step() { host->Driver().Step(); }
     /// Draws one picture, without showing it.
     void Draw();
+    /// What the picture drawn last cost: draw calls, triangles, culled renderers.
+    const engine::RenderStats& PictureStats() const;
     /// Saves the picture drawn last as a PNG; false when it cannot be written.
     bool SavePicture(const std::filesystem::path& file);
     /// Ends the game as closing the window does: every destroy hook runs with the world quitting.

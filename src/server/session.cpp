@@ -15,34 +15,19 @@ RoomServer::Session::Session(RoomServer& server, asio::ip::tcp::socket socket, C
     this->socket.non_blocking(true, ignored);
 }
 
-// Reads what the kernel holds, a buffer at a time. A read that comes back short has emptied the kernel's queue,
-// so the next arrival wakes the wait and no read is spent on an empty socket; after a full one the rest is read
-// once what has been queued meanwhile is written, so that one busy sender cannot fill the others' queues. The
-// first read does not wait: what came before the socket was watched wakes nothing.
+// Reads through the reactor, which tries the socket at once and otherwise waits on the readiness it already
+// watches, so a read costs one system call and no change of what is watched. The handler runs after what the
+// loop holds already, so that one busy sender cannot fill the others' queues before they are written.
 void RoomServer::Session::Read() {
-    std::size_t room = buffer.size() - filled;
-    asio::error_code error;
-    std::size_t n = socket.read_some(asio::buffer(buffer.data() + filled, room), error);
-    bool drained = error == asio::error::would_block || error == asio::error::try_again;
-    if (!drained) {
-        if (error || n == 0) return server.Drop(id, "closed the connection");
-        filled += n;
-        lastHeard = Clock::now();
-        Cut();
-        if (closing) return;
-        drained = n < room;
-    }
-    if (!drained) {
-        asio::post(socket.get_executor(), [this, self = shared_from_this()] {
-            if (!closing && !server.stopped) Read();
-        });
-        return;
-    }
-    socket.async_wait(asio::socket_base::wait_read, [this, self = shared_from_this()](const asio::error_code& error) {
-        if (closing || server.stopped) return;
-        if (error) return server.Drop(id, "closed the connection");
-        Read();
-    });
+    socket.async_read_some(asio::buffer(buffer.data() + filled, buffer.size() - filled),
+                           [this, self = shared_from_this()](const asio::error_code& error, std::size_t n) {
+                               if (closing || server.stopped) return;
+                               if (error || n == 0) return server.Drop(id, "closed the connection");
+                               filled += n;
+                               lastHeard = Clock::now();
+                               Cut();
+                               if (!closing) Read();
+                           });
 }
 
 void RoomServer::Session::Cut() {

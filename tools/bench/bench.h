@@ -13,4 +13,8 @@ struct Registrar {
     Registrar(const char* name, const char* summary, Main main);
 };
 
+/// The machine as a figure is reported with: the processor's model, its hardware threads and the load average
+/// of the last minute, which other programs on a shared machine add to.
+std::string MachineLine();
+
 }  // namespace bench

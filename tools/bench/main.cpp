@@ -2,8 +2,10 @@
 //   skarnvale-bench SUBCOMMAND [ARGS...]
 
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "bench.h"
 
@@ -21,6 +23,22 @@ std::map<std::string, Entry>& Benchmarks() {
 }  // namespace
 
 Registrar::Registrar(const char* name, const char* summary, Main main) { Benchmarks()[name] = {summary, main}; }
+
+std::string MachineLine() {
+    std::string model = "an unknown processor";
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    for (std::string line; std::getline(cpuinfo, line);)
+        if (line.rfind("model name", 0) == 0 && line.find(':') != std::string::npos) {
+            model = line.substr(line.find(':') + 2);
+            break;
+        }
+    double load = -1;
+    std::ifstream("/proc/loadavg") >> load;
+    char text[64];
+    std::snprintf(text, sizeof text, ", %u hardware threads, load average %.1f", std::thread::hardware_concurrency(),
+                  load);
+    return model + text;
+}
 
 }  // namespace bench
 

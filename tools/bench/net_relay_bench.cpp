@@ -1,7 +1,9 @@
 // skarnvale-bench net: the room server's relay under load. Starts the real skarnvale-server beside this program,
 // a single thread, fills it with rooms of three, has every member broadcast ten messages a second for a bounded
 // time, and reports losses, relay times and the server's CPU and memory.
-//   skarnvale-bench net [--rooms N] [--seconds S] [--pin]   (--pin keeps the server on the last core)
+//   skarnvale-bench net [--rooms N] [--seconds S] [--threads N] [--pin]
+// --pin keeps the server on the last core and the players on the others, so that the players' own work, which
+// is reported beside the server's, never takes the server's core.
 #include <fmt/format.h>
 #include <sched.h>
 #include <signal.h>
@@ -90,16 +92,23 @@ double MemoryMb(pid_t pid, const std::string& key) {
 }
 
 int Run(const std::vector<std::string>& args) {
-    int rooms = 1000, seconds = 10;
+    int rooms = 1000, seconds = 10, playerThreads = 0;
     bool pin = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--pin") pin = true;
         if (i + 1 == args.size()) break;
         if (args[i] == "--rooms") rooms = std::stoi(args[i + 1]);
         if (args[i] == "--seconds") seconds = std::clamp(std::stoi(args[i + 1]), 1, 60);
+        if (args[i] == "--threads") playerThreads = std::clamp(std::stoi(args[i + 1]), 1, 64);
     }
     int cores = static_cast<int>(std::thread::hardware_concurrency());
     ServerProcess server = StartServer(pin ? cores - 1 : -1);
+    if (pin && cores > 1) {
+        cpu_set_t others;
+        CPU_ZERO(&others);
+        for (int c = 0; c < cores - 1; ++c) CPU_SET(c, &others);
+        sched_setaffinity(0, sizeof others, &others);  // the players' threads, made below, inherit it
+    }
     if (!WaitForPort(server.port)) {
         fmt::print(stderr, "the server did not start\n");
         return 1;
@@ -107,7 +116,10 @@ int Run(const std::vector<std::string>& args) {
 
     net::BlowFish cipher(kKey);
     RelayTotals totals;
-    const int threads = std::clamp(cores - 2, 1, 6);
+    // On loopback the server's send does the receiving side's work too, waking the player thread that waits on
+    // the socket; over a network that is the players' machines' work. Two busy threads are seldom asleep, so
+    // the server pays few such wakeups, and they leave the rest of the machine to the server.
+    const int threads = playerThreads > 0 ? playerThreads : std::clamp(cores - 2, 1, 2);
     std::vector<std::unique_ptr<asio::io_context>> contexts;
     for (int i = 0; i < threads; ++i) contexts.push_back(std::make_unique<asio::io_context>(1));
     std::vector<std::shared_ptr<BenchClient>> players;
@@ -142,13 +154,13 @@ int Run(const std::vector<std::string>& args) {
         return 1;
     }
 
-    double cpuBefore = CpuSeconds(server.pid);
+    double cpuBefore = CpuSeconds(server.pid), playersBefore = CpuSeconds(getpid());
     auto until = SteadyClock::now() + std::chrono::seconds(seconds);
     for (std::size_t i = 0; i < players.size(); ++i)
         asio::post(*contexts[i % static_cast<std::size_t>(threads)],
                    [p = players[i], until] { p->StartSending(until); });
     std::this_thread::sleep_until(until);
-    double cpuAfter = CpuSeconds(server.pid);
+    double cpuAfter = CpuSeconds(server.pid), playersAfter = CpuSeconds(getpid());
     std::this_thread::sleep_for(1s);  // let the last messages arrive
     double peakMb = MemoryMb(server.pid, "VmHWM"), rssMb = MemoryMb(server.pid, "VmRSS");
 
@@ -186,6 +198,8 @@ int Run(const std::vector<std::string>& args) {
     double cpuShare = (cpuAfter - cpuBefore) / seconds;
     fmt::print("net relay: {} rooms of 3, {} players, {} s of 10 messages a second each (set-up {:.1f} s)\n", rooms,
                rooms * 3, seconds, setupSeconds);
+    fmt::print("  ({}; server {})\n", MachineLine(),
+               pin ? "pinned to the last core, players on the others" : "and players placed by the system");
     fmt::print("  sent {} broadcasts, {} deliveries expected, {} received, {} lost\n", totals.sent.load(), expected,
                received, expected - received);
     fmt::print("  relay time ms: p50 {:.2f}  p99 {:.2f}  p99.9 {:.2f}  max {:.2f}\n", percentile(0.5), percentile(0.99),
@@ -195,6 +209,8 @@ int Run(const std::vector<std::string>& args) {
         "{:.1f} MB), exit {}\n",
         cpuShare * 100, totals.sent ? (cpuAfter - cpuBefore) * 1e6 / static_cast<double>(totals.sent) : 0.0, peakMb,
         rssMb, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    fmt::print("  players: {:.0f}% of one core over {} threads\n", (playersAfter - playersBefore) / seconds * 100,
+               threads);
     bool ok =
         expected == received && percentile(0.99) <= 10.0 && peakMb < 100 && cpuShare < 1.0 && totals.failures == 0;
     fmt::print("  {}\n", ok ? "PASS: none lost, 99% within 10 ms, under 100 MB on one core" : "FAIL");

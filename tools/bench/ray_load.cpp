@@ -11,9 +11,11 @@ namespace bench {
 namespace {
 
 int lastHits = 0;
+constexpr float kLength = 30;  // metres of each ray
 
 // Casts its rays each update, as the hero's feet, the monsters' eyes and the touch screens do: mostly straight
-// down onto the ground, some sideways along it.
+// down onto the ground, some sideways along it. A sideways ray starts where its whole length lies over the
+// ground, so that each ray walks as far in a small scene as in a large one.
 class RayCaster : public engine::Component {
 public:
     int rays = 0;
@@ -22,10 +24,13 @@ public:
 private:
     void OnUpdate() override {
         int hits = 0;
+        const glm::vec3 sideways = glm::normalize(glm::vec3(1, -0.05f, 0.3f));
+        const glm::vec3 reach = sideways * kLength;
         for (int i = 0; i < rays; ++i) {
-            glm::vec3 from{engine::Random::Range(-halfSize, halfSize), 10, engine::Random::Range(-halfSize, halfSize)};
-            glm::vec3 direction = i % 4 == 3 ? glm::vec3(1, -0.05f, 0.3f) : glm::vec3(0, -1, 0);
-            if (engine::Physics::Raycast(from, direction, 30)) ++hits;
+            const bool down = i % 4 != 3;
+            glm::vec3 from{engine::Random::Range(-halfSize, halfSize - (down ? 0 : reach.x)), 10,
+                           engine::Random::Range(-halfSize, halfSize - (down ? 0 : reach.z))};
+            if (engine::Physics::Raycast(from, down ? glm::vec3(0, -1, 0) : sideways, kLength)) ++hits;
         }
         lastHits = hits;
     }

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/assets/log.h"
 #include "engine/render/camera.h"
@@ -87,8 +88,14 @@ bool Renderer::Init(const RendererSettings& settings) {
         log::Error("No GL context is current; the renderer cannot start");
         return false;
     }
-    log::Info("Drawing with {} on {}", version, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    log::Info("Drawing with {} on {}", version, renderer ? renderer : "an unnamed renderer");
     impl->settings = settings;
+    if (renderer && settings.softwareSamples >= 0 &&
+        (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") || std::strstr(renderer, "swrast"))) {
+        log::Info("{} samples on the software renderer", settings.softwareSamples);
+        impl->settings.samples = settings.softwareSamples;
+    }
     if (!impl->programs.Build()) return false;
     glGenBuffers(1, &impl->boneBuffer);
     glBindBuffer(GL_UNIFORM_BUFFER, impl->boneBuffer);
@@ -184,7 +191,9 @@ void Renderer::Draw(World& world, glm::ivec2 logicalSize, glm::ivec4 viewportPix
                       viewportPixels.x + impl->size.x, viewportPixels.y + impl->size.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (++impl->frames % 120 == 0) impl->gpu.Collect();
+    // What died since the last picture leaves the GPU now: a scene change frees a whole map's meshes at once,
+    // and the game may draw only a picture or two before the next.
+    impl->gpu.Collect();
 }
 
 Image Renderer::ReadPixels() const {

@@ -20,6 +20,8 @@ class World;
 struct RendererSettings {
     /// Multisampling samples; 0 turns it off (software rendering is slow with it).
     int samples = 4;
+    /// The samples on a software renderer (Mesa's llvmpipe); below zero: the same as `samples`.
+    int softwareSamples = -1;
 };
 
 struct RenderStats {

@@ -49,7 +49,6 @@ struct Renderer::Impl {
     gl::GpuMesh particleMesh;
     std::shared_ptr<Material> defaultParticleMaterial;
     std::set<std::string, std::less<>> unknownShaders;  // reported once each
-    uint64_t frames = 0;
 
     // Pictures are drawn off screen (multisampled when asked), resolved, then copied to the window.
     glm::ivec2 size{0};

@@ -1,8 +1,11 @@
 // Destroying objects and changing scenes, both at the end of a step.
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/assets/log.h"
+#include "engine/assets/resources.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world_impl.h"
 
@@ -104,7 +107,8 @@ void WorldAccess::LoadRequestedScenes(World& world) {
     requests.swap(w.requests);
     // Only the last plain load counts, with the loads on top asked after it.
     auto lastPlain = std::find_if(requests.rbegin(), requests.rend(), [](auto& r) { return !r.onTop; });
-    if (lastPlain != requests.rend()) requests.erase(requests.begin(), std::prev(lastPlain.base()));
+    const bool replaces = lastPlain != requests.rend();
+    if (replaces) requests.erase(requests.begin(), std::prev(lastPlain.base()));
 
     for (const auto& request : requests) {
         auto fresh = std::make_unique<Scene>(request.name);
@@ -136,6 +140,13 @@ void WorldAccess::LoadRequestedScenes(World& world) {
         w.loadingScene = previousLoading;
         EndDeferredHooks(world);
         if (!loaded) world.ReportError("The scene '" + request.name + "' could not be loaded");
+    }
+    // Once the new scene holds what it needs, models, pictures and sounds that only the old one used are let go,
+    // so that the game's memory does not grow with every place it has been; the allocator then hands what a whole
+    // map took back to the system.
+    if (replaces) {
+        Resources::ReleaseUnused();
+        malloc_trim(0);
     }
 }
 

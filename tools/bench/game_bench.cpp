@@ -1,0 +1,229 @@
+// skarnvale-bench game: the game's own figures on the real content. The baked content's size; the time from
+// launching the program to its first picture; the time each scene takes to load; and, in each dungeon with the
+// hero in it, the step, the draw calls and triangles of a picture and the pictures a second at 1280x720, with the
+// memory the game holds as it goes from scene to scene.
+//   skarnvale-bench game [--data SAVE_FOLDER] [--pictures N]
+// Pictures go to the window that SDL opens: under Xvfb a real one, drawn by Mesa's software renderer; with
+// SDL_VIDEODRIVER=offscreen none.
+
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "bench.h"
+
+namespace bench {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kContentLimitMiB = 60, kFirstPictureLimitS = 0.5, kSceneLoadLimitMs = 100;
+constexpr double kStepLimitMs = 0.5, kPicturesLimit = 45, kResidentLimitMiB = 200;
+constexpr int kDrawCallLimit = 150, kTriangleLimit = 40'000;
+constexpr int kTrips = 10;
+
+std::int64_t NowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+double ResidentMiB(const char* key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key, 0) == 0) return std::stod(line.substr(std::string(key).size())) / 1024.0;
+    return -1;
+}
+
+const char* Verdict(bool ok) { return ok ? "ok" : "MISSES"; }
+
+std::unique_ptr<app::Game> StartGame(const fs::path& data, const std::string& scene, std::string& error) {
+    app::GameOptions options;
+    options.data = data;
+    options.scene = scene;
+    if (auto problem = app::Check(options)) {
+        error = *problem;
+        return nullptr;
+    }
+    return app::Game::Start(options, 1, error);
+}
+
+// The child's side of the first-picture figure: the game as it starts for a player, one picture drawn and
+// waited for, and the time since the parent launched this process.
+int FirstPictureChild(std::int64_t launchedNs, const fs::path& data) {
+    std::string error;
+    auto game = StartGame(data, "", error);
+    if (!game) {
+        fmt::print(stderr, "the game did not start: {}\n", error);
+        return 1;
+    }
+    game->Host().DrawPicture(true);
+    glm::ivec2 size;
+    game->Window().ReadPixels(size);  // waits for the picture to be finished
+    fmt::print("{}\n", static_cast<double>(NowNs() - launchedNs) / 1e9);
+    return 0;
+}
+
+double FirstPictureSeconds(const fs::path& data) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return -1;
+    std::string self = fs::read_symlink("/proc/self/exe").string();
+    std::string launched = std::to_string(NowNs());
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        execl(self.c_str(), self.c_str(), "game", "--first-picture-since", launched.c_str(), "--data", data.c_str(),
+              nullptr);
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    std::string out;
+    char chunk[256];
+    for (ssize_t n; (n = read(pipeEnds[0], chunk, sizeof chunk)) > 0;) out.append(chunk, static_cast<size_t>(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::stod(out) : -1;
+}
+
+std::vector<std::string> PlainScenes(const fs::path& content) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(content / "scenes"))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct Picture {
+    double stepMs = 0, picturesPerSecond = 0;
+    int drawCalls = 0, triangles = 0;
+};
+
+// Steps the scene for a while, then times `count` steps and `count` pictures shown in the window.
+Picture MeasureDungeon(app::Game& game, int count) {
+    for (int i = 0; i < 120; ++i) game.Step();
+    std::vector<double> steps;
+    Picture p;
+    auto start = Clock::now();
+    for (int i = 0; i < count; ++i) {
+        auto before = Clock::now();
+        game.Step();
+        steps.push_back(std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+        game.Host().DrawPicture(true);
+        p.drawCalls = std::max(p.drawCalls, game.PictureStats().drawCalls);
+        p.triangles = std::max(p.triangles, game.PictureStats().triangles);
+    }
+    glm::ivec2 size;
+    game.Window().ReadPixels(size);
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+    p.stepMs = steps[steps.size() / 2];
+    p.picturesPerSecond = count / seconds;
+    return p;
+}
+
+int Run(const std::vector<std::string>& args) {
+    fs::path data;
+    int pictures = 240;
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--first-picture-since")
+            return FirstPictureChild(std::stoll(args[i + 1]), i + 3 < args.size() ? fs::path(args[i + 3]) : "");
+        if (args[i] == "--data") data = args[i + 1];
+        if (args[i] == "--pictures") pictures = std::max(10, std::stoi(args[i + 1]));
+    }
+    fs::path content = app::ContentFolderBesideProgram();
+    fs::path scratch = fs::temp_directory_path() / fmt::format("skarnvale-game-bench-{}", getpid());
+    fs::remove_all(scratch);
+    if (!data.empty()) fs::copy(data, scratch, fs::copy_options::recursive);
+    fs::create_directories(scratch);
+    fmt::print("game figures\n  ({}; drawn by {})\n", MachineLine(),
+               getenv("DISPLAY") && !getenv("SDL_VIDEODRIVER") ? "a window on the X display" : "SDL's own choice");
+
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(content))
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    double contentMiB = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    fmt::print("  baked content: {:.1f} MiB (limit {:.0f}) {}\n", contentMiB, kContentLimitMiB,
+               Verdict(contentMiB <= kContentLimitMiB));
+
+    std::vector<double> firsts;
+    for (int i = 0; i < 3; ++i) firsts.push_back(FirstPictureSeconds(scratch));
+    std::sort(firsts.begin(), firsts.end());
+    fmt::print("  first picture after launch: {:.2f} s, the median of three (limit {:.1f} s) {}\n", firsts[1],
+               kFirstPictureLimitS, Verdict(firsts[1] > 0 && firsts[1] <= kFirstPictureLimitS));
+
+    std::string error;
+    auto game = StartGame(scratch, "", error);
+    if (!game) {
+        fmt::print(stderr, "the game did not start: {}\n", error);
+        return 1;
+    }
+    SDL_SetWindowSize(game->Window().Handle(), 1280, 720);
+    game->Host().DrawPicture(true);
+
+    double slowestLoad = 0, residentStart = ResidentMiB("VmRSS:");
+    std::string slowestScene;
+    Picture worst;
+    std::string busiest;
+    bool allLoaded = true;
+    for (const std::string& scene : PlainScenes(content)) {
+        game->World().LoadScene(scene);
+        auto before = Clock::now();
+        game->Step();
+        double ms = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
+        if (!game->World().IsSceneLoaded(scene)) {
+            allLoaded = false;
+            fmt::print("  {} did not load\n", scene);
+            continue;
+        }
+        if (ms > slowestLoad) slowestLoad = ms, slowestScene = scene;
+        if (scene.find("_Scene_Jungle") == std::string::npos) continue;
+        Picture p = MeasureDungeon(*game, pictures);
+        fmt::print("  {}: loads in {:.0f} ms; step {:.3f} ms, {} draw calls, {} triangles, {:.0f} pictures a second\n",
+                   scene, ms, p.stepMs, p.drawCalls, p.triangles, p.picturesPerSecond);
+        if (busiest.empty() || p.triangles > worst.triangles) worst = p, busiest = scene;
+    }
+    double resident = ResidentMiB("VmRSS:");
+    // The way to a mission and home again, over and over: what the game holds must not grow with it.
+    std::vector<double> trips;
+    for (int trip = 0; trip < kTrips; ++trip) {
+        for (const char* scene : {"Orvek_Scene_Jungle01", "Orvek_Scene_Village"}) {
+            game->World().LoadScene(scene);
+            for (int i = 0; i < 30; ++i) game->Step();
+            game->Host().DrawPicture(true);
+        }
+        trips.push_back(ResidentMiB("VmRSS:"));
+    }
+    double peak = ResidentMiB("VmHWM:");
+    fmt::print("  slowest scene load: {} in {:.0f} ms (limit {:.0f} ms) {}\n", slowestScene, slowestLoad,
+               kSceneLoadLimitMs, Verdict(allLoaded && slowestLoad <= kSceneLoadLimitMs));
+    fmt::print(
+        "  busiest dungeon, {}: step {:.3f} ms (limit {:.1f}) {}; {} draw calls (limit {}) {}; {} triangles "
+        "(limit {}) {}; {:.0f} pictures a second at 1280x720 (limit {:.0f}) {}\n",
+        busiest, worst.stepMs, kStepLimitMs, Verdict(worst.stepMs <= kStepLimitMs), worst.drawCalls, kDrawCallLimit,
+        Verdict(worst.drawCalls <= kDrawCallLimit), worst.triangles, kTriangleLimit,
+        Verdict(worst.triangles <= kTriangleLimit), worst.picturesPerSecond, kPicturesLimit,
+        Verdict(worst.picturesPerSecond >= kPicturesLimit));
+    fmt::print(
+        "  resident: {:.0f} MiB on the title, {:.0f} MiB after every scene, {:.0f} then {:.0f} MiB after the first "
+        "and the last of {} trips to a dungeon and home; peak {:.0f} MiB (limit {:.0f}) {}\n",
+        residentStart, resident, trips.front(), trips.back(), kTrips, peak, kResidentLimitMiB,
+        Verdict(peak <= kResidentLimitMiB && trips.back() <= trips.front() * 1.05));
+    game.reset();
+    fs::remove_all(scratch);
+    return 0;
+}
+
+const Registrar kGame("game", "the game's figures: content size, start, scene loads, dungeon pictures", Run);
+
+}  // namespace
+}  // namespace bench
