@@ -74,6 +74,12 @@ bool LooksLikeAnExit(std::string name) {
     return false;
 }
 
+bool BoardOver(engine::World& world) {
+    for (const char* board : kBoards)
+        if (std::string_view(board) != "Orvek_UI_Pause" && world.IsSceneLoaded(board)) return true;
+    return false;
+}
+
 bool Home(engine::World& world) {
     return world.CurrentSceneName() == "Orvek_Scene_Village" || world.IsSceneLoaded("Orvek_UI_Map");
 }
@@ -152,6 +158,8 @@ public:
             if (auto r = WayHome()) return r;
         }
         LiftAll();
+        s.Step();
+        JudgeErrors();
         NoteScreens();
         std::string list;
         for (const std::string& screen : seen) list += (list.empty() ? "" : ",") + screen;
@@ -168,7 +176,16 @@ private:
     Result Step() {
         const glm::vec2 screen(engine::Input::ScreenSize());
         const float roll = Uniform(0, 1);
-        if (roll < 0.04f) {
+        if (engine::TextKeyboard::Visible() && roll < 0.1f) {
+            // A board asks for typing: digits mostly, now and then a slip, Enter or Escape.
+            const float key = Uniform(0, 1);
+            if (key < 0.6f)
+                engine::TextKeyboard::Type(std::string(1, static_cast<char>('0' + Pick(10))));
+            else if (key < 0.8f)
+                engine::TextKeyboard::Backspace();
+            else
+                engine::TextKeyboard::Finish(key < 0.9f);
+        } else if (roll < 0.04f) {
             // A key that stands in for a finger, held for a while.
             const char* key = kKeys[Pick(static_cast<int>(kKeys.size()))];
             if (held.contains(key)) {
@@ -277,7 +294,7 @@ private:
 
     /// A point where a camera shows an active collider, picked at random (among those named like a way out,
     /// when asked and there are any); none when nothing can be touched.
-    std::optional<glm::vec2> SomethingToTouch(bool exits) {
+    std::optional<glm::vec2> SomethingToTouch(bool exits, bool orAnything = true) {
         std::vector<glm::vec2> points;
         for (engine::Collider* c : s.World().FindObjectsOfType<engine::Collider>()) {
             engine::Object& o = c->Object();
@@ -302,7 +319,7 @@ private:
             for (const auto& control : manager->Controls())
                 if (control && control->Visible() && control->Enable() && !exits)
                     points.push_back(control->Rect().center() + manager->ScreenOffset());
-        if (points.empty()) return exits ? SomethingToTouch(false) : std::nullopt;
+        if (points.empty()) return exits && orAnything ? SomethingToTouch(false) : std::nullopt;
         return points[Pick(static_cast<int>(points.size()))];
     }
 
@@ -315,6 +332,13 @@ private:
             return Ok();
         }
         if (!scene.starts_with("Orvek_Scene_Jungle")) return Ok();
+        // Boards opened over the fight are closed first, by their own close buttons.
+        for (int tries = 0; tries < 20 && BoardOver(s.World()); ++tries) {
+            auto exit = SomethingToTouch(true, false);
+            if (!exit) break;
+            s.Tap(*exit);
+            s.RunFor(kWayHomePause);
+        }
         const playtest::Command* tapHud = playtest::FindCommand("tap-hud");
         const bool paused = tapHud && !(*tapHud)(s, {"pause"});
         if (!paused) {
@@ -341,8 +365,14 @@ private:
         const glm::vec2 screen(engine::Input::ScreenSize());
         for (int touch = 0; touch < kWayHomeTouches; ++touch) {
             if (Home(s.World())) return Check();
-            if (touch == kWayHomeTouches / 3)
+            // Typing is ended as a player ends it, with Escape.
+            if (engine::TextKeyboard::Visible()) engine::TextKeyboard::Finish(true);
+            // A fight is left through the pause board, which a stray touch seldom finds twice in a row; other
+            // screens are given a third of the touches to be left by chance first.
+            const bool fight = s.World().CurrentSceneName().starts_with("Orvek_Scene_Jungle");
+            if (fight ? touch % 40 == 0 : touch == kWayHomeTouches / 3)
                 if (auto r = Guided()) return Fail(Where() + "the guided way home failed: " + *r);
+            if (Home(s.World())) return Check();
             NoteScreens();
             std::optional<glm::vec2> target;
             const float how = Uniform(0, 1);
@@ -352,6 +382,7 @@ private:
                 target = SomethingToTouch(false);
             s.Tap(target ? *target : glm::vec2(Uniform(0, screen.x), Uniform(0, screen.y)));
             s.RunFor(kWayHomePause);
+            JudgeErrors();
             if (auto r = Check()) return r;
         }
         if (Home(s.World())) return Check();
