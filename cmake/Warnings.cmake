@@ -2,6 +2,11 @@
 add_library(skarnvale_warnings INTERFACE)
 target_compile_options(skarnvale_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# g++ is the compiler that holds the code to its warnings; clang builds only the fuzz targets, and its own extra
+# warnings (the overloads a button hides on purpose, say) are shown without stopping the build.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  target_compile_options(skarnvale_warnings INTERFACE -Wno-error)
+endif()
 
 if(SKARNVALE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 
 #include "engine/assets/log.h"
@@ -93,26 +95,39 @@ std::optional<std::string> DataFolder::ReadText(std::string_view relative) {
     return text;
 }
 
-bool DataFolder::WriteTextAtomically(std::string_view relative, std::string_view text) {
+bool DataFolder::WriteTextAtomically(std::string_view relative, std::string_view text, std::string* failure) {
+    auto fail = [failure](std::string why) {
+        if (failure) *failure = std::move(why);
+        return false;
+    };
     auto p = Resolve(relative);
-    if (!p || relative.empty() || relative.back() == '/') return false;
+    if (!p || relative.empty() || relative.back() == '/') return fail("not a file inside the data folder");
     std::error_code ec;
-    if (fs::is_directory(*p, ec)) return false;
+    if (fs::is_directory(*p, ec)) return fail("a folder stands in its place");
     fs::create_directories(p->parent_path(), ec);
     fs::path aside = *p;
     aside += ".writing";
     int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        log::Warning("Could not write {}", aside.string());
-        return false;
+        const std::string why = std::strerror(errno);
+        log::Warning("Could not write {}: {}", aside.string(), why);
+        return fail(why);
     }
     bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = std::rename(aside.c_str(), p->c_str()) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && std::rename(aside.c_str(), p->c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
     if (!ok) {
-        log::Warning("Could not write {}; the previous file is kept", p->string());
+        const std::string why = std::strerror(error);
+        log::Warning("Could not write {} ({}); the previous file is kept", p->string(), why);
         fs::remove(aside, ec);
-        return false;
+        return fail(why);
     }
     // The rename itself is made durable by syncing the folder that holds it.
     int dir = ::open(p->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

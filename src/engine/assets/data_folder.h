@@ -21,8 +21,9 @@ struct DataFolder {
     static bool CreateDirectory(std::string_view relative);
     static std::optional<std::string> ReadText(std::string_view relative);
     /// Written aside, synced, then renamed over the old file, so that a full disk or a crash leaves the previous
-    /// file intact. Answers false (and keeps the old file) when any step fails.
-    static bool WriteTextAtomically(std::string_view relative, std::string_view text);
+    /// file intact. Answers false (and keeps the old file) when any step fails; `failure`, when given, then says
+    /// what went wrong in words for a person ("No space left on device").
+    static bool WriteTextAtomically(std::string_view relative, std::string_view text, std::string* failure = nullptr);
     static bool Delete(std::string_view relative);
     /// File names (not paths) in a folder, sorted.
     static std::vector<std::string> List(std::string_view relativeFolder);

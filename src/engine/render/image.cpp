@@ -11,6 +11,8 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include <algorithm>
+
 #include "engine/render/renderer.h"
 
 namespace engine {

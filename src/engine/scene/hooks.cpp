@@ -33,7 +33,7 @@ const void* Resolve(const Component& object, Hook hook) {
     uintptr_t offset = r.ptr - 1;
 #endif
     const char* table;
-    std::memcpy(&table, &object, sizeof table);
+    std::memcpy(&table, static_cast<const void*>(&object), sizeof table);
     const void* function;
     std::memcpy(&function, table + offset, sizeof function);
     return function;

@@ -22,9 +22,9 @@ bool HasKey() {
     return false;
 }
 
-bool Write(std::string_view relative, std::string_view text) {
+bool Write(std::string_view relative, std::string_view text, std::string* failure = nullptr) {
     if (Orvek_S_FileIO::writer) return Orvek_S_FileIO::writer(relative, text);
-    return engine::DataFolder::WriteTextAtomically(relative, text);
+    return engine::DataFolder::WriteTextAtomically(relative, text, failure);
 }
 
 }  // namespace
@@ -49,8 +49,13 @@ bool Orvek_S_FileIO::SaveFile(const std::string& fileName, const std::string& co
     }
     if (!HasKey()) return false;
     const std::string stored = Encrypt::Encode(content + std::string(check));
-    if (!Write(Relative(fileName), stored)) {
-        engine::log::Error("Save {} error!!", DisplayPath(fileName));
+    std::string failure = "the write was refused";
+    if (!Write(Relative(fileName), stored, &failure)) {
+        // The player may be far from the log: the line says what is kept and what to do.
+        engine::log::Error(
+            "Save {} error!! ({}) The previous save is kept. Free some space on the disk or make the data folder "
+            "writable, and the game saves again at its next save.",
+            DisplayPath(fileName), failure);
         return false;
     }
     return true;

@@ -59,7 +59,6 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
-    bool started = false;
 };
 
 class Orvek_S_AutoJump : public engine::Component {

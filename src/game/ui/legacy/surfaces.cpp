@@ -62,7 +62,7 @@ bool UIMove::HandleInput(UITouchInner touch) {
             Send(Move, d.x, d.y);
             return true;
         }
-        if (std::abs(d.x) > m_MinX || std::abs(d.y) > m_MinY) {
+        if (BeyondThreshold(d)) {
             m_TouchPosition = touch.position;
             m_Move = true;
             Send(Begin);
@@ -73,9 +73,7 @@ bool UIMove::HandleInput(UITouchInner touch) {
     }
     if (touch.phase == kEnded) {
         const bool moved = m_Move;
-        m_FingerId = -1;
-        m_TouchPosition = {0, 0};
-        m_Move = false;
+        Forget();
         if (moved) Send(End);
         return moved;
     }
@@ -95,15 +93,13 @@ bool UIClickMove::HandleInput(UITouchInner touch) {
     if (touch.fingerId != m_FingerId || !inside) return false;
     if (touch.phase == kEnded) {
         const bool moved = m_Move;
-        m_FingerId = -1;
-        m_Move = false;
-        m_TouchPosition = {0, 0};
+        Forget();
         Send(End, touch.position.x, touch.position.y);
         return moved;
     }
     if (touch.phase == kMoved) {
         const glm::vec2 d = touch.position - m_TouchPosition;
-        if (m_Move || std::abs(d.x) > m_MinX || std::abs(d.y) > m_MinY) {
+        if (m_Move || BeyondThreshold(d)) {
             m_TouchPosition = touch.position;
             m_Move = true;
             Send(Move, d.x, d.y);

@@ -4,6 +4,7 @@
 // press pass through so that the controls beneath them still see it.
 
 #include <array>
+#include <cmath>
 
 #include "game/ui/legacy/control.h"
 
@@ -35,36 +36,40 @@ public:
     bool HandleInput(UITouchInner touch) override;
 };
 
-class UIMove : public UIControl {
+/// What the two drag surfaces share: the finger that came down on them, where it was last, and how far it must
+/// go before it counts as a drag.
+class UIDragControl : public UIControl {
 public:
-    enum Command { Begin = 0, Move = 1, End = 2 };
     float MinX() const { return m_MinX; }
     void SetMinX(float v) { m_MinX = v; }
     float MinY() const { return m_MinY; }
     void SetMinY(float v) { m_MinY = v; }
-    bool HandleInput(UITouchInner touch) override;
 
-private:
+protected:
+    bool BeyondThreshold(glm::vec2 d) const { return std::abs(d.x) > m_MinX || std::abs(d.y) > m_MinY; }
+    /// Lets the finger go.
+    void Forget() {
+        m_FingerId = -1;
+        m_TouchPosition = {0, 0};
+        m_Move = false;
+    }
+
     int m_FingerId = -1;
     glm::vec2 m_TouchPosition{0};
     bool m_Move = false;
     float m_MinX = 0, m_MinY = 0;
 };
 
-class UIClickMove : public UIControl {
+class UIMove : public UIDragControl {
+public:
+    enum Command { Begin = 0, Move = 1, End = 2 };
+    bool HandleInput(UITouchInner touch) override;
+};
+
+class UIClickMove : public UIDragControl {
 public:
     enum Command { Begin = 0, Move = 1, Hold = 2, End = 3 };
-    float MinX() const { return m_MinX; }
-    void SetMinX(float v) { m_MinX = v; }
-    float MinY() const { return m_MinY; }
-    void SetMinY(float v) { m_MinY = v; }
     bool HandleInput(UITouchInner touch) override;
-
-private:
-    int m_FingerId = -1;
-    glm::vec2 m_TouchPosition{0};
-    bool m_Move = false;
-    float m_MinX = 0, m_MinY = 0;
 };
 
 class UIRotate : public UIControl {
