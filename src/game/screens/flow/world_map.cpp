@@ -84,11 +84,20 @@ void Orvek_UI_Map::Describe(engine::Schema& s) {
 
 void Orvek_UI_Map::GetQuestInfo(std::string& title, std::string& content, std::string& number, std::string& level,
                                 std::string& summary) {
-    auto row = flow::FindQuestText(title);
-    if (!row) {
+    if (!questTexts) {
+        questTexts.emplace();
+        for (const auto* documents : {&tutorQuest, &mainQuest, &sideQuest, &multiQuest})
+            for (const auto& document : *documents)
+                if (document)
+                    if (auto text = flow::ReadQuestText(document->Text()))
+                        questTexts->emplace(AssetName(document), std::move(*text));
+    }
+    auto found = questTexts->find(title);
+    if (found == questTexts->end()) {
         engine::log::Error("No Quest Info of {}", title);
         return;
     }
+    const flow::QuestText* row = &found->second;
     title = row->title;
     content = row->description;
     number = row->number;
