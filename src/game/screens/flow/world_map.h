@@ -62,6 +62,7 @@ private:
     std::optional<std::map<std::string, flow::QuestText>> questTexts;  // by document name, read on first use
     bool ignoreRestOfFrame = false;
     void SetupSigns();
+    void FitIslandToScreen();
     void OpenPanel();
     void ClosePanelTexts();
     void ShrinkPanel();
