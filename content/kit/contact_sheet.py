@@ -3,8 +3,8 @@
     contact_sheet.py MODEL.glb [--clip NAME ...] [--frames 8] [--ground GROUND.glb] -o sheet.png
 
 Each row is one clip (or the rest pose): frames evenly spread over the clip, with the frames that
-carry events marked by a red bar and labelled underneath. The model faces the camera, as the hero
-does in play.
+carry events marked by a red bar and labelled underneath. A character faces the camera, as the hero
+does in play; an unrigged prop, written as built, shows its front at --yaw 180.
 """
 
 import argparse
@@ -109,8 +109,8 @@ def main(argv=None):
     ap.add_argument(
         "--yaw",
         type=float,
-        default=180.0,
-        help="the model's turn; 180 faces the play camera",
+        default=0.0,
+        help="the model's turn; 0 shows a character from the front, 180 an unrigged prop",
     )
     ap.add_argument("--ground", help="a baked ground model to stand on")
     ap.add_argument(

@@ -1,7 +1,10 @@
 """A deterministic glTF 2.0 binary writer for our models, and a reader for the contact sheet and tests.
 
 glTF is right-handed with y up and +z forward; models are built that way and the game mirrors z
-when it loads them. The scene's roots are the skeleton's root bone and one node per mesh: the game
+when it loads them, which would leave a creature looking back over its object's shoulder. So a rigged
+model (a character, its gear, a chest) is written half a turn about y: its built front, +z, comes out
+along its object's forward in the game, and the scenes never turn a model to make up for it. Unrigged
+props and scenery are written as built. The scene's roots are the skeleton's root bone and one node per mesh: the game
 builds them under an object named after the file. Each material's extras name the material
 resource it is drawn with; clips become animations whose extras carry the wrap mode and events.
 """
@@ -88,15 +91,24 @@ def _f32(a):
     return np.asarray(a, dtype="<f4")
 
 
+TURN = np.array((-1.0, 1.0, -1.0))  # half a turn about y, on points and directions
+
+
+def _turned_quat(q):
+    """A rotation (w, x, y, z) seen after half a turn about y: the same angle about the turned axis."""
+    return q * np.array((1.0, -1.0, 1.0, -1.0))
+
+
 def to_glb(model: Model) -> bytes:
     buf = _Buffer()
     nodes, roots = [], []
     skel = model.skeleton
+    turn = TURN if skel else np.ones(3)
     bone_node = {}
     if skel:
         for b in skel.bones:
             node = {"name": b.name}
-            off = skel.local_offset(b.name)
+            off = skel.local_offset(b.name) * turn
             if np.any(off):
                 node["translation"] = [float(v) for v in _f32(off)]
             bone_node[b.name] = len(nodes)
@@ -109,7 +121,7 @@ def to_glb(model: Model) -> bytes:
 
     meshes, materials, skins = [], [], []
     if skel and any(p.skinned for p in model.parts):
-        ibm = np.stack([np.linalg.inv(mathx.trs(b.head)).T for b in skel.bones])
+        ibm = np.stack([np.linalg.inv(mathx.trs(b.head * turn)).T for b in skel.bones])
         skins.append(
             {
                 "name": model.name + "_skin",
@@ -120,8 +132,8 @@ def to_glb(model: Model) -> bytes:
         )
     for part in model.parts:
         m = part.mesh
-        pos = _f32(m.tris.reshape(-1, 3))
-        nrm = _f32(np.repeat(m.normals(), 3, axis=0))
+        pos = _f32(m.tris.reshape(-1, 3) * turn)
+        nrm = _f32(np.repeat(m.normals(), 3, axis=0) * turn)
         col = _f32(m.colors.reshape(-1, 3))
         n = len(pos)
         idx = np.arange(n, dtype="<u2" if n < 65536 else "<u4")
@@ -200,7 +212,7 @@ def _animation(clip: Clip, skel: Skeleton, bone_node, buf):
     t_acc = buf.add(_f32(times), FLOAT, 1, minmax=True)
     samplers, channels = [], []
     for b in skel.bones:
-        q = np.array([p.rot[b.name] for p in poses])
+        q = np.array([_turned_quat(p.rot[b.name]) for p in poses])
         for i in range(1, len(q)):  # keep neighbouring keys on the same hemisphere
             if np.dot(q[i], q[i - 1]) < 0:
                 q[i] = -q[i]
@@ -220,7 +232,7 @@ def _animation(clip: Clip, skel: Skeleton, bone_node, buf):
         )
         off = np.array([p.off[b.name] for p in poses])
         if np.abs(off).max() > 1e-7:
-            tr = _f32(off + skel.local_offset(b.name))
+            tr = _f32((off + skel.local_offset(b.name)) * TURN)
             samplers.append(
                 {
                     "input": t_acc,

@@ -98,8 +98,7 @@ def bake(out):
         driver,
         id="hero",
         tag="Player",
-        template=HERO,
-        rotation=(0, 180, 0),  # the model faces -z once mirrored; turned, the hero faces the camera
+        template=HERO,  # facing +z, toward the camera
         children=[
             obj("Shadow", template=SHADOW, position=(0, 0.02, 0)),
             # Where the blade lands at the end of the swing: in front of the hero, at waist height, to his right.
@@ -108,7 +107,7 @@ def bake(out):
                 component("ParticleEmitter", emit=False),
                 id="spark",
                 template=SPARK,
-                position=(-0.35, 0.9, -0.8),
+                position=(0.35, 0.9, 0.8),
             ),
             obj(
                 "HitSound",

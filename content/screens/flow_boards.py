@@ -186,7 +186,7 @@ def title():
                 component("Orvek_PlayerComInSelect"),
                 template="FBX/Character/Hero/MainCharacter_Torvan_Select_pfb",
                 position=(-3.3, -1.5, view + 2.45),
-                rotation=(90, 180, 0),
+                rotation=(-90, 0, 0),
                 scale=(1.55, 1.55, 1.55),
             ),
             board,

@@ -1,9 +1,10 @@
 """The monster atlas: every kind of creature the waves can spawn, numbered "Monster1" on without a gap.
 
 The compendium pages through the kinds in this order, so the six regular families come first, then the
-bosses, then the elemental variants. A variant is a family's model with its own name, numbers and
-resistances; the waves give each monster its attack element (stoneIndex), so a frost goblin is spawned with
-stoneIndex 1 and resists ice.
+bosses, then the elemental variants. A variant is its family's body recoloured toward its element
+(`<Family><Element>_pfb`, baked beside the family's model), with its own numbers and resistances; the
+waves give each monster its attack element (stoneIndex), so a frost goblin is spawned with stoneIndex 1
+and resists ice.
 
 The numbers are tuned for a hero of the monster's own level in gear found on the way (the spawner's
 formulas): a regular monster falls in two to eight blows, a boss in about one to three minutes, and a blow
@@ -308,18 +309,88 @@ KINDS = [
         ),
     ),
     # Elemental variants of the regular families: tougher, each at home in one element.
-    ("goblin", dict(hpOffset=130, defenceOffset=16, fireDef=55, iceDef=0, lightDef=5, poisionDef=10)),
-    ("goblin", dict(hpOffset=130, defenceOffset=16, fireDef=0, iceDef=55, lightDef=5, poisionDef=10)),
-    ("archer", dict(hpOffset=100, fireDef=5, iceDef=5, lightDef=55, poisionDef=10)),
-    ("archer", dict(hpOffset=100, fireDef=50, iceDef=5, lightDef=10, poisionDef=10)),
-    ("boar", dict(hpOffset=180, fireDef=5, iceDef=55, lightDef=5, poisionDef=15)),
-    ("boar", dict(hpOffset=180, fireDef=10, iceDef=0, lightDef=50, poisionDef=15)),
-    ("slime", dict(hpOffset=120, fireDef=60, iceDef=0, lightDef=5, poisionDef=30)),
-    ("slime", dict(hpOffset=120, fireDef=0, iceDef=60, lightDef=5, poisionDef=30)),
-    ("maggot", dict(hpOffset=140, fireDef=0, iceDef=5, lightDef=10, poisionDef=70)),
-    ("maggot", dict(hpOffset=140, fireDef=0, iceDef=5, lightDef=55, poisionDef=35)),
-    ("giant", dict(hpOffset=520, defenceOffset=40, fireDef=15, iceDef=60, lightDef=10, poisionDef=10)),
-    ("giant", dict(hpOffset=520, defenceOffset=40, fireDef=60, iceDef=10, lightDef=10, poisionDef=10)),
+    (
+        "goblin",
+        dict(
+            kindAndName="Goblin/GoblinFire_pfb",
+            hpOffset=130,
+            defenceOffset=16,
+            fireDef=55,
+            iceDef=0,
+            lightDef=5,
+            poisionDef=10,
+        ),
+    ),
+    (
+        "goblin",
+        dict(
+            kindAndName="Goblin/GoblinFrost_pfb",
+            hpOffset=130,
+            defenceOffset=16,
+            fireDef=0,
+            iceDef=55,
+            lightDef=5,
+            poisionDef=10,
+        ),
+    ),
+    (
+        "archer",
+        dict(
+            kindAndName="GoblinArcher/GoblinArcherStorm_pfb",
+            hpOffset=100,
+            fireDef=5,
+            iceDef=5,
+            lightDef=55,
+            poisionDef=10,
+        ),
+    ),
+    (
+        "archer",
+        dict(
+            kindAndName="GoblinArcher/GoblinArcherFire_pfb",
+            hpOffset=100,
+            fireDef=50,
+            iceDef=5,
+            lightDef=10,
+            poisionDef=10,
+        ),
+    ),
+    ("boar", dict(kindAndName="Boar/BoarFrost_pfb", hpOffset=180, fireDef=5, iceDef=55, lightDef=5, poisionDef=15)),
+    ("boar", dict(kindAndName="Boar/BoarStorm_pfb", hpOffset=180, fireDef=10, iceDef=0, lightDef=50, poisionDef=15)),
+    ("slime", dict(kindAndName="Slime/SlimeFire_pfb", hpOffset=120, fireDef=60, iceDef=0, lightDef=5, poisionDef=30)),
+    ("slime", dict(kindAndName="Slime/SlimeFrost_pfb", hpOffset=120, fireDef=0, iceDef=60, lightDef=5, poisionDef=30)),
+    (
+        "maggot",
+        dict(kindAndName="Maggot/MaggotVenom_pfb", hpOffset=140, fireDef=0, iceDef=5, lightDef=10, poisionDef=70),
+    ),
+    (
+        "maggot",
+        dict(kindAndName="Maggot/MaggotStorm_pfb", hpOffset=140, fireDef=0, iceDef=5, lightDef=55, poisionDef=35),
+    ),
+    (
+        "giant",
+        dict(
+            kindAndName="Giant/GiantFrost_pfb",
+            hpOffset=520,
+            defenceOffset=40,
+            fireDef=15,
+            iceDef=60,
+            lightDef=10,
+            poisionDef=10,
+        ),
+    ),
+    (
+        "giant",
+        dict(
+            kindAndName="Giant/GiantFire_pfb",
+            hpOffset=520,
+            defenceOffset=40,
+            fireDef=60,
+            iceDef=10,
+            lightDef=10,
+            poisionDef=10,
+        ),
+    ),
 ]
 
 ORDER = ["kindAndName", "walkSpeed", "runSpeed", "hpOffset", "hpCoef", "strengthOffset", "strengthCoef"]

@@ -9,6 +9,7 @@ import numpy as np
 
 import kit_path  # noqa: F401
 from kit import contact_sheet, gltf, mesh, raster
+from kit.rig import Skeleton
 
 
 def red_marker_column(img):
@@ -40,21 +41,25 @@ class CameraTest(unittest.TestCase):
         img = raster.render(both.tris, both.colors, both.normals(), cam, supersample=1)
         self.assertIsNotNone(red_marker_column(img))
 
-    def test_a_model_faces_the_camera_when_turned_round(self):
-        # A model built facing +z (glTF) with a red nose is seen nose-on at the sheet's default turn.
+    def test_a_character_faces_the_camera_and_a_prop_when_turned_round(self):
+        # Built facing +z with a red nose: a rigged model is seen nose-on at the sheet's default turn, as the game
+        # stands it; an unrigged prop is written as built and needs half a turn.
         head = mesh.merge(
             mesh.box((1, 1, 1), color="#dddddd"), mesh.box((0.3, 0.3, 0.3), color="#ff0000").move(0, 0.1, 0.6)
         )
-        sk = None
-        data = gltf.to_glb(gltf.Model("Head", sk).add("Head", head, skinned=False, material="M"))
-        with tempfile.TemporaryDirectory() as tmp:
-            path = os.path.join(tmp, "head.glb")
-            with open(path, "wb") as f:
-                f.write(data)
-            front = np.array(contact_sheet.sheet(path, None, 1, 120, 4.0, 180.0))
-            back = np.array(contact_sheet.sheet(path, None, 1, 120, 4.0, 0.0))
-        self.assertIsNotNone(red_marker_column(front[:100]))
-        self.assertIsNone(red_marker_column(back[:100]))
+        sk = Skeleton()
+        sk.add("Bip01", None, (0, 0, 0), (0, 0.5, 0))
+        for rig, front_yaw in ((sk, 0.0), (None, 180.0)):
+            with self.subTest(rigged=rig is not None):
+                model = gltf.Model("Head", rig).add("Head", head.bind("Bip01") if rig else head, material="M")
+                with tempfile.TemporaryDirectory() as tmp:
+                    path = os.path.join(tmp, "head.glb")
+                    with open(path, "wb") as f:
+                        f.write(gltf.to_glb(model))
+                    front = np.array(contact_sheet.sheet(path, None, 1, 120, 4.0, front_yaw))
+                    back = np.array(contact_sheet.sheet(path, None, 1, 120, 4.0, front_yaw + 180))
+                self.assertIsNotNone(red_marker_column(front[:100]))
+                self.assertIsNone(red_marker_column(back[:100]))
 
 
 if __name__ == "__main__":

@@ -254,7 +254,8 @@ class HeroTest(unittest.TestCase):
         for t in np.arange(0, length - dt, dt):
             a, b = self.world("Run01", t, "Bip01 L Foot"), self.world("Run01", t + dt, "Bip01 L Foot")
             if a[1] < 0.0905 and b[1] < 0.0905:  # on the ground
-                speeds.append((a[2] - b[2]) / dt)
+                # The file is written half turned, its front at -z: back, in the game, is the file's +z.
+                speeds.append((b[2] - a[2]) / dt)
         self.assertGreater(len(speeds), 5)
         np.testing.assert_allclose(speeds, RUN_SPEED, rtol=0.1)
 

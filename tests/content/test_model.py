@@ -120,6 +120,47 @@ class GlbTest(unittest.TestCase):
             lower, prop = world[names.index("Lower")], world[names.index("Prop")]
             np.testing.assert_allclose(prop[:3, 3], (lower @ np.array((0, 0.5, 0, 1)))[:3], atol=1e-4)
 
+    def test_a_rigged_model_is_written_half_turned_so_its_front_meets_its_objects_forward(self):
+        # The game mirrors the file's z: what the kit builds at +z must be written at -z to come out in front.
+        # A nose on the limb's front and a bend that swings the tip forward show that the pose turns with it.
+        nose = mesh.box((0.05, 0.05, 0.05), 0, "#ff0000").move(0, 0.7, 0.2).bind("Upper")
+        m = gltf.Model("Arm", self.sk).add("Limb", mesh.merge(self.limb, nose), material="Things/MAT_Limb")
+        c = Clip("Reach", 1.0)
+        c.key(0.0, {"Lower": (0, 0, 0)}, ease="linear")
+        c.key(1.0, {"Lower": (90, 0, 0)}, ease="linear")  # about x: the tip swings toward +z as built
+        m.clips = [c]
+        loaded = gltf.Loaded(gltf.to_glb(m))
+        built = mesh.merge(self.limb, nose).tris.reshape(-1, 3)
+        posed = pose.pose_at(c, self.sk, 1.0).world()
+        for t, kit_world in ((0.0, pose.pose_at(c, self.sk, 0.0).world()), (1.0, posed)):
+            written = loaded.triangles(c.name, t)[0].reshape(-1, 3)
+            expected = np.array([_skinned(p, b, self.sk, kit_world) for p, b in zip(built, _binds(m))])
+            np.testing.assert_allclose(written, expected * (-1, 1, -1), atol=1e-4)
+        tip = loaded.triangles(c.name, 1.0)[0].reshape(-1, 3)[np.argmax(built[:, 1])]
+        self.assertLess(tip[2], -0.3)  # forward in the game is -z in the file
+
+    def test_an_unrigged_prop_is_written_as_built(self):
+        box = mesh.box((0.2, 0.2, 0.2), 0, "#00ff00").move(0, 0, 1)
+        loaded = gltf.Loaded(gltf.to_glb(gltf.Model("Crate").add("Crate", box, skinned=False, material="M")))
+        np.testing.assert_allclose(loaded.triangles()[0].reshape(-1, 3), box.tris.reshape(-1, 3), atol=1e-6)
+
+
+def _binds(model):
+    part = model.parts[0]
+    joints, weights = gltf.skin_weights(part.mesh, model.skeleton, part.blend)
+    return list(zip(joints, weights))
+
+
+def _skinned(p, bind, sk, world):
+    joints, weights = bind
+    out = np.zeros(3)
+    for j, w in zip(joints, weights):
+        if w:
+            b = sk.bones[j]
+            local = np.append(p - b.head, 1.0)
+            out += w * (world[b.name] @ local)[:3]
+    return out
+
 
 class ClipTest(unittest.TestCase):
     def test_eases_start_at_zero_and_end_at_one(self):

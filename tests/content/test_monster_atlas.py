@@ -32,6 +32,12 @@ MODELS = {
     "GiantBoss/GuardianUnholy_pfb": "huge",
     "GiantBoss/GuardianAnnihilator_pfb": "huge",
 }
+# The regular families' elemental variants, each on its family's body recoloured toward the element it resists.
+ELEMENT_OF = {"Fire": "fireDef", "Frost": "iceDef", "Storm": "lightDef", "Venom": "poisionDef"}
+VARIANTS = {"Goblin": ("Fire", "Frost"), "GoblinArcher": ("Storm", "Fire"), "Boar": ("Frost", "Storm")}
+VARIANTS |= {"Slime": ("Fire", "Frost"), "Maggot": ("Venom", "Storm"), "Giant": ("Frost", "Fire")}
+VARIANT_OF = {f"{f}/{f}{e}_pfb": (f"{f}/{f}_pfb", e) for f, elements in VARIANTS.items() for e in elements}
+MODELS |= {variant: MODELS[family] for variant, (family, _) in VARIANT_OF.items()}
 
 
 def body(physique):
@@ -80,20 +86,19 @@ class MonsterAtlasTest(unittest.TestCase):
     def test_every_creature_and_boss_has_a_kind(self):
         self.assertEqual({k.get("kindAndName") for k in self.atlas}, set(MODELS))
 
-    def test_each_regular_family_has_elemental_variants(self):
-        for model, size in MODELS.items():
-            if size == "huge":
-                continue
+    def test_each_elemental_variant_stands_on_its_own_coloured_body_and_resists_its_element(self):
+        kinds = {k.get("kindAndName"): k for k in self.atlas}
+        self.assertEqual(set(VARIANT_OF) - set(kinds), set())  # every coloured body is used
+        for model, (family, element) in VARIANT_OF.items():
             with self.subTest(model):
-                kinds = [k for k in self.atlas if k.get("kindAndName") == model]
-                strongest = {max(RESISTANCES, key=lambda r: int(k.get(r))) for k in kinds if k is not kinds[0]}
-                self.assertGreaterEqual(len(strongest), 2)
-                for k in kinds[1:]:
-                    self.assertGreaterEqual(max(int(k.get(r)) for r in RESISTANCES), 50)
+                k = kinds[model]
+                self.assertEqual(max(RESISTANCES, key=lambda r: int(k.get(r))), ELEMENT_OF[element])
+                self.assertGreaterEqual(int(k.get(ELEMENT_OF[element])), 50)
+                self.assertEqual(float(k.get("physique")), float(kinds[family].get("physique")))
 
     def test_an_archer_leaves_room_to_shoot_from_afar(self):
         for kind in self.atlas:
-            if kind.get("kindAndName") == "GoblinArcher/GoblinArcher_pfb":
+            if kind.get("kindAndName").startswith("GoblinArcher/"):
                 with self.subTest(kind.tag):
                     self.assertLess(sum(float(kind.get(w)) for w in WEIGHTS), 0.9)
 

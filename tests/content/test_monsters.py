@@ -11,6 +11,8 @@ import tempfile
 import unittest
 from contextlib import redirect_stdout
 
+import numpy as np
+
 import kit_path  # noqa: F401
 from kit import baker, gltf
 
@@ -180,7 +182,7 @@ CONTROLLERS = {
 }
 # The families' elemental variants: the family's controller over a recoloured copy of its model.
 VARIANTS = {"Goblin": ("Fire", "Frost"), "GoblinArcher": ("Storm", "Fire"), "Boar": ("Frost", "Storm")}
-VARIANTS |= {"Slime": ("Fire", "Storm"), "Maggot": ("Venom", "Storm"), "Giant": ("Frost", "Fire")}
+VARIANTS |= {"Slime": ("Fire", "Frost"), "Maggot": ("Venom", "Storm"), "Giant": ("Frost", "Fire")}
 CONTROLLERS |= {f"{f}/{f}{e}_pfb": CONTROLLERS[f"{f}/{f}_pfb"] for f, elements in VARIANTS.items() for e in elements}
 
 # Templates the controllers create by path; each must exist and some must carry a component.
@@ -202,6 +204,10 @@ TEMPLATES = {
     "Prefabs/boss_attack/boss_attack_pfb.json": None,
     "Prefabs/boxLight/boxlight_pfb.json": None,
 }
+
+# The sparks every monster keeps from its start and bursts on each blow it takes.
+HIT_SPARKS = ["Prefabs/attack/attack_01", "Prefabs/blood/blood_02"]
+HIT_SPARKS += [f"Prefabs/add magic attck/{e}/{e}_pfb" for e in ("fire", "ice", "flash", "toxin")]
 
 # Events whose order the controllers rely on: the first must come before the second.
 ORDER = [
@@ -353,6 +359,36 @@ class MonsterTest(unittest.TestCase):
                     doc = json.load(f)
                 if component:
                     self.assertIn(component, [c["type"] for c in doc.get("components", [])])
+
+    def test_the_hit_sparks_stay_dark_until_a_blow_bursts_them(self):
+        for path in HIT_SPARKS:
+            with self.subTest(path):
+                with open(os.path.join(self.out, path + ".json")) as f:
+                    doc = json.load(f)
+                emitters = [c for o in _objects(doc) for c in o.get("components", []) if c["type"] == "ParticleEmitter"]
+                self.assertTrue(emitters)
+                for e in emitters:
+                    self.assertFalse(e["fields"]["emit"])  # a burst on request only
+
+    def test_a_chest_rests_shut_until_the_hero_opens_it(self):
+        # A model's first clip plays when it is made: a chest must not open, drop and vanish by itself.
+        for name in ("Treasurebox", "QuestBox"):
+            with self.subTest(name):
+                with open(os.path.join(self.out, f"FBX/Character/Treasurebox/{name}_Model.glb"), "rb") as f:
+                    chest = gltf.Loaded(f.read())
+                first = next(iter(chest.clips))
+                self.assertNotEqual(first, "Open01")
+                self.assertEqual(chest.clips[first]["extras"]["events"], [])
+                self.assertIn("Open01", chest.clips)
+                shut = chest.triangles(None)[0].reshape(-1, 3)
+                for t in (0.0, chest.clip_length(first)):
+                    np.testing.assert_allclose(chest.triangles(first, t)[0].reshape(-1, 3), shut, atol=1e-5)
+
+
+def _objects(doc):
+    yield doc
+    for child in doc.get("children", []):
+        yield from _objects(child)
 
 
 if __name__ == "__main__":

@@ -2,7 +2,8 @@
 dizzy stars and the quest-item ball. One emitter rule, each effect its own numbers and colours.
 
 Every effect is a template under "Prefabs/" holding particle emitters on soft round glows; the
-lasting ones (breath, dust, auras) loop and are removed by the monster, the bursts fire once.
+lasting ones (breath, dust, auras) loop and are removed by the monster, the bursts fire once. The hit
+sparks are kept by every monster from its start and stay dark until a blow lands on it.
 """
 
 from dataclasses import dataclass
@@ -30,6 +31,7 @@ class Burst:
     loop: bool = False
     soft: bool = False  # a smoky puff instead of a glow
     height: float = 0.0
+    on_hit: bool = False  # kept by the monster and burst by each blow it takes, silent otherwise
 
 
 FIRE = ((1, 0.95, 0.7, 1), (1, 0.5, 0.1, 0.8), (0.6, 0.1, 0.0, 0))
@@ -43,12 +45,14 @@ STEEL = ((1, 1, 1, 1), (1, 0.85, 0.5, 0.9), (0.9, 0.4, 0.1, 0))
 BONE = ((0.8, 0.9, 1, 1), (0.4, 0.6, 1, 0.7), (0.2, 0.2, 0.6, 0))
 
 EFFECTS = {
-    "Prefabs/attack/attack_01": Burst(STEEL),
-    "Prefabs/add magic attck/fire/fire_pfb": Burst(FIRE, lift=(0, 2.5, 0), gravity=1.0),
-    "Prefabs/add magic attck/ice/ice_pfb": Burst(ICE, gravity=-9),
-    "Prefabs/add magic attck/flash/flash_pfb": Burst(LIGHT, life=(0.1, 0.25), size=(0.4, 0.8), spread=(7, 7, 7)),
-    "Prefabs/add magic attck/toxin/toxin_pfb": Burst(POISON, lift=(0, 1.2, 0), gravity=0.5, soft=True),
-    "Prefabs/blood/blood_02": Burst(BLOOD, size=(0.12, 0.25), gravity=-12, spread=(3, 4, 3)),
+    "Prefabs/attack/attack_01": Burst(STEEL, on_hit=True),
+    "Prefabs/add magic attck/fire/fire_pfb": Burst(FIRE, lift=(0, 2.5, 0), gravity=1.0, on_hit=True),
+    "Prefabs/add magic attck/ice/ice_pfb": Burst(ICE, gravity=-9, on_hit=True),
+    "Prefabs/add magic attck/flash/flash_pfb": Burst(
+        LIGHT, life=(0.1, 0.25), size=(0.4, 0.8), spread=(7, 7, 7), on_hit=True
+    ),
+    "Prefabs/add magic attck/toxin/toxin_pfb": Burst(POISON, lift=(0, 1.2, 0), gravity=0.5, soft=True, on_hit=True),
+    "Prefabs/blood/blood_02": Burst(BLOOD, size=(0.12, 0.25), gravity=-12, spread=(3, 4, 3), on_hit=True),
     "Prefabs/boss_attack/boss_attack_pfb": Burst(
         DUST, (24, 30), (0.5, 0.9), (0.6, 1.2), (6, 2, 6), soft=True, gravity=-1, grow=1.5
     ),
@@ -137,7 +141,7 @@ def emitter(b: Burst):
     return component(
         "ParticleEmitter",
         materials=["Materials/Effects/Monster_Puff_M" if b.soft else "Materials/Effects/Monster_Glow_M"],
-        emit=True,
+        emit=not b.on_hit,
         oneShot=not b.loop,
         minLifetime=b.life[0],
         maxLifetime=b.life[1],

@@ -230,7 +230,7 @@ def hero_sheet(overlay=False):
             obj(
                 "MainCharacter_Torvan_Avatar_pfb",
                 template="FBX/Character/Hero/MainCharacter_Torvan_Avatar_pfb",
-                rotation=(90, 180, 0),  # models are built facing the other way from their object
+                rotation=(-90, 0, 0),  # lying back, face up to the board's camera
                 scale=(1.25, 1.25, 1.25),
             )
         ],

@@ -257,7 +257,7 @@ def hero():
         position=plan.SPAWN,
         rotation=(0, 180, 0),
         children=[
-            obj("MainCharacter_Torvan_pfb", id="model", template=HERO_MODEL, layer="Player", rotation=(0, 180, 0)),
+            obj("MainCharacter_Torvan_pfb", id="model", template=HERO_MODEL, layer="Player"),
             obj("Shadow", id="shadow", template=guides.SHADOW),
             *lights,
             *hits,
@@ -310,7 +310,7 @@ def document():
             id="merchant",
             template=merchant.MODEL,
             position=plan.MERCHANT,
-            rotation=(0, 200, 0),
+            rotation=(0, 20, 0),
         ),
         obj(
             "QI_Box_pfb",
@@ -319,7 +319,7 @@ def document():
             id="chest",
             template=QUEST_CHEST,
             position=plan.CHEST,
-            rotation=(0, 160, 0),
+            rotation=(0, -20, 0),
             children=[zone_below("PortBlock", 0, 0, 3.6, 3.6, id_="chest_zone")],
         ),
         obj(

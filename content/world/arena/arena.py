@@ -1,19 +1,28 @@
-"""The proving ring, where each creature meets the hero alone: a round floor of trampled ochre earth,
-ringed by weathered standing stones, with grass, tufts and flowers beyond and a belt of trees that hides
-the edge of the world. A carved post on the far side is its landmark.
+"""The proving ring, "Orvek_Scene_Arena", where the creatures meet the hero: a round floor of trampled
+ochre earth, ringed by weathered standing stones, with grass, tufts and flowers beyond and a belt of trees
+that hides the edge of the world. A carved post on the far side is its landmark.
 
-The floor is flat inside the ring, so loot lies within reach; the stones stand on the ring's walls.
+The floor is flat inside the ring, so loot lies within reach; the stones stand on the ring's walls. Opened
+with no mission running, the ring calls up every creature at once, each waiting at its own place round the
+ring until the hero comes near (the wave file's "Everyone").
 """
 
 import numpy as np
 
-from kit import shade
+from kit import paint, shade
 from kit.gltf import Model
 from kit.mesh import Mesh, box, lathe, merge
 from kit.palette import rgb
+from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
 from world.jungle import plants
+from world.jungle01 import hero_prefab
 
+from . import waves
+
+NAME = "Orvek_Scene_Arena"
 FOLDER = "FBX/World/Arena"
+RIG = "Prefabs/Camera/CameraRig_pfb"
+SPAWN = (0.0, 0.0, 0.0)  # the hero's arrival, in the ring's middle, facing its far side
 SCENERY = FOLDER + "/Arena_Scenery"
 MATERIAL = FOLDER + "/Arena_M"
 RING = 11.0  # radius of the floor inside the stones
@@ -162,7 +171,89 @@ def dressing(rng):
     return parts, shadows
 
 
+def walls():
+    """Box walls round the ring, on the stones, from a metre below the feet to well above the head."""
+    out = []
+    n = 24
+    length = 2 * np.pi * (RING + 1.2) / n + 0.4
+    for i in range(n):
+        a = 2 * np.pi * i / n
+        x, z = (RING + 1.2) * np.cos(a), (RING + 1.2) * np.sin(a)
+        collider = component("BoxCollider", center=[0.0, 1.5, 0.0], size=[float(length), 5.0, 1.0])
+        yaw = float(90 - np.degrees(a))  # the box's length runs along the ring
+        out.append(
+            obj(f"Wall_{i + 1:02d}", collider, layer="Wall", position=(float(x), 0.0, float(z)), rotation=(0, yaw, 0))
+        )
+    return out
+
+
+def document():
+    sun = obj(
+        "Sun",
+        component("Light", type=LIGHT_DIRECTIONAL, color=[1.0, 0.9, 0.72, 1], intensity=1.15),
+        position=(0, 10, 0),
+        rotation=(50, 150, 0),
+    )
+    objects = [
+        obj("ProvingRing", component("Orvek_ProvingRing", quest=waves.QUEST, arrangement=waves.EVERYONE)),
+        sun,
+        obj("Arena_Scenery", template=SCENERY),
+        obj(
+            "Ground",
+            component("BoxCollider", center=[0.0, -0.5, 0.0], size=[2 * RING + 4, 1.0, 2 * RING + 4]),
+            layer="Ground",
+        ),
+        obj("Walls", children=walls()),
+        obj("PlayerSpawn", position=SPAWN, rotation=(0, 180, 0)),
+        obj(
+            "Player",
+            component("Orvek_PlayerCom_Warrior", cameraParentObj=ref("rig")),
+            id="hero",
+            template=hero_prefab.PREFAB,
+            position=SPAWN,
+            rotation=(0, 180, 0),
+        ),
+        obj(
+            "EnemySpawner",
+            component(
+                "Orvek_EnemyWaveController",
+                equipmentAtlasXml="Tables/EquipmentAtlas",
+                monsterAtlasXml="Tables/MonsterAtlas",
+                dropAtlasXml="Tables/DropAtlas",
+                waveXml=waves.WAVES,
+                crystalPrefab="Prefabs/Crystal/Crystal_pfb",
+                playerObj=ref("hero"),
+            ),
+        ),
+        obj(
+            "CameraRig",
+            component("Orvek_S_Camera", followToTrs=ref("hero")),
+            id="rig",
+            template=RIG,
+            position=SPAWN,
+        ),
+    ]
+    fog = (0.5, 0.64, 0.5)
+    return scene(NAME, objects, ambient=(0.42, 0.5, 0.46), fog=fog, fog_start=20, fog_end=46, clear=(*fog, 1))
+
+
+# The HUD's mission icon while the ring stands its own bill: a standing stone between two crossed blades.
+ICON = (
+    '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128">'
+    '<path d="M24 98 L86 26 L98 20 L94 32 L32 104 z" fill="#e8e4da" stroke="#2a160a" stroke-width="5"/>'
+    '<path d="M104 98 L42 26 L30 20 L34 32 L96 104 z" fill="#c9a25a" stroke="#2a160a" stroke-width="5"/>'
+    '<path d="M50 112 L54 64 Q64 54 74 64 L78 112 z" fill="#8c8272" stroke="#2a160a" stroke-width="5"/></svg>'
+)
+
+
 def bake(out):
+    out.png(f"Textures/UI/Element/MAT_{waves.QUEST}.png", paint.svg(ICON, 128, 128))
+    out.material(
+        f"UI/Element/MAT_{waves.QUEST}.json",
+        shader="UI",
+        texture=f"Textures/UI/Element/MAT_{waves.QUEST}.png",
+        cull="none",
+    )
     rng = np.random.default_rng(17)
     parts, shadows = dressing(rng)
     floor = ground()
@@ -174,4 +265,5 @@ def bake(out):
     scenery.add("Dressing", file_space(merge(*parts)), skinned=False, material=MATERIAL)
     out.glb(SCENERY + ".glb", scenery)
     out.material(MATERIAL + ".json", shader="Lit")
+    out.json(f"scenes/{NAME}.json", document())
     out.note(f"arena: ground {len(floor)}, dressing {sum(len(p) for p in parts)} triangles")

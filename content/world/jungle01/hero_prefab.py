@@ -44,7 +44,6 @@ def hero():
                     id="model",
                     template=MODEL,
                     layer="Player",
-                    rotation=(0, 180, 0),  # models are built facing the other way from the object's forward
                 ),
                 obj("Shadow", id="shadow", template=SHADOW),
                 *lights,

@@ -312,7 +312,6 @@ def hero():
                     template=HERO_MODEL,
                     tag="tagCharacter",
                     layer="Player",
-                    rotation=(0, 180, 0),  # models are built facing the other way from the object's forward
                 ),
                 obj("Shadow", id="shadow", template=SHADOW),
                 obj("Epilogue", id="dust"),
@@ -346,8 +345,7 @@ def talker(name, kind, villager, at, bubble_id, story=False, counter=False):
     tutorial village the villagers only speak in the story, and carry no talker."""
     x, z, yaw = at
     y = plan.y_at(x, z)
-    # The model's front is its file's +z, which the loader turns to -z: it hangs half turned under the talker.
-    model = obj("Model", template=VILLAGER + villager, rotation=(0, 180, 0))
+    model = obj("Model", template=VILLAGER + villager)
     talk = [] if story else [component(kind, dialogBoxObj=ref(bubble_id))]
     speaker = obj(villager, *talk, id=f"{villager.lower()}", children=[model])
     # The story's speech bubbles hang on "Speech", turned to the camera whatever way the villager stands.

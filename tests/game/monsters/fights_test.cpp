@@ -18,6 +18,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/model.h"
+#include "engine/render/particles.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/random.h"
 #include "engine/scene/world.h"
@@ -34,7 +35,9 @@
 #include "game/monsters/controller/enemy_controller.h"
 #include "game/monsters/encounters/wave_spawner.h"
 #include "game/monsters/families/giant_kind.h"
+#include "game/monsters/families/goblin.h"
 #include "game/monsters/families/slime.h"
+#include "game/monsters/loot/ground_loot.h"
 
 namespace {
 
@@ -312,6 +315,80 @@ TEST_P(SlimeArena, ASlimeBurstsOnTheHeroAndDiesOfItWithoutLoot) {
     EXPECT_FALSE(monsters::RegistryHas(1));
     EXPECT_EQ(GoldHeaps(), 0);
 }
+
+// The sparks a monster keeps for the blows it takes stay dark while it roams and fights, and burst on a blow.
+class SparkArena : public Arena {
+protected:
+    int Sparks() const {
+        int n = 0;
+        std::vector<engine::Object*> kept = {monster->effect_attackObj.Get(), monster->effect_bloodObj.Get()};
+        for (const auto& e : monster->effect_elementObj) kept.push_back(e.Get());
+        for (engine::Object* o : kept)
+            if (o)
+                for (auto* e : o->GetComponentsInChildren<engine::ParticleEmitter>(true)) n += e->ParticleCount();
+        return n;
+    }
+};
+
+TEST_P(SparkArena, AMonsterSparklesOnlyWhenItIsHit) {
+    ASSERT_TRUE(monster->effect_attackObj);
+    auto* goblin = dynamic_cast<Orvek_EnemyCom_Small_Goblin*>(monster);
+    ASSERT_TRUE(goblin);
+    goblin->Posibility_SteelShield = 0;  // a raised shield turns the blow that should strike the spark
+    StandAt(8);
+    int lit = 0;
+    for (int i = 0; i < 180; ++i) {
+        world.Step();
+        lit += Sparks() > 0;
+    }
+    EXPECT_EQ(lit, 0) << "its hit sparks shone with no blow";
+    StandAt(1.2f);
+    float before = monster->hp;
+    for (int i = 0; i < 600 && monster->hp == before; ++i) {
+        if (i % 30 == 0) StandAt(1.2f);
+        if (i % 20 == 0) {
+            heroObj->SetForward(glm::normalize(ToMonster()));
+            hero->PlayerAttack(0);
+        }
+        world.Step();
+    }
+    ASSERT_LT(monster->hp, before) << "the hero's blow never landed";
+    EXPECT_GT(Sparks(), 0) << "the blow struck no spark";
+}
+
+INSTANTIATE_TEST_SUITE_P(Goblin, SparkArena, ::testing::Values(Fight{"Goblin", "Goblin/Goblin_pfb", {}, {}}),
+                         [](const auto&) { return std::string("Sparks"); });
+
+// An award chest on its own model waits shut where it stands until the hero unlocks it, then opens and is gone.
+class ChestArena : public Arena {};
+
+TEST_P(ChestArena, AChestRestsShutUntilTheHeroOpensIt) {
+    monster->Suicide();  // nobody to interrupt the unlocking
+    engine::Object* made = sceneops::Instantiate("FBX/Character/Treasurebox/Treasurebox_pfb");
+    ASSERT_TRUE(made);
+    engine::Handle<engine::Object> chest = made;
+    made->SetPosition(heroObj->Position() + glm::vec3(0, 0, 1));
+    auto* box = made->GetComponent<Orvek_S_AutoDetectionTreasureForAward>();
+    ASSERT_TRUE(box);
+    box->playerObj = heroObj;
+    box->itemKey = "Treasurebox_1";
+    auto* lid = made->GetComponentInChildren<engine::Animation>();
+    ASSERT_TRUE(lid);
+    for (int i = 0; i < 180; ++i) {
+        world.Step();
+        ASSERT_TRUE(chest) << "the chest opened by itself";
+        EXPECT_FALSE(lid->IsPlaying("Open01"));
+    }
+    EXPECT_TRUE(Orvek_S_LevelManager::sthOnlyOnceInRoom.empty());
+
+    hero->PlayerAttack(2);  // the chest-key button
+    for (int i = 0; i < 4 * 60 && chest; ++i) world.Step();
+    EXPECT_FALSE(chest) << "the hero's unlocking never opened it";
+    EXPECT_EQ(Orvek_S_LevelManager::sthOnlyOnceInRoom, std::vector<std::string>{"0|Treasurebox_1"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Goblin, ChestArena, ::testing::Values(Fight{"Goblin", "Goblin/Goblin_pfb", {}, {}}),
+                         [](const auto&) { return std::string("Chest"); });
 
 INSTANTIATE_TEST_SUITE_P(Slime, SlimeArena,
                          ::testing::Values(Fight{"Slime", "Slime/Slime_pfb", {"Skill_Sacrifice"}, {}, 60}),

@@ -41,6 +41,6 @@ def bake(out):
     model.clips = jelly.clips(j) + [jelly.breath(j, "PoisonBreath", BREATH, 4, j.voice), sacrifice(j)]
     out.glb(FOLDER + "Slime_Model.glb", model)
     out.json(MODEL + ".json", monster_template("Slime_pfb", FOLDER, "Orvek_EnemyCom_Small_Slime"))
-    bake_elemental(out, model, FOLDER, "Slime", "Orvek_EnemyCom_Small_Slime", ("Fire", "Storm"), 0.85)
+    bake_elemental(out, model, FOLDER, "Slime", "Orvek_EnemyCom_Small_Slime", ("Fire", "Frost"), 0.85)
     out.material(FOLDER + "MAT_Slime.json", shader="Lit")
     out.note(f"slime: {model.triangles()} triangles")

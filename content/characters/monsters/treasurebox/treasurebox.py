@@ -1,7 +1,7 @@
 """Chests: an iron-banded oak chest with a domed lid, and a fat brass padlock on its front.
 
 The lock shakes while the hero works at it and springs open; the lid creaks up, light spills out
-at the midpoint and the chest is done when the lid stands open. Three kinds share the one chest:
+at the midpoint and the chest is done when the lid stands open. Until then it rests shut. Three kinds share the one chest:
 the award chest in a dungeon, the quest chest, and the reward chest a finished quest leaves.
 """
 
@@ -35,6 +35,12 @@ def chest(trim):
         merge(base, bands, rim).bind("Bip01"),
         merge(lid, lid_bands, box((0.12, 0.08, 0.03), 0.01, trim).move(0, H + 0.02, D / 2 + 0.01)).bind("Lid"),
     )
+
+
+def shut_clip():
+    """The chest at rest, lid down: the first clip, so that it is the one a new chest plays."""
+    keys = [(0.0, {"Lid": (0, 0, 0)}, "smooth"), (2.0, {"Lid": (0, 0, 0)}, "smooth")]
+    return beats("Idle01", 2.0, keys, wrap="loop")
 
 
 def open_clip():
@@ -105,7 +111,7 @@ def bake(out):
     for name, (behaviour, trim) in KINDS.items():
         model = name.replace("_pfb", "_Model")
         m = Model(model, skeleton()).add("Chest", shaded(chest(trim), height=0.7), material=FOLDER + "MAT_Treasurebox")
-        m.clips = [open_clip()]
+        m.clips = [shut_clip(), open_clip()]
         out.glb(FOLDER + model + ".glb", m)
         root = obj(
             name,
