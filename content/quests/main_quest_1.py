@@ -2,7 +2,9 @@
 first jungle are wearing its cargo. Each goblin that falls gives back one of the eight lost goods;
 the last one home ends the mission. Its goods are a rope-tied crate with the trader's seal."""
 
-from quests.document import Aim, Quest, Way, write
+from quests.document import ICON, PANEL, Aim, Quest, Way, document
+from quests.documents import with_text
+from screens import parts
 from world.jungle01 import waves
 
 JUNGLE = "Orvek_Scene_Jungle01"
@@ -62,4 +64,6 @@ QUEST = Quest(
 
 
 def bake(out):
-    write(out, QUEST)
+    out.text(f"Quests/{QUEST.name}.xml", with_text(document(QUEST), QUEST.name))
+    parts.picture(out, PANEL + QUEST.name, QUEST.picture, 256, 256, scale=1)
+    parts.picture(out, ICON + QUEST.name, QUEST.picture, 128, 128, scale=1)

@@ -93,7 +93,7 @@ def parchment(w, h, title=None, lines=(), title_size=0.1, title_y=0.16):
     if title:
         body.append(label(w / 2, h * title_y, title, h * title_size, fill="#7a2e12", outline=False))
     for i, (s, y) in enumerate(lines):
-        body.append(label(w * 0.12, h * y, s, h * 0.075, fill="#4a2c12", anchor="start", outline=False))
+        body.append(label(w * 0.08, h * y, s, h * 0.075, fill="#4a2c12", anchor="start", outline=False))
     return _svg(w, h, "".join(body), defs)
 
 

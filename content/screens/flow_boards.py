@@ -371,9 +371,9 @@ def complete():
         children=[
             *chains(1.9, -4.3, 2.4),
             quad("RESULT_sheet", mat("parchment_result"), (5.2, 3.6)),
-            text("TIME", position=(0.8, 0.1, -0.24), id_="time"),
-            text("KILLS", position=(0.8, 0.1, 0.48), id_="kills"),
-            text("POTIONS", position=(0.8, 0.1, 1.2), id_="potions"),
+            text("TIME", position=(1.2, 0.1, -0.24), id_="time"),
+            text("KILLS", position=(1.2, 0.1, 0.48), id_="kills"),
+            text("POTIONS", position=(1.2, 0.1, 1.2), id_="potions"),
         ],
     )
     stars = []

@@ -46,9 +46,21 @@ def island(w, h):
         return f'<polygon points="{" ".join(pts)}" fill="{color}" fill-opacity="{opacity}"/>'
 
     waves = "".join(
-        f'<path d="M{x} {y} q 12 -8 24 0 q 12 8 24 0" stroke="#bfe9e3" stroke-opacity="0.55" stroke-width="3" '
+        f'<path d="M{x} {y + (h - 900) / 2} q 12 -8 24 0 q 12 8 24 0" stroke="#bfe9e3" stroke-opacity="0.55" stroke-width="3" '
         f'fill="none"/>'
-        for x, y in ((90, 80), (1220, 120), (160, 760), (1180, 790), (640, 40), (60, 430), (1300, 470))
+        for x, y in (
+            (90, 80),
+            (1220, 120),
+            (160, 760),
+            (1180, 790),
+            (640, 40),
+            (60, 430),
+            (1300, 470),
+            (300, -90),
+            (1000, -110),
+            (420, 1000),
+            (1420, 960),
+        )
     )
     trees = "".join(
         f'<circle cx="{cx + dx}" cy="{cy + dy}" r="{r}" fill="#2f6b34"/><circle cx="{cx + dx - r * 0.3}" '
@@ -128,7 +140,8 @@ def signpost(number=None, color="#b5442c"):
 
 def paint_all(out):
     P = parts.picture
-    P(out, f"{M}/MAT_Island", island(1600, 900), 1600, 900, scale=1, shader="Unlit")
+    # Taller than the widest screen shows: narrower screens see more of the sea above and below.
+    P(out, f"{M}/MAT_Island", island(1600, 1200), 1600, 1200, scale=1, shader="Unlit")
     out.material(f"{M}/MAT_Road.json", shader="UnlitVertexColor")
     out.glb(f"{M}/Road_pfb.glb", road_model())
     for n in range(1, 10):
@@ -251,7 +264,7 @@ def world_map():
         position=(1300, 0, 0),
         children=[
             camera(0, LAYERS[L], clear=1 + 1, size=4.2),
-            quad("Island", f"{M}/MAT_Island", (16, 9), position=(0, 0, 0)),
+            quad("Island", f"{M}/MAT_Island", (16, 12), position=(0, 0, 0)),
             obj("Road", id="road", template=f"{M}/Road_pfb"),
             *signs,
             *coop,

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,8 @@ void RemoveItemControls(const GameItemsNode& item, Manager& from) {
     if (auto rune = RuneOf(item)) from.Remove(rune.get());
 }
 }  // namespace s2d
+
+class Orvek_PlayerCom;
 
 class Orvek_UI_Common : public engine::Component, public UIHandler {
 public:
@@ -83,6 +86,10 @@ public:
     static UIRect Px(const UIRect& design);
 
     void AddBaseManager(UIHandler* handler, bool needLeftMidBar, bool needRightMidBar);
+    /// The close button: saves the sections the screen changed, in the order given, and unloads everything
+    /// tagged "tagUI", the screen with it. Answers the hero's controller in the world, for the screens that
+    /// refresh him afterwards, or none where no hero stands.
+    Orvek_PlayerCom* QuitAndSave(std::initializer_list<const char*> sections);
     void AddPackageManager(UIHandler* handler);
     void InitPackageArea();
     void AddRubbish();

@@ -4,6 +4,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/core/profile/player_pref.h"
+#include "game/core/save/game_data.h"
+#include "game/core/world/level_manager.h"
+#include "game/hero/controller/player_com.h"
 #include "game/screens2d/common.h"
 #include "game/screens2d/dialog.h"
 #include "game/screens2d/kit2d.h"
@@ -51,6 +54,18 @@ T* NewContainer(engine::Component& owner, const char* name, UIHandler* handler, 
     return c;
 }
 }  // namespace
+
+Orvek_PlayerCom* Orvek_UI_Common::QuitAndSave(std::initializer_list<const char*> sections) {
+    for (const char* section : sections) Orvek_GameData::SavePlayerData(section);
+    Orvek_S_LevelManager::UnloadLevel("tagUI");
+    engine::Object* hero = GetWorld().FindWithTag("tagCharacter");
+    if (!hero) return nullptr;
+    engine::Object* root = hero;
+    while (root->Parent()) root = root->Parent();
+    for (auto& c : root->Components())
+        if (auto* com = dynamic_cast<Orvek_PlayerCom*>(c.get())) return com;
+    return nullptr;
+}
 
 void Orvek_UI_Common::AddBaseManager(UIHandler* handler, bool left, bool right) {
     if (!uiMatCommon) uiMatCommon = s2d::Mat("UI/uiCommon_M");

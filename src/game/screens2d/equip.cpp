@@ -362,19 +362,13 @@ void Orvek_UI_Equip::HandleEvent(UIControl* control, int command, float wparam, 
         return;
     }
     if (id == Id(Orvek_ControlId::UI_Button_Quit) && command == 0) {
-        Orvek_GameData::SavePlayerData("Equip");
-        Orvek_GameData::SavePlayerData("Package");
-        Orvek_S_LevelManager::UnloadLevel("tagUI");
-        if (engine::Object* hero = GetWorld().FindWithTag("tagCharacter")) {
-            engine::Object* root = hero;
-            while (root->Parent()) root = root->Parent();
-            Orvek_CommonOperation::ResetPlayerSkinnedMesh(hero);
-            for (auto& c : root->Components())
-                if (auto* com = dynamic_cast<Orvek_PlayerCom*>(c.get())) {
-                    com->SetHP();
-                    com->SetCurrentWeapon();
-                    com->ResetCurrentBottle();
-                }
+        Orvek_PlayerCom* hero = QuitAndSave({"Equip", "Package"});
+        if (engine::Object* body = GetWorld().FindWithTag("tagCharacter"))
+            Orvek_CommonOperation::ResetPlayerSkinnedMesh(body);
+        if (hero) {
+            hero->SetHP();
+            hero->SetCurrentWeapon();
+            hero->ResetCurrentBottle();
         }
         Orvek_Sys::Pause(false);
         return;

@@ -161,17 +161,9 @@ void Orvek_UI_PassiveSkill::HandleEvent(UIControl* control, int command, float, 
     if (!control || command != 0) return;
     const int id = control->Id();
     if (id == Id(Orvek_ControlId::UI_Button_Quit)) {
-        Orvek_GameData::SavePlayerData("PassiveSkill");
-        Orvek_GameData::SavePlayerData("PlayerBase");
-        Orvek_S_LevelManager::UnloadLevel("tagUI");
-        if (engine::Object* hero = GetWorld().FindWithTag("tagCharacter")) {
-            engine::Object* root = hero;
-            while (root->Parent()) root = root->Parent();
-            for (auto& c : root->Components())
-                if (auto* com = dynamic_cast<Orvek_PlayerCom*>(c.get())) {
-                    com->SetHP();
-                    com->SetMP();
-                }
+        if (Orvek_PlayerCom* hero = QuitAndSave({"PassiveSkill", "PlayerBase"})) {
+            hero->SetHP();
+            hero->SetMP();
         }
         Orvek_Sys::Pause(false);
         return;

@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "game/core/profile/player_pref.h"
 #include "game/core/world/level_manager.h"
 #include "game/screens2d/kit2d.h"
 
@@ -56,7 +57,7 @@ void Orvek_UI_Quest::OnUpdate() {
 void Orvek_UI_Quest::HandleEvent(UIControl* control, int command, float wparam, float lparam) {
     if (!control) return;
     if (control->Id() == Id(Orvek_ControlId::UI_Button_Quit) && command == 0) {
-        Orvek_S_LevelManager::UnloadLevel("tagUI");
+        QuitAndSave({});  // the board changes nothing
         return;
     }
     if (control->Id() != Id(Orvek_ControlId::UI_Move_Whole)) return;
@@ -76,6 +77,10 @@ void Orvek_UI_Quest::HandleEvent(UIControl* control, int command, float wparam, 
     } else if (command == UIClickMove::End) {
         uiState = 0;
     }
+}
+
+void Orvek_UI_Billboard::OnCreate() {
+    if (!Orvek_PlayerPref::tempInited) Orvek_PlayerPref::InitOrvek_PlayerPref();
 }
 
 void Orvek_UI_Billboard::OnStart() {

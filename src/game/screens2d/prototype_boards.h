@@ -32,6 +32,8 @@ public:
     void HandleEvent(UIControl* control, int command, float wparam, float lparam) override;
 
 private:
+    // Loading the profile also sets the scale of the 2D screens; a board opened first in its test scene needs it.
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 };

@@ -245,9 +245,7 @@ void Orvek_UI_Shop::HandleEvent(UIControl* control, int command, float wparam, f
     }
     if (dialogCategory != DialogCategory::None) return;
     if (id == Id(Orvek_ControlId::UI_Button_Quit) && command == 0) {
-        Orvek_GameData::SavePlayerData("PlayerBase");
-        Orvek_GameData::SavePlayerData("Package");
-        Orvek_S_LevelManager::UnloadLevel("tagUI");
+        QuitAndSave({"PlayerBase", "Package"});
         return;
     }
     if (HandleDetailEvent(id, command)) return;

@@ -212,9 +212,7 @@ void Orvek_UI_Storage::HandleEvent(UIControl* control, int command, float wparam
         return;
     }
     if (id == Id(Orvek_ControlId::UI_Button_Quit) && command == 0) {
-        Orvek_GameData::SavePlayerData("Storage");
-        Orvek_GameData::SavePlayerData("Package");
-        Orvek_S_LevelManager::UnloadLevel("tagUI");
+        QuitAndSave({"Storage", "Package"});
         return;
     }
     if (HandleDetailEvent(id, command)) return;

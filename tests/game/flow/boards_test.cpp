@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/log.h"
+#include "engine/assets/resources.h"
 #include "flow_fixture.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/save/data_collection.h"
@@ -353,6 +355,49 @@ TEST_F(FlowTest, MapDrawsTwoDistinctSideQuests) {
         EXPECT_TRUE((m.questIndex >= 4 && m.questIndex <= 10) || m.questIndex == 30);
     ASSERT_EQ(map->sideSignObjs.size(), 2u);
     EXPECT_EQ(map->sideSignObjs[1].Get()->Name(), "SM_MINIMAP_MAP01_sideSign|1");
+}
+
+// Two documents as the campaign writes them, the panel's words beside the parts that the quest parser reads.
+TEST_F(FlowTest, QuestPanelReadsTheDocumentsOwnTexts) {
+    auto document = [](const char* name, const char* text) {
+        return std::make_shared<engine::TextAsset>(
+            std::string("Quests/") + name, std::string("<?xml version=\"1.0\"?><") + name +
+                                               "><MapLink/><QuestAim/><QuestReward/>" + text + "</" + name + ">");
+    };
+    auto* map = Make("MAP")->AddComponent<Orvek_UI_Map>();
+    map->mainQuest = {
+        document("MainQuest_3", R"(<QuestText title="On a Boat" amount="x 7" level="Level: 7">)"
+                                R"(<description>We're sick of walking everywhere!&#10;The ferryman will mend)"
+                                R"( his boat</description><summary>Collect 7 sets of repair materials.</summary>)"
+                                R"(</QuestText>)"),
+        document("MainQuest_4", R"(<QuestText title="A Strange Letter" amount="x 1" level="Level: 10">)"
+                                R"(<description>The local enchanter, Lorraine, has been missing</description>)"
+                                R"(<summary>Defeat the chieftain&#10;in the poisonous swamp.</summary></QuestText>)"),
+        document("MainQuest_5", ""),  // a document that carries no words
+    };
+    std::string title = "MainQuest_3", content = "none", number = "none", level = "none", summary = "none";
+    map->GetQuestInfo(title, content, number, level, summary);
+    EXPECT_EQ(title, "On a Boat");
+    EXPECT_EQ(content, "We're sick of walking everywhere!\nThe ferryman will mend his boat");
+    EXPECT_EQ(number, "x 7");
+    EXPECT_EQ(level, "Level: 7");
+    EXPECT_EQ(summary, "Collect 7 sets of repair materials.");
+
+    title = "MainQuest_4";
+    map->GetQuestInfo(title, content, number, level, summary);
+    EXPECT_EQ(title, "A Strange Letter");
+    EXPECT_EQ(level, "Level: 10");
+    EXPECT_EQ(summary, "Defeat the chieftain\nin the poisonous swamp.");
+
+    for (const char* key : {"MainQuest_5", "SideQuest_99"}) {
+        engine::log::ClearErrors();
+        std::string t = key, c = "none", n = "none", l = "none", s = "none";
+        map->GetQuestInfo(t, c, n, l, s);
+        EXPECT_EQ(t, key);
+        EXPECT_EQ(c + n + l + s, "nonenonenonenone");
+        ASSERT_EQ(engine::log::Errors().size(), 1u);
+        EXPECT_EQ(engine::log::Errors()[0], std::string("No Quest Info of ") + key);
+    }
 }
 
 TEST_F(FlowTest, LockedCoopSignGivesNoMessage) {

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/assets/log.h"
 #include "game/screens/flow/hud.h"
 #include "game/screens/flow/map_rules.h"
 #include "game/screens/flow/result_boards.h"
-#include "game/screens/flow/world_map.h"
 
 TEST(Wheel, DeadZoneKnobAndClamp) {
     struct Case {
@@ -70,39 +68,4 @@ TEST(Stars, EachConditionCountsAtItsBound) {
     EXPECT_EQ(flow::CountStars(60, 29, 2, 120, 30, 2), 2);
     EXPECT_EQ(flow::CountStars(60, 30, 3, 120, 30, 2), 2);
     EXPECT_EQ(flow::CountStars(500, 0, 9, 120, 30, 2), 0);
-}
-
-TEST(QuestText, RowsAndUnknownKeys) {
-    std::string title = "MainQuest_3", content = "none", number = "none", level = "none", summary = "none";
-    Orvek_UI_Map::GetQuestInfo(title, content, number, level, summary);
-    EXPECT_EQ(title, "On a Boat");
-    EXPECT_EQ(number, "x 7");
-    EXPECT_EQ(level, "Level: 7");
-    EXPECT_EQ(summary, "Collect 9 sets of repair materials.");
-    EXPECT_EQ(content.substr(0, 32), "We're sick of walking everywhere");
-
-    std::string chief = "MainQuest_4", c2, n2, l2, s2;
-    Orvek_UI_Map::GetQuestInfo(chief, c2, n2, l2, s2);
-    EXPECT_EQ(s2, "Defeat the chieftain\nin the poisonous swamp.");
-
-    engine::log::ClearErrors();
-    std::string key = "SideQuest_99", c = "none", n = "none", l = "none", s = "none";
-    Orvek_UI_Map::GetQuestInfo(key, c, n, l, s);
-    EXPECT_EQ(key, "SideQuest_99");
-    EXPECT_EQ(c, "none");
-    ASSERT_EQ(engine::log::Errors().size(), 1u);
-    EXPECT_EQ(engine::log::Errors()[0], "No Quest Info of SideQuest_99");
-}
-
-TEST(QuestText, EveryKeyHasARow) {
-    std::vector<std::string> keys{"TutorQuest_1", "TutorQuest_2", "CrystalQuest_1"};
-    for (int i = 1; i <= 9; ++i) keys.push_back("MainQuest_" + std::to_string(i));
-    for (int i = 1; i <= 33; ++i) keys.push_back("SideQuest_" + std::to_string(i));
-    for (int i = 1; i <= 5; ++i) keys.push_back("NetworkQuest_" + std::to_string(i));
-    for (const auto& k : keys) {
-        auto row = flow::FindQuestText(k);
-        ASSERT_TRUE(row) << k;
-        EXPECT_TRUE(row->number.starts_with("x ")) << k;
-        EXPECT_TRUE(row->level.starts_with("Level: ")) << k;
-    }
 }

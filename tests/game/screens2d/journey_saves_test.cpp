@@ -1,5 +1,5 @@
-// Writes the save folder that the classic journeys start from: a level-10 hero with gold, a few crystals,
-// points to spend, worn gear, a backpack of armour, weapons and potions, and one item in the chest. Run it by
+// Writes the save folder that the classic journeys start from: a level-10 hero past the first mission, with gold, a few
+// crystals, points to spend, worn gear, a backpack of armour, weapons and potions, and one item in the chest. Run it by
 // hand when the profile's format changes:
 //   SKARNVALE_JOURNEY_SAVES=tests/journeys/saves/classic skarnvale_game_screens2d_tests
 //       --gtest_also_run_disabled_tests --gtest_filter='*JourneySave*'
@@ -29,6 +29,7 @@ TEST(JourneySave, DISABLED_WritesTheClassicProfile) {
     Orvek_TutorCenter::bSkill = Orvek_TutorCenter::bShopArmor = Orvek_TutorCenter::bShopItem = true;
     Orvek_TutorCenter::bShopEnchant = true;
     P::bHasFinishedTutor = P::bFinishedTQ1 = P::bFinishedTQ2 = P::bFinishedTQAll = true;
+    P::mainMissionIndex = 1;  // the first mission done: the map offers the second, two maps with chests
     auto item = [](const char* serial, const char* rune = "") { return P::CreateAnItem(serial, rune); };
     P::equipmentItemList = {{2, item("plastron_warrior_0000")},
                             {6, item("mainhand_warrior_0101")},

@@ -12,8 +12,9 @@ namespace flow {
 struct QuestText {
     std::string title, description, number, level, summary;  // lines separated by line feeds
 };
-/// The panel's texts of a quest document, or none for a key the table lacks.
-std::optional<QuestText> FindQuestText(const std::string& key);
+/// The panel's texts that a quest document carries in its "QuestText" element, or none when it has none or is
+/// not XML.
+std::optional<QuestText> ReadQuestText(const std::string& document);
 
 constexpr std::array<float, 9> kRoadHeightLimit{0.7f, 1.3f, 1.9f, 2.5f, 4.0f, 5.1f, 6.6f, 7.4f, 9.3f};
 constexpr std::array<int, 5> kMultiMissionLevelLimit{3, 10, 24, 38, 40};

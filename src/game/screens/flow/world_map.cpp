@@ -4,6 +4,7 @@
 
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderable.h"
 #include "engine/scene/random.h"
@@ -84,11 +85,20 @@ void Orvek_UI_Map::Describe(engine::Schema& s) {
 
 void Orvek_UI_Map::GetQuestInfo(std::string& title, std::string& content, std::string& number, std::string& level,
                                 std::string& summary) {
-    auto row = flow::FindQuestText(title);
-    if (!row) {
+    if (!questTexts) {
+        questTexts.emplace();
+        for (const auto* documents : {&tutorQuest, &mainQuest, &sideQuest, &multiQuest})
+            for (const auto& document : *documents)
+                if (document)
+                    if (auto text = flow::ReadQuestText(document->Text()))
+                        questTexts->emplace(AssetName(document), std::move(*text));
+    }
+    auto found = questTexts->find(title);
+    if (found == questTexts->end()) {
         engine::log::Error("No Quest Info of {}", title);
         return;
     }
+    const flow::QuestText* row = &found->second;
     title = row->title;
     content = row->description;
     number = row->number;
@@ -100,10 +110,23 @@ void Orvek_UI_Map::OnCreate() {
     if (!Orvek_PlayerPref::tempInited) Orvek_PlayerPref::InitOrvek_PlayerPref();
 }
 
+void Orvek_UI_Map::FitIslandToScreen() {
+    // The island is painted for the widest screen; a narrower one sees more sea above and below instead of
+    // losing the gates at the island's ends.
+    engine::Object* cam = cmr.Get();
+    auto* camera = cam ? cam->GetComponent<engine::Camera>() : nullptr;
+    const glm::ivec2 screen = engine::Camera::LogicalScreen();
+    if (!camera || !camera->orthographic || screen.y <= 0) return;
+    constexpr float kWidest = 1136.0f / 640.0f;
+    const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
+    if (aspect < kWidest) camera->orthographicSize *= kWidest / aspect;
+}
+
 float Orvek_UI_Map::RoadHeight() const { return roadObj.Get() ? roadObj.Get()->LocalPosition().y : 0; }
 
 void Orvek_UI_Map::OnStart() {
     CheckCamera();
+    FitIslandToScreen();
     if (!equipmentForQuestReward) engine::log::Error("Miss equipmentForQuestReward!!");
     flow::SetActive(questMaskObj.Get(), false);
     ShrinkPanel();

@@ -3,7 +3,9 @@
 // drawn by the hero's level, five co-op gates locked by level and, on a first run, one tutorial sign. A sign
 // opens the quest panel, whose buttons start the mission, go back, or enter the co-op lobby.
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/screens/flow/map_rules.h"
@@ -42,9 +44,10 @@ public:
 
     void Describe(engine::Schema& schema) override;
 
-    /// The panel's texts for the quest key in `title`; unchanged, with an error, for an unknown key.
-    static void GetQuestInfo(std::string& title, std::string& content, std::string& number, std::string& level,
-                             std::string& summary);
+    /// The panel's texts for the quest key in `title`, from the "QuestText" of the map's quest document of that
+    /// name; unchanged, with an error, for a key that no document of the map answers.
+    void GetQuestInfo(std::string& title, std::string& content, std::string& number, std::string& level,
+                      std::string& summary);
     void TryToConnect();
     void NewVersionTip();
     void OnOK() { bLocked = false; }
@@ -56,8 +59,10 @@ public:
 
 private:
     std::vector<engine::Handle<engine::Object>> panelTexts;
+    std::optional<std::map<std::string, flow::QuestText>> questTexts;  // by document name, read on first use
     bool ignoreRestOfFrame = false;
     void SetupSigns();
+    void FitIslandToScreen();
     void OpenPanel();
     void ClosePanelTexts();
     void ShrinkPanel();

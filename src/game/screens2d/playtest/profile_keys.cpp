@@ -1,8 +1,9 @@
 // Play-script keys that read the profile's containers, currencies and skill points and the hero's steering; a
-// finger that stays down across commands ("hold", "lift"); a walk with the 2D HUD's stick ("stick-walk"); and a
-// command that reads the profile again from the save files, as the next start of the game would.
+// finger that stays down across commands ("hold", "lift"); walks with the 2D HUD's stick ("stick-walk", "stick-to");
+// and a command that reads the profile again from the save files, as the next start of the game would.
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "api/playtest_api.h"
@@ -13,6 +14,7 @@
 #include "game/core/profile/player_pref.h"
 #include "game/core/system/scene_ops.h"
 #include "game/hero/controller/player_com.h"
+#include "game/hero/enemy_base.h"
 
 namespace {
 
@@ -139,52 +141,97 @@ const playtest::CommandRegistrar lift{"lift", "lift", [](playtest::Session& s, c
 constexpr glm::vec2 kStickCentre{143, 143};
 constexpr float kStickReach = 80;
 
-// stick-walk X Z: a thumb on the 2D HUD's stick steers the hero to a point of the ground and lets go there. Fails
-// when the hero stops getting nearer for a second and a half; an exit on the way ends it where it leads.
+constexpr glm::vec2 kAttackButton{1056, 84};
+constexpr float kStrikeReach = 2.2f;  // metres at which the other finger strikes a monster on the way
+
+/// A living monster within reach of the hero, if any.
+bool MonsterInReach(const glm::vec3& from) {
+    if (!Orvek_EnemyWaveController::enemyList) return false;
+    for (auto& [id, handle] : *Orvek_EnemyWaveController::enemyList) {
+        engine::Object* o = handle.Get();
+        auto* monster = o && o->ActiveInHierarchy() ? o->GetComponent<Orvek_EnemyCom>() : nullptr;
+        if (monster && monster->IsAlive() &&
+            glm::distance(glm::vec2(from.x, from.z), glm::vec2(o->Position().x, o->Position().z)) < kStrikeReach)
+            return true;
+    }
+    return false;
+}
+
+/// A thumb on the 2D HUD's stick steers the hero to a point of the ground and lets go within `arrived` metres of
+/// it; with `strike`, the other finger taps the attack button whenever a monster stands in reach. Fails when the
+/// hero stops getting nearer for a second and a half; an exit on the way ends it where it leads.
+playtest::Result StickWalk(playtest::Session& s, glm::vec2 goal, float arrived, bool strike) {
+    const std::string scene = s.World().CurrentSceneName();
+    engine::TouchFeed& feed = s.Touches();
+    int finger = -1;
+    glm::vec2 at = kStickCentre;
+    auto letGo = [&](playtest::Result result) {
+        if (finger >= 0) feed.Release(finger, at);
+        s.Step();
+        return result;
+    };
+    float best = 1e9f;
+    double stuck = 0;
+    for (double t = 0; t < 60; t += 0.1) {
+        if (s.World().CurrentSceneName() != scene) return letGo(playtest::Ok());
+        engine::Object* hero = s.World().FindWithTag("tagCharacter");
+        engine::Camera* camera = engine::Camera::Main(s.World());
+        if (!hero || !camera) return letGo(playtest::Fail("no hero or camera in " + scene));
+        const glm::vec3 from = hero->Position();
+        const float left = glm::distance(glm::vec2(from.x, from.z), goal);
+        if (left < arrived) return letGo(playtest::Ok());
+        const bool fighting = strike && MonsterInReach(from);
+        if (left < best - 0.05f) {
+            best = left;
+            stuck = 0;
+        } else if (!fighting && (stuck += 0.1) > 1.5) {
+            return letGo(playtest::Fail("the hero stopped " + std::to_string(left) + " m short"));
+        }
+        const glm::vec2 way = glm::vec2(camera->WorldToScreenPoint({goal.x, from.y, goal.y})) -
+                              glm::vec2(camera->WorldToScreenPoint(from));
+        if (glm::length(way) > 1e-3f) {
+            at = kStickCentre + glm::normalize(way) * kStickReach;
+            if (finger < 0) {
+                finger = feed.FreeId(0);
+                feed.Press(finger, kStickCentre);
+                s.Step();
+            }
+            feed.Move(finger, at);
+        }
+        if (fighting) s.Tap(kAttackButton);
+        s.RunFor(0.1);
+    }
+    return letGo(playtest::Fail("the walk took longer than a minute"));
+}
+
+// stick-walk X Z: walks the hero to a point of the ground with the 2D HUD's stick.
 const playtest::CommandRegistrar stickWalk{
     "stick-walk", "stick-walk X Z", [](playtest::Session& s, const std::vector<std::string>& args) {
         auto x = args.size() == 2 ? Num(args[0]) : std::nullopt, z = args.size() == 2 ? Num(args[1]) : std::nullopt;
         if (!x || !z || heldFinger >= 0) return playtest::Fail("usage: stick-walk X Z, with no finger held");
-        const glm::vec2 goal{*x, *z};
-        const std::string scene = s.World().CurrentSceneName();
-        engine::TouchFeed& feed = s.Touches();
-        int finger = -1;
-        glm::vec2 at = kStickCentre;
-        auto letGo = [&](playtest::Result result) {
-            if (finger >= 0) feed.Release(finger, at);
-            s.Step();
-            return result;
+        return StickWalk(s, {*x, *z}, 0.6f, false);
+    }};
+
+// stick-to OBJECT: walks the hero with the 2D HUD's stick up to the nearest active object of that name (a chest,
+// an exit), striking what stands in the way; an exit ends it in the scene it leads to.
+const playtest::CommandRegistrar stickTo{
+    "stick-to", "stick-to OBJECT", [](playtest::Session& s, const std::vector<std::string>& args) {
+        if (args.size() != 1 || heldFinger >= 0) return playtest::Fail("usage: stick-to OBJECT, with no finger held");
+        engine::Object* hero = s.World().FindWithTag("tagCharacter");
+        if (!hero) return playtest::Fail("no hero in " + s.World().CurrentSceneName());
+        engine::Object* goal = nullptr;
+        float nearest = 1e9f;
+        std::function<void(engine::Object&)> consider = [&](engine::Object& o) {
+            if (!o.ActiveSelf()) return;
+            const float d = glm::distance(hero->Position(), o.Position());
+            if (o.Name() == args[0] && d < nearest) nearest = d, goal = &o;
+            for (engine::Object* c : o.Children()) consider(*c);
         };
-        float best = 1e9f;
-        double stuck = 0;
-        for (double t = 0; t < 60; t += 0.1) {
-            if (s.World().CurrentSceneName() != scene) return letGo(playtest::Ok());
-            engine::Object* hero = s.World().FindWithTag("tagCharacter");
-            engine::Camera* camera = engine::Camera::Main(s.World());
-            if (!hero || !camera) return letGo(playtest::Fail("no hero or camera in " + scene));
-            const glm::vec3 from = hero->Position();
-            const float left = glm::distance(glm::vec2(from.x, from.z), goal);
-            if (left < 0.6f) return letGo(playtest::Ok());
-            if (left < best - 0.05f) {
-                best = left;
-                stuck = 0;
-            } else if ((stuck += 0.1) > 1.5) {
-                return letGo(playtest::Fail("the hero stopped " + std::to_string(left) + " m short"));
-            }
-            const glm::vec2 way = glm::vec2(camera->WorldToScreenPoint({goal.x, from.y, goal.y})) -
-                                  glm::vec2(camera->WorldToScreenPoint(from));
-            if (glm::length(way) > 1e-3f) {
-                at = kStickCentre + glm::normalize(way) * kStickReach;
-                if (finger < 0) {
-                    finger = feed.FreeId(0);
-                    feed.Press(finger, kStickCentre);
-                    s.Step();
-                }
-                feed.Move(finger, at);
-            }
-            s.RunFor(0.1);
-        }
-        return letGo(playtest::Fail("the walk took longer than a minute"));
+        for (engine::Object* root : s.World().Roots()) consider(*root);
+        if (!goal) return playtest::Fail("no " + args[0] + " in " + s.World().CurrentSceneName());
+        // An exit is walked into until it leads away; anything else is walked up to.
+        const float arrived = args[0].starts_with("port") ? 0.05f : 1.4f;
+        return StickWalk(s, {goal->Position().x, goal->Position().z}, arrived, true);
     }};
 
 const playtest::CommandRegistrar reload{"reload-profile", "reload-profile",
