@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
     T::bShopEnchant = true;
     if (argc >= 4) Orvek_PlayerPref::lv = std::atoi(argv[3]);
     if (argc == 5)
-        if (ItemRef ankh = Orvek_PlayerPref::CreateAnItem("ankh_slot_0001", std::string())) {
-            ankh->stoneLevel = std::atoi(argv[4]);  // an ankh stack's count
+        // A stack is marked by stone kind 11 and counts its items in the stone level.
+        if (ItemRef ankh = Orvek_PlayerPref::CreateAnItem("ankh_slot_0001", 11, std::atoi(argv[4]))) {
             ankh->currentStatus = EquipmentStoreStatus::Package;
             ankh->currentIndex = 0;
             Orvek_PlayerPref::packageItemList[0] = ankh;

@@ -42,7 +42,7 @@ def paint_all(out):
     parts.picture(
         out,
         m("plank_wait"),
-        art.parchment(560, 150, "A friend's aid kit can still save you...", title_size=0.24, title_y=0.58),
+        art.parchment(560, 150, "A friend may still come...", title_size=0.26, title_y=0.6),
         560,
         150,
     )
@@ -66,6 +66,7 @@ def board():
         id_="c1",
         position=(0, 0, -9),
         clips=("Animation02",),
+        auto="Animation02",  # it swings in as the screen opens, and again when the time is up
         children=[
             *chains(1.8, -4.7, 2.6),
             quad("FALLEN_board", m("board_fallen"), (4.6, 4.2)),
@@ -81,8 +82,8 @@ def board():
                     button(
                         "MINIMAP_GAMEOVERMULTI_ankh", mat("btn_ankh"), (2.3, 0.85), position=(0.4, 0, 0), id_="ankh"
                     ),
-                    quad("AnkhIcon", m("ankh_icon"), (0.6, 0.6), position=(-1.25, 0.05, 0)),
-                    text("AnkhCount", position=(-1.25, 0.1, 0.4), id_="count"),
+                    quad("AnkhIcon", m("ankh_icon"), (0.6, 0.6), position=(-1.05, 0.05, 0)),
+                    text("AnkhCount", position=(-1.55, 0.1, 0.05), id_="count"),
                 ],
             ),
             group(
@@ -98,6 +99,7 @@ def board():
         id_="c2",
         position=(0, 0, -9),
         clips=("Animation01",),
+        auto="Animation01",
         children=[quad("WAIT_plank", m("plank_wait"), (5.4, 1.45))],
     )
     root = group(

@@ -125,7 +125,7 @@ def arrow_art(out):
 def arrow():
     """Hangs 0.866 in front of the play camera, where the screen is one unit high. The picture points
     to the upper left at rest; the game turns the arrow and keeps the badge upright."""
-    stand = (-90, 0, 0)  # the quads face the camera
+    stand = (90, 0, 0)  # the quads stand upright, facing the camera
     return template(
         obj(
             "PlayerArrow_pfb",

@@ -13,6 +13,7 @@
 #include "game/coop/enemy_manager.h"
 #include "game/coop/rooms.h"
 #include "game/core/drops/common_operation.h"
+#include "game/core/world/level_manager.h"
 #include "game/hero/controller/player_com.h"
 #include "game/monsters/controller/enemy_controller.h"
 
@@ -38,6 +39,8 @@ struct NetworkMonsterRules {
     static std::vector<Target> LiveHeroes();
     /// This client's own hero, when it has one and is alive by its hit points.
     static Orvek_PlayerCom* LocalHero(engine::Object** avatar = nullptr);
+    /// The current quest collects this monster's kind.
+    static bool IsQuestTarget(const EnemyController& monster);
     /// A hero the monster may notice: less than 2 above or below and inside the alert radius.
     static bool InAlert(const EnemyController& monster, const glm::vec3& at);
 };
@@ -83,11 +86,19 @@ public:
         NetworkMonsterRules::DropForKiller(*this, fromObj, atkInfo);
     }
 
+    /// The owner releases the quest item toward its own hero and tells the others, who each release one for
+    /// theirs; every member notes a monster that is killed once per mission.
     void CheckQuest(engine::Object* fromObj) override {
-        if (Orvek_EnemyManager::Instance().IsManagedBySelf(this->enemyID)) {
-            Solo::CheckQuest(fromObj);
+        (void)fromObj;
+        if (Orvek_EnemyManager::Instance().IsManagedBySelf(this->enemyID) &&
+            NetworkMonsterRules::IsQuestTarget(*this)) {
+            auto& users = Orvek_UserManager::Instance();
+            if (engine::Object* mine = users.GetUserObject(users.GetMySelfID()))
+                this->PlayQuestEffect(this->Position(), mine, std::string(this->ObjectName()));
             Orvek_CommandHandler::Instance().Send(Orvek_Command::QUEST_UPDATE, {this->enemyID});
         }
+        if (this->ReliveTime < 0)
+            Orvek_S_LevelManager::sthOnlyOnceInRoom.push_back(Orvek_S_LevelManager::mapKey + "|" + this->enemyKey);
     }
 
     /// A copy dies without loot; the owner drops it for the monster's current target.

@@ -4,6 +4,7 @@
 
 #include "engine/scene/registry.h"
 #include "game/core/profile/player_pref.h"
+#include "game/core/world/quest_parse.h"
 
 void coop::NetworkMonsterRules::DropForKiller(EnemyController& monster, engine::Object* killer, const AttackInfo& atk) {
     if (!FromMe(killer) || monster.dropList.empty()) return;
@@ -29,6 +30,14 @@ Orvek_PlayerCom* coop::NetworkMonsterRules::LocalHero(engine::Object** avatarOut
     if (avatarOut) *avatarOut = avatar;
     if (Orvek_PlayerPref::hp < 1 || !avatar) return nullptr;
     return avatar->GetComponent<Orvek_PlayerCom>();
+}
+
+bool coop::NetworkMonsterRules::IsQuestTarget(const EnemyController& monster) {
+    const auto& quest = Orvek_S_QuestParse::currentQuest;
+    if (!quest) return false;
+    for (const std::string& name : quest->collection_targetName)
+        if (name == monster.ObjectName()) return true;
+    return false;
 }
 
 bool coop::NetworkMonsterRules::InAlert(const EnemyController& monster, const glm::vec3& at) {

@@ -40,6 +40,7 @@ void Orvek_UI_GameOverMulti::OnStart() {
     instanceObj = Object().Parent() ? Object().Parent() : &Object();
     if (engine::Object* bar = reliveBarTrs.Get()) barSize = bar->LocalScale();
     timeToRelive = TimeToRelive;
+    if (!P::tempInited) P::InitOrvek_PlayerPref();
     if (!cmr) engine::log::Error("cmr is Null!!");
     ankhCount = CountAnkhs();
     ShowCount();

@@ -93,7 +93,12 @@ void Orvek_PlayerCom_Warrior_Network::StartLocal() {
     Orvek_CommonOperation::ResetPlayerSkinnedMesh(characterObj.Get());
     scene->Rebind();
     PlaceRig(Object());
-    Start(true, false, Orvek_S_LevelManager::playerPosition, Orvek_S_LevelManager::playerForward);
+    const bool tip = Orvek_S_LevelManager::bMissionStartTip;
+    if (tip) {
+        Orvek_S_LevelManager::bMissionStartTip = false;
+        if (Orvek_S_Camera* rig = refs.cameraParentCom.Get()) rig->ShowMissionStart();
+    }
+    Start(true, tip, Orvek_S_LevelManager::playerPosition, Orvek_S_LevelManager::playerForward);
     auto& transport = Orvek_CommandHandler::Instance();
     transport.AddHandlerFunc(Orvek_Command::PLAYER_HURT,
                              Orvek_CommandHandler::Handler<&Orvek_PlayerCom_Warrior_Network::OnPlayerHurt>(this));

@@ -10,9 +10,9 @@
 // Commands: "coop-fight-room SCENE SECONDS" quick-matches as the map's Quick Game does and follows the room's
 // start into SCENE (the stand-in for the quest's dungeon while a test dungeon is fought in); "coop-fight SECONDS"
 // steers this member's hero at the nearest monster and attacks; "coop-hold SECONDS" stands still; "coop-aid
-// SECONDS" walks to a fallen mate and presses the aid kit; "coop-until dead|alive|mate-dead|mate-alive SECONDS"
-// stands still until this member's hero, or a mate's, is so; "coop-go X Z SECONDS" steers the hero toward a point
-// until it is there or the time is up.
+// SECONDS" walks to a fallen mate and presses the aid kit until the mate stands again; "coop-until
+// dead|alive|mate-dead|mate-alive SECONDS" stands still until this member's hero, or a mate's, is so; "coop-go X Z
+// SECONDS" steers the hero toward a point until it is there or the time is up.
 
 #include <charconv>
 #include <cmath>
@@ -169,16 +169,17 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
         Orvek_UI_V_Main* hud = autopilot::Hud(world);
         if (me && hud && Orvek_PlayerPref::hp >= 1) {
             if (aid) {
-                if (engine::Object* aidKit = hud->aidkitObj.Get(); aidKit && aidKit->ActiveInHierarchy()) {
+                engine::Object* aidKit = hud->aidkitObj.Get();
+                auto* hero = me->GetComponent<Orvek_PlayerCom>();
+                const bool aiding = hero && hero->statusLayer == 1 && hero->playerStatus[1] == OrvekPlayerStatus::Aid;
+                if (!FallenMate()) return Ok();
+                if (aidKit && aidKit->ActiveInHierarchy()) {
                     thumb.Lift();
-                    autopilot::TapHud(s, *hud, aidKit);
-                    for (int w = 0; w < 170; ++w) s.Step();  // the aid takes 2.5 seconds
-                    return Ok();
-                }
-                if (engine::Object* mate = FallenMate())
+                    // A press in the middle of a swing or a stagger is refused: press again until the aid runs.
+                    if (!aiding && step % 20 == 0) autopilot::TapHud(s, *hud, aidKit);
+                } else if (engine::Object* mate = FallenMate()) {
                     thumb.Toward(mate->Position());
-                else
-                    thumb.Lift();
+                }
             } else if (attack) {
                 if (engine::Object* target = autopilot::NearestMonster(world, me->Position())) {
                     thumb.Toward(target->Position());
