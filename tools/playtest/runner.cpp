@@ -30,7 +30,7 @@ void Runner::Step() {
     auto started = std::chrono::steady_clock::now();
     game.Step();
     WatchStep(game.World());
-    if (++steps % kStepsPerPicture == 0) game.Draw();
+    if (++steps % (drawEvery > 0 ? drawEvery : kStepsPerPicture) == 0) game.Draw();
     if (realSpeed || RealSpeedWanted(game.World()))
         std::this_thread::sleep_until(started +
                                       std::chrono::microseconds(static_cast<long>(1e6 * engine::Time::kStep)));

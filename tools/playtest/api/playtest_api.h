@@ -44,6 +44,8 @@ public:
     virtual uint64_t Seed() const = 0;
     /// Steps at the pace of real time from now on (needed while a server is in play), or as fast as possible.
     virtual void SetRealSpeed(bool real) = 0;
+    /// Draws a picture every that many steps, as long runs that nobody watches may ask; 0 goes back to the usual.
+    virtual void SetDrawEvery(int steps) = 0;
 };
 
 /// A command's outcome: empty when it held, else why not.
