@@ -35,7 +35,7 @@ public:
     void Tap(glm::vec2 point) override;
     uint64_t Seed() const override { return seed; }
     void SetRealSpeed(bool real) override { realSpeed = real; }
-    void SetDrawEvery(int steps) override { drawEvery = steps; }
+    void SetFastForward(bool on) override { fastForward = on; }
 
     void Allow(std::string text) { allowed.push_back(std::move(text)); }
     std::mt19937_64& Chance() { return chance; }
@@ -53,7 +53,7 @@ private:
     size_t errorsSeen = 0;
     long long steps = 0;
     bool realSpeed = false;
-    int drawEvery = 0;  // steps between two pictures; 0 for the usual
+    bool fastForward = false;
     int restartLine = 0;
     std::string restartSet;
 };

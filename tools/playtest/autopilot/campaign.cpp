@@ -4,8 +4,8 @@
 // level, and before each mission it does its errands in the village. It prints one row a mission. SEED drives the
 // autopilot's own choices only; the game's chance is the script's seed. "until QUEST" stops before that quest.
 //
-// Pictures are drawn once a second of play instead of three times: the game steps exactly as it would, only what
-// nobody looks at is left undrawn, so that the whole campaign fits in the time of a check.
+// It fast-forwards: the game steps exactly as it would, but what nobody looks at is drawn once in ten seconds and
+// nothing waits for real time, so that the whole campaign fits in the time of a check.
 
 #include <cctype>
 #include <cstdio>
@@ -297,10 +297,10 @@ const playtest::CommandRegistrar play{
             at += 2;
         }
         if (at != args.size()) return Fail("usage: " + playtest::UsageOf("play campaign"));
-        s.SetDrawEvery(60);
+        s.SetFastForward(true);
         Campaign campaign(s, seed, until);
         Result result = campaign.Play();
-        s.SetDrawEvery(0);
+        s.SetFastForward(false);
         return result;
     }};
 
