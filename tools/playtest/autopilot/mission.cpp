@@ -178,7 +178,11 @@ private:
             } else if (mask && mask->ActiveInHierarchy()) {
                 TapShown(s, "SM_MINIMAP_MAP01_BUTTON_start");
             } else if (auto sign = SignFor(*map, quest)) {
-                TapShown(s, *sign);
+                // A sign may stand half behind another; a finger then goes for the part that shows, higher up.
+                static const glm::vec2 kAside[] = {{0, 0}, {0, 30}, {10, 45}, {-10, 45}, {0, 60}};
+                engine::Object* board = Shown(world, *sign);
+                auto point = board ? s.ScreenPointOf(*board) : std::nullopt;
+                if (point) s.Tap(*point + kAside[signTaps++ % 5]);
             } else if (++rerolls <= kRerolls) {
                 // The map offers two side quests of the hero's level at a time, drawn afresh at each visit.
                 TapShown(s, "SM_MINIMAP_MAP01_BUTTON_home");
@@ -290,6 +294,8 @@ private:
         if (here != mapNow) {
             previousMap = mapNow;
             mapNow = here;
+            passedOver.clear();
+            goalNow = nullptr;
             arrived = now;
             quarrySeenAt = -1;
         }
@@ -328,14 +334,8 @@ private:
         }
         if (engine::Object* near = Quarry(at, kThreatReach, false)) return Engage(hud, at, near);
         if (engine::Object* target = Quarry(at, 1e9f, true)) return Engage(hud, at, target);
-        if (engine::Object* chest = NearestChest(world, at)) {
-            thumb.Toward(chest->Position());
-            return;
-        }
-        if (engine::Object* loot = autopilot::NearestLoot(world, at, kLootReach)) {
-            thumb.Toward(loot->Position());
-            return;
-        }
+        if (engine::Object* chest = NearestChest(world, at); chest && Heading(chest, at)) return;
+        if (engine::Object* loot = autopilot::NearestLoot(world, at, kLootReach); loot && Heading(loot, at)) return;
         if (engine::Object* any = Quarry(at, 1e9f, false)) return Engage(hud, at, any);
         // Nothing left here: the quarry stands again in a while, or waits in another map.
         const bool quarryLivesHere = quarrySeenAt >= 0;
@@ -352,6 +352,24 @@ private:
         } else {
             thumb.Lift();
         }
+    }
+
+    /// Walks to a chest or a pick-up; one that gets no nearer for a while (out of reach, or not to be picked up)
+    /// is passed over from then on. False when it is passed over.
+    bool Heading(engine::Object* goal, const glm::vec3& at) {
+        if (passedOver.count(goal)) return false;
+        const float d = Flat(at, goal->Position());
+        if (goal != goalNow || d < goalBest - 0.3f) {
+            goalNow = goal;
+            goalBest = d;
+            goalSince = now;
+        } else if (now - goalSince > kPatience) {
+            passedOver.insert(goal);
+            goalNow = nullptr;
+            return false;
+        }
+        thumb.Toward(goal->Position());
+        return true;
     }
 
     static Orvek_Crystal* NearestCrystal(engine::World& world, const glm::vec3& from) {
@@ -452,10 +470,15 @@ private:
     std::string mapNow, previousMap;
     double arrived = 0, quarrySeenAt = -1;
     int rerolls = 0;
+    int signTaps = 0;
     int chasing = -1;
     float chaseBest = 0;
     double chaseSince = 0;
-    std::map<int, double> unreachable;  // unit id to the time until which it is passed over
+    std::map<int, double> unreachable;
+    const engine::Object* goalNow = nullptr;  // compared only, never followed
+    float goalBest = 0;
+    double goalSince = 0;
+    std::set<const engine::Object*> passedOver;  // unit id to the time until which it is passed over
     std::map<int, Track> tracks;
 };
 
