@@ -95,11 +95,21 @@ bool TapUnder(Session& s, const std::string& root, const std::string& name) {
     return TapShown(s, Under(s, root, name));
 }
 
+/// Taps an object where a camera shows it, or where one shows the first of its parts that is shown: a village
+/// button's own object lies on a layer that no camera draws.
+bool TapOrPart(Session& s, engine::Object* o) {
+    if (!o || !o->ActiveInHierarchy()) return false;
+    if (TapShown(s, o)) return true;
+    for (engine::Object* child : o->Children())
+        if (TapOrPart(s, child)) return true;
+    return false;
+}
+
 /// Opens a screen with a HUD control, or a village button, and waits for its boards to swing in.
 bool Open(Session& s, engine::Object* button, bool hudControl, const std::string& scene) {
     Orvek_UI_V_Main* hud = Hud(s.World());
     if (!button) return false;
-    bool tapped = hudControl && hud ? TapHud(s, *hud, button) : TapShown(s, button);
+    bool tapped = hudControl && hud ? TapHud(s, *hud, button) : TapOrPart(s, button);
     if (!tapped || !WaitForScene(s, scene, 5)) return false;
     s.RunFor(kSwing);
     return true;
@@ -254,3 +264,18 @@ Result VillageChores(Session& s, int wantPotions, std::string& log) {
 }
 
 }  // namespace autopilot
+
+namespace {
+// "play errands [POTIONS]": the village errands alone, from the village, buying potions up to that many.
+const playtest::CommandRegistrar errands{
+    "play errands", "play errands [POTIONS]",
+    [](playtest::Session& s, const std::vector<std::string>& args) -> playtest::Result {
+        if (args.size() > 1 || (args.size() == 1 && args[0].find_first_not_of("0123456789") != std::string::npos))
+            return playtest::Fail("usage: play errands [POTIONS]");
+        std::string log;
+        playtest::Result result = autopilot::VillageChores(s, args.empty() ? 10 : std::stoi(args[0]), log);
+        std::printf("errands:%s\n", log.c_str());
+        std::fflush(stdout);
+        return result;
+    }};
+}  // namespace

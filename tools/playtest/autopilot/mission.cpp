@@ -176,7 +176,11 @@ private:
             if (givingUp || won) {
                 TapShown(s, "SM_MINIMAP_MAP01_BUTTON_home");
             } else if (mask && mask->ActiveInHierarchy()) {
-                TapShown(s, "SM_MINIMAP_MAP01_BUTTON_start");
+                // The panel may be another quest's, when a finger met the sign beside the one it went for.
+                if (QuestName(map->currentNode.questAsset) == quest)
+                    TapShown(s, "SM_MINIMAP_MAP01_BUTTON_start");
+                else
+                    TapShown(s, "SM_MINIMAP_MAP01_BUTTON_back");
             } else if (auto sign = SignFor(*map, quest)) {
                 // A sign may stand half behind another; a finger then goes for the part that shows, higher up.
                 static const glm::vec2 kAside[] = {{0, 0}, {0, 30}, {10, 45}, {-10, 45}, {0, 60}};
