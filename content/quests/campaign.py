@@ -56,7 +56,13 @@ class Mission:
         return 1 + sum(self.lv >= b for b in (10, 19, 29, 37))
 
 
+# Hunts and gatherings ask half as many again as their rows say, so that a mission lasts two to six minutes.
+LONGER = 1.5
+
+
 def _m(name, lv, maps, foes, targets=None, number=0, **kw):
+    if kw.get("kind", "hunt") in ("hunt", "gather") and number > 1 and not name.startswith("TutorQuest"):
+        number = round(number * LONGER)
     return Mission(name, lv, maps, foes, tuple(targets if targets is not None else foes), number, **kw)
 
 

@@ -41,10 +41,9 @@ class Arrangement:
     def monster(self, kind, at, lv=None, revive=None, scale=1.0, stronger=None, radius=3.5, alert=7.0, drop=None):
         self.unit += 1
         lv = self.m.lv if lv is None else lv
-        band = self.m.band
         boss = kind in c.BOSSES
         if drop is None:
-            drop = f"Boss_T{band}" if boss else f"{c.FAMILY[kind]}_T{band}"
+            drop = f"Boss_L{lv}" if boss else f"{c.FAMILY[kind]}_L{lv}"
         if revive is None:
             revive = c.REVIVE if kind in self.m.targets else -1
         element = c.ELEMENT.get(kind, -1)

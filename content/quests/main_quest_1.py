@@ -38,23 +38,21 @@ QUEST = Quest(
     star_time=240,
     star_kills=10,
     star_bottles=0,
-    # An equipment entry's chance is a fifth of its "prob": of the pieces listed, one drops at most.
+    # An equipment entry's chance is a fifth of its "prob": of the pieces listed, one drops at most. The reward chest
+    # pays no experience, so its lists hold none.
     rewards=[
-        [("gold", dict(min=30, max=45)), ("exp", dict(offset=40, coef=6))],
+        [("gold", dict(min=30, max=45))],
         [
             ("gold", dict(min=45, max=70)),
-            ("exp", dict(offset=60, coef=8)),
             ("equip", dict(name="bottle_blood_0001", prob=0.2)),
         ],
         [
             ("gold", dict(min=70, max=100)),
-            ("exp", dict(offset=80, coef=10)),
             ("equip", dict(name="boots_warrior_0000", prob=0.1)),
             ("equip", dict(name="bottle_blood_0001", prob=0.1)),
         ],
         [
             ("gold", dict(min=100, max=140)),
-            ("exp", dict(offset=110, coef=12)),
             ("equip", dict(name="helmet_warrior_0001", prob=0.12)),
             ("equip", dict(name="boots_warrior_0001", prob=0.08)),
         ],

@@ -194,6 +194,66 @@ def banded_drops():
 
 DROPS.update(banded_drops())
 
+LEVELS = range(1, 47)  # a monster's level: the campaign's missions run to 42, their bosses one above
+
+
+def level_need(lv):
+    """Experience from one level to the next (the hero's rule)."""
+    return 8 * lv * (5 * lv + 45)
+
+
+def kill_experience(lv):
+    """What a regular monster is worth to a hero of its own level: a share of the level's need that grows with
+    the level, since the later missions carry the hero further (levels 32 to 40 take half of all there is)."""
+    return level_need(lv) * (0.02 + 0.0008 * lv)
+
+
+def _experience(worth):
+    """An "exp" entry worth `worth` at equal levels: four tenths of it shrink as the hero outgrows the monster
+    (five levels above it he gets the rest), and grow as far as he lags behind."""
+    return ("exp", dict(offset=max(1, round(0.6 * worth)), coef=max(1, round(0.08 * worth))))
+
+
+def level_pieces(lv):
+    """Pieces a monster of that level may carry: those a hero of about its level can wear."""
+    return [
+        s
+        for s, v in EQUIPMENT.items()
+        if not s.endswith("_0000") and not s.startswith("bottle_") and lv - 3 <= v[0]["lv"] <= lv + 1
+    ]
+
+
+def level_potion(lv):
+    return [p.serial for p in cat.POTIONS if p.lv <= lv][-1]
+
+
+def level_drops():
+    """One list a family and level, and one a boss level: gold first, then experience, then a potion and the
+    pieces of that level."""
+    out = {}
+    for lv in LEVELS:
+        worth = kill_experience(lv)
+        pieces = level_pieces(lv)
+        for f, family in enumerate(FAMILIES):
+            picks = pieces[f % 2 :: 2] or pieces
+            out[f"{family}_L{lv}"] = [
+                ("gold", dict(min=3 + 2 * lv, max=8 + 5 * lv)),
+                _experience(worth),
+                ("equip", dict(name=level_potion(lv), prob=0.35)),
+                *[("equip", dict(name=s, prob=0.08)) for s in picks],
+            ]
+        out[f"Boss_L{lv}"] = [
+            ("gold", dict(min=60 * lv, max=120 * lv)),
+            _experience(15 * worth),
+            ("equip", dict(name=level_potion(lv), prob=5.0)),
+            *[("equip", dict(name=s, prob=1.0)) for s in pieces[::2]],
+            ("coin_slot", dict(name=cat.TOKEN, number=2)),
+        ]
+    return out
+
+
+DROPS.update(level_drops())
+
 
 STAT_ORDER = ("gold", "name", "lv", "hp", "dp", "stg", "agi", "ntl", "fd", "id", "ld", "pd", "ap", "stone", "skill")
 

@@ -24,6 +24,10 @@ ITEM_SHOP = [
     ("coin_slot_0001", 5, "Token", 1, 0, 225, GOLD),
     ("ankh_slot_0001", 1, "Ankh", 1, 0, 500, GOLD),
     ("ankh_slot_0001", 1, "Ankh", 1, 0, 500, 3),
+    ("bottle_blood_0004", 1, "Troll's Draught", 26, 2500, 300, GOLD),
+    ("bottle_blood_0004", 5, "Troll's Draught", 26, 2500, 1350, GOLD),
+    ("bottle_blood_0005", 1, "Elixir of the Heights", 38, 4200, 600, GOLD),
+    ("bottle_blood_0005", 5, "Elixir of the Heights", 38, 4200, 2700, GOLD),
 ]
 
 STATS = ("hp", "dp", "stg", "agi", "ntl", "fd", "id", "ld", "pd")

@@ -139,6 +139,12 @@ void RegisterBuiltins(Runner& runner) {
         return Ok();
     });
 
+    RegisterCommand("fast-forward", "fast-forward on|off", [](Session& s, const std::vector<std::string>& args) {
+        if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) return Usage("fast-forward");
+        s.SetFastForward(args[0] == "on");
+        return Ok();
+    });
+
     RegisterCommand("print", "print KEY", [](Session& s, const std::vector<std::string>& args) {
         if (args.size() != 1) return Usage("print");
         if (!FindKey(args[0])) return Fail("no such key " + args[0]);

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 // Pictures are drawn now and then even when no one looks, so that drawing runs as it would in play.
 constexpr int kStepsPerPicture = 20;
+constexpr int kStepsPerPictureFastForward = 600;
 }  // namespace
 
 Runner::Runner(app::Game& game, uint64_t seed, std::string scriptName)
@@ -30,8 +31,8 @@ void Runner::Step() {
     auto started = std::chrono::steady_clock::now();
     game.Step();
     WatchStep(game.World());
-    if (++steps % kStepsPerPicture == 0) game.Draw();
-    if (realSpeed || RealSpeedWanted(game.World()))
+    if (++steps % (fastForward ? kStepsPerPictureFastForward : kStepsPerPicture) == 0) game.Draw();
+    if (!fastForward && (realSpeed || RealSpeedWanted(game.World())))
         std::this_thread::sleep_until(started +
                                       std::chrono::microseconds(static_cast<long>(1e6 * engine::Time::kStep)));
 }

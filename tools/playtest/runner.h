@@ -35,6 +35,7 @@ public:
     void Tap(glm::vec2 point) override;
     uint64_t Seed() const override { return seed; }
     void SetRealSpeed(bool real) override { realSpeed = real; }
+    void SetFastForward(bool on) override { fastForward = on; }
 
     void Allow(std::string text) { allowed.push_back(std::move(text)); }
     std::mt19937_64& Chance() { return chance; }
@@ -52,6 +53,7 @@ private:
     size_t errorsSeen = 0;
     long long steps = 0;
     bool realSpeed = false;
+    bool fastForward = false;
     int restartLine = 0;
     std::string restartSet;
 };

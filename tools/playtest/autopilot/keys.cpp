@@ -23,6 +23,8 @@ const auto gold = Key("gold", [] { return std::to_string(P::gold()); });
 const auto diamond = Key("diamond", [] { return std::to_string(P::diamond()); });
 const auto lv = Key("lv", [] { return std::to_string(P::lv); });
 // Whole hit points, as the HUD's bar would round them; "alive" is at least 1.
+const auto exp = Key("exp", [] { return std::to_string(static_cast<long>(P::exp)); });
+const auto expNeeded = Key("expNeeded", [] { return std::to_string(static_cast<long>(P::EXP)); });
 const auto hp = Key("hp", [] { return std::to_string(static_cast<long>(std::floor(P::hp))); });
 const auto hpMax = Key("hpMax", [] { return std::to_string(static_cast<long>(std::floor(P::_HP + P::HP))); });
 const auto hpFull = Key("hpFull", [] { return std::string(P::hp >= P::_HP + P::HP ? "true" : "false"); });

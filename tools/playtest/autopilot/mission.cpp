@@ -1,15 +1,29 @@
 // "play mission QUEST": from wherever the game stands, the title included, plays the quest and comes home. It
 // reads the scene to decide where to touch and touches only; it never writes game state. In a fight it plays as a
-// thumb and a finger would: the wheel held toward the nearest monster while the other finger strikes.
+// thumb and a finger would: the wheel held toward the nearest monster while the other finger strikes, a potion
+// when the hit points run low and the weapon's skill when the mana is there and foes crowd in. Between fights it
+// stands in crystals, opens chests, picks up what lies about and takes the gates that lead on.
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "api/playtest_api.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/object.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/core/profile/player_pref.h"
+#include "game/core/world/level_manager.h"
+#include "game/core/world/quest_parse.h"
+#include "game/hero/controller/player_com.h"
+#include "game/hero/enemy_base.h"
+#include "game/monsters/controller/enemy_controller.h"
+#include "game/monsters/encounters/crystal.h"
+#include "game/monsters/loot/ground_loot.h"
 #include "game/screens/flow/hud.h"
 #include "game/screens/flow/ray_screen.h"
 #include "game/screens/flow/world_map.h"
@@ -17,20 +31,30 @@
 
 namespace {
 
+using autopilot::MissionOptions;
+using autopilot::MissionReport;
 using autopilot::Shown;
 using autopilot::TapShown;
 using playtest::Fail;
 using playtest::Ok;
 using playtest::Result;
 using playtest::Session;
+using P = Orvek_PlayerPref;
 
-constexpr double kDeadline = 900;    // seconds of play before the autopilot gives up
-constexpr double kTick = 0.1;        // seconds between decisions
-constexpr float kStrikeReach = 2.6;  // metres at which the finger starts striking
-constexpr int kRetries = 3;          // defeats before the autopilot gives up
-constexpr double kLootTime = 6;      // seconds for the reward chest to fall and open
-constexpr double kGatherTime = 20;   // seconds at most for picking up what lies about
-constexpr float kLootReach = 14;     // metres within which coins and pick-ups are gathered
+constexpr double kDeadline = 1800;      // seconds of play before the autopilot gives up
+constexpr double kTick = 0.1;           // seconds between decisions
+constexpr float kStrikeReach = 2.6;     // metres at which the finger starts striking
+constexpr float kThreatReach = 7;       // metres within which a monster is fought before anything else
+constexpr double kLootTime = 6;         // seconds for the reward chest to fall and open
+constexpr double kGatherTime = 20;      // seconds at most for picking up what lies about
+constexpr float kLootReach = 14;        // metres within which coins and pick-ups are gathered
+constexpr float kDrinkBelow = 0.4f;     // share of the hit points under which a potion is drunk
+constexpr double kDrinkPause = 1.5;     // seconds between two potions
+constexpr double kPatience = 8;         // seconds of chasing without getting nearer before a target is left
+constexpr int kRerolls = 40;            // visits of the map that may go by without the quest on offer
+constexpr double kWaitForRevival = 32;  // seconds to wait in a map whose quarry will stand again
+
+float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
 
 std::string QuestName(const std::shared_ptr<engine::TextAsset>& asset) {
     if (!asset) return {};
@@ -63,17 +87,41 @@ bool WayHomeShown(Orvek_UI_V_Main& hud) {
     return pause && pause->ActiveInHierarchy() && flow::MaterialName(pause) != "Mat_Pause";
 }
 
+bool IsHome(const std::string& scene) { return scene == "Orvek_Scene_Village" || scene == "Orvek_Tutor_Village"; }
+
+EnemyController* MonsterOf(engine::Object* o) {
+    return o && o->ActiveInHierarchy() ? o->GetComponent<EnemyController>() : nullptr;
+}
+
+/// What the autopilot follows of each monster it has seen, to count the blows it took and how long a boss lasted.
+struct Track {
+    float last = 0;
+    bool fromFull = false;  // first seen unhurt, so that every blow was seen
+    bool boss = false;
+    int hits = 0;
+    double firstHit = -1;
+};
+
 class Pilot {
 public:
-    Pilot(Session& s, std::string quest, std::string until)
-        : s(s), thumb(s), quest(std::move(quest)), until(std::move(until)) {}
+    Pilot(Session& s, std::string quest, const MissionOptions& options, MissionReport& report)
+        : s(s), thumb(s), quest(std::move(quest)), options(options), report(report) {}
 
     Result Play() {
+        report.quest = quest;
+        report.levelBefore = P::lv;
+        report.goldBefore = P::gold();
         for (double t = 0; t < kDeadline; t += kTick) {
-            if (auto done = Decide()) return *done;
+            if (auto done = Decide()) {
+                report.levelAfter = P::lv;
+                report.goldAfter = P::gold();
+                return *done;
+            }
             s.RunFor(kTick);
+            now += kTick;
+            if (inMission) report.seconds += kTick;
         }
-        return Fail("play mission " + quest + " did not end in the village within " +
+        return Fail("play mission " + quest + " did not end at home within " +
                     std::to_string(static_cast<int>(kDeadline)) + " s");
     }
 
@@ -82,55 +130,86 @@ private:
     std::optional<Result> Decide() {
         engine::World& world = s.World();
         const std::string scene = world.CurrentSceneName();
-        if (!until.empty() && world.IsSceneLoaded(until)) {
+        if (!options.until.empty() && world.IsSceneLoaded(options.until)) {
             thumb.Lift();
             return Ok();
         }
         if (Shown(world, "MINIMAP_COMPLETE01_cancel")) {
             thumb.Lift();
+            if (!won) {
+                report.stars = P::currentQuestGainAppraise;
+                report.potions += P::currentQuestGainBottle;
+            }
             TapShown(s, "MINIMAP_COMPLETE01_cancel");
-            won = true;
+            won = report.won = true;
             sinceWon = 0;
         } else if (Shown(world, "COMPLETE")) {
             thumb.Lift();
             s.Tap({20, 20});  // skips a stage of the count-up
         } else if (Shown(world, "MINIMAP_GAMEOVER01_retry")) {
             thumb.Lift();
-            if (++defeats > kRetries) return Fail(quest + " was lost " + std::to_string(defeats) + " times");
-            TapShown(s, "MINIMAP_GAMEOVER01_retry");
+            if (!deadNow) {
+                deadNow = true;
+                ++report.deaths;
+                report.potions += P::currentQuestGainBottle;
+            }
+            if (report.deaths > options.retries) {
+                if (!options.homeOnDefeat) return Fail(quest + " was lost " + std::to_string(report.deaths) + " times");
+                givingUp = true;
+                TapShown(s, "MINIMAP_GAMEOVER01_map");
+            } else {
+                TapShown(s, "MINIMAP_GAMEOVER01_retry");
+            }
             for (double t = 0; t < 10 && Shown(world, "MINIMAP_GAMEOVER01_retry"); t += kTick) s.RunFor(kTick);
+            deadNow = false;
+            tracks.clear();
         } else if (Shown(world, "MINIMAP_BUTTON_Resume")) {
             TapShown(s, "MINIMAP_BUTTON_Resume");
         } else if (Shown(world, "SELECT_TITLE_button03")) {
             TapShown(s, "SELECT_TITLE_button03");
+        } else if (TapShown(s, "DIALOG_Ok")) {
+            // a message board, such as the village's gift of crystals
         } else if (Orvek_UI_Map* map = MapOf(world)) {
             thumb.Lift();
+            inMission = false;
             engine::Object* mask = map->questMaskObj.Get();
-            if (mask && mask->ActiveInHierarchy()) {
-                TapShown(s, "SM_MINIMAP_MAP01_BUTTON_start");
+            if (givingUp || won) {
+                TapShown(s, "SM_MINIMAP_MAP01_BUTTON_home");
+            } else if (mask && mask->ActiveInHierarchy()) {
+                // The panel may be another quest's, when a finger met the sign beside the one it went for.
+                if (QuestName(map->currentNode.questAsset) == quest)
+                    TapShown(s, "SM_MINIMAP_MAP01_BUTTON_start");
+                else
+                    TapShown(s, "SM_MINIMAP_MAP01_BUTTON_back");
             } else if (auto sign = SignFor(*map, quest)) {
-                TapShown(s, *sign);
+                // A sign may stand half behind another; a finger then goes for the part that shows, higher up.
+                static const glm::vec2 kAside[] = {{0, 0}, {0, 30}, {10, 45}, {-10, 45}, {0, 60}};
+                engine::Object* board = Shown(world, *sign);
+                auto point = board ? s.ScreenPointOf(*board) : std::nullopt;
+                if (point) s.Tap(*point + kAside[signTaps++ % 5]);
+            } else if (++rerolls <= kRerolls) {
+                // The map offers two side quests of the hero's level at a time, drawn afresh at each visit.
+                TapShown(s, "SM_MINIMAP_MAP01_BUTTON_home");
+                for (double t = 0; t < 10 && MapOf(world); t += kTick) s.RunFor(kTick);
             } else {
                 return Fail(quest + " is not offered on the world map");
             }
-        } else if (scene == "Orvek_Scene_Village") {
-            if (won) {
+        } else if (IsHome(scene)) {
+            inMission = false;
+            if (won || givingUp) {
                 thumb.Lift();
                 return Ok();
             }
-            WalkToTheMap(world);
+            if (engine::Object* port = Shown(world, "port1")) thumb.Toward(port->Position());
         } else if (Orvek_UI_V_Main* hud = autopilot::Hud(world)) {
+            inMission = true;
+            Watch();
             if (won)
                 GoHome(world, *hud);
             else
                 Fight(world, *hud);
         }
         return std::nullopt;
-    }
-
-    void WalkToTheMap(engine::World& world) {
-        engine::Object* port = world.Find("port1");
-        if (port) thumb.Toward(port->Position());
     }
 
     /// Gathers what lies about once the reward chest has opened, then takes the way home.
@@ -146,43 +225,281 @@ private:
         if (sinceWon >= kLootTime && WayHomeShown(hud)) autopilot::TapHud(s, hud, hud.pauseObj.Get());
     }
 
+    bool IsTarget(const engine::Object& o) const {
+        const auto& q = Orvek_S_QuestParse::currentQuest;
+        if (!q) return false;
+        const auto& names = q->collection_targetName;
+        return std::find(names.begin(), names.end(), o.Name()) != names.end();
+    }
+
+    /// The nearest monster worth going for: a quest target anywhere, else any monster; ones that could not be
+    /// reached lately are passed over.
+    engine::Object* Quarry(const glm::vec3& from, float reach, bool targetsOnly) {
+        engine::Object* best = nullptr;
+        float bestDistance = reach;
+        for (auto& [id, o] : monsters::RegistrySnapshot()) {
+            EnemyController* m = MonsterOf(o);
+            if (!m || !m->IsAlive()) continue;
+            if (targetsOnly && !IsTarget(*o)) continue;
+            if (auto left = unreachable.find(id); left != unreachable.end() && left->second > now) continue;
+            float d = Flat(from, o->Position());
+            if (d < bestDistance) bestDistance = d, best = o;
+        }
+        return best;
+    }
+
+    int CloseBy(const glm::vec3& from, float reach) {
+        int n = 0;
+        for (auto& [id, o] : monsters::RegistrySnapshot())
+            if (EnemyController* m = MonsterOf(o); m && m->IsAlive() && Flat(from, o->Position()) < reach) ++n;
+        return n;
+    }
+
+    bool BossNear(const glm::vec3& from, float reach) {
+        for (auto& [id, o] : monsters::RegistrySnapshot())
+            if (EnemyController* m = MonsterOf(o);
+                m && m->IsAlive() && m->bodyStyle == OrvekEnemyBodyStyle::Huge && Flat(from, o->Position()) < reach)
+                return true;
+        return false;
+    }
+
+    void Strike(Orvek_UI_V_Main& hud, const glm::vec3& at) {
+        if (P::mp >= P::mpForOneBall && (CloseBy(at, 3.5f) >= 2 || BossNear(at, 4)))
+            if (engine::Object* skill = hud.skillBGObj.Get(); skill && skill->ActiveInHierarchy()) {
+                autopilot::TapHud(s, hud, skill);
+                return;
+            }
+        autopilot::TapHud(s, hud, hud.attackObj.Get());
+    }
+
+    /// Goes for a monster and strikes once within reach; a chase that gets no nearer is given up for a while.
+    void Engage(Orvek_UI_V_Main& hud, const glm::vec3& at, engine::Object* target) {
+        const float d = Flat(at, target->Position());
+        int id = -1;
+        for (auto& [unit, o] : monsters::RegistrySnapshot())
+            if (o == target) id = unit;
+        if (id != chasing || d < chaseBest - 0.3f) {
+            chasing = id;
+            chaseBest = d;
+            chaseSince = now;
+        } else if (d > kStrikeReach && now - chaseSince > kPatience) {
+            unreachable[id] = now + 20;
+            chasing = -1;
+        }
+        thumb.Toward(target->Position());
+        if (d < kStrikeReach) Strike(hud, at);
+    }
+
     void Fight(engine::World& world, Orvek_UI_V_Main& hud) {
         engine::Object* hero = autopilot::Hero(world);
         if (!hero) return;
+        const glm::vec3 at = hero->Position();
+        const std::string here = Orvek_S_LevelManager::mapKey;
+        if (here != mapNow) {
+            previousMap = mapNow;
+            mapNow = here;
+            passedOver.clear();
+            goalNow = nullptr;
+            arrived = now;
+            quarrySeenAt = -1;
+        }
         if (engine::Object* key = hud.keyObj.Get(); key && key->ActiveInHierarchy()) {  // a chest in reach
             thumb.Lift();
             autopilot::TapHud(s, hud, key);
             return;
         }
-        const float hp = Orvek_PlayerPref::hp, most = Orvek_PlayerPref::_HP + Orvek_PlayerPref::HP;
+        const float hp = P::hp, most = P::_HP + P::HP;
         engine::Object* icon = hud.bottleIconObj.Get();
-        if (most > 0 && hp < 0.35f * most && icon && icon->ActiveInHierarchy())
+        if (most > 0 && hp < kDrinkBelow * most && icon && icon->ActiveInHierarchy() && now - lastDrink > kDrinkPause) {
             autopilot::TapHud(s, hud, hud.bloodBottleBGObj.Get());
-        engine::Object* target = autopilot::NearestMonster(world, hero->Position());
-        if (!target) {
+            lastDrink = now;
+        }
+        if (Quarry(at, 1e9f, true)) quarrySeenAt = now;
+
+        // A crystal is held by standing in it; what comes at the hero there is fought without leaving it.
+        if (Orvek_Crystal* crystal = NearestCrystal(world, at)) {
+            const glm::vec3 c = crystal->Object().Position();
+            const float r = crystal->TriggerRadius();
+            engine::Object* foe = Quarry(at, 3.0f, false);
+            if (foe && Flat(c, foe->Position()) < r + 1) {
+                if (Flat(at, foe->Position()) > kStrikeReach && Flat(c, at) < 0.7f * r)
+                    thumb.Toward(foe->Position());
+                else
+                    thumb.Lift();
+                if (Flat(at, foe->Position()) < kStrikeReach) Strike(hud, at);
+                return;
+            }
+            if (Flat(at, c) > 0.4f * r) {
+                thumb.Toward(c);
+            } else {
+                thumb.Lift();
+            }
+            return;
+        }
+        if (engine::Object* near = Quarry(at, kThreatReach, false)) return Engage(hud, at, near);
+        if (engine::Object* target = Quarry(at, 1e9f, true)) return Engage(hud, at, target);
+        if (engine::Object* chest = NearestChest(world, at); chest && Heading(chest, at)) return;
+        if (engine::Object* loot = autopilot::NearestLoot(world, at, kLootReach); loot && Heading(loot, at)) return;
+        if (engine::Object* any = Quarry(at, 1e9f, false)) return Engage(hud, at, any);
+        // Nothing left here: the quarry stands again in a while, or waits in another map.
+        const bool quarryLivesHere = quarrySeenAt >= 0;
+        if (quarryLivesHere && now - quarrySeenAt < kWaitForRevival) {
             thumb.Lift();
             return;
         }
-        thumb.Toward(target->Position());
-        glm::vec3 d = target->Position() - hero->Position();
-        if (glm::length(glm::vec2(d.x, d.z)) < kStrikeReach) autopilot::TapHud(s, hud, hud.attackObj.Get());
+        if (now - arrived < 2) {
+            thumb.Lift();
+            return;
+        }
+        if (engine::Object* gate = GateOn(world)) {
+            thumb.Toward(gate->Position());
+        } else {
+            thumb.Lift();
+        }
+    }
+
+    /// Walks to a chest or a pick-up; one that gets no nearer for a while (out of reach, or not to be picked up)
+    /// is passed over from then on. False when it is passed over.
+    bool Heading(engine::Object* goal, const glm::vec3& at) {
+        if (passedOver.count(goal)) return false;
+        const float d = Flat(at, goal->Position());
+        if (goal != goalNow || d < goalBest - 0.3f) {
+            goalNow = goal;
+            goalBest = d;
+            goalSince = now;
+        } else if (now - goalSince > kPatience) {
+            passedOver.insert(goal);
+            goalNow = nullptr;
+            return false;
+        }
+        thumb.Toward(goal->Position());
+        return true;
+    }
+
+    static Orvek_Crystal* NearestCrystal(engine::World& world, const glm::vec3& from) {
+        Orvek_Crystal* best = nullptr;
+        float bestDistance = 1e9f;
+        for (auto* c : world.FindObjectsOfType<Orvek_Crystal>()) {
+            if (!c->Object().ActiveInHierarchy()) continue;
+            float d = Flat(from, c->Object().Position());
+            if (d < bestDistance) bestDistance = d, best = c;
+        }
+        return best;
+    }
+
+    static engine::Object* NearestChest(engine::World& world, const glm::vec3& from) {
+        engine::Object* best = nullptr;
+        float bestDistance = 1e9f;
+        for (auto* c : world.FindObjectsOfType<TreasureChest>()) {
+            if (!c->Object().ActiveInHierarchy() || !c->bAvailable) continue;
+            float d = Flat(from, c->Object().Position());
+            if (d < bestDistance) bestDistance = d, best = &c->Object();
+        }
+        return best;
+    }
+
+    /// The gate that leads deeper into the mission: never one that leads back to the world map, and the way back
+    /// only when there is no other.
+    engine::Object* GateOn(engine::World& world) {
+        engine::Object* back = nullptr;
+        for (int n = 1; n <= 4; ++n) {
+            const std::string name = "port" + std::to_string(n);
+            engine::Object* port = Shown(world, name);
+            if (!port) continue;
+            auto link = Orvek_S_QuestParse::mapLinkList.find(Orvek_S_LevelManager::mapKey + "|" +
+                                                             world.CurrentSceneName() + "|" + name);
+            if (link == Orvek_S_QuestParse::mapLinkList.end() || link->second.mapName == "Orvek_UI_Map") continue;
+            if (link->second.mapKey == previousMap) {
+                back = port;
+                continue;
+            }
+            return port;
+        }
+        return back;
+    }
+
+    /// Counts the blows each monster takes and how long each boss lasts, from what the scene shows.
+    void Watch() {
+        std::set<int> alive;
+        for (auto& [id, o] : monsters::RegistrySnapshot()) {
+            EnemyController* m = MonsterOf(o);
+            if (!m) continue;
+            auto found = tracks.find(id);
+            if (found == tracks.end()) {
+                if (!m->IsAlive()) continue;
+                Track t;
+                t.last = m->hp;
+                t.fromFull = m->hp >= m->HP;
+                t.boss = m->bodyStyle == OrvekEnemyBodyStyle::Huge;
+                found = tracks.emplace(id, t).first;
+            }
+            Track& t = found->second;
+            if (m->IsAlive()) {
+                alive.insert(id);
+                if (m->hp < t.last - 0.5f) {
+                    ++t.hits;
+                    if (t.firstHit < 0) t.firstHit = now;
+                }
+                t.last = m->hp;
+            }
+        }
+        for (auto it = tracks.begin(); it != tracks.end();) {
+            if (alive.count(it->first)) {
+                ++it;
+                continue;
+            }
+            const Track& t = it->second;
+            if (t.fromFull && t.firstHit >= 0) {
+                if (t.boss) {
+                    ++report.bosses;
+                    report.bossSeconds += now - t.firstHit;
+                } else {
+                    ++report.kills;
+                    report.hits += t.hits + 1;  // the killing blow leaves no hit points to see
+                }
+            }
+            it = tracks.erase(it);
+        }
     }
 
     Session& s;
     autopilot::Thumb thumb;
     std::string quest;
-    std::string until;  // a scene at which to stop, when given
-    bool won = false;
+    MissionOptions options;
+    MissionReport& report;
+    double now = 0;
+    bool won = false, givingUp = false, deadNow = false, inMission = false;
     double sinceWon = 0;
-    int defeats = 0;
+    double lastDrink = -10;
+    std::string mapNow, previousMap;
+    double arrived = 0, quarrySeenAt = -1;
+    int rerolls = 0;
+    int signTaps = 0;
+    int chasing = -1;
+    float chaseBest = 0;
+    double chaseSince = 0;
+    std::map<int, double> unreachable;
+    const engine::Object* goalNow = nullptr;  // compared only, never followed
+    float goalBest = 0;
+    double goalSince = 0;
+    std::set<const engine::Object*> passedOver;  // unit id to the time until which it is passed over
+    std::map<int, Track> tracks;
 };
 
 // "until SCENE" stops the autopilot as soon as that scene is loaded, to look at it.
 const playtest::CommandRegistrar play{
     "play", "play mission QUEST [until SCENE]", [](Session& s, const std::vector<std::string>& args) -> Result {
         if ((args.size() == 2 || (args.size() == 4 && args[2] == "until")) && args[0] == "mission") {
-            Pilot pilot(s, args[1], args.size() == 4 ? args[3] : std::string());
-            return pilot.Play();
+            MissionOptions options;
+            if (args.size() == 4) options.until = args[3];
+            MissionReport report;
+            Result result = autopilot::PlayMission(s, args[1], options, &report);
+            if (options.until.empty()) {
+                std::printf("mission %s\nmission %s\n", autopilot::ReportHeader().c_str(),
+                            autopilot::ReportRow(report).c_str());
+                std::fflush(stdout);
+            }
+            return result;
         }
         // Other autopilots register themselves as "play <what>".
         if (!args.empty() && args[0] != "mission")
@@ -192,3 +509,13 @@ const playtest::CommandRegistrar play{
     }};
 
 }  // namespace
+
+namespace autopilot {
+
+Result PlayMission(Session& s, const std::string& quest, const MissionOptions& options, MissionReport* report) {
+    MissionReport own;
+    Pilot pilot(s, quest, options, report ? *report : own);
+    return pilot.Play();
+}
+
+}  // namespace autopilot

@@ -1,7 +1,10 @@
 #include "pilot.h"
 
+#include <cstdio>
 #include <limits>
+#include <pugixml.hpp>
 
+#include "engine/assets/resources.h"
 #include "engine/input/touch.h"
 #include "engine/input/touch_feed.h"
 #include "engine/render/camera.h"
@@ -57,6 +60,65 @@ bool TapHud(playtest::Session& s, Orvek_UI_V_Main& hud, engine::Object* control)
     if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return false;
     s.Tap(point);
     return true;
+}
+
+std::string ReportHeader() {
+    char line[160];
+    std::snprintf(line, sizeof line, "%-15s %3s %3s %7s %6s %7s %8s %5s %5s %6s", "quest", "lv", "to", "time", "deaths",
+                  "potions", "gold", "stars", "hits", "boss_s");
+    return line;
+}
+
+std::string ReportRow(const MissionReport& r) {
+    const double hits = r.kills ? static_cast<double>(r.hits) / r.kills : 0;
+    const double boss = r.bosses ? r.bossSeconds / r.bosses : 0;
+    char line[200];
+    std::snprintf(line, sizeof line, "%-15s %3d %3d %4d:%02d %6d %7d %+8ld %5d %5.1f %6.0f%s", r.quest.c_str(),
+                  r.levelBefore, r.levelAfter, static_cast<int>(r.seconds) / 60, static_cast<int>(r.seconds) % 60,
+                  r.deaths, r.potions, r.goldAfter - r.goldBefore, r.stars, hits, boss, r.won ? "" : "  lost");
+    return line;
+}
+
+engine::Object* Descendant(engine::Object& root, const std::string& name) {
+    for (engine::Object* child : root.Children()) {
+        if (child->Name() == name) return child;
+        if (engine::Object* below = Descendant(*child, name)) return below;
+    }
+    return nullptr;
+}
+
+bool Drag(playtest::Session& s, engine::Object* from, engine::Object* to) {
+    if (!from || !to) return false;
+    auto a = s.ScreenPointOf(*from), b = s.ScreenPointOf(*to);
+    if (!a || !b) return false;
+    constexpr int kSteps = 15;  // a quick swipe of a thumb
+    engine::TouchFeed& feed = s.Touches();
+    int finger = feed.FreeId(0);
+    feed.Press(finger, *a);
+    s.Step();
+    for (int i = 1; i <= kSteps; ++i) {
+        feed.Move(finger, glm::mix(*a, *b, static_cast<float>(i) / kSteps));
+        s.Step();
+    }
+    feed.Release(finger, *b);
+    s.Step();
+    return true;
+}
+
+bool WaitForScene(playtest::Session& s, const std::string& scene, double seconds) {
+    for (double t = 0; t < seconds; t += 0.1) {
+        if (s.World().CurrentSceneName() == scene || s.World().IsSceneLoaded(scene)) return true;
+        s.RunFor(0.1);
+    }
+    return false;
+}
+
+int QuestLevel(const engine::TextAsset& document) {
+    pugi::xml_document doc;
+    if (!doc.load_string(document.Text().c_str())) return 0;
+    std::string level = doc.document_element().child("QuestText").attribute("level").as_string();
+    auto digit = level.find_first_of("0123456789");
+    return digit == std::string::npos ? 0 : std::atoi(level.c_str() + digit);
 }
 
 engine::Object* NearestMonster(engine::World&, const glm::vec3& from) {

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "game/core/world/neighbours.h"
 #include "game/hero/controller/player_com.h"
 #include "game/hero/controller/rules.h"
 
@@ -146,3 +149,14 @@ void Orvek_PlayerCom::updateSuitRegeneration() {
     if (profile->BeSuit("Valor", 3)) regenerate(hpRecoverInterval, 2, 0.01f);
     if (profile->BeSuit("Revenant", 4)) regenerate(hpRevenantInterval, 1, 0.02f);
 }
+
+namespace {
+// A monster's drops give their experience to the hero the kill is credited to.
+struct LinkExperience {
+    LinkExperience() {
+        HeroLink::SetEXP = [](engine::Object* hero, float exp) {
+            if (auto* com = hero ? hero->GetComponent<Orvek_PlayerCom>() : nullptr) com->SetEXP(exp);
+        };
+    }
+} linkExperience;
+}  // namespace

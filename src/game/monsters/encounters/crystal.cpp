@@ -46,6 +46,8 @@ void Orvek_Crystal::EnemyWaveController(WaveSpawner* value) { spawner = value; }
 
 void Orvek_Crystal::OnCreate() {
     if (engine::Object* text = Object().Find("GUI Text")) timeText = text->GetComponent<Orvek_S_Font3D>();
+    // The timer's text names no font of its own; it counts in the numbers that monsters' hits use.
+    if (auto* t = timeText.Get()) t->SetFont("OrvekFont_EnemyHurt");
     ShowText(false);
     characterTrans = GetWorld().FindWithTag("tagCharacter");
     if (lightningPrefab) {
