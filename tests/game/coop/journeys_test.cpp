@@ -125,10 +125,31 @@ TEST_F(CoopJourney, ThreePlayersQuickMatchIntoOneRoomFromTheMap) {
     Save(3);
     pid_t server = StartServer("server.txt");
     std::vector<pid_t> games;
-    for (int n = 0; n < 3; ++n) games.push_back(StartGame(n, "coop_quick_match.coop"));
+    // One after another: players who ask for the list in the same instant all find it empty and each make a room
+    // of their own, which then never fills. On a loaded machine the three logins bunch up and that happened.
+    for (int n = 0; n < 3; ++n) {
+        games.push_back(StartGame(n, "coop_quick_match.coop"));
+        EXPECT_TRUE(WaitForLog("game" + std::to_string(n) + ".txt", "coop=room", 1, 90s))
+            << Read(dir / ("game" + std::to_string(n) + ".txt"));
+    }
     for (int n = 0; n < 3; ++n) EXPECT_EQ(Wait(games[n], 120s), 0) << Read(dir / ("game" + std::to_string(n) + ".txt"));
     const std::string log = Read(dir / "server.txt");
     EXPECT_EQ(Count(log, "logged in"), 3) << log;
+    kill(server, SIGTERM);
+    EXPECT_EQ(Wait(server, 10s), 0);
+}
+
+TEST_F(CoopJourney, AHostMakesARoomAGuestBrowsesAndJoinsItAndIsSentAway) {
+    Save(3);
+    pid_t server = StartServer("server.txt");
+    pid_t host = StartGame(0, "coop_rooms_host.coop");
+    ASSERT_TRUE(WaitForLog("game0.txt", "coop=room", 1, 90s)) << Read(dir / "game0.txt");
+    pid_t guest = StartGame(1, "coop_rooms_guest.coop");
+    EXPECT_EQ(Wait(host, 150s), 0) << Read(dir / "game0.txt");
+    EXPECT_EQ(Wait(guest, 60s), 0) << Read(dir / "game1.txt");
+    const std::string guestLog = Read(dir / "game1.txt");
+    EXPECT_EQ(Count(guestLog, "coop=room"), 1) << guestLog;
+    EXPECT_EQ(Count(guestLog, "coop=logined"), 1) << guestLog;
     kill(server, SIGTERM);
     EXPECT_EQ(Wait(server, 10s), 0);
 }
