@@ -131,13 +131,13 @@ def browser():
         rows.append(
             obj(
                 f"SM_MINIMAP_MAP01_Network_RoomInfo_Collider{n}",
-                component("BoxCollider", size=[5.4, 0.2, 0.52]),
+                component("BoxCollider", size=[4.4, 0.2, 0.52]),
                 component("RoomInfoBar", hostName=ref(f"host{n}"), playerNumber=ref(f"players{n}")),
                 id=f"row{n}",
                 position=(lx, ly, lz - 1.2 + ROW_GAP * i),
                 children=[
-                    text("Host", position=(1.6, 0.05, 0.2), id_=f"host{n}"),
-                    text("Players", position=(-1.6, 0.05, 0.2), id_=f"players{n}"),
+                    text("Host", position=(1.2, 0.05, 0.2), id_=f"host{n}"),
+                    text("Players", position=(-1.2, 0.05, 0.2), id_=f"players{n}"),
                 ],
             )
         )
@@ -145,11 +145,11 @@ def browser():
         "SM_MINIMAP_MAP01_Network_room_rollingBar",
         f"{M}/bar",
         (0.3, 3.2),
-        position=(-2.65, -1.4, 0.1),
+        position=(-2.3, -1.4, 0.1),
         collider=True,
         children=[],
     )
-    ball = quad("rollBall", f"{M}/ball", (0.32, 0.32), position=(-2.65, -1.38, -1.9 + 0.2))
+    ball = quad("rollBall", f"{M}/ball", (0.32, 0.32), position=(-2.3, -1.38, -1.9))
     # The list camera: its holder moves along z to scroll; the lens under it looks straight down.
     lens = obj(
         "Lens",
@@ -161,7 +161,7 @@ def browser():
             farClipPlane=4,
             depth=2,
             clearFlags=3,
-            rect=[0.25, 0.405, 0.5, 0.381],
+            rect=[0.28, 0.31, 0.44, 0.381],
             cullingMask=(1 << 29) | 1,
         ),
         rotation=(90, 180, 0),
@@ -173,21 +173,21 @@ def browser():
         children=[lens, obj("Rail", position=(0, 0, 0), children=[bar, ball])],
     )
     highlight = quad(
-        "SelectBar", f"{M}/highlight", (5.6, 0.5), position=(lx, ly - 0.05, lz), id_="select", active=False
+        "SelectBar", f"{M}/highlight", (4.4, 0.5), position=(lx, ly - 0.05, lz), id_="select", active=False
     )
     board = group(
         "RoomBrowser",
         id_="rooms",
         active=False,
         children=[
-            quad("Board", f"{M}/board_rooms", (7.6, 5.6), position=(0, 0, 0)),
-            quad("List", f"{M}/sheet_list", (6.2, 3.4), position=(0, 0.05, 0.0)),
-            text("RoomsTitle", position=(0, 0.1, -2.3), id_="fnt_rooms"),
-            text("HostHeading", position=(1.6, 0.1, -1.85), id_="fnt_host"),
-            text("PlayersHeading", position=(-1.6, 0.1, -1.85), id_="fnt_players"),
-            button("SM_MINIMAP_MAP01_BUTTON_room_back", f"{M}/btn_back", (1.9, 0.72), position=(2.3, 0.15, 2.25)),
-            button("SM_MINIMAP_MAP01_BUTTON_room_newRoom", f"{M}/btn_create", (1.9, 0.72), position=(0, 0.15, 2.25)),
-            button("SM_MINIMAP_MAP01_BUTTON_room_join", f"{M}/btn_join", (1.9, 0.72), position=(-2.3, 0.15, 2.25)),
+            quad("Board", f"{M}/board_rooms", (8.4, 6.2), position=(0, 0, -0.1)),
+            quad("List", f"{M}/sheet_list", (6.6, 3.6), position=(0, 0.05, 0.0)),
+            text("RoomsTitle", position=(0, 0.1, -2.75), id_="fnt_rooms"),
+            text("HostHeading", position=(1.2, 0.1, -2.05), id_="fnt_host"),
+            text("PlayersHeading", position=(-1.2, 0.1, -2.05), id_="fnt_players"),
+            button("SM_MINIMAP_MAP01_BUTTON_room_back", f"{M}/btn_back", (1.9, 0.72), position=(2.5, 0.15, 2.45)),
+            button("SM_MINIMAP_MAP01_BUTTON_room_newRoom", f"{M}/btn_create", (1.9, 0.72), position=(0, 0.15, 2.45)),
+            button("SM_MINIMAP_MAP01_BUTTON_room_join", f"{M}/btn_join", (1.9, 0.72), position=(-2.5, 0.15, 2.45)),
         ],
     )
     listing = group("RoomList", layer="UI2", children=[list_camera, highlight, *rows])
@@ -200,17 +200,17 @@ def hall():
         n = f"{i + 1:02d}"
         z = -0.55 + 0.6 * i
         kids = [
-            text("User", position=(2.0, 0.05, z + 0.2), id_=f"user{n}"),
-            text("Level", position=(-0.2, 0.05, z + 0.2), id_=f"level{n}"),
-            text("Gear", position=(-1.6, 0.05, z + 0.2), id_=f"gear{n}"),
+            text("User", position=(3.4, 0.05, z + 0.2), id_=f"user{n}"),
+            text("Level", position=(1.1, 0.05, z + 0.2), id_=f"level{n}"),
+            text("Gear", position=(-1.7, 0.05, z + 0.2), id_=f"gear{n}"),
         ]
         if i > 0:  # the host's own row has no kick
             kids.append(
                 button(
                     f"SM_MINIMAP_MAP01_Network_room_newRoom_Info{n}",
                     f"{M}/btn_kick",
-                    (0.9, 0.42),
-                    position=(-2.75, 0.05, z),
+                    (1.1, 0.5),
+                    position=(-4.4, 0.05, z),
                 )
             )
         rows.append(
@@ -228,11 +228,11 @@ def hall():
         id_="hall",
         active=False,
         children=[
-            quad("Board", f"{M}/board_hall", (7.6, 4.6), position=(0, 0, 0)),
-            quad("Members", f"{M}/sheet_members", (6.6, 2.3), position=(0, 0.05, 0.0)),
-            text("UserHeading", position=(2.0, 0.1, -1.3), id_="fnt_user"),
-            text("LevelHeading", position=(-0.2, 0.1, -1.3), id_="fnt_level"),
-            text("GearHeading", position=(-1.6, 0.1, -1.3), id_="fnt_gear"),
+            quad("Board", f"{M}/board_hall", (10.6, 4.8), position=(0, 0, -0.1)),
+            quad("Members", f"{M}/sheet_members", (9.8, 2.3), position=(0, 0.05, 0.0)),
+            text("UserHeading", position=(3.4, 0.1, -1.3), id_="fnt_user"),
+            text("LevelHeading", position=(1.1, 0.1, -1.3), id_="fnt_level"),
+            text("GearHeading", position=(-1.7, 0.1, -1.3), id_="fnt_gear"),
             *rows,
             button(
                 "SM_MINIMAP_MAP01_BUTTON_room_newRoom_back", f"{M}/btn_back", (1.9, 0.72), position=(1.5, 0.15, 1.75)

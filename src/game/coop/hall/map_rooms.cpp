@@ -161,7 +161,10 @@ int Orvek_Network_Room::GetSelectedRoomID() const {
 void Orvek_Network_Room::OnUpdate() {
     engine::Object* cam = cmr.Get();
     engine::Object* hall = roomHallObj.Get();
-    if (!roomList || !cam || !hall || !hall->ActiveInHierarchy()) return;
+    // The list is drawn by its own camera through a window in the board, so it shows only with the board.
+    const bool shown = hall && hall->ActiveInHierarchy();
+    if (cam && cam->ActiveSelf() != shown) cam->SetActive(shown);
+    if (!roomList || !cam || !shown) return;
     auto* camera = cam->GetComponentInChildren<engine::Camera>();
     if (!camera) return;
     const uint32_t mask = engine::LayerMask::GetMask({"UI2"});
