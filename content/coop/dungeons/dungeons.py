@@ -5,7 +5,7 @@ controller that makes every member's hero there, the monsters' homes and the cam
 from kit import shade
 from kit.gltf import Model
 from kit.mesh import merge
-from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
+from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene, template
 from world.outdoor import build, dressing, ground
 from world.outdoor.biomes import BIOMES
 from world.outdoor.dungeon import yaw_of
@@ -14,8 +14,19 @@ from coop.dungeons.plans import PLANS
 
 USES = ["world/outdoor", "world/jungle", "world/jungle01", "effects/hero", "coop/dungeons"]
 
-# The co-op hero: every member's avatar is made from it.
-AVATAR = "Prefabs/Hero/DungeonHero_pfb"
+# Every member's avatar is made from this: until the co-op warrior stands in it, the hero's figure alone.
+AVATAR = "Prefabs/Coop/Avatar_pfb"
+
+
+def avatar():
+    return template(
+        obj(
+            "Avatar",
+            tag="tagCharacter",
+            layer="Player",
+            children=[obj("MainCharacter_Torvan_pfb", template="FBX/Character/Hero/MainCharacter_Torvan_pfb")],
+        )
+    )
 
 
 def scenery(out, plan):
@@ -72,12 +83,20 @@ def document(plan):
             ),
         ),
         obj("Homes", children=[obj(f"Home{i + 1:02d}", position=(x, 0.0, z)) for i, (x, z) in enumerate(plan.homes)]),
-        obj("CameraRig", id="rig", template=build.RIG, position=(sx, 0.0, sz)),
+        # The rig looks at the arrival until the local hero takes it over.
+        obj(
+            "CameraRig",
+            component("Orvek_S_Camera", followToTrs=ref("spot0")),
+            id="rig",
+            template=build.RIG,
+            position=(sx, 0.0, sz),
+        ),
     ]
     return scene(plan.name, objects, ambient=b.ambient, fog=b.fog, fog_start=20, fog_end=46, clear=(*b.fog, 1))
 
 
 def bake(out):
+    out.json(AVATAR + ".json", avatar())
     for plan in PLANS:
         plan.check()
         scenery(out, plan)

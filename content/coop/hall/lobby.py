@@ -279,7 +279,7 @@ def preview_board():
         z = -1.2 + 0.62 * j
         rows.append(
             obj(
-                f"Line{j + 1:02d}",
+                f"RoomLine{j + 1:02d}",
                 component("BoxCollider", size=[5.6, 0.2, 0.56]),
                 id=f"pline{j}",
                 position=(0, 0.1, z),
@@ -291,11 +291,11 @@ def preview_board():
         text("Page", position=(0, 0.12, 1.6), id_="ppage"),
         quad("Highlight", f"{M}/highlight", (5.8, 0.52), position=(0, 0.08, 0), id_="plight"),
         *rows,
-        button("Left", f"{M}/btn_left", (0.7, 0.55), position=(1.1, 0.15, 1.55), id_="pleft"),
-        button("Right", f"{M}/btn_right", (0.7, 0.55), position=(-1.1, 0.15, 1.55), id_="pright"),
-        button("Back", f"{M}/btn_back", (1.6, 0.6), position=(2.4, 0.15, 2.25), id_="pback"),
-        button("NewRoom", f"{M}/btn_new", (1.6, 0.6), position=(0, 0.15, 2.25), id_="pnew"),
-        button("Join", f"{M}/btn_join", (1.6, 0.6), position=(-2.4, 0.15, 2.25), id_="pjoin"),
+        button("ListLeft", f"{M}/btn_left", (0.7, 0.55), position=(1.1, 0.15, 1.55), id_="pleft"),
+        button("ListRight", f"{M}/btn_right", (0.7, 0.55), position=(-1.1, 0.15, 1.55), id_="pright"),
+        button("ListBack", f"{M}/btn_back", (1.6, 0.6), position=(2.4, 0.15, 2.25), id_="pback"),
+        button("ListNewRoom", f"{M}/btn_new", (1.6, 0.6), position=(0, 0.15, 2.25), id_="pnew"),
+        button("ListJoin", f"{M}/btn_join", (1.6, 0.6), position=(-2.4, 0.15, 2.25), id_="pjoin"),
         busy("pbusy"),
     ]
     return board(
@@ -336,8 +336,8 @@ def difficulty_board():
         quad("Sheet", f"{M}/sheet", (6.2, 3.3), position=(0, 0.05, -0.35)),
         *cards,
         text("Level", position=(0, 0.12, 0.7), id_="dlevel"),
-        button("Back", f"{M}/btn_back", (1.6, 0.6), position=(1.5, 0.15, 2.25), id_="dback"),
-        button("Start", f"{M}/btn_start", (1.6, 0.6), position=(-1.5, 0.15, 2.25), id_="dstart"),
+        button("DifficultyBack", f"{M}/btn_back", (1.6, 0.6), position=(1.5, 0.15, 2.25), id_="dback"),
+        button("DifficultyStart", f"{M}/btn_start", (1.6, 0.6), position=(-1.5, 0.15, 2.25), id_="dstart"),
         busy("dbusy"),
     ]
     return board("DifficultyBoard", "difficulty", kids), component(
@@ -361,7 +361,7 @@ def wait_board():
         z = -1.0 + 0.7 * j
         rows.append(
             obj(
-                f"Member{j + 1:02d}",
+                f"MemberLine{j + 1:02d}",
                 component("BoxCollider", size=[5.6, 0.2, 0.62]),
                 id=f"wline{j}",
                 position=(0, 0.1, z),
@@ -373,9 +373,9 @@ def wait_board():
         quad("Highlight", f"{M}/highlight", (5.8, 0.6), position=(0, 0.08, 0), id_="wlight"),
         quad("KickMark", f"{M}/kick_mark", (0.5, 0.5), position=(0, 0.14, 0), id_="wkickmark"),
         *rows,
-        button("Back", f"{M}/btn_back", (1.6, 0.6), position=(2.4, 0.15, 2.25), id_="wback"),
-        button("Kick", f"{M}/btn_kick", (1.6, 0.6), position=(0, 0.15, 2.25), id_="wkick"),
-        button("Start", f"{M}/btn_start", (1.6, 0.6), position=(-2.4, 0.15, 2.25), id_="wstart"),
+        button("WaitBack", f"{M}/btn_back", (1.6, 0.6), position=(2.4, 0.15, 2.25), id_="wback"),
+        button("WaitKick", f"{M}/btn_kick", (1.6, 0.6), position=(0, 0.15, 2.25), id_="wkick"),
+        button("WaitStart", f"{M}/btn_start", (1.6, 0.6), position=(-2.4, 0.15, 2.25), id_="wstart"),
     ]
     return board("WaitingBoard", "wait", kids), component(
         "Orvek_UI_NetworkRoomWait",
@@ -412,7 +412,7 @@ def lobby():
             quad("Shade", f"{M}/mask", (14, 8), position=(0, -0.2, 0)),
             quad("Board", f"{M}/board_small", (5.6, 3.3)),
             *marks,
-            button("Cancel", f"{M}/btn_cancel", (2.0, 0.75), position=(0, 0.1, 1.15), id_="qcancel"),
+            button("QuickCancel", f"{M}/btn_cancel", (2.0, 0.75), position=(0, 0.1, 1.15), id_="qcancel"),
         ],
     )
     sling = group(

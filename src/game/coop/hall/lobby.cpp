@@ -206,6 +206,13 @@ void Orvek_UI_NetworkRoom::OnStart() {
     if (auto* b = m_waitScript.Get()) b->End();
 }
 
+void Orvek_UI_NetworkRoom::OnUpdate() {
+    // The boards hear the room even while hidden, so the always-enabled switcher keeps them bound.
+    if (auto* b = m_difficultyScript.Get()) b->EnsureBound();
+    if (auto* b = m_previewScript.Get()) b->EnsureBound();
+    if (auto* b = m_waitScript.Get()) b->EnsureBound();
+}
+
 void Orvek_UI_NetworkRoom::Run() {
     Orvek_Sys::bFixed = true;
     SwitchPanel(PREVIEW);
@@ -239,6 +246,19 @@ float LobbyBoard::ClipLength(const std::string& clip) const {
     auto* anim = board ? board->GetComponent<engine::Animation>() : nullptr;
     const engine::AnimationState* state = anim ? anim->Find(clip) : nullptr;
     return state ? state->Length() : 0;
+}
+
+void LobbyBoard::EnsureBound() {
+    net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance();
+    if (object == boundTo) return;
+    boundTo = object;  // the old connection went with its listeners, and the old transport with its handlers
+    if (object) Listen(object, true);
+}
+
+void LobbyBoard::Unbind() {
+    net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance();
+    if (object && object == boundTo) Listen(object, false);
+    boundTo = nullptr;
 }
 
 void LobbyBoard::Run() {

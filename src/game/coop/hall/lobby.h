@@ -6,6 +6,7 @@
 // quest is the one of the scene entry for the room's difficulty, and a room of a difficulty with no entry is
 // neither listed nor started. Every listener and timer callback is removed when its board goes.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/scene/schema.h"
 #include "game/coop/commands.h"
 #include "game/ui/touch/iphone_input_mgr.h"
+#include "net/connection.h"
 #include "net/event_data.h"
 #include "net/room_model.h"
 
@@ -95,6 +97,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
 };
 
 /// What the three boards share: their camera, the board's clip, the lock while a clip or a reply runs.
@@ -108,6 +111,9 @@ public:
     /// Enables the board and swings it in; it reads touches once the clip is over.
     virtual void Run();
     void End() { SetEnabled(false); }
+    /// Puts the board's listeners and handlers on the session's current connection, once; a lobby entered
+    /// before its session was made gets them when the session comes.
+    void EnsureBound();
 
 protected:
     void DescribeBoard(engine::Schema& schema);
@@ -120,7 +126,11 @@ protected:
     void StartWait();
     void StopWait();
     void TickWait();
+    /// Adds (or removes) the board's listeners on a connection and its handlers on the transport.
+    virtual void Listen(net::RNetObject* object, bool add) = 0;
+    void Unbind();
     engine::Handle<engine::Object> m_indication;
+    const void* boundTo = nullptr;
     bool m_isTiming = false;
     float m_time = 0, m_maxTime = 10;
 };
@@ -147,7 +157,7 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
     void ShowLevel();
-    const void* boundTo = nullptr;
+    void Listen(net::RNetObject* object, bool add) override;
 };
 
 class Orvek_UI_NetworkRoomPreview : public LobbyBoard {
@@ -177,7 +187,7 @@ private:
     void ClearRows();
     void JoinSelected();
     void Turn(int by);
-    const void* boundTo = nullptr;
+    void Listen(net::RNetObject* object, bool add) override;
 };
 
 class Orvek_UI_NetworkRoomWait : public LobbyBoard {
@@ -204,7 +214,7 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
     void BackToList();
-    const void* boundTo = nullptr;
+    void Listen(net::RNetObject* object, bool add) override;
 };
 
 /// The lobby's quick match: a card's quick button looks for a quick-match room of its difficulty, joins one at
@@ -241,6 +251,7 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
     void ShowCount();
+    void EnsureBound();
     int m_clickSceneButtonFingerID = -1;
     engine::Handle<engine::Object> m_lastClickSceneButtonAnim;
     const void* boundTo = nullptr;

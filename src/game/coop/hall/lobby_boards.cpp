@@ -54,24 +54,25 @@ void Orvek_UI_NetworkRoomDifficulty::Describe(engine::Schema& s) {
 void Orvek_UI_NetworkRoomDifficulty::OnCreate() {
     m_lastSelectedDifficulty = Orvek_RoomManager::NONE;
     Write(m_levelContent.Get(), "");
-    if (net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance()) {
-        object->AddEventListener(net::RNetEventRoom::ROOM_JOIN,
-                                 net::Listen<&Orvek_UI_NetworkRoomDifficulty::OnJoinRoom>(this));
-        object->AddEventListener(net::RNetEventRoom::ROOM_CREATION,
-                                 net::Listen<&Orvek_UI_NetworkRoomDifficulty::OnRoomCreation>(this));
-        boundTo = object;
+    EnsureBound();
+}
+
+void Orvek_UI_NetworkRoomDifficulty::Listen(net::RNetObject* object, bool add) {
+    auto join = net::Listen<&Orvek_UI_NetworkRoomDifficulty::OnJoinRoom>(this);
+    auto creation = net::Listen<&Orvek_UI_NetworkRoomDifficulty::OnRoomCreation>(this);
+    if (add) {
+        object->AddEventListener(net::RNetEventRoom::ROOM_JOIN, join);
+        object->AddEventListener(net::RNetEventRoom::ROOM_CREATION, creation);
+    } else {
+        object->RemoveEventListener(net::RNetEventRoom::ROOM_JOIN, join);
+        object->RemoveEventListener(net::RNetEventRoom::ROOM_CREATION, creation);
     }
 }
 
 void Orvek_UI_NetworkRoomDifficulty::OnDestroy() {
     Orvek_Sys::bFixed = false;
     RemoveSteps({"Back", "PanelDown", "JoinSuccess"});
-    net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance();
-    if (!object || object != boundTo) return;
-    object->RemoveEventListener(net::RNetEventRoom::ROOM_JOIN,
-                                net::Listen<&Orvek_UI_NetworkRoomDifficulty::OnJoinRoom>(this));
-    object->RemoveEventListener(net::RNetEventRoom::ROOM_CREATION,
-                                net::Listen<&Orvek_UI_NetworkRoomDifficulty::OnRoomCreation>(this));
+    Unbind();
 }
 
 void Orvek_UI_NetworkRoomDifficulty::SetLevelInfo(int difficulty, int minLevel, int maxLevel) {
@@ -193,24 +194,25 @@ void Orvek_UI_NetworkRoomPreview::OnCreate() {
     Park(m_lightTrans.Get());
     Orvek_Timer::GetInstance().Add(m_previewInfoUpdateInterval,
                                    {this, "RequestList", [this] { return RequestList(); }});
-    if (net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance()) {
-        object->AddEventListener(net::RNetEventRoom::ROOM_JOIN,
-                                 net::Listen<&Orvek_UI_NetworkRoomPreview::OnJoinRoom>(this));
-        object->AddEventListener(net::RNetEventRoom::GET_ROOM_LIST,
-                                 net::Listen<&Orvek_UI_NetworkRoomPreview::OnGetRoomList>(this));
-        boundTo = object;
+    EnsureBound();
+}
+
+void Orvek_UI_NetworkRoomPreview::Listen(net::RNetObject* object, bool add) {
+    auto join = net::Listen<&Orvek_UI_NetworkRoomPreview::OnJoinRoom>(this);
+    auto list = net::Listen<&Orvek_UI_NetworkRoomPreview::OnGetRoomList>(this);
+    if (add) {
+        object->AddEventListener(net::RNetEventRoom::ROOM_JOIN, join);
+        object->AddEventListener(net::RNetEventRoom::GET_ROOM_LIST, list);
+    } else {
+        object->RemoveEventListener(net::RNetEventRoom::ROOM_JOIN, join);
+        object->RemoveEventListener(net::RNetEventRoom::GET_ROOM_LIST, list);
     }
 }
 
 void Orvek_UI_NetworkRoomPreview::OnDestroy() {
     Orvek_Sys::bFixed = false;
     RemoveSteps({"RequestList", "Back", "NewRoom", "JoinSuccess", "PanelDown"});
-    net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance();
-    if (!object || object != boundTo) return;
-    object->RemoveEventListener(net::RNetEventRoom::ROOM_JOIN,
-                                net::Listen<&Orvek_UI_NetworkRoomPreview::OnJoinRoom>(this));
-    object->RemoveEventListener(net::RNetEventRoom::GET_ROOM_LIST,
-                                net::Listen<&Orvek_UI_NetworkRoomPreview::OnGetRoomList>(this));
+    Unbind();
 }
 
 void Orvek_UI_NetworkRoomPreview::ClearRows() {
@@ -347,27 +349,29 @@ void Orvek_UI_NetworkRoomWait::OnCreate() {
     for (auto& row : m_lineColliderList)
         for (const char* text : {"user", "level", "gear"}) WriteChild(row.Get(), text, "");
     coop::SendMemberLevels();
-    auto& commands = Orvek_CommandHandler::Instance();
-    commands.AddHandlerFunc(Orvek_Command::START_GAME,
-                            Orvek_CommandHandler::Handler<&Orvek_UI_NetworkRoomWait::OnStartGame>(this));
-    commands.AddHandlerFunc(Orvek_Command::KICK_PLAYER,
-                            Orvek_CommandHandler::Handler<&Orvek_UI_NetworkRoomWait::OnKickPlayer>(this));
     Orvek_Timer::GetInstance().Add(m_waitInfoUpdateInterval, {this, "Refresh", [this] { return Refresh(); }});
-    if (net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance()) {
-        object->AddEventListener(net::RNetEventRoom::USER_EXIT_ROOM,
-                                 net::Listen<&Orvek_UI_NetworkRoomWait::OnUserExitRoom>(this));
-        boundTo = object;
+    EnsureBound();
+}
+
+void Orvek_UI_NetworkRoomWait::Listen(net::RNetObject* object, bool add) {
+    auto& commands = Orvek_CommandHandler::Instance();
+    auto exit = net::Listen<&Orvek_UI_NetworkRoomWait::OnUserExitRoom>(this);
+    if (add) {
+        commands.AddHandlerFunc(Orvek_Command::START_GAME,
+                                Orvek_CommandHandler::Handler<&Orvek_UI_NetworkRoomWait::OnStartGame>(this));
+        commands.AddHandlerFunc(Orvek_Command::KICK_PLAYER,
+                                Orvek_CommandHandler::Handler<&Orvek_UI_NetworkRoomWait::OnKickPlayer>(this));
+        object->AddEventListener(net::RNetEventRoom::USER_EXIT_ROOM, exit);
+    } else {
+        commands.RemoveHandlersOf(this);
+        object->RemoveEventListener(net::RNetEventRoom::USER_EXIT_ROOM, exit);
     }
 }
 
 void Orvek_UI_NetworkRoomWait::OnDestroy() {
     Orvek_Sys::bFixed = false;
     RemoveSteps({"Refresh", "BackToList", "PanelDown"});
-    Orvek_CommandHandler::Instance().RemoveHandlersOf(this);
-    net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance();
-    if (object && object == boundTo)
-        object->RemoveEventListener(net::RNetEventRoom::USER_EXIT_ROOM,
-                                    net::Listen<&Orvek_UI_NetworkRoomWait::OnUserExitRoom>(this));
+    Unbind();
 }
 
 void Orvek_UI_NetworkRoomWait::Run() {

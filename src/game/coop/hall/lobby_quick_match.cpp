@@ -52,15 +52,19 @@ void Orvek_NetworkQuickMatch::Describe(engine::Schema& s) {
 void Orvek_NetworkQuickMatch::OnCreate() {
     coop::EnsureTimer();
     Orvek_Timer::GetInstance().Add(m_roomInfoUpdateInterval, {this, "CheckRoom", [this] { return CheckRoom(); }});
-    if (net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance()) {
-        object->AddEventListener(net::RNetEventRoom::GET_ROOM_LIST,
-                                 net::Listen<&Orvek_NetworkQuickMatch::OnGetRoomList>(this));
-        object->AddEventListener(net::RNetEventRoom::ROOM_JOIN,
-                                 net::Listen<&Orvek_NetworkQuickMatch::OnJoinRoom>(this));
-        object->AddEventListener(net::RNetEventRoom::USER_EXIT_ROOM,
-                                 net::Listen<&Orvek_NetworkQuickMatch::OnUserExitRoom>(this));
-        boundTo = object;
-    }
+    EnsureBound();
+}
+
+void Orvek_NetworkQuickMatch::EnsureBound() {
+    net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance();
+    if (object == boundTo) return;
+    boundTo = object;
+    if (!object) return;
+    object->AddEventListener(net::RNetEventRoom::GET_ROOM_LIST,
+                             net::Listen<&Orvek_NetworkQuickMatch::OnGetRoomList>(this));
+    object->AddEventListener(net::RNetEventRoom::ROOM_JOIN, net::Listen<&Orvek_NetworkQuickMatch::OnJoinRoom>(this));
+    object->AddEventListener(net::RNetEventRoom::USER_EXIT_ROOM,
+                             net::Listen<&Orvek_NetworkQuickMatch::OnUserExitRoom>(this));
 }
 
 void Orvek_NetworkQuickMatch::OnDestroy() {
@@ -76,6 +80,7 @@ void Orvek_NetworkQuickMatch::OnDestroy() {
 }
 
 void Orvek_NetworkQuickMatch::OnUpdate() {
+    EnsureBound();
     if (m_isTiming) {
         m_time += engine::Time::DeltaTime();
         if (m_time >= m_maxTime) {
