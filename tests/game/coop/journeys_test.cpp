@@ -124,6 +124,35 @@ TEST_F(CoopJourney, ThreeGamesOnTheMapComeBackAfterTheServerIsKilled) {
     EXPECT_EQ(Wait(server, 10s), 0);
 }
 
+TEST_F(CoopJourney, TheServerDiesUnderThreePlayersInADungeonAndAllAreBackOnTheMapWithNothingLost) {
+    Save(3);
+    pid_t server = StartServer("server1.txt");
+    std::vector<pid_t> games;
+    for (int n = 0; n < 3; ++n) {
+        games.push_back(StartGame(n, "coop_dungeon_server_lost.coop"));
+        EXPECT_TRUE(WaitForLog("game" + std::to_string(n) + ".txt", "coop=room", 1, 90s));
+    }
+    for (int n = 0; n < 3; ++n)
+        ASSERT_TRUE(WaitForLog("game" + std::to_string(n) + ".txt", "scene=Orvek_Scene_Net_Jungle01", 1, 90s))
+            << Read(dir / ("game" + std::to_string(n) + ".txt"));
+    kill(server, SIGKILL);
+    waitpid(server, nullptr, 0);
+    std::this_thread::sleep_for(2s);
+    server = StartServer("server2.txt");
+    for (int n = 0; n < 3; ++n) {
+        const std::string log = Read(dir / ("game" + std::to_string(n) + ".txt"));
+        EXPECT_EQ(Wait(games[n], 120s), 0) << log;
+        const std::string after = Read(dir / ("game" + std::to_string(n) + ".txt"));
+        const auto first = after.find("gold="), last = after.rfind("gold=");
+        ASSERT_NE(first, last) << after;
+        EXPECT_EQ(after.substr(first, after.find('\n', first) - first),
+                  after.substr(last, after.find('\n', last) - last))
+            << "the gold is as it was";
+    }
+    kill(server, SIGTERM);
+    EXPECT_EQ(Wait(server, 10s), 0);
+}
+
 TEST_F(CoopJourney, ThreePlayersQuickMatchIntoOneRoomFromTheMap) {
     Save(3);
     pid_t server = StartServer("server.txt");
