@@ -184,9 +184,9 @@ def clips(out):
             2.4,
             [
                 {
-                    "path": "",
+                    "path": "Face",  # the card's picture bobs; its buttons stay put under the finger
                     "property": "position",
-                    "keys": [[0, [0, 0, 0]], [1.2, [0, 0, -0.06]], [2.4, [0, 0, 0]]],
+                    "keys": [[0, [0, 0, -0.25]], [1.2, [0, 0, -0.31]], [2.4, [0, 0, -0.25]]],
                     "ease": "smooth",
                 }
             ],
@@ -224,7 +224,12 @@ def scene_cards():
         cards.append(
             obj(
                 f"Card_{name}",
-                _clips("Anim_sceneIconMove", "Anim_sceneIconScale", "button"),
+                component(
+                    "Animation",
+                    clips=[f"{CLIPS}/{n}" for n in ("Anim_sceneIconMove", "Anim_sceneIconScale", "button")],
+                    playAutomatically=True,
+                    defaultClip="Anim_sceneIconMove",
+                ),
                 component("SceneInfo", m_anim=ref(f"card{i}"), m_collider=ref(f"rooms{i}"), **common),
                 component(
                     "QuickMatchInfo", m_anim=ref(f"card{i}"), m_collider=ref(f"quick{i}"), m_difficulty=i + 1, **common

@@ -162,9 +162,12 @@ void Orvek_UI_Network::OnUpdate() {
             continue;
         }
         if (LobbyRays::Hits(hit, m_villageCollider)) {
-            // Only the connection ends; the lobby stays, as the village has no way in from here.
+            // The connection ends and the player goes home: a village button that left the player here, cut off,
+            // would only strand them.
             Orvek_Network::Instance().Disconnect();
             Orvek_PlayerPref::bBackToVillage = true;
+            Orvek_S_LevelManager::BackToVillage();
+            return;
         } else if (LobbyRays::Hits(hit, m_soloCollider)) {
             flow::PlayClip(m_soloAnim.Get(), "Anim_slingChainUp");
             Orvek_S_AudioManager::SoundPlay(SoundKind::Effect_ChainUp);

@@ -51,6 +51,14 @@ void Orvek_NetworkQuickMatch::Describe(engine::Schema& s) {
 
 void Orvek_NetworkQuickMatch::OnCreate() {
     coop::EnsureTimer();
+    // A card bobs on layer 1 and pulses on layer 2 when pressed, over whatever else it plays.
+    for (auto& info : m_quickMatchInfoList) {
+        engine::Object* card = info.Get() ? info.Get()->m_anim.Get() : nullptr;
+        auto* anim = card ? card->GetComponent<engine::Animation>() : nullptr;
+        if (!anim) continue;
+        if (auto* move = anim->Find("Anim_sceneIconMove")) move->layer = 1;
+        if (auto* scale = anim->Find(kScale)) scale->layer = 2;
+    }
     Orvek_Timer::GetInstance().Add(m_roomInfoUpdateInterval, {this, "CheckRoom", [this] { return CheckRoom(); }});
     EnsureBound();
 }

@@ -304,9 +304,11 @@ bool Orvek_Network_Room_NewRoom::RunJoinRoom(int roomID) {
     return true;
 }
 
-void Orvek_Network_Room_NewRoom::OnRoomCreation(const net::RNetEventData&) {
+void Orvek_Network_Room_NewRoom::OnRoomCreation(const net::RNetEventData& event) {
     Orvek_Timer::GetInstance().Remove({this, "TimeOut_OnRoomCreation", nullptr});
     flow::SetActive(indicationObj.Get(), false);
+    // A refused room has no join to follow: back to the list, or the player would face an empty mask.
+    if (event.GetInt("result").value_or(-1) != 0) Exit();
 }
 
 void Orvek_Network_Room_NewRoom::OnJoinRoom(const net::RNetEventData& event) {

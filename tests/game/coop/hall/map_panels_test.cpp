@@ -203,6 +203,12 @@ TEST_F(CoopMapPanels, OnlyTheHostSendsAMemberAwayAndTheOneSentAwayIsBackAtTheBro
     ASSERT_TRUE(Pump([] { return !Orvek_RoomManager::Instance().CurrentRoom(); }));
     EXPECT_FALSE(hall->roomCreateHallObj.Get()->ActiveSelf());
     EXPECT_TRUE(browser->roomHallObj.Get()->ActiveSelf()) << "the browser opens again";
+
+    browser->roomHallObj.Get()->SetActive(false);
+    net::RNetEventData refused;
+    refused.Set("result", std::int64_t{1});
+    hall->OnRoomCreation(refused);
+    EXPECT_TRUE(browser->roomHallObj.Get()->ActiveSelf()) << "a refused room leads back to the list";
 }
 
 }  // namespace
