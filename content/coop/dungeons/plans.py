@@ -81,7 +81,8 @@ def _tomb(seed):
 
 
 def _cold_brazier(seed):
-    return props.tinted(props.brazier(1.1 + 0.2 * (seed % 2)), "#5ab4ff", 0.5)
+    """A brazier burning with the crypt's cold blue flame."""
+    return props.tinted(props.brazier(1.1 + 0.2 * (seed % 2)), "#3a7aff", 0.75)
 
 
 def _crypt_crag(seed):
@@ -147,7 +148,7 @@ BIOMES.setdefault(
         (0.34, 0.36, 0.52),
         (0.72, 0.78, 1.0),
         "cliff",
-        tall=[(_crypt_column, 4), (_crypt_crag, 3), (_tomb, 2)],
+        tall=[(_crypt_column, 4), (_crypt_crag, 3)],
         low=[(_bones, 1), (_slate, 1), (_cold_brazier, 1)],
         floor=[(_pale_tuft, 260, 0.5), (_slate, 120, 0.0), (_bones, 50, 0.8), (_tomb, 8, 1.6)],
         crag="#3a3a58",
