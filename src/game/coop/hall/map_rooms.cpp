@@ -63,8 +63,13 @@ void Orvek_Network_Room::Describe(engine::Schema& s) {
     s.Field("infoBars", infoBars);
 }
 
-void Orvek_Network_Room::OnCreate() {
-    coop::EnsureTimer();
+void Orvek_Network_Room::OnCreate() { coop::EnsureTimer(); }
+
+// The texts are made when the board first opens: a map whose co-op boards stay shut makes none, and draws no
+// chance for them, so a solo game goes as it would without them.
+void Orvek_Network_Room::MakeTexts() {
+    if (textsMade) return;
+    textsMade = true;
     Write(fnt_ROOMS, "ROOMS", 0.02f, 0.8f);
     Write(fnt_Host, "Host", 0.01f, 0.6f);
     Write(fnt_Players, "Players", 0.01f, 0.6f);
@@ -83,6 +88,7 @@ net::RoomList Orvek_Network_Room::OfDifficulty(const net::RoomList& rooms, int d
 }
 
 void Orvek_Network_Room::Run() {
+    MakeTexts();
     net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance();
     if (object && boundTo != object) {
         boundTo = object;
@@ -112,6 +118,7 @@ void Orvek_Network_Room::OnGetRoomList(const net::RNetEventData& event) {
 }
 
 void Orvek_Network_Room::ShowRoomList(const net::RoomList& rooms) {
+    MakeTexts();
     roomList = rooms;
     const int count = static_cast<int>(rooms.size());
     cmrZRange.y = std::max(0.0f, static_cast<float>(count - 5) * 0.6f);
@@ -223,8 +230,11 @@ void Orvek_Network_Room_NewRoom::Describe(engine::Schema& s) {
     s.Field("infoBars", infoBars);
 }
 
-void Orvek_Network_Room_NewRoom::OnCreate() {
-    coop::EnsureTimer();
+void Orvek_Network_Room_NewRoom::OnCreate() { coop::EnsureTimer(); }
+
+void Orvek_Network_Room_NewRoom::MakeTexts() {
+    if (textsMade) return;
+    textsMade = true;
     Write(fnt_USER, "User", 0.01f, 0.6f);
     Write(fnt_Level, "Level", 0.01f, 0.6f);
     Write(fnt_GearLevel, "Gear Lv.", 0.01f, 0.6f);
@@ -237,6 +247,7 @@ void Orvek_Network_Room_NewRoom::OnCreate() {
 }
 
 void Orvek_Network_Room_NewRoom::Register() {
+    MakeTexts();
     net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance();
     if (!object || boundTo == object) return;
     Unregister();
@@ -325,6 +336,7 @@ void Orvek_Network_Room_NewRoom::OnJoinRoom(const net::RNetEventData& event) {
 }
 
 bool Orvek_Network_Room_NewRoom::UpdateRoomInfo() {
+    MakeTexts();
     for (auto& bar : infoBars)
         if (RoomInfoBar* row = bar.Get()) {
             Write(row->userName, "", 0, 0.5f);

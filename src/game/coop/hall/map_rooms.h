@@ -60,7 +60,9 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
     void Select(int index, engine::Object* at);
+    void MakeTexts();
     const void* boundTo = nullptr;
+    bool textsMade = false;
 };
 
 class Orvek_Network_Room_NewRoom : public engine::Component {
@@ -94,5 +96,7 @@ private:
     void Register();
     void Unregister();
     void RemoveTimeOuts();
+    void MakeTexts();
     const void* boundTo = nullptr;
+    bool textsMade = false;
 };
