@@ -1,7 +1,10 @@
 """The world map: a painted island in a teal sea, the road that rises out of the ground toward each main
 mission's sign as the story goes on, side-quest and co-op signs, the way home and the quest panel."""
 
+USES = ["coop/hall"]
+
 import numpy as np
+from coop.hall import map_panels
 from kit import paint
 from kit.gltf import Model, Part
 from kit.mesh import Mesh
@@ -239,6 +242,8 @@ def world_map():
         ],
     )
     mask = quad("SM_MINIMAP_MAP01_mask", f"{M}/MAT_mask", (18, 10), position=(0, 1.0, 0), id_="mask", collider=True)
+    at = (1300, 0, 0)
+    coop_panels, coop_list = map_panels.objects("mask", at)
     root = group(
         "MAP",
         component(
@@ -261,7 +266,7 @@ def world_map():
             sideQuest=[f"Quests/{name}" for name in SIDE_QUESTS],
             multiQuest=[f"Quests/NetworkQuest_{n}" for n in range(1, 6)],
         ),
-        position=(1300, 0, 0),
+        position=at,
         children=[
             camera(0, LAYERS[L], clear=1 + 1, size=4.2),
             quad("Island", f"{M}/MAT_Island", (16, 12), position=(0, 0, 0)),
@@ -272,9 +277,10 @@ def world_map():
             button("SM_MINIMAP_MAP01_BUTTON_home", f"{M}/MAT_home", (1.1, 1.1), position=(4.9, 0.6, -3.3), id_="home"),
             mask,
             panel,
+            *coop_panels,
         ],
     )
-    return scene("Orvek_UI_Map", [on_layer(root, L)], clear=(0.12, 0.43, 0.53, 1))
+    return scene("Orvek_UI_Map", [on_layer(root, L), on_layer(coop_list, "UI2")], clear=(0.12, 0.43, 0.53, 1))
 
 
 def bake(out):

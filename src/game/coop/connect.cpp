@@ -122,7 +122,6 @@ void Orvek_NetworkManager::OnCreate() {
 void Orvek_NetworkManager::OnUpdate() {
     if (ended) return;
     Orvek_Network::Instance().ProcessEvents(engine::Time::DeltaTime());
-    if (!ended && onFrame) onFrame(engine::Time::DeltaTime());
 }
 
 void Orvek_NetworkManager::OnLost(const net::RNetEventData&) {

@@ -55,8 +55,6 @@ public:
     static bool Exists();
     /// Retires the manager of an earlier session, leaving the current one alone.
     static void Retire();
-    /// Work that must run every frame of a session in whatever scene, such as the quick game's wait; frame time.
-    static inline std::function<void(float)> onFrame;
 
 private:
     void OnCreate() override;

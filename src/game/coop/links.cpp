@@ -8,7 +8,8 @@
 #include "game/coop/command_handler.h"
 #include "game/coop/connect.h"
 #include "game/coop/enemy_manager.h"
-#include "game/coop/quick_match.h"
+#include "game/coop/hall/map_buttons.h"
+#include "game/coop/hall/start.h"
 #include "game/coop/rooms.h"
 #include "game/coop/session.h"
 #include "game/core/system/orvek_sys.h"
@@ -35,25 +36,6 @@ void TryToConnect() {
 }
 
 namespace {
-
-// The map's quick game: one for the process, bound to whichever session is current when the button is pressed.
-QuickMatch& MapQuickMatch() {
-    static QuickMatch match;
-    return match;
-}
-
-void MapLobbyButton(std::string_view button) {
-    if (button != "SM_MINIMAP_MAP01_BUTTON_quickgame") return;
-    QuickMatch& match = MapQuickMatch();
-    match.Bind();
-    match.onStart = [] {
-        Orvek_Sys::bClear = false;
-        Orvek_S_QuestParse::GoToMapFrom("0|Orvek_UI_Map|port1", true);
-    };
-    match.Request(Orvek_UI_Map::multiRoomDifficulty);
-    // The wait runs from the session's own frame, so it goes on in whatever scene the map hands over to.
-    Orvek_NetworkManager::onFrame = [](float dt) { MapQuickMatch().Tick(dt); };
-}
 
 struct Links {
     Links() {

@@ -1,14 +1,16 @@
 // Keys for play scripts: "coop" is the session's state (off, connecting, logined, room), "coopUser" the name it
 // logged in under, "coopMembers" the members of its room and "coopLogins" the good logins so far; "wait-coop STATE
 // SECONDS" lets the game run until the session reaches that state, with "login2" until its second login, with
-// "members3" until its room has three members. While a session
-// holds a connection the script runs at the pace of real time.
+// "members3" until its room has three members, with "rooms1" until the room list (the map's or the lobby's) shows one
+// room. While a session holds a connection the script runs at the pace of real time.
 
 #include <charconv>
 
 #include "api/playtest_api.h"
 #include "engine/scene/world.h"
 #include "game/coop/connect.h"
+#include "game/coop/hall/lobby.h"
+#include "game/coop/hall/map_rooms.h"
 #include "game/coop/rooms.h"
 #include "game/coop/session.h"
 
@@ -58,6 +60,12 @@ struct Registration {
                     if (auto n = numberAfter("members"); !n.empty()) {
                         auto room = Orvek_RoomManager::Instance().CurrentRoom();
                         return room && std::to_string(room->UserCount()) == n;
+                    }
+                    if (auto n = numberAfter("rooms"); !n.empty()) {
+                        if (auto* browser = s.World().FindObjectOfType<Orvek_Network_Room>())
+                            return browser->roomList && std::to_string(browser->roomList->size()) == n;
+                        auto* board = s.World().FindObjectOfType<Orvek_UI_NetworkRoomPreview>();
+                        return board && std::to_string(board->m_roomList.size()) == n;
                     }
                     return State() == args[0];
                 };
