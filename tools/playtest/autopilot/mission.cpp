@@ -113,7 +113,7 @@ private:
             } else {
                 return Fail(quest + " is not offered on the world map");
             }
-        } else if (scene == "Orvek_Scene_Village") {
+        } else if (scene == "Orvek_Scene_Village" || scene == "Orvek_Tutor_Village") {
             if (won) {
                 thumb.Lift();
                 return Ok();
