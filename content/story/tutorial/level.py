@@ -248,7 +248,7 @@ def hero():
         effect_attackObj=[ref(f"hit{i}") for i in range(5)],
         effect_defenseObj=[ref(f"push{i}") for i in range(3)],
     )
-    return obj(
+    root = obj(
         "Player",
         controller,
         id="hero",
@@ -264,6 +264,10 @@ def hero():
             *pushes,
         ],
     )
+    # His clips' events (the blow that lands, the steps, the skills) reach his controller through the model.
+    model = next(c for c in root["children"] if c.get("id") == "model")
+    model.setdefault("components", []).append(component("Orvek_PlayerAnimationReceiver"))
+    return root
 
 
 def goblin(i, position):
