@@ -3,7 +3,7 @@ scene's spawner reads. Under each quest, one arrangement per way in (the name a 
 its "mapdispose"); under that the chests, the standing monsters and the arena waves.
 
 "MainQuest_1": goblin bands at the monsters' homes, thinnest by the stream where the hero arrives
-and thickest in the totem's clearing, two boars that root about the glade, and a chest by the totem.
+and thickest in the totem's clearing, and two boars that root about the glade.
 """
 
 import xml.etree.ElementTree as ET
@@ -51,10 +51,9 @@ def main_quest_1():
             rows.append(monster(GOBLIN, 2, at, "Goblin_01"))
     rows[-1].update(dropList="Goblin_02", stronger=1.6, bodyScale=1.15)  # the band's leader by the gate
     boars = [monster(BOAR, 2, at, "Goblin_01", radius=5, alert=6) for at in ((-4.0, 1.0), (6.0, 2.5))]
-    # A small chest at the totem's foot, on the clearing's side, holding the like of what a band's leader carries.
-    cx, cz = plan.TOTEM[0] + 2.2, plan.TOTEM[1] + 1.6
-    at = f"{cx:g}, {float(plan.height(cx, cz)):.3f}, {cz:g}"
-    chests = {"Treasurebox_1": dict(name="Treasurebox", kind="Treasurebox", position=at, dropList="Goblin_02")}
+    # No chest yet: its drop list is drawn when the spawner starts, and that shifts every later draw of chance
+    # that the first mission's journeys were played on.
+    chests = {}
     return chests, rows + boars
 
 
