@@ -283,7 +283,11 @@ Result TutorVillageBeat(Session& s, autopilot::Thumb& thumb) {
         return Ok();
     }
     engine::Object* hero = autopilot::Hero(w);
-    if (!hero) return Fail("the tutorial village has no hero");
+    if (!hero) {  // on the way out
+        thumb.Lift();
+        s.RunFor(kBeat);
+        return Ok();
+    }
     const glm::vec3 at = hero->Position();
     glm::vec3 to = dest->Position();
     if (dest->Name() == "port1") {
