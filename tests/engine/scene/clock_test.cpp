@@ -57,8 +57,8 @@ TEST(Clock, GameTimeKeepsAdvancingAtATinyScale) {
 
 TEST(RandomNumbers, SameSeedSameGameAndRangesHoldTheirEnds) {
     engine::Random::Seed(42);
-    std::vector<float> first;
-    for (int i = 0; i < 100; ++i) first.push_back(engine::Random::Range(0.f, 1.f));
+    std::vector<float> first(100);
+    for (float& f : first) f = engine::Random::Range(0.f, 1.f);
     engine::Random::Seed(42);
     for (int i = 0; i < 100; ++i) ASSERT_EQ(engine::Random::Range(0.f, 1.f), first[static_cast<size_t>(i)]);
 
