@@ -322,12 +322,12 @@ void Orvek_S_AutoQuestReward::OnOpenEnd() {
         Object().Destroy();
 }
 void ReceiverComponent::Describe(engine::Schema& s) {
-    s.Event<ReceiverComponent>("OnPlayerAttack_ChangeWeapon", &ReceiverComponent::OnPlayerAttack_ChangeWeapon);
-    s.Event<ReceiverComponent>("OnPlayerAttack_TakeMedicine", &ReceiverComponent::OnPlayerAttack_TakeMedicine);
-    s.Event<ReceiverComponent>("OnAttackHit", &ReceiverComponent::OnAttackHit);
-    s.Event<ReceiverComponent>("OnSkillNumbStart", &ReceiverComponent::OnSkillNumbStart);
-    s.Event<ReceiverComponent>("OnSkillNumbEnd", &ReceiverComponent::OnSkillNumbEnd);
-    s.Event<ReceiverComponent>("OnSkillHit", &ReceiverComponent::OnSkillHit);
+    s.Event("OnPlayerAttack_ChangeWeapon", &ReceiverComponent::Ev_OnPlayerAttack_ChangeWeapon);
+    s.Event("OnPlayerAttack_TakeMedicine", &ReceiverComponent::Ev_OnPlayerAttack_TakeMedicine);
+    s.Event("OnAttackHit", &ReceiverComponent::Ev_OnAttackHit);
+    s.Event("OnSkillNumbStart", &ReceiverComponent::Ev_OnSkillNumbStart);
+    s.Event("OnSkillNumbEnd", &ReceiverComponent::Ev_OnSkillNumbEnd);
+    s.Event("OnSkillHit", &ReceiverComponent::Ev_OnSkillHit);
     s.Event("OnAttack01MoveStart", &ReceiverComponent::Ev_OnAttack01MoveStart);
     s.Event("OnAttack02MoveStart", &ReceiverComponent::Ev_OnAttack02MoveStart);
     s.Event("OnAttack03MoveStart", &ReceiverComponent::Ev_OnAttack03MoveStart);

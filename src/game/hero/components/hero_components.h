@@ -96,6 +96,13 @@ protected:
     void OnStart() override;
 
 private:
+    // The receiver's own handlers, reached through this class so that the event table calls a member of it.
+    void Ev_OnPlayerAttack_ChangeWeapon() { OnPlayerAttack_ChangeWeapon(); }
+    void Ev_OnPlayerAttack_TakeMedicine() { OnPlayerAttack_TakeMedicine(); }
+    void Ev_OnAttackHit() { OnAttackHit(); }
+    void Ev_OnSkillNumbStart() { OnSkillNumbStart(); }
+    void Ev_OnSkillNumbEnd() { OnSkillNumbEnd(); }
+    void Ev_OnSkillHit(int step) { OnSkillHit(step); }
     // Clip events, each passed on by name.
     void Ev_OnAttack01MoveStart() { Forward("OnAttack01MoveStart", 0); }
     void Ev_OnAttack02MoveStart() { Forward("OnAttack02MoveStart", 0); }

@@ -24,7 +24,7 @@ protected:
     using Base::Forward;
     using Base::HeroInCone;
     using Base::Hurt;
-    using Base::HurtGates;
+    using typename Base::HurtGates;
     using Base::PlaySkillClip;
     using Base::preStart;
     using Base::SetClipLayer;

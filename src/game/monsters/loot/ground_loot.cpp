@@ -98,10 +98,7 @@ void Orvek_S_AutoDetectionGold::OnUpdate() {
             fly->bFlying = true;
         }
         // The engine keeps components for their object's life: a disabled pop-out is a removed one.
-        if (auto* blast = coin->GetComponent<Orvek_S_AutoBlast>())
-            blast->SetEnabled(false);
-        else
-            engine::log::Error("ff");
+        if (auto* blast = coin->GetComponent<Orvek_S_AutoBlast>()) blast->SetEnabled(false);
     }
     Object().Destroy();
 }
