@@ -1,7 +1,7 @@
-// skarnvale-journey-save ASSETS DIR [LEVEL]: writes the save folder that the journeys start from, that of a player
-// who has seen the opening story, finished both tutorial quests and taken the enchanter's short sword in hand, so
-// that Play on the title goes straight to the village. A level, when given, is the hero's (the co-op journeys ask
-// for the one that opens the co-op missions up to it).
+// skarnvale-journey-save ASSETS DIR [LEVEL [ANKHS]]: writes the save folder that the journeys start from, that of a
+// player who has seen the opening story, finished both tutorial quests and taken the enchanter's short sword in hand,
+// so that Play on the title goes straight to the village. A level, when given, is the hero's (the co-op journeys ask
+// for the one that opens the co-op missions up to it), and ankhs, when given, lie in the backpack's first slot.
 // It writes the profile through the game's own save code, so the folder is what the game itself would leave.
 
 #include <cstdio>
@@ -15,8 +15,8 @@
 #include "game/core/save/game_data.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: skarnvale-journey-save ASSETS DIR [LEVEL]\n");
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: skarnvale-journey-save ASSETS DIR [LEVEL [ANKHS]]\n");
         return 2;
     }
     const std::filesystem::path assets = argv[1], folder = argv[2];
@@ -41,7 +41,14 @@ int main(int argc, char** argv) {
     Orvek_PlayerPref::bFinishedTQ1 = Orvek_PlayerPref::bFinishedTQ2 = Orvek_PlayerPref::bFinishedTQAll = true;
     Orvek_PlayerPref::bHasFinishedTutor = true;
     T::bShopEnchant = true;
-    if (argc == 4) Orvek_PlayerPref::lv = std::atoi(argv[3]);
+    if (argc >= 4) Orvek_PlayerPref::lv = std::atoi(argv[3]);
+    if (argc == 5)
+        // A stack is marked by stone kind 11 and counts its items in the stone level.
+        if (ItemRef ankh = Orvek_PlayerPref::CreateAnItem("ankh_slot_0001", 11, std::atoi(argv[4]))) {
+            ankh->currentStatus = EquipmentStoreStatus::Package;
+            ankh->currentIndex = 0;
+            Orvek_PlayerPref::packageItemList[0] = ankh;
+        }
     if (ItemRef sword = Orvek_PlayerPref::CreateAnItem("mainhand_warrior_0101", std::string())) {
         sword->lv = 1;
         sword->apMin = 17;

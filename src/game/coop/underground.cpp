@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "game/coop/command_handler.h"
 #include "game/coop/enemy_manager.h"
+#include "game/coop/fight/warrior_network.h"
 #include "game/coop/rooms.h"
 #include "game/coop/session.h"
 #include "game/core/world/level_manager.h"
@@ -70,6 +71,9 @@ bool Orvek_NetworkUnderground::InstantiatePlayer(int playerID) {
     if (!avatar) return false;
     avatar->SetPosition(Orvek_S_LevelManager::playerPosition);
     users.Add(playerID, avatar);
+    // The replica listens from now on; whatever it answers, the handler that called this stays registered, or
+    // the next member would never appear.
+    if (auto* replica = avatar->GetComponent<Orvek_PlayerSync>()) replica->OnInstantiatePlayer();
     return true;
 }
 

@@ -21,8 +21,13 @@ constexpr float kThumbReach = 60;
 }  // namespace
 
 engine::Object* Hero(engine::World& world) {
-    auto* hero = world.FindObjectOfType<Orvek_PlayerCom>();
-    return hero ? hero->selfObj : nullptr;
+    // In co-op every member has an avatar here; the player's own is the one with a HUD.
+    Orvek_PlayerCom* first = nullptr;
+    for (auto* hero : world.FindObjectsOfType<Orvek_PlayerCom>()) {
+        if (hero->Hud()) return hero->selfObj;
+        if (!first) first = hero;
+    }
+    return first ? first->selfObj : nullptr;
 }
 
 Orvek_UI_V_Main* Hud(engine::World& world) { return world.FindObjectOfType<Orvek_UI_V_Main>(); }

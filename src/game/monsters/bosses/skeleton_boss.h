@@ -48,9 +48,9 @@ protected:
     void OnUpdate() override;
     void OnDestroy() override;
     void OnRevived() override;
+    void Shake(float time, float range, float attenuation);
 
 private:
     void Step();
-    void Shake(float time, float range, float attenuation);
     void StopHoldHits();
 };

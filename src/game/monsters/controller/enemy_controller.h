@@ -167,8 +167,9 @@ public:
     // Strikes: whether a hit area reaches a target, and the record it sends.
     bool Reaches(const Strike& strike, const glm::vec3& target) const;
     AttackInfo HitInfo(const Strike& strike, const glm::vec3& target) const;
-    /// Sends the strike to the locked hero when it reaches; false when no hero is locked or it misses.
-    bool Deal(const Strike& strike);
+    /// Sends the strike to the locked hero when it reaches; false when no hero is locked or it misses. The co-op
+    /// variants send the same strike to every member's hero instead.
+    virtual bool Deal(const Strike& strike);
 
     bool Condition_BeInRegion() const;
     bool updateCollisionToGround();

@@ -142,18 +142,14 @@ bool WaveSpawner::Load(pugi::xml_document& doc, const std::shared_ptr<engine::Te
     return static_cast<bool>(ok);
 }
 
-void WaveSpawner::Populate() {
+bool WaveSpawner::PrepareScene() {
     std::vector<engine::Object*> audios;
     for (auto& a : environmentAudios)
         if (a) audios.push_back(a.Get());
     Orvek_S_AudioManager::SetEnvironmentSound(audios);
-    std::string quest = QuestName();
-    if (quest == "MainQuest_4" && !Orvek_PlayerPref::bFinishedMQ4)
-        sceneops::Instantiate("FBX/Character/NPC/EnchantShop/Quest_Enchant_pfb");
-    if (quest == "SideQuest_8") sceneops::Instantiate("FBX/Character/NPC/Flag/Flag_pfb");
     if (!waveXml || !monsterAtlasXml || !playerObj) {
         engine::log::Error("Some Attribute is Null!!");
-        return;
+        return false;
     }
     Orvek_EnemyWaveController::enemyList.emplace();
     enemyNodeObj = GetWorld().CreateObject("AllEnemies");
@@ -163,6 +159,15 @@ void WaveSpawner::Populate() {
     Load(monsterAtlas, monsterAtlasXml);
     Load(dropAtlas, dropAtlasXml);
     Load(wave, waveXml);
+    return true;
+}
+
+void WaveSpawner::Populate() {
+    std::string quest = QuestName();
+    if (quest == "MainQuest_4" && !Orvek_PlayerPref::bFinishedMQ4)
+        sceneops::Instantiate("FBX/Character/NPC/EnchantShop/Quest_Enchant_pfb");
+    if (quest == "SideQuest_8") sceneops::Instantiate("FBX/Character/NPC/Flag/Flag_pfb");
+    if (!PrepareScene()) return;
     if (quest.empty()) {
         engine::log::Warning("No current quest: the dungeon stays empty");
         return;
@@ -302,7 +307,7 @@ EnemyController* WaveSpawner::CreateMonster(const std::string& enemyKey, int uni
         return nullptr;
     }
     std::string model = kind.attribute("kindAndName").value();
-    engine::Object* obj = sceneops::Instantiate("FBX/Character/" + model, enemyNodeObj.Get());
+    engine::Object* obj = sceneops::Instantiate(MonsterTemplate(model), enemyNodeObj.Get());
     if (!obj) return nullptr;
     auto* m = obj->GetComponent<EnemyController>();
     if (!m) {
@@ -362,10 +367,12 @@ EnemyController* WaveSpawner::CreateMonster(const std::string& enemyKey, int uni
         Orvek_CommonOperation::CreateDropList(m->dropList, dropAtlas.document_element().child(dropList.c_str()),
                                               equipmentAtlas.document_element(), lv);
     m->ReliveTime = reliveTime;
+    OnMonsterMade(*m);
     m->ReadDatasFromXml(kind);
     std::string quest = QuestName();
-    for (const BossIntro& b : kBossIntros)
-        if (quest == b.quest && model == b.model) Orvek_S_LevelManager::bossNeedToTalk = obj;
+    if (IntroducesBosses())
+        for (const BossIntro& b : kBossIntros)
+            if (quest == b.quest && model == b.model) Orvek_S_LevelManager::bossNeedToTalk = obj;
     auto& known = Orvek_PlayerPref::ltKnownEnemy;
     if (std::find(known.begin(), known.end(), monsterKindInAtlas) == known.end()) {
         known.push_back(monsterKindInAtlas);

@@ -74,14 +74,24 @@ protected:
     void OnCreate() override;
     void OnStart() override;
 
+    // The co-op spawner's hooks: it populates from its own document, makes each monster from another template and
+    // registers it before the atlas's extra data is read.
+    /// Environment sounds, the registry, the monsters' parent and the four tables; false when the scene left the
+    /// wave file, the atlas or the hero out.
+    bool PrepareScene();
+    virtual void Populate();
+    virtual std::string MonsterTemplate(const std::string& model) const { return "FBX/Character/" + model; }
+    virtual void OnMonsterMade(EnemyController& monster) { (void)monster; }
+    virtual bool IntroducesBosses() const { return true; }
+    /// The element has been used up in this room (a monster that is killed once per mission).
+    bool Skipped(const std::string& elementName) const;
+
 private:
-    void Populate();
     void SpawnChests(const pugi::xml_node& group);
     void SpawnForever(const pugi::xml_node& group);
     void SpawnCrystals(const pugi::xml_node& group);
     void SpawnArena(const pugi::xml_node& group);
     bool SpawnRow(const pugi::xml_node& node, bool withRelive, float reliveOverride, int* unitOut = nullptr);
-    bool Skipped(const std::string& elementName) const;
     bool Load(pugi::xml_document& doc, const std::shared_ptr<engine::TextAsset>& asset);
 
     pugi::xml_document equipmentAtlas, monsterAtlas, dropAtlas, wave;

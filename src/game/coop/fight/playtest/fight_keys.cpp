@@ -1,0 +1,232 @@
+// Keys and commands for co-op fights in play scripts.
+//
+// Keys: "coopAvatars" the members with an avatar in this dungeon, "coopMonsters" the networked monsters,
+// "coopDeaths" the monster deaths this game has seen since its dungeon began, "coopBalls" the quest items
+// collected, "coopRevive" the death screen's seconds left (none while it is not up), "coopMaster" 1 on the room
+// master.
+//
+// "coopOwned" the monsters whose owner is in the room, "coopAnkhs" the ankhs in the backpack.
+//
+// Commands: "coop-fight-room SCENE SECONDS" quick-matches as the map's Quick Game does and follows the room's
+// start into SCENE (the stand-in for the quest's dungeon while a test dungeon is fought in); "coop-fight SECONDS"
+// steers this member's hero at the nearest monster and attacks; "coop-hold SECONDS" stands still; "coop-aid
+// SECONDS" walks to a fallen mate and presses the aid kit until the mate stands again; "coop-until
+// dead|alive|mate-dead|mate-alive SECONDS" stands still until this member's hero, or a mate's, is so; "coop-go X Z
+// SECONDS" steers the hero toward a point until it is there or the time is up.
+
+#include <charconv>
+#include <cmath>
+#include <map>
+
+#include "api/playtest_api.h"
+#include "autopilot/pilot.h"
+#include "engine/scene/world.h"
+#include "game/coop/enemy_manager.h"
+#include "game/coop/fight/game_over_multi.h"
+#include "game/coop/fight/warrior_network.h"
+#include "game/coop/quick_match.h"
+#include "game/coop/rooms.h"
+#include "game/coop/session.h"
+#include "game/core/profile/player_pref.h"
+#include "game/core/system/orvek_sys.h"
+#include "game/core/world/level_manager.h"
+#include "game/core/world/quest_parse.h"
+#include "game/monsters/controller/enemy_controller.h"
+#include "game/screens/flow/hud.h"
+#include "game/screens/flow/world_map.h"
+
+namespace {
+
+using playtest::Fail;
+using playtest::Ok;
+using playtest::Result;
+using playtest::Session;
+
+struct Deaths {
+    std::map<int, bool> alive;
+    int seen = 0;
+    const void* registry = nullptr;
+} deaths;
+
+std::optional<double> Seconds(const std::string& text) {
+    double v = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), v).ec != std::errc()) return std::nullopt;
+    return v;
+}
+
+engine::Object* MyAvatar() {
+    auto& users = Orvek_UserManager::Instance();
+    return users.GetUserObject(users.GetMySelfID());
+}
+
+engine::Object* FallenMate() {
+    auto& users = Orvek_UserManager::Instance();
+    for (const auto& [id, user] : users.Members())
+        if (id != users.GetMySelfID() && !user.IsAlive() && user.Obj()) return user.Obj();
+    return nullptr;
+}
+
+const playtest::StepWatcherRegistrar watchDeaths{[](engine::World& world) {
+    if (!world.CurrentSceneName().starts_with("Orvek_Scene_Net_")) {
+        deaths = {};
+        return;
+    }
+    for (const auto& record : Orvek_EnemyManager::Instance().Enemies()) {
+        engine::Object* o = record.Obj();
+        auto* m = o ? o->GetComponent<EnemyController>() : nullptr;
+        if (!m) continue;
+        auto [it, fresh] = deaths.alive.try_emplace(record.ID(), m->IsAlive());
+        if (!fresh && it->second && !m->IsAlive()) ++deaths.seen;
+        it->second = m->IsAlive();
+    }
+}};
+
+const playtest::KeyRegistrar avatars{"coopAvatars", [](engine::World&) -> std::optional<std::string> {
+                                         return std::to_string(Orvek_UserManager::Instance().Members().size());
+                                     }};
+const playtest::KeyRegistrar monsterCount{"coopMonsters", [](engine::World&) -> std::optional<std::string> {
+                                              return std::to_string(Orvek_EnemyManager::Instance().Enemies().size());
+                                          }};
+const playtest::KeyRegistrar deathCount{
+    "coopDeaths", [](engine::World&) -> std::optional<std::string> { return std::to_string(deaths.seen); }};
+const playtest::KeyRegistrar balls{"coopBalls", [](engine::World&) -> std::optional<std::string> {
+                                       return std::to_string(Orvek_S_QuestParse::hasQuestItems.size());
+                                   }};
+const playtest::KeyRegistrar revive{"coopRevive", [](engine::World&) -> std::optional<std::string> {
+                                        if (!Orvek_UI_GameOverMulti::instanceObj) return std::nullopt;
+                                        return std::to_string(static_cast<int>(Orvek_UI_GameOverMulti::timeToRelive));
+                                    }};
+const playtest::KeyRegistrar master{"coopMaster", [](engine::World&) -> std::optional<std::string> {
+                                        return Orvek_RoomManager::Instance().IsItMyRoom() ? "1" : "0";
+                                    }};
+
+const playtest::KeyRegistrar owned{"coopOwned", [](engine::World&) -> std::optional<std::string> {
+                                       auto ids = Orvek_UserManager::Instance().GetUserIDList();
+                                       int n = 0;
+                                       for (const auto& r : Orvek_EnemyManager::Instance().Enemies())
+                                           if (ids && std::find(ids->begin(), ids->end(), r.UserID()) != ids->end())
+                                               ++n;
+                                       return std::to_string(n);
+                                   }};
+const playtest::KeyRegistrar ankhs{"coopAnkhs", [](engine::World&) -> std::optional<std::string> {
+                                       return std::to_string(Orvek_UI_GameOverMulti::CountAnkhs());
+                                   }};
+
+const playtest::CommandRegistrar until{"coop-until", "coop-until dead|alive|mate-dead|mate-alive SECONDS",
+                                       [](Session& s, const std::vector<std::string>& args) -> Result {
+                                           auto limit = args.size() == 2 ? Seconds(args[1]) : std::nullopt;
+                                           if (!limit)
+                                               return Fail("usage: coop-until dead|alive|mate-dead|mate-alive SECONDS");
+                                           const std::string state = args[0];
+                                           auto reached = [&] {
+                                               if (state == "dead") return Orvek_PlayerPref::hp < 1;
+                                               if (state == "alive") return Orvek_PlayerPref::hp >= 1;
+                                               if (state == "mate-dead") return FallenMate() != nullptr;
+                                               if (state == "mate-alive") return FallenMate() == nullptr;
+                                               return false;
+                                           };
+                                           for (int step = 0; step < static_cast<int>(*limit * 60); ++step) {
+                                               if (reached()) return Ok();
+                                               s.Step();
+                                           }
+                                           return reached() ? Ok() : Fail("not " + state + " in time");
+                                       }};
+
+const playtest::CommandRegistrar fightRoom{
+    "coop-fight-room", "coop-fight-room SCENE SECONDS", [](Session& s, const std::vector<std::string>& args) -> Result {
+        auto limit = args.size() == 2 ? Seconds(args[1]) : std::nullopt;
+        if (!limit) return Fail("usage: coop-fight-room SCENE SECONDS");
+        static QuickMatch match;
+        const std::string scene = args[0];
+        match.Unbind();
+        match = QuickMatch();
+        match.Bind();
+        match.onStart = [scene] {
+            Orvek_Sys::bClear = false;
+            Orvek_S_LevelManager::LoadLevel(scene, false, true);
+        };
+        match.Request(Orvek_UI_Map::multiRoomDifficulty ? Orvek_UI_Map::multiRoomDifficulty
+                                                        : static_cast<int>(Orvek_RoomManager::LV3));
+        for (int step = 0; step < static_cast<int>(*limit * 60); ++step) {
+            if (s.World().CurrentSceneName() == scene) {
+                match.Unbind();
+                return Ok();
+            }
+            match.Tick(1.0f / 60);
+            s.Step();
+        }
+        match.Unbind();
+        return Fail("no room started into " + scene);
+    }};
+
+Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool aid) {
+    auto limit = args.size() == 1 ? Seconds(args[0]) : std::nullopt;
+    if (!limit) return Fail("usage: SECONDS");
+    autopilot::Thumb thumb(s);
+    for (int step = 0; step < static_cast<int>(*limit * 60); ++step) {
+        engine::World& world = s.World();
+        engine::Object* me = MyAvatar();
+        Orvek_UI_V_Main* hud = autopilot::Hud(world);
+        if (me && hud && Orvek_PlayerPref::hp >= 1) {
+            if (aid) {
+                engine::Object* aidKit = hud->aidkitObj.Get();
+                auto* hero = me->GetComponent<Orvek_PlayerCom>();
+                const bool aiding = hero && hero->statusLayer == 1 && hero->playerStatus[1] == OrvekPlayerStatus::Aid;
+                if (!FallenMate()) return Ok();
+                if (aidKit && aidKit->ActiveInHierarchy()) {
+                    thumb.Lift();
+                    // A press in the middle of a swing or a stagger is refused: press again until the aid runs.
+                    if (!aiding && step % 20 == 0) autopilot::TapHud(s, *hud, aidKit);
+                } else if (engine::Object* mate = FallenMate()) {
+                    thumb.Toward(mate->Position());
+                }
+            } else if (attack) {
+                if (engine::Object* target = autopilot::NearestMonster(world, me->Position())) {
+                    thumb.Toward(target->Position());
+                    glm::vec3 d = target->Position() - me->Position();
+                    if (std::hypot(d.x, d.z) < 2.0f) autopilot::TapHud(s, *hud, hud->attackObj.Get());
+                } else {
+                    thumb.Lift();
+                }
+            } else {
+                thumb.Lift();
+            }
+        } else {
+            thumb.Lift();
+        }
+        s.Step();
+    }
+    thumb.Lift();
+    return aid ? Fail("no fallen mate was reached") : Ok();
+}
+
+const playtest::CommandRegistrar go{"coop-go", "coop-go X Z SECONDS",
+                                    [](Session& s, const std::vector<std::string>& args) -> Result {
+                                        auto x = args.size() == 3 ? Seconds(args[0]) : std::nullopt;
+                                        auto z = args.size() == 3 ? Seconds(args[1]) : std::nullopt;
+                                        auto limit = args.size() == 3 ? Seconds(args[2]) : std::nullopt;
+                                        if (!x || !z || !limit) return Fail("usage: coop-go X Z SECONDS");
+                                        const glm::vec3 to(static_cast<float>(*x), 0, static_cast<float>(*z));
+                                        autopilot::Thumb thumb(s);
+                                        for (int step = 0; step < static_cast<int>(*limit * 60); ++step) {
+                                            engine::Object* me = MyAvatar();
+                                            if (!me || Orvek_PlayerPref::hp < 1) break;
+                                            const glm::vec3 d = to - me->Position();
+                                            if (std::hypot(d.x, d.z) < 0.5f) break;
+                                            thumb.Toward(to);
+                                            s.Step();
+                                        }
+                                        return Ok();
+                                    }};
+
+const playtest::CommandRegistrar fight{
+    "coop-fight", "coop-fight SECONDS",
+    [](Session& s, const std::vector<std::string>& args) { return Drive(s, args, true, false); }};
+const playtest::CommandRegistrar hold{
+    "coop-hold", "coop-hold SECONDS",
+    [](Session& s, const std::vector<std::string>& args) { return Drive(s, args, false, false); }};
+const playtest::CommandRegistrar aidMate{
+    "coop-aid", "coop-aid SECONDS",
+    [](Session& s, const std::vector<std::string>& args) { return Drive(s, args, false, true); }};
+
+}  // namespace

@@ -1,0 +1,164 @@
+// The fight in a co-op dungeon between real members: the owner's strikes reach every member's hero and a copy's
+// reach nobody, a hit on a copy goes to its member, the slime's copies keep its sacrifice by the owner's clips,
+// and the skeleton's burst runs on its owner alone.
+
+#include "coop_fixture.h"
+#include "engine/scene/world.h"
+#include "game/coop/enemy_manager.h"
+#include "game/coop/fight/warrior_network.h"
+#include "game/coop/network_monsters.h"
+
+namespace coop::test {
+namespace {
+
+/// A member's hero that records the hits it is handed.
+struct Target : engine::Component, Orvek_PlayerCom {
+    std::vector<AttackInfo> hits;
+    bool PlayerHurt(engine::Object*, int level, AttackInfo atk) override {
+        EXPECT_EQ(level, 1) << "monsters always strike at level 1";
+        hits.push_back(atk);
+        return false;
+    }
+};
+
+class CoopFight : public CoopTest {
+protected:
+    void SetUp() override {
+        CoopTest::SetUp();
+        Gather();
+        me = Orvek_UserManager::Instance().GetMySelfID();
+    }
+    void TearDown() override {
+        Orvek_EnemyManager::Instance().Clear();
+        Orvek_UserManager::Instance().Clear();
+        CoopTest::TearDown();
+    }
+    Target* Hero(int id, glm::vec3 at) {
+        engine::Object* avatar = world.CreateObject("Avatar" + std::to_string(id));
+        avatar->SetPosition(at);
+        Orvek_UserManager::Instance().Add(id, avatar);
+        return avatar->AddComponent<Target>();
+    }
+    template <class M>
+    M* Monster(int id, int owner) {
+        engine::Object* body = world.CreateObject("Monster");
+        Orvek_EnemyManager::Instance().AddEnemy(id, body);
+        Orvek_EnemyManager::Instance().GetEnemy(id)->UserID(owner);
+        auto* m = body->AddComponent<M>();
+        m->ap = 100;
+        m->ResetDatas();
+        return m;
+    }
+    void Reown(EnemyController* m, int owner) {
+        Orvek_EnemyManager::Instance().GetEnemy(m->enemyID)->UserID(owner);
+        m->ResetDatas();
+    }
+    engine::World world;
+    int me = -1;
+};
+
+TEST_F(CoopFight, TheOwnersStrikeReachesEveryHeroInItsAreaAndACopysNobody) {
+    // The boar's smash: 0.5 ahead, reaching less than 1 from there, at 0.9 of its power.
+    auto* boar = Monster<Orvek_EnemyCom_Small_Boar_Network>(5, me);
+    const glm::vec3 ahead = boar->Position() + boar->Object().Forward() * 0.5f;
+    Target* mine = Hero(me, ahead + glm::vec3(0.9f, 0, 0));
+    Target* near = Hero(Id(master), ahead + glm::vec3(0, 0, 0.9f));
+    Target* far = Hero(Id(other), ahead + glm::vec3(0, 0, 1.0f));
+    boar->OnSkillHit_Smash();
+    ASSERT_EQ(mine->hits.size(), 1u);
+    ASSERT_EQ(near->hits.size(), 1u) << "a remote member's hero is struck too";
+    EXPECT_TRUE(far->hits.empty()) << "1 from the centre is out of reach";
+    EXPECT_FLOAT_EQ(near->hits[0].ap, 90);
+    EXPECT_FLOAT_EQ(near->hits[0].goldDropAdjust, 1);
+
+    Reown(boar, Id(master));
+    EXPECT_FALSE(boar->Enabled()) << "a copy runs no decisions";
+    boar->OnSkillHit_Smash();
+    boar->OnHit_Attack();
+    EXPECT_EQ(mine->hits.size(), 1u) << "the copy's clip event hurts nobody";
+    EXPECT_EQ(near->hits.size(), 1u);
+}
+
+TEST_F(CoopFight, ASmallMonsterTakesTheFirstMemberInReachWhoseHeroLives) {
+    auto* boar = Monster<Orvek_EnemyCom_Small_Boar_Network>(5, me);
+    boar->AiAlertRadius = 5;
+    std::vector<int> ids{me, Id(master), Id(other)};
+    std::sort(ids.begin(), ids.end());
+    Hero(ids[0], {9, 0, 0});  // out of reach
+    Target* second = Hero(ids[1], {3, 0, 0});
+    Hero(ids[2], {1, 0, 0});  // nearer, but later in the member map
+    EXPECT_EQ(boar->Condition_SearchPlayer(), second);
+    second->Object().SetPosition({3, 2.5f, 0});
+    EXPECT_NE(boar->Condition_SearchPlayer(), second) << "2 above or below is out of sight";
+}
+
+TEST_F(CoopFight, AHitOnACopyGoesToItsMemberAsALevelOneHit) {
+    engine::Object* avatar = world.CreateObject("OthersAvatar");
+    Orvek_UserManager::Instance().Add(Id(master), avatar);
+    auto* copy = avatar->AddComponent<Orvek_PlayerCom_Warrior_Network>();
+    world.Step();
+    ASSERT_TRUE(copy->IsCopy());
+    engine::Object* monster = world.CreateObject("Goblin");
+    Orvek_EnemyManager::Instance().AddEnemy(42, monster);
+    AttackInfo blow;
+    blow.ap = 33;
+    EXPECT_FALSE(copy->PlayerHurt(monster, 5, blow));
+    std::optional<Orvek_PlayerHurtDatas> heard;
+    ASSERT_TRUE(Pump([&] {
+        for (const auto& e : master.Heard(25))
+            if (auto obj = e.GetObject("message"); obj && obj->GetShort("c") == 13) {
+                heard.emplace();
+                heard->Unpackage(*obj);
+            }
+        return heard.has_value();
+    }));
+    EXPECT_EQ(heard->m_enemyID, 42);
+    EXPECT_EQ(heard->m_level, 1) << "the owner takes it at level 1, where it can still dodge";
+    EXPECT_FLOAT_EQ(heard->m_attackInfo.ap, 33);
+    server::test::Settle({&master, &other}, 100ms);
+    for (const auto& e : other.Heard(25))
+        if (auto obj = e.GetObject("message")) {
+            EXPECT_NE(obj->GetShort("c"), 13) << "sent to that member alone";
+        }
+}
+
+TEST_F(CoopFight, ASlimesCopyIgnoresHitsFromTheOwnersSacrificeUntilItDiesOrRevives) {
+    auto* slime = Monster<Orvek_EnemyCom_Small_Slime_Network>(8, Id(master));
+    slime->SetEnabled(true);  // as its first deal does: it starts, and stops again as a copy
+    world.Step();
+    ASSERT_FALSE(slime->Enabled());
+    slime->HP = slime->hp = 100;
+    auto clip = [&](Orvek_Command c, const std::string& name) {
+        if (c == Orvek_Command::CROSS_FADE_ANIMATION)
+            SendAs(master, c, {8, name, 0.3f, 1.0f, static_cast<int>(CharacterType::ENEMY)});
+        else
+            SendAs(master, c, {8, name, static_cast<int>(CharacterType::ENEMY)});
+    };
+    clip(Orvek_Command::CROSS_FADE_ANIMATION, "Skill_Sacrifice");
+    ASSERT_TRUE(Pump([&] { return slime->skillNumb_Sacrifice > 0; }));
+    world.Step();
+    EXPECT_FLOAT_EQ(slime->skillNumb_Sacrifice, slime->SkillNumb_Sacrifice) << "a copy's window is not counted down";
+    clip(Orvek_Command::STOP_ANIMATION, "Skill_Sacrifice");
+    ASSERT_TRUE(Pump([&] { return slime->skillNumb_Sacrifice == 0; })) << "the owner's revival closes it";
+    clip(Orvek_Command::CROSS_FADE_ANIMATION, "Skill_Sacrifice");
+    ASSERT_TRUE(Pump([&] { return slime->skillNumb_Sacrifice > 0; }));
+    clip(Orvek_Command::CROSS_FADE_ANIMATION, "Death01");
+    ASSERT_TRUE(Pump([&] { return slime->skillNumb_Sacrifice == 0; })) << "so does its death";
+}
+
+TEST_F(CoopFight, TheSkeletonsBurstRunsOnItsOwnerAlone) {
+    auto* skeleton = Monster<Orvek_EnemyCom_Huge_SkeletonBoss_Network>(9, Id(master));
+    Target* mine = Hero(me, {50, 0, 50});
+    EXPECT_FALSE(skeleton->SkillHitLast_Hold()) << "no repeat is started on a copy";
+    EXPECT_TRUE(mine->hits.empty());
+    Reown(skeleton, me);
+    skeleton->aiAlertLockAimCom = mine;
+    skeleton->skillHitTimes_Hold = 2;
+    EXPECT_TRUE(skeleton->SkillHitLast_Hold());
+    EXPECT_FALSE(skeleton->SkillHitLast_Hold());
+    EXPECT_EQ(mine->hits.size(), 2u) << "the burst reaches a hero wherever it stands";
+    EXPECT_FLOAT_EQ(mine->hits[0].ap, 30);
+}
+
+}  // namespace
+}  // namespace coop::test
