@@ -5,28 +5,39 @@ controller that makes every member's hero there, the monsters' homes and the cam
 from kit import shade
 from kit.gltf import Model
 from kit.mesh import merge
-from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene, template
+from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
 from world.outdoor import build, dressing, ground
 from world.outdoor.biomes import BIOMES
 from world.outdoor.dungeon import yaw_of
 
 from coop.dungeons.plans import PLANS
+from coop.fight import templates, waves
 
-USES = ["world/outdoor", "world/jungle", "world/jungle01", "effects/hero", "coop/dungeons"]
+USES = ["world/outdoor", "world/jungle", "world/jungle01", "effects/hero", "coop/dungeons", "coop/fight", "quests"]
 
-# Every member's avatar is made from this: until the co-op warrior stands in it, the hero's figure alone.
-AVATAR = "Prefabs/Coop/Avatar_pfb"
+# Every member's avatar: the co-op warrior, who brings his own camera rig.
+AVATAR = templates.AVATAR
 
 
-def avatar():
-    return template(
-        obj(
-            "Avatar",
-            tag="tagCharacter",
-            layer="Player",
-            children=[obj("MainCharacter_Torvan_pfb", template="FBX/Character/Hero/MainCharacter_Torvan_pfb")],
-        )
-    )
+# The wave nodes that fill each dungeon: its world-map mission's, and the lobby's difficulty that leads there.
+NODES = [
+    ["Multi01_Monsters", "Knight_Monsters"],
+    ["Multi02_Monsters", "Hero_Monsters"],
+    ["Multi03_Monsters", "Martyr_Monsters"],
+    ["Multi04_Monsters"],
+    ["Multi05_Monsters"],
+]
+
+
+def check_waves(plan, nodes):
+    """Every unit of the dungeon's waves stands on its open ground: inside its edge and clear of the walls
+    round its landmark and obstacles, so that no monster is made inside a wall."""
+    for node in nodes:
+        level, bands, boss, tier = waves.NODES[node]
+        for name, _, _, (x, z), _ in waves.units(level, bands, boss, tier):
+            assert plan.inside_of(x, z) and plan.edge_distance_of(x, z) > 1.5, f"{plan.name}: {node} {name} is off"
+            for _, ox, oz, r, _ in [plan.landmark] + plan.obstacles:
+                assert r <= 0 or max(abs(x - ox), abs(z - oz)) > r + 0.4, f"{plan.name}: {node} {name} is in a wall"
 
 
 def scenery(out, plan):
@@ -62,7 +73,6 @@ def document(plan):
         obj(f"PlayerLocation{k + 1:02d}", id=f"spot{k}", position=(x, 0.0, z), rotation=north)
         for k, (x, z) in enumerate(plan.spawns())
     ]
-    sx, sz = plan.spawns()[0]
     objects = [
         obj(
             "Sun",
@@ -83,21 +93,25 @@ def document(plan):
             ),
         ),
         obj("Homes", children=[obj(f"Home{i + 1:02d}", position=(x, 0.0, z)) for i, (x, z) in enumerate(plan.homes)]),
-        # The rig looks at the arrival until the local hero takes it over.
         obj(
-            "CameraRig",
-            component("Orvek_S_Camera", followToTrs=ref("spot0")),
-            id="rig",
-            template=build.RIG,
-            position=(sx, 0.0, sz),
+            "EnemySpawner",
+            component(
+                "Orvek_EnemyWaveController_Network",
+                equipmentAtlasXml="Tables/EquipmentAtlas",
+                monsterAtlasXml="Tables/MonsterAtlas",
+                dropAtlasXml="Tables/DropAtlas",
+                waveXml=waves.DOCUMENT,
+                networkWaveXml=waves.DOCUMENT,
+                crystalPrefab="Prefabs/Crystal/Crystal_pfb",
+            ),
         ),
     ]
     return scene(plan.name, objects, ambient=b.ambient, fog=b.fog, fog_start=20, fog_end=46, clear=(*b.fog, 1))
 
 
 def bake(out):
-    out.json(AVATAR + ".json", avatar())
-    for plan in PLANS:
+    for plan, nodes in zip(PLANS, NODES):
         plan.check()
+        check_waves(plan, nodes)
         scenery(out, plan)
         out.json(f"scenes/{plan.name}.json", document(plan))

@@ -4,6 +4,7 @@ with a Rooms and a Quick button; a sling sign back to the world map hanging on c
 sign. Over a mask, the room boards swing in on chains: the paged room list, the difficulty cards, and the
 waiting board with the members; the quick match has its own waiting board."""
 
+from coop.fight import waves as fight_waves
 from kit.scene import CLEAR_SOLID_COLOR, component, obj, property_clip, ref, scene
 
 from quests import pictures
@@ -12,27 +13,18 @@ from screens.flow_boards import on_layer
 from screens.parts import CLIPS, button, camera, group, quad, text
 from world.layers import LAYERS
 
-USES = ["quests", "screens"]
+USES = ["quests", "screens", "coop/fight"]
 
 M = "FBX/Map/Network"
 L = "MiniMapSign"
-SCENES = [  # the entries by difficulty: KNIGHT, HERO, MARTYR
-    ("Knight", "Orvek_Scene_Net_Jungle01", "NetworkQuest_1", "boar", (1, 10)),
-    ("Hero", "Orvek_Scene_Net_Jungle02", "NetworkQuest_2", "goblin", (10, 24)),
-    ("Martyr", "Orvek_Scene_Net_Jungle03", "NetworkQuest_3", "giant", (24, 45)),
+SCENES = [  # the entries by difficulty: KNIGHT, HERO, MARTYR; the level ranges are the wave document's
+    (name, scene, quest, motif, fight_waves.LEVELS[name])
+    for name, scene, quest, motif in [
+        ("Knight", "Orvek_Scene_Net_Jungle01", "NetworkQuest_1", "boar"),
+        ("Hero", "Orvek_Scene_Net_Jungle02", "NetworkQuest_2", "goblin"),
+        ("Martyr", "Orvek_Scene_Net_Jungle03", "NetworkQuest_3", "giant"),
+    ]
 ]
-
-
-def config_name(i):
-    return f"Coop/Lobby/Scene{i + 1}"
-
-
-def scene_document(i):
-    """A scene's document: its level ranges by difficulty. The waves of the co-op spawner go beside them."""
-    ranges = "".join(f'  <{name} minLevel="{lo}" maxLevel="{hi}" />\n' for name, _, _, _, (lo, hi) in SCENES)
-    return (
-        f'<?xml version="1.0" encoding="utf-8"?>\n<Orvek_Network_Scene{i + 1}>\n{ranges}</Orvek_Network_Scene{i + 1}>\n'
-    )
 
 
 def table(w, h):
@@ -134,8 +126,6 @@ def paint_all(out):
         parts.button_picture(out, f"{M}/btn_{key}", label)
     for name, _, _, _, _ in SCENES:
         parts.button_picture(out, f"{M}/btn_card_{name}", name, 220, 90)
-    for i in range(len(SCENES)):
-        out.text(f"{config_name(i)}.xml", scene_document(i))
     clips(out)
 
 
@@ -220,7 +210,9 @@ def scene_cards():
         x = 2.9 - 2.9 * i  # screen right is -x
         rooms = button(f"Rooms_{name}", f"{M}/btn_rooms", (1.05, 0.46), position=(0.58, 0.15, 1.62), id_=f"rooms{i}")
         quick = button(f"Quick_{name}", f"{M}/btn_quick", (1.05, 0.46), position=(-0.58, 0.15, 1.62), id_=f"quick{i}")
-        common = dict(m_config=config_name(i), m_questCfg=f"Quests/{quest}", m_equipmentCfg="Tables/EquipmentAtlas")
+        common = dict(
+            m_config=fight_waves.LOBBY_DOCUMENT, m_questCfg=f"Quests/{quest}", m_equipmentCfg="Tables/EquipmentAtlas"
+        )
         cards.append(
             obj(
                 f"Card_{name}",

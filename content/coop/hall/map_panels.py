@@ -3,6 +3,7 @@ button is pressed: the quick game's search and waiting board, the room browser w
 hosts, and the room hall with its members, their levels, the start button and a kick button beside every
 member but the host. The map's own scene places them (content/screens/world_map.py)."""
 
+from coop.fight import waves as fight_waves
 from kit.scene import component, obj, ref
 
 from screens import art, parts
@@ -249,7 +250,7 @@ def hall():
     return group("RoomHallPanel", position=(0, Y + 0.6, 0), children=[board, _busy("hall_busy")])
 
 
-def objects(mask_id, at, waves=None):
+def objects(mask_id, at, waves=fight_waves.DOCUMENT):
     """The panels and the object carrying their three behaviours, for the map's root at `at`, and the
     browser's list, which stands apart on its own layer; `mask_id` is the map's mask, which the quick
     game lifts when it ends."""

@@ -1,6 +1,44 @@
 #include "game/coop/quick_match.h"
 
+#include "engine/assets/log.h"
+#include "engine/scene/random.h"
+#include "game/coop/command_handler.h"
 #include "game/coop/rooms.h"
+#include "game/coop/session.h"
+
+void QuickMatch::Bind() {
+    net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance();
+    // A new session's connection and transport start with no listeners of the old one.
+    if (!object || object == boundTo) return;
+    boundTo = object;
+    object->AddEventListener(net::RNetEventRoom::GET_ROOM_LIST, net::Listen<&QuickMatch::OnRoomList>(this));
+    object->AddEventListener(net::RNetEventRoom::ROOM_JOIN, net::Listen<&QuickMatch::OnJoin>(this));
+    Orvek_CommandHandler::Instance().AddHandlerFunc(Orvek_Command::START_GAME,
+                                                    Orvek_CommandHandler::Handler<&QuickMatch::OnStartGame>(this));
+}
+
+void QuickMatch::Unbind() {
+    net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance();
+    if (!boundTo || boundTo != object) {
+        boundTo = nullptr;
+        return;
+    }
+    boundTo = nullptr;
+    Orvek_CommandHandler::Instance().RemoveHandlersOf(this);
+    {
+        object->RemoveEventListener(net::RNetEventRoom::GET_ROOM_LIST, net::Listen<&QuickMatch::OnRoomList>(this));
+        object->RemoveEventListener(net::RNetEventRoom::ROOM_JOIN, net::Listen<&QuickMatch::OnJoin>(this));
+    }
+}
+
+void QuickMatch::Request(int chosen) {
+    difficulty = chosen;
+    net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance();
+    if (!object) return;
+    net::GetRoomListRequest request(Orvek_RoomManager::QUICK_MATCH, 0, 10, net::RoomDragListCmd::not_full_not_game);
+    object->Send(request);
+    waitingList = true;
+}
 
 net::RoomList QuickMatch::Matching(const net::RoomList& rooms, int chosen) {
     net::RoomList kept;
@@ -9,4 +47,62 @@ net::RoomList QuickMatch::Matching(const net::RoomList& rooms, int chosen) {
             Orvek_RoomManager::NameField(room->Name(), 1) == Orvek_RoomManager::QUICK_MATCH)
             kept.push_back(room);
     return kept;
+}
+
+void QuickMatch::OnRoomList(const net::RNetEventData& event) {
+    if (!waitingList) return;
+    waitingList = false;
+    net::RoomList rooms = Matching(event.GetRoomList("roomList"), difficulty);
+    auto& manager = Orvek_RoomManager::Instance();
+    if (!rooms.empty())
+        manager.JoinRoom(rooms[engine::Random::Range(0, static_cast<int>(rooms.size()))]->Id());
+    else
+        manager.CreateRoom("random", difficulty, Orvek_RoomManager::QUICK_MATCH);
+    waitingJoin = true;
+}
+
+void QuickMatch::OnJoin(const net::RNetEventData& event) {
+    if (!waitingJoin) return;
+    waitingJoin = false;
+    if (event.GetInt("result") != 0) return;
+    inRoom = true;
+    started = false;
+}
+
+bool QuickMatch::Cancel() {
+    auto& manager = Orvek_RoomManager::Instance();
+    auto room = manager.CurrentRoom();
+    if (!room || manager.GetRoomUserCount(room.get()) >= manager.GetRoomMaxUserCount(room.get()) || manager.IsGaming())
+        return false;
+    inRoom = false;
+    return manager.LeaveRoom();
+}
+
+void QuickMatch::Check() {
+    auto& manager = Orvek_RoomManager::Instance();
+    auto room = manager.CurrentRoom();
+    if (!inRoom || started || !room) return;
+    const int count = manager.GetRoomUserCount(room.get()), max = manager.GetRoomMaxUserCount(room.get());
+    if (count < 0 || max < 0 || count != max || !manager.IsItMyRoom()) return;
+    manager.StartGame();
+    Orvek_CommandHandler::Instance().Send(Orvek_Command::START_GAME);
+    Start();
+}
+
+void QuickMatch::Tick(float frameTime) {
+    sinceCheck += frameTime;
+    if (sinceCheck < 1) return;
+    sinceCheck = 0;
+    Check();
+}
+
+bool QuickMatch::OnStartGame(Orvek_CommandDatas&) {
+    if (inRoom && !started) Start();
+    return false;
+}
+
+void QuickMatch::Start() {
+    started = true;
+    engine::log::Info("Quick match: the room is full, the mission starts");
+    if (onStart) onStart();
 }

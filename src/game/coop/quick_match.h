@@ -1,11 +1,48 @@
 #pragma once
-// What the quick games of the world map and of the lobby share: the open quick-match rooms that a player of one
-// difficulty may join. A room of another difficulty would start another quest, so only the chosen one counts.
+// A quick game with no board: asks the server for the open quick-match rooms, keeps only those of the chosen
+// difficulty (a room of another one would start another quest), joins one at random or makes one, and waits
+// until it is full; the room master then starts the game for everybody and the others start when they hear it.
+// Each room starts once. The map's and the lobby's panels choose rooms by its Matching; play scripts drive the
+// whole of it. Main thread only.
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/coop/commands.h"
 #include "net/event_data.h"
 
 class QuickMatch {
 public:
-    /// The quick-match rooms of a list that are of this difficulty, in the list's order.
+    /// The co-op start sequence into the mission; run once per room, on every member.
+    std::function<void()> onStart;
+
+    void Bind();
+    void Unbind();
+    /// Looks for a room of this difficulty.
+    void Request(int difficulty);
+    /// Leaves the room while it is not full and has not started.
+    bool Cancel();
+    /// The repeating member-count check: the master starts a full room.
+    void Check();
+    /// Runs the check once a second of frame time.
+    void Tick(float frameTime);
+
+    bool OnStartGame(Orvek_CommandDatas& payload);
+    void OnRoomList(const net::RNetEventData& event);
+    void OnJoin(const net::RNetEventData& event);
+
+    /// The rooms of a list that are of this difficulty, in the list's order.
     static net::RoomList Matching(const net::RoomList& rooms, int difficulty);
+
+    bool waitingList = false;
+    bool waitingJoin = false;
+    bool inRoom = false;
+    bool started = false;
+    int difficulty = 0;
+
+private:
+    void Start();
+    const void* boundTo = nullptr;  // the connection its listeners are on
+    float sinceCheck = 0;
 };

@@ -1,5 +1,8 @@
 #include "game/coop/hall/start.h"
 
+#include "engine/assets/resources.h"
+#include "game/coop/fight/spawner.h"
+
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/coop/rooms.h"
@@ -36,7 +39,9 @@ bool CoopStart::Run(const std::string& key) {
 }
 
 void CoopStart::HandWaves(const std::shared_ptr<engine::TextAsset>& config) {
-    if (config) waves = config;
+    if (!config) return;
+    waves = config;
+    Orvek_EnemyWaveController_Network::Initialize(config.get());
 }
 
 std::shared_ptr<engine::TextAsset> CoopStart::Waves() { return waves; }
