@@ -1,7 +1,7 @@
 // "play mission QUEST": from wherever the game stands, the title included, plays the quest and comes home. It
 // reads the scene to decide where to touch and touches only; it never writes game state. In a fight it plays as a
 // thumb and a finger would: the wheel held toward the nearest monster while the other finger strikes, a potion
-// when the hit points run low and the weapon's skill when the mana is there and foes crowd in. Between fights it
+// when the hit points run low and the weapon's skill on a boss when the mana is there. Between fights it
 // stands in crystals, opens chests, picks up what lies about and takes the gates that lead on.
 
 #include <algorithm>
@@ -276,7 +276,7 @@ private:
     }
 
     void Strike(Orvek_UI_V_Main& hud, const glm::vec3& at) {
-        if (P::mp >= P::mpForOneBall && (CloseBy(at, 3.5f) >= 2 || BossNear(at, 4)))
+        if (P::mp >= P::mpForOneBall && BossNear(at, 4))
             if (engine::Object* skill = hud.skillBGObj.Get(); skill && skill->ActiveInHierarchy()) {
                 autopilot::TapHud(s, hud, skill);
                 return;
