@@ -47,12 +47,13 @@ def ways(m):
 
 
 def aims(m):
+    # a captured crystal sends its own ball; no monster carries the crystals' names
+    share = [m.crystals // len(m.maps) + (1 if i < m.crystals % len(m.maps) else 0) for i in range(len(m.maps))]
+    names = [f"{c.plan(n).stem}_{m.name}_Crystal{k + 1}" for n, s in zip(m.maps, share) for k in range(s)]
     if m.kind == "crystal":
-        # a captured crystal sends its own ball; no monster carries the crystals' names
-        share = [m.crystals // len(m.maps) + (1 if i < m.crystals % len(m.maps) else 0) for i in range(len(m.maps))]
-        names = [f"{c.plan(n).stem}_{m.name}_Crystal{k + 1}" for n, s in zip(m.maps, share) for k in range(s)]
         return [Aim("Collection", targets=tuple(names), number=m.number)]
-    return [Aim("Collection", targets=m.targets, number=m.number)]
+    # a boss guarded by crystals is won by the crystals and the boss together
+    return [Aim("Collection", targets=tuple(names) + m.targets, number=m.number)]
 
 
 def rewards(band, lv):

@@ -53,7 +53,7 @@ class Arrangement:
             bodyScale=scale,
             stronger=self.m.stronger if stronger is None else stronger,
             stoneIndex=element,
-            stoneLevel=0 if element < 0 else min(12, 1 + lv // 4),
+            stoneLevel=0 if element < 0 else 1 + lv // 10,  # the element adds a tenth at first, under half at 40
             position=_pos(self.p, *at),
             moveRadius=radius,
             alertRadius=alert,

@@ -236,10 +236,19 @@ private:
         std::string log;
         if (auto failed = autopilot::VillageChores(s, WantedPotions(), log)) return failed;
         autopilot::Thumb thumb(s);
-        for (double t = 0; t < 60; t += 0.1) {
+        // By the village's middle, where the way home arrives, since the enchanter's corner has houses between it
+        // and the jetty.
+        bool viaMiddle = true;
+        for (double t = 0; t < 90; t += 0.1) {
             if (MapOf(s.World())) return Ok();
             if (TapShown(s, "DIALOG_Ok")) continue;
-            if (engine::Object* port = Shown(s.World(), "port1")) thumb.Toward(port->Position());
+            engine::Object* hero = autopilot::Hero(s.World());
+            const glm::vec3 middle(0, 0, 2.5f);
+            if (hero && viaMiddle &&
+                glm::distance(glm::vec2(hero->Position().x, hero->Position().z), glm::vec2(0, 2.5f)) > 1)
+                thumb.Toward(middle);
+            else if (engine::Object* port = Shown(s.World(), "port1"))
+                viaMiddle = false, thumb.Toward(port->Position());
             s.RunFor(0.1);
         }
         return Fail("the jetty did not lead to the world map");
@@ -253,8 +262,12 @@ private:
         std::string best;
         int bestLevel = -1;
         bool bestReady = false;
-        for (auto& offer : map.subMissionListAll) {
+        for (size_t i = 0; i < map.subMissionListAll.size(); ++i) {
+            auto& offer = map.subMissionListAll[i];
             if (!offer.questAsset) continue;
+            // A sign whose every part stands outside the picture cannot be touched.
+            engine::Object* sign = Shown(s.World(), "SM_MINIMAP_MAP01_sideSign|" + std::to_string(i));
+            if (!sign || !Visible(*sign)) continue;
             const int lv = autopilot::QuestLevel(*offer.questAsset);
             const bool ready = lv <= P::lv + 1;
             const bool better = best.empty() || (ready && !bestReady) ||
@@ -263,6 +276,13 @@ private:
             if (better) best = NameOf(offer.questAsset), bestLevel = lv, bestReady = ready;
         }
         return best;
+    }
+
+    bool Visible(const engine::Object& o) {
+        if (s.ScreenPointOf(o)) return true;
+        for (engine::Object* child : o.Children())
+            if (child->ActiveInHierarchy() && Visible(*child)) return true;
+        return false;
     }
 
     Result Mission(const std::string& quest) {

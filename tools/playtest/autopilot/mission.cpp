@@ -1,7 +1,7 @@
 // "play mission QUEST": from wherever the game stands, the title included, plays the quest and comes home. It
 // reads the scene to decide where to touch and touches only; it never writes game state. In a fight it plays as a
 // thumb and a finger would: the wheel held toward the nearest monster while the other finger strikes, a potion
-// when the hit points run low and the weapon's skill when the mana is there and foes crowd in. Between fights it
+// when the hit points run low and the weapon's skill on a boss when the mana is there. Between fights it
 // stands in crystals, opens chests, picks up what lies about and takes the gates that lead on.
 
 #include <algorithm>
@@ -51,6 +51,7 @@ constexpr float kLootReach = 14;        // metres within which coins and pick-up
 constexpr float kDrinkBelow = 0.4f;     // share of the hit points under which a potion is drunk
 constexpr double kDrinkPause = 1.5;     // seconds between two potions
 constexpr double kPatience = 8;         // seconds of chasing without getting nearer before a target is left
+constexpr int kSignTaps = 40;           // touches of a sign that opens no panel before the autopilot gives up
 constexpr int kRerolls = 40;            // visits of the map that may go by without the quest on offer
 constexpr double kWaitForRevival = 32;  // seconds to wait in a map whose quarry will stand again
 
@@ -185,8 +186,9 @@ private:
                 // A sign may stand half behind another; a finger then goes for the part that shows, higher up.
                 static const glm::vec2 kAside[] = {{0, 0}, {0, 30}, {10, 45}, {-10, 45}, {0, 60}};
                 engine::Object* board = Shown(world, *sign);
-                auto point = board ? s.ScreenPointOf(*board) : std::nullopt;
+                auto point = board ? PointOnScreen(*board) : std::nullopt;
                 if (point) s.Tap(*point + kAside[signTaps++ % 5]);
+                if (!point || signTaps > kSignTaps) return Fail("the sign of " + quest + " cannot be touched");
             } else if (++rerolls <= kRerolls) {
                 // The map offers two side quests of the hero's level at a time, drawn afresh at each visit.
                 TapShown(s, "SM_MINIMAP_MAP01_BUTTON_home");
@@ -209,6 +211,16 @@ private:
             else
                 Fight(world, *hud);
         }
+        return std::nullopt;
+    }
+
+    /// Where the screen shows the object, or the first of its parts that it shows: a sign's foot may stand below
+    /// the edge while its flag is in view.
+    std::optional<glm::vec2> PointOnScreen(const engine::Object& o) {
+        if (auto p = s.ScreenPointOf(o)) return p;
+        for (engine::Object* child : o.Children())
+            if (child->ActiveInHierarchy())
+                if (auto p = PointOnScreen(*child)) return p;
         return std::nullopt;
     }
 
@@ -264,7 +276,7 @@ private:
     }
 
     void Strike(Orvek_UI_V_Main& hud, const glm::vec3& at) {
-        if (P::mp >= P::mpForOneBall && (CloseBy(at, 3.5f) >= 2 || BossNear(at, 4)))
+        if (P::mp >= P::mpForOneBall && BossNear(at, 4))
             if (engine::Object* skill = hud.skillBGObj.Get(); skill && skill->ActiveInHierarchy()) {
                 autopilot::TapHud(s, hud, skill);
                 return;
@@ -309,8 +321,13 @@ private:
             return;
         }
         const float hp = P::hp, most = P::_HP + P::HP;
-        engine::Object* icon = hud.bottleIconObj.Get();
-        if (most > 0 && hp < kDrinkBelow * most && icon && icon->ActiveInHierarchy() && now - lastDrink > kDrinkPause) {
+        // The potion button shows how many are left; a potion whose picture is missing still counts.
+        auto potions = P::equipmentItemList.find(9);
+        const bool carrying =
+            potions != P::equipmentItemList.end() && potions->second && potions->second->stoneLevel > 0;
+        engine::Object* button = hud.bloodBottleBGObj.Get();
+        if (most > 0 && hp < kDrinkBelow * most && carrying && button && button->ActiveInHierarchy() &&
+            now - lastDrink > kDrinkPause) {
             autopilot::TapHud(s, hud, hud.bloodBottleBGObj.Get());
             lastDrink = now;
         }
