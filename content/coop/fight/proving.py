@@ -34,6 +34,8 @@ def document():
         obj("Ground", component("MeshCollider", mesh=jungle01.COLLIDER), layer="Ground"),
         obj("Walls", children=walls),
         obj("Arrivals", children=arrivals),
+        # The game's clock normally comes from the entry scene; a game started here by a script has none yet.
+        obj("Timer", component("Orvek_TimerInstance")),
         obj(
             "NetworkUnderground",
             component(

@@ -138,7 +138,8 @@ def arrow():
             ),
             position=(0, 0, 0.866),
             children=[
-                obj("Arrow", id="shape", template=f"{ART}Arrow_Quad", rotation=stand, scale=(0.075, 1, 0.075)),
+                # Seen from the camera the standing quad shows its picture mirrored: the scale puts it right.
+                obj("Arrow", id="shape", template=f"{ART}Arrow_Quad", rotation=stand, scale=(-0.075, 1, 0.075)),
                 obj(
                     "IconHolder",
                     position=(0, 0, -0.001),

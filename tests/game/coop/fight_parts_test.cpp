@@ -13,6 +13,7 @@
 #include "game/core/core_fixture.h"
 #include "game/core/profile/player_pref.h"
 #include "game/screens/flow/links.h"
+#include "net/room_model.h"
 
 namespace {
 
@@ -122,6 +123,35 @@ TEST(CoopReplica, APeersTextNamesOnlyTheGamesOwnEquipmentAndLights) {
     EXPECT_FALSE(R::IsWeaponLightPath("FBX/Character/Boar/Boar_pfb_network"));
     EXPECT_TRUE(R::IsEquipmentName("SM_plastron_warrior_0000"));
     EXPECT_FALSE(R::IsEquipmentName("Main Camera"));
+}
+
+TEST(CoopReplica, AMembersNewWeaponLightsReplaceTheOldOnesAndOnlyItsOwnCommandsCount) {
+    engine::World world;
+    engine::Object* avatar = world.CreateObject("Avatar");
+    engine::Object* model = world.CreateObject("MainCharacter_Torvan_pfb", avatar);
+    std::vector<engine::Object*> holders;
+    for (const char* name : {"weapon_light_01", "weapon_light_02", "weapon_light_03"}) {
+        holders.push_back(world.CreateObject(name, avatar));
+        world.CreateObject("old_light", holders.back());
+    }
+    auto* replica = avatar->AddComponent<Orvek_PlayerSync>();
+    replica->m_characterObj = model;
+    replica->m_uID = 7;
+
+    Orvek_BindWeaponLightDatas lights;
+    lights.m_lightPaths = {"scenes/Orvek_UI_Map", "Prefabs/sword light/attack_02/attack_02_a/attack_02_a_pfb",
+                           "../outside"};
+    lights.m_sender = std::make_shared<net::RNetUser>(8, "SV00008");
+    replica->OnBindWeaponLight(lights);
+    world.Step();
+    for (engine::Object* h : holders) EXPECT_EQ(h->ChildCount(), 1) << "another member's lights change nothing";
+
+    lights.m_sender = std::make_shared<net::RNetUser>(7, "SV00007");
+    replica->OnBindWeaponLight(lights);
+    world.Step();
+    for (engine::Object* h : holders)
+        EXPECT_EQ(h->ChildCount(), 0)
+            << "the old lights go, and a light that is not the game's or not there is left out";
 }
 
 TEST(CoopWaveNodes, EachRoomDifficultyHasItsWaveNode) {

@@ -160,5 +160,27 @@ TEST_F(CoopFight, TheSkeletonsBurstRunsOnItsOwnerAlone) {
     EXPECT_FLOAT_EQ(mine->hits[0].ap, 30);
 }
 
+TEST_F(CoopFight, ARevivedBossTellsTheOthersItsHitPointsAsTheAncientSlimeDoes) {
+    auto* boss = Monster<Orvek_EnemyCom_Huge_GiantBoss_Network>(11, me);
+    boss->HP = 5000;
+    boss->hp = 0;
+    boss->ReliveTime = 0;
+    boss->deathAutoDispearTime = 3;  // the corpse has lain and sunk
+    boss->deathAutoDispearDistance = 1;
+    EXPECT_FALSE(boss->Action_Death01()) << "it hides first";
+    ASSERT_TRUE(boss->Action_Death01());
+    std::optional<Orvek_EnemyAttributeDatas> heard;
+    ASSERT_TRUE(Pump([&] {
+        for (const auto& e : other.Heard(25))
+            if (auto obj = e.GetObject("message"); obj && obj->GetShort("c") == 15) {
+                heard.emplace();
+                heard->Unpackage(*obj);
+            }
+        return heard.has_value();
+    }));
+    EXPECT_EQ(heard->m_uID, 11);
+    EXPECT_FLOAT_EQ(heard->m_value.hp, 5000);
+}
+
 }  // namespace
 }  // namespace coop::test
