@@ -24,13 +24,13 @@ protected:
     using Base::Forward;
     using Base::HeroInCone;
     using Base::Hurt;
-    using typename Base::HurtGates;
     using Base::PlaySkillClip;
     using Base::preStart;
     using Base::SetClipLayer;
     using Base::StopAnimation;
     using Base::Switch_Attack01;
     using Base::Switch_CombatStandby01;
+    using typename Base::HurtGates;
 
 public:
     using Base::aiAlertLockAimCom;
