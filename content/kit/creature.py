@@ -287,6 +287,31 @@ def monster_template(name, folder, controller, children=(), **fields):
     return template(obj(name, component(controller, **fields), template=model, tag="tagEnemy", children=children))
 
 
+CRYSTAL = "Prefabs/Crystal/Crystal_pfb"
+
+
+def spawner(controller, wave_xml, children=(), **fields):
+    """The wave controller every dungeon carries: an object "EnemySpawner" whose controller reads the
+    scene's wave document with the shared atlases of monsters, drops and gear, and makes capture crystals
+    from the one crystal template; `fields` are the controller's own (the hero, the exits, a second
+    document)."""
+    from .scene import component, obj
+
+    return obj(
+        "EnemySpawner",
+        component(
+            controller,
+            equipmentAtlasXml="Tables/EquipmentAtlas",
+            monsterAtlasXml="Tables/MonsterAtlas",
+            dropAtlasXml="Tables/DropAtlas",
+            waveXml=wave_xml,
+            crystalPrefab=CRYSTAL,
+            **fields,
+        ),
+        children=list(children),
+    )
+
+
 # The elements a family's variants belong to, by the colour their bodies are drawn toward.
 ELEMENTS = {"Fire": "#ff5a1a", "Frost": "#58b8ff", "Storm": "#ffe040", "Venom": "#7ee02a"}
 

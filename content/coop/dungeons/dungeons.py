@@ -93,18 +93,7 @@ def document(plan):
             ),
         ),
         obj("Homes", children=[obj(f"Home{i + 1:02d}", position=(x, 0.0, z)) for i, (x, z) in enumerate(plan.homes)]),
-        obj(
-            "EnemySpawner",
-            component(
-                "Orvek_EnemyWaveController_Network",
-                equipmentAtlasXml="Tables/EquipmentAtlas",
-                monsterAtlasXml="Tables/MonsterAtlas",
-                dropAtlasXml="Tables/DropAtlas",
-                waveXml=waves.DOCUMENT,
-                networkWaveXml=waves.DOCUMENT,
-                crystalPrefab="Prefabs/Crystal/Crystal_pfb",
-            ),
-        ),
+        templates.spawner(),
     ]
     return scene(plan.name, objects, ambient=b.ambient, fog=b.fog, fog_start=20, fog_end=46, clear=(*b.fog, 1))
 

@@ -5,7 +5,7 @@ spawner reads the co-op wave document; the dungeon's controller makes the avatar
 from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
 from world.jungle01 import jungle01, plan
 
-from . import templates, waves
+from . import templates
 
 USES = ["world/jungle01"]
 NAME = "Orvek_Scene_Net_Proving"
@@ -44,18 +44,7 @@ def document():
                 playerLocations=[ref(f"spawn{i}") for i in range(len(ARRIVALS))],
             ),
         ),
-        obj(
-            "EnemySpawner",
-            component(
-                "Orvek_EnemyWaveController_Network",
-                equipmentAtlasXml="Tables/EquipmentAtlas",
-                monsterAtlasXml="Tables/MonsterAtlas",
-                dropAtlasXml="Tables/DropAtlas",
-                waveXml=waves.DOCUMENT,
-                networkWaveXml=waves.DOCUMENT,
-                crystalPrefab="Prefabs/Crystal/Crystal_pfb",
-            ),
-        ),
+        templates.spawner(),
     ]
     return scene(
         NAME, objects, ambient=(0.42, 0.5, 0.46), fog=jungle01.FOG, fog_start=20, fog_end=46, clear=(*jungle01.FOG, 1)

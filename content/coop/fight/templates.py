@@ -7,12 +7,14 @@ makes one avatar from "Prefabs/Hero/NetworkHero_pfb" per member.
 """
 
 from kit import paint
-from kit.creature import monster_template
+from kit.creature import monster_template, spawner as wave_spawner
 from kit.gltf import Model
 from kit.mesh import quad
 from kit.scene import component, obj, ref, template
 from characters.bosses import ancient_slime
 from world.jungle01 import hero_prefab
+
+from . import waves
 
 USES = ["characters/bosses", "world/jungle01", "characters/hero"]
 
@@ -176,3 +178,9 @@ def bake(out):
     out.json(AVATAR + ".json", avatar())
     arrow_art(out)
     out.json(ARROW + ".json", arrow())
+
+
+def spawner():
+    """A co-op dungeon's wave controller: the master makes the co-op wave document's monsters from their
+    "_network" templates."""
+    return wave_spawner("Orvek_EnemyWaveController_Network", waves.DOCUMENT, networkWaveXml=waves.DOCUMENT)

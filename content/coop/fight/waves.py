@@ -77,9 +77,9 @@ def element(parent, name, kind, level, at, tier):
 
 def document(lobby=False):
     root = ET.Element("NetworkWaves")
-    for name, spec in NODES.items():
+    for name, wave in NODES.items():
         node = ET.SubElement(root, name)
-        for u in units(*spec):
+        for u in units(*wave):
             element(node, *u)
     if lobby:
         for name, (low, high) in LEVELS.items():

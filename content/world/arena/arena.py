@@ -14,6 +14,7 @@ from kit.gltf import Model
 from kit.mesh import Mesh, box, lathe, merge
 from kit.palette import rgb
 from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
+from kit.creature import spawner
 from world.jungle import plants
 from world.jungle01 import hero_prefab
 
@@ -213,18 +214,7 @@ def document():
             position=SPAWN,
             rotation=(0, 180, 0),
         ),
-        obj(
-            "EnemySpawner",
-            component(
-                "Orvek_EnemyWaveController",
-                equipmentAtlasXml="Tables/EquipmentAtlas",
-                monsterAtlasXml="Tables/MonsterAtlas",
-                dropAtlasXml="Tables/DropAtlas",
-                waveXml=waves.WAVES,
-                crystalPrefab="Prefabs/Crystal/Crystal_pfb",
-                playerObj=ref("hero"),
-            ),
-        ),
+        spawner("Orvek_EnemyWaveController", waves.WAVES, playerObj=ref("hero")),
         obj(
             "CameraRig",
             component("Orvek_S_Camera", followToTrs=ref("hero")),

@@ -12,6 +12,7 @@ from kit.gltf import Model
 from kit.mesh import Mesh, height_grid, merge
 from kit.palette import rgb
 from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
+from kit.creature import spawner
 from world.jungle import plants
 
 from . import hero_prefab, plan, props, waves
@@ -280,19 +281,12 @@ def document():
             position=plan.SPAWN,
             rotation=(0, 180, 0),
         ),
-        obj(
-            "EnemySpawner",
-            component(
-                "Orvek_EnemyWaveController",
-                equipmentAtlasXml="Tables/EquipmentAtlas",
-                monsterAtlasXml="Tables/MonsterAtlas",
-                dropAtlasXml="Tables/DropAtlas",
-                waveXml=waves.WAVES,
-                portObjs=[ref("port1")],
-                crystalPrefab="Prefabs/Crystal/Crystal_pfb",
-                playerObj=ref("hero"),
-            ),
+        spawner(
+            "Orvek_EnemyWaveController",
+            waves.WAVES,
             children=[obj(f"Home{i + 1:02d}", position=(x, y_at(x, z), z)) for i, (x, z) in enumerate(plan.HOMES)],
+            portObjs=[ref("port1")],
+            playerObj=ref("hero"),
         ),
         obj(
             "CameraRig",

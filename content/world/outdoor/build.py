@@ -9,6 +9,7 @@ from kit import shade
 from kit.gltf import Model
 from kit.mesh import merge
 from kit.scene import LIGHT_DIRECTIONAL, component, hero_hud, obj, ref, scene, write_scene_sets
+from kit.creature import spawner
 from world.jungle01 import hero_prefab
 
 from . import dressing, ground
@@ -16,7 +17,6 @@ from .biomes import BIOMES
 from .dungeon import GATE_DEPTH, WALL_DEPTH, yaw_of, yaw_of_edge
 
 RIG = "Prefabs/Camera/CameraRig_pfb"
-CRYSTAL = "Prefabs/Crystal/Crystal_pfb"
 
 
 def waves(plan):
@@ -160,19 +160,12 @@ def document(plan, classic=False):
             position=spawn,
             rotation=facing,
         ),
-        obj(
-            "EnemySpawner",
-            component(
-                "Orvek_EnemyWaveController",
-                equipmentAtlasXml="Tables/EquipmentAtlas",
-                monsterAtlasXml="Tables/MonsterAtlas",
-                dropAtlasXml="Tables/DropAtlas",
-                waveXml=waves(plan),
-                portObjs=[ref(name) for name in sorted(plan.gates)],
-                crystalPrefab=CRYSTAL,
-                playerObj=ref("hero"),
-            ),
+        spawner(
+            "Orvek_EnemyWaveController",
+            waves(plan),
             children=[obj(f"Home{i + 1:02d}", position=(x, plan.y_at(x, z), z)) for i, (x, z) in enumerate(plan.homes)],
+            portObjs=[ref(name) for name in sorted(plan.gates)],
+            playerObj=ref("hero"),
         ),
         obj("Hazards", children=hazards(plan)),
         obj("CameraRig", component("Orvek_S_Camera", followToTrs=ref("hero")), id="rig", template=RIG, position=spawn),
