@@ -147,12 +147,12 @@ TEST_F(CoopJourney, AHostMakesARoomAGuestBrowsesAndJoinsItAndIsSentAway) {
     EXPECT_EQ(Wait(server, 10s), 0);
 }
 
-TEST_F(CoopJourney, TwoPlayersMeetInTheLobbyAndTheHostStartsTheirScene) {
+TEST_F(CoopJourney, TwoPlayersGoFromTheMapToTheLobbyMeetThereAndTheHostStartsTheirScene) {
     Save(3);
     pid_t server = StartServer("server.txt");
-    pid_t host = StartGame(0, "coop_lobby_host.coop", "Orvek_UI_Network");
-    ASSERT_TRUE(WaitForLog("game0.txt", "coop=room", 1, 90s)) << Read(dir / "game0.txt");
-    pid_t guest = StartGame(1, "coop_lobby_guest.coop", "Orvek_UI_Network");
+    pid_t host = StartGame(0, "coop_lobby_host.coop", "Orvek_Scene_Village");
+    ASSERT_TRUE(WaitForLog("game0.txt", "coop=room", 1, 120s)) << Read(dir / "game0.txt");
+    pid_t guest = StartGame(1, "coop_lobby_guest.coop");
     EXPECT_EQ(Wait(host, 150s), 0) << Read(dir / "game0.txt");
     EXPECT_EQ(Wait(guest, 60s), 0) << Read(dir / "game1.txt");
     for (const char* log : {"game0.txt", "game1.txt"})
