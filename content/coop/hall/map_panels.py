@@ -14,7 +14,7 @@ LIST_SPOT = (0.0, 0.0, 40.0)  # the browser's rows lie here, out of the map came
 ROWS = 10  # the page the browser asks for
 ROW_GAP = 0.6
 Y = 1.6  # above the map's mask and quest panel
-LOBBY_SIGN = (-4.3, 0.3, 3.1)  # on the island's southern shore, by the co-op gates
+LOBBY_SIGN = (-4.5, 0.3, 2.0)  # on the island's south-east, among the co-op gates
 LOBBY_QUEST = "NetworkLobby"
 
 
@@ -282,7 +282,7 @@ def lobby_sign():
         lobbyQuest=f"Quests/{LOBBY_QUEST}",
         equipmentForQuestReward="Tables/EquipmentAtlas",
     )
-    sign = button("SM_MINIMAP_MAP01_BUTTON_lobby", f"{M}/war_table", (1.3, 1.0), position=LOBBY_SIGN)
+    sign = button("SM_MINIMAP_MAP01_BUTTON_lobby", f"{M}/war_table", (1.5, 1.15), position=LOBBY_SIGN)
     sign["components"].append(gate)
     return sign
 

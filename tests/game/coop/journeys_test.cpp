@@ -44,11 +44,13 @@ protected:
     pid_t StartServer(const std::string& log) {
         return Spawn({SKARNVALE_SERVER_PATH, "--listen", "127.0.0.1:" + port}, dir / log);
     }
+    /// Game n playing the script from this scene, or from the game's own entry with none.
     pid_t StartGame(int n, const std::string& script, const std::string& scene = "Orvek_UI_Map") {
-        return Spawn({SKARNVALE_PLAYTEST_PATH, "--data", (dir / "save").string(), "--server",
-                      "127.0.0.1:" + (serverPort.empty() ? port : serverPort), "--scene", scene, "--seed",
-                      std::to_string(n + 1), std::string(COOP_JOURNEYS) + "/" + script},
-                     dir / ("game" + std::to_string(n) + ".txt"));
+        std::vector<std::string> args{SKARNVALE_PLAYTEST_PATH, "--data", (dir / "save").string(), "--server",
+                                      "127.0.0.1:" + (serverPort.empty() ? port : serverPort)};
+        if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
+        args.insert(args.end(), {"--seed", std::to_string(n + 1), std::string(COOP_JOURNEYS) + "/" + script});
+        return Spawn(args, dir / ("game" + std::to_string(n) + ".txt"));
     }
     /// The save folder of a player of this level.
     void Save(int level) {
@@ -150,7 +152,7 @@ TEST_F(CoopJourney, AHostMakesARoomAGuestBrowsesAndJoinsItAndIsSentAway) {
 TEST_F(CoopJourney, TwoPlayersGoFromTheMapToTheLobbyMeetThereAndTheHostStartsTheirScene) {
     Save(3);
     pid_t server = StartServer("server.txt");
-    pid_t host = StartGame(0, "coop_lobby_host.coop", "Orvek_Scene_Village");
+    pid_t host = StartGame(0, "coop_lobby_host.coop", "");
     ASSERT_TRUE(WaitForLog("game0.txt", "coop=room", 1, 120s)) << Read(dir / "game0.txt");
     pid_t guest = StartGame(1, "coop_lobby_guest.coop");
     EXPECT_EQ(Wait(host, 150s), 0) << Read(dir / "game0.txt");
