@@ -46,7 +46,11 @@ protected:
     }
     /// Game n playing the script from this scene, or from the game's own entry with none.
     pid_t StartGame(int n, const std::string& script, const std::string& scene = "Orvek_UI_Map") {
-        std::vector<std::string> args{SKARNVALE_PLAYTEST_PATH, "--data", (dir / "save").string(), "--server",
+        // Each game plays on its own copy of the save, as each player has a phone of his own.
+        const fs::path folder = dir / ("save" + std::to_string(n));
+        fs::remove_all(folder);
+        fs::copy(dir / "save", folder, fs::copy_options::recursive);
+        std::vector<std::string> args{SKARNVALE_PLAYTEST_PATH, "--data", folder.string(), "--server",
                                       "127.0.0.1:" + (serverPort.empty() ? port : serverPort)};
         if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
         args.insert(args.end(), {"--seed", std::to_string(n + 1), std::string(COOP_JOURNEYS) + "/" + script});
