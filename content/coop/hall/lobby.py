@@ -379,21 +379,16 @@ def lobby():
     preview, preview_c = preview_board()
     difficulty, difficulty_c = difficulty_board()
     wait, wait_c = wait_board()
-    marks = [
-        quad(f"Players{k}", f"{M}/marks{k}", (2.6, 1.2), position=(0, 0.05, 0.1), id_=f"qmark{k}", active=False)
-        for k in range(1, 4)
-    ]
-    quick_wait = group(
+    quick_wait = map_panels.waiting_board(
         "QuickMatchWait",
-        id_="qwait",
-        active=False,
+        "qwait",
+        "qmark",
+        f"{M}/board_small",
+        "QuickCancel",
+        cancel_id="qcancel",
+        folder=M,
         position=(0, 2.0, 0),
-        children=[
-            quad("Shade", f"{M}/mask", (14, 8), position=(0, -0.2, 0)),
-            quad("Board", f"{M}/board_small", (5.6, 3.3)),
-            *marks,
-            button("QuickCancel", f"{M}/btn_cancel", (2.0, 0.75), position=(0, 0.1, 1.15), id_="qcancel"),
-        ],
+        under=[quad("Shade", f"{M}/mask", (14, 8), position=(0, -0.2, 0))],
     )
     sling = group(
         "Sling",

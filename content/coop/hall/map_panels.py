@@ -126,22 +126,33 @@ def busy(id_, folder=M, height=0.4):
     )
 
 
-def quick_game():
-    """The search mark and the waiting board; the board's markers show the heroes in the room."""
+def waiting_board(name, id_, mark_id, board, cancel, cancel_id=None, folder=M, position=(0, 0, 0), under=()):
+    """A quick game's waiting board, hidden until a room is joined: the heroes in the room as lit helmets (marker
+    k - 1 for k of them, ids `mark_id` 1 to 3) and the cancel button."""
     marks = [
-        quad(f"Players{k}", f"{M}/marks{k}", (2.6, 1.2), position=(0, 0.05, 0.1), id_=f"qg_mark{k}", active=False)
+        quad(
+            f"Players{k}", f"{folder}/marks{k}", (2.6, 1.2), position=(0, 0.05, 0.1), id_=f"{mark_id}{k}", active=False
+        )
         for k in range(1, 4)
     ]
-    wait = group(
-        "QuickGameWait",
-        id_="qg_wait",
+    return group(
+        name,
+        id_=id_,
         active=False,
-        position=(0, 0, 0),
+        position=position,
         children=[
-            quad("Board", f"{M}/board_wait", (5.6, 3.3), position=(0, 0, 0)),
+            *under,
+            quad("Board", board, (5.6, 3.3)),
             *marks,
-            button("SM_MINIMAP_MAP01_BUTTON_quickGameCancel", f"{M}/btn_cancel", (2.2, 0.82), position=(0, 0.1, 1.15)),
+            button(cancel, f"{folder}/btn_cancel", (2.2, 0.82), position=(0, 0.1, 1.15), id_=cancel_id),
         ],
+    )
+
+
+def quick_game():
+    """The search mark and the waiting board."""
+    wait = waiting_board(
+        "QuickGameWait", "qg_wait", "qg_mark", f"{M}/board_wait", "SM_MINIMAP_MAP01_BUTTON_quickGameCancel"
     )
     return group("QuickGame", position=(0, Y, 0), children=[wait, busy("qg_busy")])
 
