@@ -1,7 +1,7 @@
 """The co-op death screen, "Orvek_UI_GameOverMulti", loaded over the dungeon when the member's hero
-falls: the defeat board on its chains, a parchment that says help may come, a bar of the minute left
-for it, the ankh button with the number of ankhs in the backpack, a button to give up and leave, and
-the way to the world map. When the minute is up the bar and both waiting buttons go."""
+falls: the defeat board on its chains, a parchment over it that says help may come, a bar of the minute
+left for it, the ankh button with the number of ankhs in the backpack, a button to give up and leave,
+and the way to the world map. When the minute is up the parchment, the bar and both waiting buttons go."""
 
 from kit.scene import component, obj, ref, scene
 from screens import art, parts
@@ -73,7 +73,12 @@ def board():
             group(
                 "BarHolder",
                 position=(0, 0.1, -0.75),
-                children=[quad("frame", m("bar_frame"), (BAR_WIDTH + 0.2, 0.5)), fill],
+                children=[
+                    quad("frame", m("bar_frame"), (BAR_WIDTH + 0.2, 0.5)),
+                    fill,
+                    # The promise of help hangs over the board only while the minute runs: it goes with the bar.
+                    quad("WAIT_plank", m("plank_wait"), (5.4, 1.45), position=(0, 0.4, -2.2)),
+                ],
             ),
             group(
                 "ReviveSpot",
@@ -100,7 +105,6 @@ def board():
         position=(0, 0, -9),
         clips=("Animation01",),
         auto="Animation01",
-        children=[quad("WAIT_plank", m("plank_wait"), (5.4, 1.45))],
     )
     root = group(
         "GAMEOVERMULTI",

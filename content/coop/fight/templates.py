@@ -174,6 +174,8 @@ def arrow():
 
 
 def bake(out):
+    # The session's manager, made when the login succeeds; it keeps itself across scenes.
+    out.json("FBX/Map/PFB/NETWORK_MANAGER.json", template(obj("NETWORK_MANAGER", component("Orvek_NetworkManager"))))
     network_monsters(out)
     out.json(AVATAR + ".json", avatar())
     arrow_art(out)

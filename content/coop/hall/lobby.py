@@ -5,6 +5,7 @@ sign. Over a mask, the room boards swing in on chains: the paged room list, the 
 waiting board with the members; the quick match has its own waiting board."""
 
 from coop.fight import waves as fight_waves
+from coop.hall import map_panels
 from kit.scene import CLEAR_SOLID_COLOR, component, obj, property_clip, ref, scene
 
 from quests import pictures
@@ -87,14 +88,7 @@ def paint_all(out):
     P(out, f"{M}/sheet_members", heads + _heads(["Hero", "Level", "Gear Lv."]) + "</svg>", 620, 330, scale=1)
     P(out, f"{M}/chain", art.chain(40, 320), 40, 320)
     P(out, f"{M}/mask", art.solid("#120a04", 0.6), 8, 8, scale=1)
-    P(
-        out,
-        f"{M}/highlight",
-        '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 600 50"><rect x="3" y="3" width="594" height="44" '
-        'rx="14" fill="#f2c14e" fill-opacity="0.45" stroke="#8a5a1c" stroke-width="4"/></svg>',
-        600,
-        50,
-    )
+    P(out, f"{M}/highlight", map_panels.highlight(), 600, 50)
     P(
         out,
         f"{M}/kick_mark",
@@ -104,11 +98,9 @@ def paint_all(out):
         80,
         80,
     )
-    from coop.hall.map_panels import _hero_marks, _hourglass
-
     for k in range(1, 4):
-        P(out, f"{M}/marks{k}", _hero_marks(k), 320, 150)
-    P(out, f"{M}/hourglass", _hourglass(), 120, 120)
+        P(out, f"{M}/marks{k}", map_panels.hero_marks(k), 320, 150)
+    P(out, f"{M}/hourglass", map_panels.hourglass(), 120, 120)
     for key, label in {
         "rooms": "Rooms",
         "quick": "Quick",
@@ -254,16 +246,7 @@ def board(name, id_, children, size=(7.2, 5.2)):
 
 
 def busy(id_):
-    return quad(
-        "Indication",
-        f"{M}/hourglass",
-        (0.9, 0.9),
-        position=(0, 0.5, 0),
-        clips=("pause_light",),
-        auto="pause_light",
-        id_=id_,
-        active=False,
-    )
+    return map_panels.busy(id_, M, height=0.5)
 
 
 def row_texts(prefix, names, xs, z):
@@ -396,21 +379,16 @@ def lobby():
     preview, preview_c = preview_board()
     difficulty, difficulty_c = difficulty_board()
     wait, wait_c = wait_board()
-    marks = [
-        quad(f"Players{k}", f"{M}/marks{k}", (2.6, 1.2), position=(0, 0.05, 0.1), id_=f"qmark{k}", active=False)
-        for k in range(1, 4)
-    ]
-    quick_wait = group(
+    quick_wait = map_panels.waiting_board(
         "QuickMatchWait",
-        id_="qwait",
-        active=False,
+        "qwait",
+        "qmark",
+        f"{M}/board_small",
+        "QuickCancel",
+        cancel_id="qcancel",
+        folder=M,
         position=(0, 2.0, 0),
-        children=[
-            quad("Shade", f"{M}/mask", (14, 8), position=(0, -0.2, 0)),
-            quad("Board", f"{M}/board_small", (5.6, 3.3)),
-            *marks,
-            button("QuickCancel", f"{M}/btn_cancel", (2.0, 0.75), position=(0, 0.1, 1.15), id_="qcancel"),
-        ],
+        under=[quad("Shade", f"{M}/mask", (14, 8), position=(0, -0.2, 0))],
     )
     sling = group(
         "Sling",

@@ -14,9 +14,11 @@ LIST_SPOT = (0.0, 0.0, 40.0)  # the browser's rows lie here, out of the map came
 ROWS = 10  # the page the browser asks for
 ROW_GAP = 0.6
 Y = 1.6  # above the map's mask and quest panel
+LOBBY_SIGN = (-4.5, 0.3, 2.0)  # on the island's south-east, among the co-op gates
+LOBBY_QUEST = "NetworkLobby"
 
 
-def _hero_marks(k):
+def hero_marks(k):
     """k of three helmets lit: how many heroes are in the room."""
     heads = []
     for i in range(3):
@@ -36,7 +38,7 @@ def _hero_marks(k):
     )
 
 
-def _hourglass():
+def hourglass():
     return (
         '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 120 120"><circle cx="60" cy="60" r="54" '
         'fill="#2b1a0e" stroke="#b9b3a6" stroke-width="6"/><path d="M38 28 h44 l-18 32 l18 32 h-44 l18 -32 z" '
@@ -58,7 +60,8 @@ def _ball():
     )
 
 
-def _highlight():
+def highlight():
+    """The bar that marks a chosen row of a list."""
     return (
         '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 600 50"><rect x="3" y="3" width="594" height="44" '
         'rx="14" fill="#f2c14e" fill-opacity="0.45" stroke="#8a5a1c" stroke-width="4"/></svg>'
@@ -73,11 +76,11 @@ def paint_all(out):
     P(out, f"{M}/sheet_list", art.parchment(640, 300), 640, 300, scale=1)
     P(out, f"{M}/sheet_members", art.parchment(660, 230), 660, 230, scale=1)
     for k in range(1, 4):
-        P(out, f"{M}/marks{k}", _hero_marks(k), 320, 150)
-    P(out, f"{M}/hourglass", _hourglass(), 120, 120)
+        P(out, f"{M}/marks{k}", hero_marks(k), 320, 150)
+    P(out, f"{M}/hourglass", hourglass(), 120, 120)
     P(out, f"{M}/bar", _bar(), 40, 320)
     P(out, f"{M}/ball", _ball(), 60, 60)
-    P(out, f"{M}/highlight", _highlight(), 600, 50)
+    P(out, f"{M}/highlight", highlight(), 600, 50)
     for key, label in {
         "cancel": "Cancel",
         "create": "Create",
@@ -87,14 +90,35 @@ def paint_all(out):
         "kick": "Kick",
     }.items():
         parts.button_picture(out, f"{M}/btn_{key}", label)
+    P(out, f"{M}/war_table", _war_table(), 260, 200)
 
 
-def _busy(id_):
+def _war_table():
+    """The lobby's sign on the island: a hanging board with three helmets round a table and its name."""
+    helmets = "".join(
+        f'<path d="M{x - 22} 112 Q{x - 24} 66 {x} 62 Q{x + 24} 66 {x + 22} 112 L{x + 13} 112 L{x + 13} 96 '
+        f'L{x - 13} 96 L{x - 13} 112 z" fill="{c}" stroke="#2b1a0e" stroke-width="5"/>'
+        for x, c in ((80, "#c9ced6"), (130, "#e8b64a"), (180, "#b9855a"))
+    )
+    return (
+        '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 260 200">'
+        '<path d="M70 8 L100 40 M190 8 L160 40" stroke="#2b1a0e" stroke-width="7"/>'
+        '<rect x="14" y="36" width="232" height="150" rx="16" fill="#6b3b17" stroke="#2a160a" stroke-width="6"/>'
+        '<rect x="26" y="48" width="208" height="126" rx="10" fill="#8a5326"/>'
+        '<ellipse cx="130" cy="120" rx="92" ry="16" fill="#4a2c17"/>'
+        + helmets
+        + art.label(130, 162, "War Table", 30)
+        + "</svg>"
+    )
+
+
+def busy(id_, folder=M, height=0.4):
+    """The hourglass that turns while a reply is awaited; hidden until then."""
     return quad(
         "Indication",
-        f"{M}/hourglass",
+        f"{folder}/hourglass",
         (0.9, 0.9),
-        position=(0, 0.4, 0),
+        position=(0, height, 0),
         clips=("pause_light",),
         auto="pause_light",
         id_=id_,
@@ -102,24 +126,35 @@ def _busy(id_):
     )
 
 
-def quick_game():
-    """The search mark and the waiting board; the board's markers show the heroes in the room."""
+def waiting_board(name, id_, mark_id, board, cancel, cancel_id=None, folder=M, position=(0, 0, 0), under=()):
+    """A quick game's waiting board, hidden until a room is joined: the heroes in the room as lit helmets (marker
+    k - 1 for k of them, ids `mark_id` 1 to 3) and the cancel button."""
     marks = [
-        quad(f"Players{k}", f"{M}/marks{k}", (2.6, 1.2), position=(0, 0.05, 0.1), id_=f"qg_mark{k}", active=False)
+        quad(
+            f"Players{k}", f"{folder}/marks{k}", (2.6, 1.2), position=(0, 0.05, 0.1), id_=f"{mark_id}{k}", active=False
+        )
         for k in range(1, 4)
     ]
-    wait = group(
-        "QuickGameWait",
-        id_="qg_wait",
+    return group(
+        name,
+        id_=id_,
         active=False,
-        position=(0, 0, 0),
+        position=position,
         children=[
-            quad("Board", f"{M}/board_wait", (5.6, 3.3), position=(0, 0, 0)),
+            *under,
+            quad("Board", board, (5.6, 3.3)),
             *marks,
-            button("SM_MINIMAP_MAP01_BUTTON_quickGameCancel", f"{M}/btn_cancel", (2.2, 0.82), position=(0, 0.1, 1.15)),
+            button(cancel, f"{folder}/btn_cancel", (2.2, 0.82), position=(0, 0.1, 1.15), id_=cancel_id),
         ],
     )
-    return group("QuickGame", position=(0, Y, 0), children=[wait, _busy("qg_busy")])
+
+
+def quick_game():
+    """The search mark and the waiting board."""
+    wait = waiting_board(
+        "QuickGameWait", "qg_wait", "qg_mark", f"{M}/board_wait", "SM_MINIMAP_MAP01_BUTTON_quickGameCancel"
+    )
+    return group("QuickGame", position=(0, Y, 0), children=[wait, busy("qg_busy")])
 
 
 def browser():
@@ -247,7 +282,20 @@ def hall():
             ),
         ],
     )
-    return group("RoomHallPanel", position=(0, Y + 0.6, 0), children=[board, _busy("hall_busy")])
+    return group("RoomHallPanel", position=(0, Y + 0.6, 0), children=[board, busy("hall_busy")])
+
+
+def lobby_sign():
+    """The war table on the island, the way into the co-op lobby: released, it follows the lobby quest's map
+    link from the map. A first run's map does not show it."""
+    gate = component(
+        "CoopLobbyGate",
+        lobbyQuest=f"Quests/{LOBBY_QUEST}",
+        equipmentForQuestReward="Tables/EquipmentAtlas",
+    )
+    sign = button("SM_MINIMAP_MAP01_BUTTON_lobby", f"{M}/war_table", (1.5, 1.15), position=LOBBY_SIGN)
+    sign["components"].append(gate)
+    return sign
 
 
 def objects(mask_id, at, waves=fight_waves.DOCUMENT):
@@ -291,7 +339,7 @@ def objects(mask_id, at, waves=fight_waves.DOCUMENT):
         ),
         id="coop_panels",
     )
-    return [behaviours, quick_game(), panel, hall()], listing
+    return [lobby_sign(), behaviours, quick_game(), panel, hall()], listing
 
 
 def bake(out):

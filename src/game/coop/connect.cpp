@@ -9,6 +9,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/coop/session.h"
+#include "game/core/system/scene_ops.h"
 #include "game/core/world/level_manager.h"
 #include "game/screens/flow/links.h"
 #include "net/key_holder.h"
@@ -75,8 +76,8 @@ void Orvek_NetworkConnect::NetworkSuccess() {
     engine::log::Info("LoginSuccess()");
     ++loginCount;
     if (Orvek_NetworkManager::Exists()) return;
-    engine::Object* manager = GetWorld().CreateObject("NETWORK_MANAGER");
-    manager->AddComponent<Orvek_NetworkManager>();
+    // The template carries the manager; with no template the loader has said so, and the session runs unmanaged.
+    sceneops::Instantiate(Orvek_NetworkManager::kTemplate);
 }
 
 void Orvek_NetworkConnect::NetworkFailed() {

@@ -50,6 +50,8 @@ private:
 
 class Orvek_NetworkManager : public engine::Component {
 public:
+    static constexpr const char* kTemplate = "FBX/Map/PFB/NETWORK_MANAGER";  // the object that carries it
+
     void OnLost(const net::RNetEventData&);
     /// A manager of the current session is alive: the session is logged in and pumped by it.
     static bool Exists();

@@ -3,8 +3,10 @@
 #include "engine/assets/log.h"
 #include "engine/scene/random.h"
 #include "game/coop/command_handler.h"
+#include "game/coop/hall/start.h"
 #include "game/coop/rooms.h"
 #include "game/coop/session.h"
+#include "game/screens/flow/ray_screen.h"
 
 void QuickMatch::Bind() {
     net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance();
@@ -33,11 +35,7 @@ void QuickMatch::Unbind() {
 
 void QuickMatch::Request(int chosen) {
     difficulty = chosen;
-    net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance();
-    if (!object) return;
-    net::GetRoomListRequest request(Orvek_RoomManager::QUICK_MATCH, 0, 10, net::RoomDragListCmd::not_full_not_game);
-    object->Send(request);
-    waitingList = true;
+    if (AskForRooms()) waitingList = true;
 }
 
 net::RoomList QuickMatch::Matching(const net::RoomList& rooms, int chosen) {
@@ -52,12 +50,7 @@ net::RoomList QuickMatch::Matching(const net::RoomList& rooms, int chosen) {
 void QuickMatch::OnRoomList(const net::RNetEventData& event) {
     if (!waitingList) return;
     waitingList = false;
-    net::RoomList rooms = Matching(event.GetRoomList("roomList"), difficulty);
-    auto& manager = Orvek_RoomManager::Instance();
-    if (!rooms.empty())
-        manager.JoinRoom(rooms[engine::Random::Range(0, static_cast<int>(rooms.size()))]->Id());
-    else
-        manager.CreateRoom("random", difficulty, Orvek_RoomManager::QUICK_MATCH);
+    JoinOrMake(event, difficulty);
     waitingJoin = true;
 }
 
@@ -71,22 +64,65 @@ void QuickMatch::OnJoin(const net::RNetEventData& event) {
 
 bool QuickMatch::Cancel() {
     auto& manager = Orvek_RoomManager::Instance();
-    auto room = manager.CurrentRoom();
-    if (!room || manager.GetRoomUserCount(room.get()) >= manager.GetRoomMaxUserCount(room.get()) || manager.IsGaming())
-        return false;
+    if (!manager.CurrentRoom() || Settled()) return false;
     inRoom = false;
     return manager.LeaveRoom();
 }
 
 void QuickMatch::Check() {
+    if (inRoom && MasterStartsFullRoom(started)) Start();
+}
+
+bool QuickMatch::AskForRooms() {
+    net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance();
+    if (!object) return false;
+    net::GetRoomListRequest request(Orvek_RoomManager::QUICK_MATCH, 0, 10, net::RoomDragListCmd::not_full_not_game);
+    object->Send(request);
+    return true;
+}
+
+void QuickMatch::JoinOrMake(const net::RNetEventData& event, int chosen) {
+    net::RoomList rooms = Matching(event.GetRoomList("roomList"), chosen);
+    auto& manager = Orvek_RoomManager::Instance();
+    if (!rooms.empty())
+        manager.JoinRoom(rooms[engine::Random::Range(0, static_cast<int>(rooms.size()))]->Id());
+    else
+        manager.CreateRoom("random", chosen, Orvek_RoomManager::QUICK_MATCH);
+}
+
+bool QuickMatch::Settled() {
     auto& manager = Orvek_RoomManager::Instance();
     auto room = manager.CurrentRoom();
-    if (!inRoom || started || !room) return;
+    return room && (manager.GetRoomUserCount(room.get()) >= manager.GetRoomMaxUserCount(room.get()) ||
+                    manager.IsGaming() || coop::CoopStart::Started());
+}
+
+void QuickMatch::ShowMembers(const std::vector<engine::Handle<engine::Object>>& markers, const engine::Object* panel) {
+    auto& manager = Orvek_RoomManager::Instance();
+    auto room = manager.CurrentRoom();
+    if (!Orvek_Network::Instance().RNetObjectInstance() || !room) return;
+    const int count = manager.GetRoomUserCount(room.get());
+    if (count < 0 || static_cast<int>(markers.size()) < count) return;
+    for (const auto& marker : markers) flow::SetActive(marker.Get(), false);
+    if (count > 0 && panel && panel->ActiveSelf()) flow::SetActive(markers[count - 1].Get(), true);
+}
+
+bool QuickMatch::Counting(const engine::Object* panel) {
+    auto& manager = Orvek_RoomManager::Instance();
+    auto room = manager.CurrentRoom();
+    return panel && panel->ActiveSelf() && Orvek_Network::Instance().RNetObjectInstance() && room &&
+           manager.GetRoomUserCount(room.get()) >= 0 && manager.GetRoomMaxUserCount(room.get()) >= 0;
+}
+
+bool QuickMatch::MasterStartsFullRoom(bool startedAlready) {
+    auto& manager = Orvek_RoomManager::Instance();
+    auto room = manager.CurrentRoom();
+    if (startedAlready || !room) return false;
     const int count = manager.GetRoomUserCount(room.get()), max = manager.GetRoomMaxUserCount(room.get());
-    if (count < 0 || max < 0 || count != max || !manager.IsItMyRoom()) return;
+    if (count < 0 || max < 0 || count != max || !manager.IsItMyRoom()) return false;
     manager.StartGame();
     Orvek_CommandHandler::Instance().Send(Orvek_Command::START_GAME);
-    Start();
+    return true;
 }
 
 void QuickMatch::Tick(float frameTime) {

@@ -9,8 +9,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/handle.h"
 #include "game/coop/commands.h"
 #include "net/event_data.h"
+
+namespace engine {
+class Object;
+}
 
 class QuickMatch {
 public:
@@ -34,6 +39,21 @@ public:
 
     /// The rooms of a list that are of this difficulty, in the list's order.
     static net::RoomList Matching(const net::RoomList& rooms, int difficulty);
+
+    // The steps that the map's quick game, the lobby's quick match and this driver share.
+    /// Asks for the first page of open quick-match rooms; false with no connection.
+    static bool AskForRooms();
+    /// Joins a room of this difficulty from a room-list reply, one at random, or makes one when there is none.
+    static void JoinOrMake(const net::RNetEventData& event, int difficulty);
+    /// The joined room can no longer be left from a waiting panel: it is full or its game has started.
+    static bool Settled();
+    /// Shows the marker of the room's member count, all hidden while the waiting panel is.
+    static void ShowMembers(const std::vector<engine::Handle<engine::Object>>& markers, const engine::Object* panel);
+    /// A waiting panel's check applies: the panel shows, a connection is held and the room's counts are known.
+    static bool Counting(const engine::Object* panel);
+    /// The master of a full room starts its game and tells the others; true when this member must now run its
+    /// own start. Nothing while the counts are unknown or once this member has started.
+    static bool MasterStartsFullRoom(bool startedAlready);
 
     bool waitingList = false;
     bool waitingJoin = false;

@@ -1,5 +1,7 @@
 // Three game processes fighting in one co-op dungeon against the real room server: they see the same monsters
-// die and collect the same quest items, and when the room master's game is killed mid-fight the others fight on.
+// die and collect the same quest items; when the room master's game is killed mid-fight the others fight on; a
+// fallen hero comes back by a mate's aid kit or an ankh, or is left with only the way to the map when the minute
+// runs out; and the three win a mission, go home and play the next one together.
 
 #include "journey_fixture.h"
 
@@ -38,6 +40,33 @@ TEST_F(GamesJourney, WhenTheMastersGameIsKilledMidFightTheOthersFightOn) {
         EXPECT_EQ(Printed(Of(n), "coopAvatars"), "2") << "the killed game's hero is gone";
         EXPECT_EQ(Printed(Of(n), "coopOwned"), "14") << "every monster has an owner in the room again";
     }
+    StopServer(server);
+}
+
+TEST_F(GamesJourney, AFallenHeroIsAidedByAMateAnotherSpendsAnAnkhAndThenLetsTheMinuteRunOut) {
+    Save(0, 1);
+    Save(1, 30);
+    Save(2, 1, 1);
+    pid_t server = StartServer();
+    std::vector<pid_t> games =
+        StartGames({"coop_revive_aided.coop", "coop_revive_aider.coop", "coop_revive_ankh.coop"});
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(Wait(games[n], 600s), 0) << Of(n);
+    const std::string left = Printed(Of(0), "coopRevive");
+    ASSERT_FALSE(left.empty()) << Of(0);
+    EXPECT_GE(std::stoi(left), 55) << "a second after the fall, the death screen counts down from a minute";
+    EXPECT_LE(std::stoi(left), 59);
+    EXPECT_EQ(Printed(Of(2), "scene"), "Orvek_UI_Map") << "after the minute only the way to the map is left";
+    StopServer(server);
+}
+
+TEST_F(GamesJourney, ThreeWinAMissionGoHomeAndPlayTheNextTogether) {
+    for (int n = 0; n < 3; ++n) Save(n, 3);
+    pid_t server = StartServer();
+    std::vector<pid_t> games =
+        StartGames({"coop_second_mission.coop", "coop_second_mission_mate.coop", "coop_second_mission_mate.coop"});
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(Wait(games[n], 900s), 0) << Of(n);
+    EXPECT_NE(Printed(Of(0), "coopDeaths"), "0") << "the second dungeon's monsters fight and die";
+    EXPECT_FALSE(Printed(Of(0), "coopDeaths").empty());
     StopServer(server);
 }
 

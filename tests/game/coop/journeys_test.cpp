@@ -44,11 +44,17 @@ protected:
     pid_t StartServer(const std::string& log) {
         return Spawn({SKARNVALE_SERVER_PATH, "--listen", "127.0.0.1:" + port}, dir / log);
     }
+    /// Game n playing the script from this scene, or from the game's own entry with none.
     pid_t StartGame(int n, const std::string& script, const std::string& scene = "Orvek_UI_Map") {
-        return Spawn({SKARNVALE_PLAYTEST_PATH, "--data", (dir / "save").string(), "--server",
-                      "127.0.0.1:" + (serverPort.empty() ? port : serverPort), "--scene", scene, "--seed",
-                      std::to_string(n + 1), std::string(COOP_JOURNEYS) + "/" + script},
-                     dir / ("game" + std::to_string(n) + ".txt"));
+        // Each game plays on its own copy of the save, as each player has a phone of his own.
+        const fs::path folder = dir / ("save" + std::to_string(n));
+        fs::remove_all(folder);
+        fs::copy(dir / "save", folder, fs::copy_options::recursive);
+        std::vector<std::string> args{SKARNVALE_PLAYTEST_PATH, "--data", folder.string(), "--server",
+                                      "127.0.0.1:" + (serverPort.empty() ? port : serverPort)};
+        if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
+        args.insert(args.end(), {"--seed", std::to_string(n + 1), std::string(COOP_JOURNEYS) + "/" + script});
+        return Spawn(args, dir / ("game" + std::to_string(n) + ".txt"));
     }
     /// The save folder of a player of this level.
     void Save(int level) {
@@ -147,12 +153,12 @@ TEST_F(CoopJourney, AHostMakesARoomAGuestBrowsesAndJoinsItAndIsSentAway) {
     EXPECT_EQ(Wait(server, 10s), 0);
 }
 
-TEST_F(CoopJourney, TwoPlayersMeetInTheLobbyAndTheHostStartsTheirScene) {
+TEST_F(CoopJourney, TwoPlayersGoFromTheMapToTheLobbyMeetThereAndTheHostStartsTheirScene) {
     Save(3);
     pid_t server = StartServer("server.txt");
-    pid_t host = StartGame(0, "coop_lobby_host.coop", "Orvek_UI_Network");
-    ASSERT_TRUE(WaitForLog("game0.txt", "coop=room", 1, 90s)) << Read(dir / "game0.txt");
-    pid_t guest = StartGame(1, "coop_lobby_guest.coop", "Orvek_UI_Network");
+    pid_t host = StartGame(0, "coop_lobby_host.coop", "");
+    ASSERT_TRUE(WaitForLog("game0.txt", "coop=room", 1, 120s)) << Read(dir / "game0.txt");
+    pid_t guest = StartGame(1, "coop_lobby_guest.coop");
     EXPECT_EQ(Wait(host, 150s), 0) << Read(dir / "game0.txt");
     EXPECT_EQ(Wait(guest, 60s), 0) << Read(dir / "game1.txt");
     for (const char* log : {"game0.txt", "game1.txt"})

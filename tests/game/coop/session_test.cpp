@@ -1,7 +1,8 @@
-// The session as the world map drives it: connect, log in under a generated name, keep the manager alive across
-// scenes, and end the session when the server goes.
+// The session as the world map drives it: connect, log in under a generated name, make the manager from its
+// template and keep it alive across scenes, and end the session when the server goes.
 
 #include "coop_fixture.h"
+#include "engine/assets/resources.h"
 #include "engine/host/settings.h"
 #include "engine/scene/world.h"
 #include "game/coop/connect.h"
@@ -32,6 +33,10 @@ TEST(CoopSessionEmpty, WithoutAConnectionEveryQueryAnswersNo) {
 
 class CoopSessionLive : public CoopTest {
 protected:
+    void SetUp() override {
+        CoopTest::SetUp();
+        engine::Resources::SetRoot(SKARNVALE_ASSETS_PATH);  // the manager comes from its template
+    }
     bool Step(const std::function<bool()>& done, int limit = 600) {
         for (int i = 0; i < limit; ++i) {
             world.Step();

@@ -55,6 +55,8 @@ public:
     bool FinishAidKit();
     bool OnRevive();
     void InitPlayerLocation(engine::Object* target);
+    /// Wears the trial loadout (coop/fight/trial_loadout.h) and refreshes the model, weapon, potion and bars.
+    void InitEquipments();
 
     bool OnPlayerHurt(Orvek_CommandDatas& payload);
     bool OnInstantiatePlayer(Orvek_CommandDatas& payload);

@@ -13,6 +13,7 @@
 #include "game/coop/rooms.h"
 #include "game/coop/session.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/helpers/utils.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/system/orvek_sys.h"
 #include "game/core/world/level_manager.h"
@@ -47,6 +48,8 @@ void SceneInfo::Describe(engine::Schema& s) {
 bool SceneInfo::Initialize() {
     if (m_isInit || !m_config) return false;
     m_text = m_config->Text();
+    // A designer's copy in the documents folder stands in for the shipped one.
+    if (Orvek_Sys::DESIGNER) Utils::FileGetString("Data/" + m_config->Name() + ".xml", m_text);
     m_isInit = true;
     return true;
 }

@@ -151,20 +151,14 @@ void Orvek_NetworkQuickMatch::OnUpdate() {
 
 void Orvek_NetworkQuickMatch::Cancel() {
     auto& manager = Orvek_RoomManager::Instance();
-    auto room = manager.CurrentRoom();
-    if (!room || manager.GetRoomUserCount(room.get()) >= manager.GetRoomMaxUserCount(room.get()) ||
-        manager.IsGaming() || coop::CoopStart::Started())
-        return;
+    if (!manager.CurrentRoom() || QuickMatch::Settled()) return;
     Orvek_Sys::bFixed = false;
     manager.LeaveRoom();
     flow::SetActive(m_waitingPanelObj.Get(), false);
 }
 
 void Orvek_NetworkQuickMatch::RequestRoomList() {
-    net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance();
-    if (!object) return;
-    net::GetRoomListRequest request(Orvek_RoomManager::QUICK_MATCH, 0, 10, net::RoomDragListCmd::not_full_not_game);
-    object->Send(request);
+    if (!QuickMatch::AskForRooms()) return;
     m_isWaitingRoomList = true;
     m_time = 0;
     m_isTiming = true;
@@ -178,12 +172,7 @@ void Orvek_NetworkQuickMatch::OnGetRoomList(const net::RNetEventData& event) {
     m_isTiming = false;
     Orvek_Sys::bFixed = false;
     flow::SetActive(m_indication.Get(), false);
-    net::RoomList rooms = QuickMatch::Matching(event.GetRoomList("roomList"), m_curRoomDifficulty);
-    auto& manager = Orvek_RoomManager::Instance();
-    if (!rooms.empty())
-        manager.JoinRoom(rooms[engine::Random::Range(0, static_cast<int>(rooms.size()))]->Id());
-    else
-        manager.CreateRoom("random", m_curRoomDifficulty, Orvek_RoomManager::QUICK_MATCH);
+    QuickMatch::JoinOrMake(event, m_curRoomDifficulty);
     m_isWaitingServerReply = true;
     m_time = 0;
     m_isTiming = true;
@@ -203,29 +192,11 @@ void Orvek_NetworkQuickMatch::OnJoinRoom(const net::RNetEventData& event) {
     ShowCount();
 }
 
-void Orvek_NetworkQuickMatch::ShowCount() {
-    auto& manager = Orvek_RoomManager::Instance();
-    auto room = manager.CurrentRoom();
-    if (!Orvek_Network::Instance().RNetObjectInstance() || !room) return;
-    const int count = manager.GetRoomUserCount(room.get());
-    if (count < 0 || static_cast<int>(m_arrPlayerCountObjs.size()) < count) return;
-    for (auto& marker : m_arrPlayerCountObjs) flow::SetActive(marker.Get(), false);
-    engine::Object* panel = m_waitingPanelObj.Get();
-    if (count > 0 && panel && panel->ActiveSelf()) flow::SetActive(m_arrPlayerCountObjs[count - 1].Get(), true);
-}
+void Orvek_NetworkQuickMatch::ShowCount() { QuickMatch::ShowMembers(m_arrPlayerCountObjs, m_waitingPanelObj.Get()); }
 
 bool Orvek_NetworkQuickMatch::CheckRoom() {
-    engine::Object* panel = m_waitingPanelObj.Get();
-    auto& manager = Orvek_RoomManager::Instance();
-    auto room = manager.CurrentRoom();
-    if (!panel || !panel->ActiveSelf() || !Orvek_Network::Instance().RNetObjectInstance() || !room) return true;
-    const int count = manager.GetRoomUserCount(room.get()), max = manager.GetRoomMaxUserCount(room.get());
-    if (count < 0 || max < 0) return true;
+    if (!QuickMatch::Counting(m_waitingPanelObj.Get())) return true;
     ShowCount();
-    if (count == max && manager.IsItMyRoom() && !coop::CoopStart::Started()) {
-        manager.StartGame();
-        Orvek_CommandHandler::Instance().Send(Orvek_Command::START_GAME);
-        coop::CoopStart::Run(coop::CoopStart::kFromLobby);
-    }
+    if (QuickMatch::MasterStartsFullRoom(coop::CoopStart::Started())) coop::CoopStart::Run(coop::CoopStart::kFromLobby);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/world.h"
+#include "game/coop/hall/lobby_gate.h"
 #include "game/coop/hall/map_quick_game.h"
 #include "game/coop/hall/map_rooms.h"
 #include "game/coop/session.h"
@@ -33,6 +34,8 @@ void MapLobbyButton(std::string_view button) {
     } else if (button == "SM_MINIMAP_MAP01_BUTTON_room_newRoom_back") {
         if (browser) flow::SetActive(browser->roomHallObj.Get(), true);
         if (hall) hall->Exit();
+    } else if (button == "SM_MINIMAP_MAP01_BUTTON_lobby") {
+        if (auto* gate = world.FindObjectOfType<CoopLobbyGate>()) gate->Enter();
     } else if (button == "SM_MINIMAP_MAP01_BUTTON_room_newRoom_start") {
         if (hall) hall->PushToStart();
     } else if (flow::StartsWith(button, "SM_MINIMAP_MAP01_Network_room_newRoom_Info") && button.size() >= 2) {

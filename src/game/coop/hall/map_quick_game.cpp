@@ -62,11 +62,9 @@ void Orvek_Network_QuickGame::Unregister() {
 }
 
 void Orvek_Network_QuickGame::Run() {
-    net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance();
-    if (!object) return;
+    if (!Orvek_Network::Instance().RNetObjectInstance()) return;
     Register();
-    net::GetRoomListRequest request(Orvek_RoomManager::QUICK_MATCH, 0, 10, net::RoomDragListCmd::not_full_not_game);
-    object->Send(request);
+    QuickMatch::AskForRooms();
     flow::SetActive(indicationObj.Get(), true);
     Orvek_Timer::GetInstance().Remove({this, "OnOverTime", nullptr});
     Orvek_Timer::GetInstance().Add(10, {this, "OnOverTime", [this] { return OnOverTime(); }});
@@ -77,13 +75,7 @@ void Orvek_Network_QuickGame::Run() {
 void Orvek_Network_QuickGame::OnGetRoomList(const net::RNetEventData& event) {
     if (!allow_OnGetRoomList) return;
     allow_OnGetRoomList = false;
-    const int difficulty = Orvek_UI_Map::multiRoomDifficulty;
-    net::RoomList rooms = QuickMatch::Matching(event.GetRoomList("roomList"), difficulty);
-    auto& manager = Orvek_RoomManager::Instance();
-    if (!rooms.empty())
-        manager.JoinRoom(rooms[engine::Random::Range(0, static_cast<int>(rooms.size()))]->Id());
-    else
-        manager.CreateRoom("random", difficulty, Orvek_RoomManager::QUICK_MATCH);
+    QuickMatch::JoinOrMake(event, Orvek_UI_Map::multiRoomDifficulty);
     allow_OnJoinRoom = true;
 }
 
@@ -103,16 +95,9 @@ void Orvek_Network_QuickGame::OnJoinRoom(const net::RNetEventData& event) {
 }
 
 bool Orvek_Network_QuickGame::OnRoomInfoUpdate() {
-    engine::Object* panel = waitPannelObj.Get();
-    auto& manager = Orvek_RoomManager::Instance();
-    auto room = manager.CurrentRoom();
-    if (!panel || !panel->ActiveSelf() || !Orvek_Network::Instance().RNetObjectInstance() || !room) return true;
-    const int count = manager.GetRoomUserCount(room.get()), max = manager.GetRoomMaxUserCount(room.get());
-    if (count < 0 || max < 0) return true;
+    if (!QuickMatch::Counting(waitPannelObj.Get())) return true;
     UpdatePlayerCount();
-    if (count == max && manager.IsItMyRoom() && !coop::CoopStart::Started()) {
-        manager.StartGame();
-        Orvek_CommandHandler::Instance().Send(Orvek_Command::START_GAME);
+    if (QuickMatch::MasterStartsFullRoom(coop::CoopStart::Started())) {
         engine::log::Info("StartGame");
         coop::CoopStart::Run(coop::CoopStart::kFromMap);
     }
@@ -126,22 +111,13 @@ bool Orvek_Network_QuickGame::OnStartGame(Orvek_CommandDatas&) {
 }
 
 void Orvek_Network_QuickGame::UpdatePlayerCount() {
-    auto& manager = Orvek_RoomManager::Instance();
-    auto room = manager.CurrentRoom();
-    if (!Orvek_Network::Instance().RNetObjectInstance() || !room) return;
-    const int count = manager.GetRoomUserCount(room.get());
-    if (count < 0 || static_cast<int>(m_arrPlayerCountObjs.size()) < count) return;
-    for (auto& marker : m_arrPlayerCountObjs) flow::SetActive(marker.Get(), false);
-    engine::Object* panel = waitPannelObj.Get();
-    if (count > 0 && panel && panel->ActiveSelf()) flow::SetActive(m_arrPlayerCountObjs[count - 1].Get(), true);
+    QuickMatch::ShowMembers(m_arrPlayerCountObjs, waitPannelObj.Get());
 }
 
 void Orvek_Network_QuickGame::Exit() {
+    if (QuickMatch::Settled()) return;
     auto& manager = Orvek_RoomManager::Instance();
     auto room = manager.CurrentRoom();
-    if (room && (manager.GetRoomUserCount(room.get()) >= manager.GetRoomMaxUserCount(room.get()) ||
-                 manager.IsGaming() || coop::CoopStart::Started()))
-        return;
     allow_OnGetRoomList = false;
     allow_OnJoinRoom = false;
     flow::SetActive(blackMaskObj.Get(), false);

@@ -1,11 +1,20 @@
 // The lobby scene's boards with a real server: a room whose difficulty has no scene in the lobby is not offered
-// and does not start, and a room of a lobby difficulty starts its scene's quest from the lobby.
+// and does not start, a room of a lobby difficulty starts its scene's quest from the lobby, and the level ranges
+// come from the scene document, a designer's copy of it when the designer switch is on.
 
 #include "game/coop/hall/lobby.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "../coop_fixture.h"
+#include "engine/assets/data_folder.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
 #include "game/coop/hall/start.h"
+#include "game/core/system/orvek_sys.h"
 #include "game/core/world/level_manager.h"
 
 namespace coop::test {
@@ -90,6 +99,24 @@ TEST_F(CoopLobby, TheDifficultyBoardShowsTheSceneLevelRanges) {
     EXPECT_EQ(board->m_levelInfoList[2].m_maxLevel, 20);
     EXPECT_EQ(board->m_levelInfoList[3].m_maxLevel, 0) << "no Martyr element";
     EXPECT_EQ(board->m_levelInfoList[0].m_maxLevel, 0);
+}
+
+TEST_F(CoopLobby, WithTheDesignerSwitchOnTheDocumentsFoldersCopyOfTheSceneDocumentIsRead) {
+    const auto folder = std::filesystem::temp_directory_path() / ("skarnvale-lobby-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "Documents" / "Data");
+    std::ofstream(folder / "Documents" / "Data" / "Scene.xml")
+        << R"(<Waves><Knight minLevel="4" maxLevel="9"/></Waves>)";
+    engine::DataFolder::SetRoot(folder);
+    Orvek_Sys::DESIGNER = true;
+    SceneInfo* entry = lobby->m_sceneInfoList[1].Get();
+    const bool read = entry->Initialize();
+    Orvek_Sys::DESIGNER = false;
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(read);
+    int lo = 0, hi = 0;
+    entry->GetLevelInfo(1, lo, hi);
+    EXPECT_EQ(lo, 4);
+    EXPECT_EQ(hi, 9);
 }
 
 }  // namespace

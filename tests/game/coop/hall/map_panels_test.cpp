@@ -1,11 +1,12 @@
 // The world map's co-op panels with real members on the real server: only the chosen mission's rooms are
 // offered, listeners and time-outs live exactly as long as the panel, a mission starts once however many starts
-// arrive, and only the host sends a member away.
+// arrive, only the host sends a member away, and the war table leads to the lobby by its quest's map link.
 
 #include "../coop_fixture.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "game/coop/hall/lobby_gate.h"
 #include "game/coop/hall/map_quick_game.h"
 #include "game/coop/hall/map_rooms.h"
 #include "game/coop/hall/start.h"
@@ -209,6 +210,23 @@ TEST_F(CoopMapPanels, OnlyTheHostSendsAMemberAwayAndTheOneSentAwayIsBackAtTheBro
     refused.Set("result", std::int64_t{1});
     hall->OnRoomCreation(refused);
     EXPECT_TRUE(browser->roomHallObj.Get()->ActiveSelf()) << "a refused room leads back to the list";
+}
+
+TEST_F(CoopMapPanels, TheWarTableFollowsItsQuestsLinkToTheLobbyOnlyWithASession) {
+    auto* gate = world.CreateObject("SM_MINIMAP_MAP01_BUTTON_lobby")->AddComponent<CoopLobbyGate>();
+    gate->lobbyQuest = std::make_shared<engine::TextAsset>("Quests/NetworkLobby", R"(<NetworkLobby><MapLink>
+  <way_1 frommapkey="0" frommap="Orvek_UI_Map" fromport="port1" tomapkey="0" tomap="Orvek_UI_Network"
+         toport="port1" standposition="0, 0, 0" forward="0, 0, -1" mapdispose="" />
+</MapLink><QuestAim /><QuestReward><conditions time="0" kills="0" bottle="0" /></QuestReward></NetworkLobby>)");
+    gate->equipmentForQuestReward = std::make_shared<engine::TextAsset>("Tables/EquipmentAtlas", "<Equipment/>");
+    EXPECT_FALSE(gate->Enter()) << "no session: the player is told so and stays";
+    EXPECT_TRUE(Orvek_S_LevelManager::targetLevelName.empty());
+
+    ConnectSelf();
+    EXPECT_TRUE(gate->Enter());
+    EXPECT_EQ(Orvek_S_LevelManager::targetLevelName, "Orvek_UI_Network");
+    ASSERT_TRUE(Orvek_S_QuestParse::currentQuest);
+    EXPECT_EQ(Orvek_S_QuestParse::currentQuest->name, "NetworkLobby") << "the co-op mission chosen before is let go";
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 // "coopOwned" the monsters whose owner is in the room, "coopAnkhs" the ankhs in the backpack.
 //
 // Commands: "coop-fight-room SCENE SECONDS" quick-matches as the map's Quick Game does and follows the room's
-// start into SCENE (the stand-in for the quest's dungeon while a test dungeon is fought in); "coop-fight SECONDS"
-// steers this member's hero at the nearest monster and attacks; "coop-hold SECONDS" stands still; "coop-aid
+// start into SCENE (the stand-in for the quest's dungeon while a test dungeon is fought in), leaving the quest,
+// the router and the save as they were; "coop-fight SECONDS" steers this member's hero at the nearest monster and
+// attacks until the time is up or the mission is won; "coop-hold SECONDS" stands still; "coop-aid
 // SECONDS" walks to a fallen mate and presses the aid kit until the mate stands again; "coop-until
 // dead|alive|mate-dead|mate-alive SECONDS" stands still until this member's hero, or a mate's, is so; "coop-go X Z
 // SECONDS" steers the hero toward a point until it is there or the time is up.
@@ -29,7 +30,6 @@
 #include "game/coop/session.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/system/orvek_sys.h"
-#include "game/core/world/level_manager.h"
 #include "game/core/world/quest_parse.h"
 #include "game/monsters/controller/enemy_controller.h"
 #include "game/screens/flow/hud.h"
@@ -141,21 +141,22 @@ const playtest::CommandRegistrar fightRoom{
         match.Unbind();
         match = QuickMatch();
         match.Bind();
-        match.onStart = [scene] {
-            Orvek_Sys::bClear = false;
-            Orvek_S_LevelManager::LoadLevel(scene, false, true);
-        };
+        // The test dungeon is entered as the game's own start option enters a scene: the router, the quest and
+        // the mission's bookkeeping stay as the map left them, and so does the save.
+        match.onStart = [&s, scene] { s.World().LoadScene(scene); };
         match.Request(Orvek_UI_Map::multiRoomDifficulty ? Orvek_UI_Map::multiRoomDifficulty
                                                         : static_cast<int>(Orvek_RoomManager::LV3));
         for (int step = 0; step < static_cast<int>(*limit * 60); ++step) {
             if (s.World().CurrentSceneName() == scene) {
                 match.Unbind();
+                match.onStart = nullptr;
                 return Ok();
             }
             match.Tick(1.0f / 60);
             s.Step();
         }
         match.Unbind();
+        match.onStart = nullptr;
         return Fail("no room started into " + scene);
     }};
 
@@ -180,6 +181,8 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
                 } else if (engine::Object* mate = FallenMate()) {
                     thumb.Toward(mate->Position());
                 }
+            } else if (attack && Orvek_Sys::bClear) {
+                break;  // the mission is won: the board is up and the fight over
             } else if (attack) {
                 if (engine::Object* target = autopilot::NearestMonster(world, me->Position())) {
                     thumb.Toward(target->Position());
