@@ -28,7 +28,7 @@ public:
     bool Update(World& world);
     const std::vector<StaticChunk>& Chunks() const { return chunks; }
 
-    static constexpr float kCellSize = 24;  // world units along x and z
+    static constexpr float kCellSize = 12;  // world units along x and z: about a third of what the play camera sees
     static constexpr size_t kMaxChunkVertices = 65535;
 
 private:
