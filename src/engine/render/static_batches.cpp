@@ -59,8 +59,9 @@ bool StaticBatches::Update(World& world) {
             if (triangles.empty() || r->materials.empty()) continue;
             std::shared_ptr<Material> material = r->materials[std::min(s, r->materials.size() - 1)];
             if (!material) continue;
-            // Sub-meshes share vertices; each chunk copies only the ones its triangles use.
-            std::map<std::pair<size_t, uint32_t>, uint32_t> remap;
+            // Sub-meshes share vertices; a chunk copies only the ones its triangles use, once each (a vertex whose
+            // triangles fall in two cells is copied into both).
+            std::vector<std::pair<size_t, uint32_t>> copied(vertices, {SIZE_MAX, 0});  // chunk and index there
             for (size_t t = 0; t + 3 <= triangles.size(); t += 3) {
                 const uint32_t corner[3] = {triangles[t], triangles[t + 1], triangles[t + 2]};
                 if (corner[0] >= vertices || corner[1] >= vertices || corner[2] >= vertices) continue;
@@ -89,8 +90,10 @@ bool StaticBatches::Update(World& world) {
                 Mesh& dst = *chunk.mesh;
                 for (int k = 0; k < 3; ++k) {
                     const uint32_t index = corner[k];
-                    auto [slot, fresh] = remap.try_emplace({c, index}, static_cast<uint32_t>(dst.positions.size()));
-                    if (fresh) {
+                    auto& [copiedTo, slot] = copied[index];
+                    if (copiedTo != c) {
+                        copiedTo = c;
+                        slot = static_cast<uint32_t>(dst.positions.size());
                         dst.positions.push_back(p[k]);
                         if (normals) dst.normals.push_back(glm::normalize(normalMatrix * src.normals[index]));
                         if (uvs) dst.uvs.push_back(src.uvs[index]);
@@ -98,7 +101,7 @@ bool StaticBatches::Update(World& world) {
                         chunk.bounds.min = glm::min(chunk.bounds.min, p[k]);
                         chunk.bounds.max = glm::max(chunk.bounds.max, p[k]);
                     }
-                    dst.subMeshes[0].push_back(slot->second);
+                    dst.subMeshes[0].push_back(slot);
                 }
             }
         }

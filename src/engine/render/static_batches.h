@@ -28,7 +28,7 @@ public:
     bool Update(World& world);
     const std::vector<StaticChunk>& Chunks() const { return chunks; }
 
-    static constexpr float kCellSize = 12;  // world units along x and z: about a third of what the play camera sees
+    static constexpr float kCellSize = 8;  // world units along x and z: a few trees of a map's edge
     static constexpr size_t kMaxChunkVertices = 65535;
 
 private:
