@@ -106,7 +106,7 @@ TEST_F(BatchingTest, SceneryPastTheFogIsNotDrawnWhereTheCameraClearsToTheFog) {
         world->ActiveScene()->SetEnvironment(env);
         AddCamera({0, 0, 0}, {0, 0, 0})->clearFlags = CameraClear::Skybox;
         for (float z : {20.0f, 60.0f}) {
-            MeshRenderer* wall = AddQuad({0, 0, z}, {0, 0, 0}, Colour("Unlit", {1, 0, 0, 1}), 20);
+            MeshRenderer* wall = AddQuad({0, 0, z}, {0, 0, 0}, Colour("Unlit", {1, 0, 0, 1}), 12);
             wall->isStatic = true;
         }
         Image image = Draw();
