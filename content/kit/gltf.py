@@ -24,7 +24,7 @@ from .mesh import Mesh, merge
 from .pose import Clip, pose_at
 from .rig import Skeleton, skin_weights
 
-FLOAT, USHORT, UINT, UBYTE = 5126, 5123, 5125, 5121
+FLOAT, SHORT, USHORT, UINT, UBYTE = 5126, 5122, 5123, 5125, 5121
 ARRAY_BUFFER, ELEMENT_ARRAY_BUFFER = 34962, 34963
 TYPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 
@@ -292,11 +292,12 @@ def _animation(clip: Clip, skel: Skeleton, bone_node, buf):
         for i in range(1, len(q)):  # keep neighbouring keys on the same hemisphere
             if np.dot(q[i], q[i - 1]) < 0:
                 q[i] = -q[i]
-        xyzw = _f32(np.concatenate([q[:, 1:], q[:, :1]], axis=1))
+        xyzw = np.concatenate([q[:, 1:], q[:, :1]], axis=1)
+        xyzw = np.round(np.clip(xyzw, -1, 1) * 32767).astype("<i2")  # 16-bit fractions, as glTF allows
         samplers.append(
             {
                 "input": t_acc,
-                "output": buf.add(xyzw, FLOAT, 4),
+                "output": buf.add(xyzw, SHORT, 4, normalized=True),
                 "interpolation": "LINEAR",
             }
         )
@@ -348,12 +349,12 @@ def read_glb(data: bytes):
 def accessor(doc, binary, i):
     acc = doc["accessors"][i]
     view = doc["bufferViews"][acc["bufferView"]]
-    dtype = {FLOAT: "<f4", USHORT: "<u2", UINT: "<u4", UBYTE: "u1"}[acc["componentType"]]
+    dtype = {FLOAT: "<f4", SHORT: "<i2", USHORT: "<u2", UINT: "<u4", UBYTE: "u1"}[acc["componentType"]]
     width = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}[acc["type"]]
     start = view.get("byteOffset", 0) + acc.get("byteOffset", 0)
     a = np.frombuffer(binary, dtype=dtype, count=acc["count"] * width, offset=start)
     if acc.get("normalized"):
-        a = a / float(np.iinfo(a.dtype).max)
+        a = np.maximum(a / float(np.iinfo(a.dtype).max), -1.0)
     return a.reshape(acc["count"], width) if width > 1 else a
 
 
