@@ -7,6 +7,10 @@ along its object's forward in the game, and the scenes never turn a model to mak
 props and scenery are written as built. The scene's roots are the skeleton's root bone and one node per mesh: the game
 builds them under an object named after the file. Each material's extras name the material
 resource it is drawn with; clips become animations whose extras carry the wrap mode and events.
+
+Every face is flat, so no normals are written (a glTF reader makes flat ones); colours and skin
+weights are 16-bit fractions, joints bytes, and corners are not indexed. Scenery is marked static
+for the game to merge, and a shape set down many times is written once with a node per place.
 """
 
 import json
@@ -16,11 +20,11 @@ from dataclasses import dataclass, field
 import numpy as np
 
 from . import mathx, palette
-from .mesh import Mesh
+from .mesh import Mesh, merge
 from .pose import Clip, pose_at
 from .rig import Skeleton, skin_weights
 
-FLOAT, USHORT, UINT, UBYTE = 5126, 5123, 5125, 5121
+FLOAT, SHORT, USHORT, UINT, UBYTE = 5126, 5122, 5123, 5125, 5121
 ARRAY_BUFFER, ELEMENT_ARRAY_BUFFER = 34962, 34963
 TYPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 
@@ -34,6 +38,30 @@ class Part:
     uvs: np.ndarray | None = None  # (F, 3, 2) texture coordinates, v from the bottom
     blend: float = 0.05  # metres over which skin weights cross between bones; jelly wants more
     layer: int | None = None  # the layer the game draws it on (screens' parts), else the default
+    static: bool = False  # scenery that never moves, merged by the game with others of its material
+    places: list | None = None  # (translation, quaternion (w, x, y, z), uniform scale) in file space, one node each
+
+
+@dataclass
+class Placed:
+    """A shared shape set down on the ground: scaled, turned `yaw` degrees about y, then moved to `at`.
+    Dressers hand these to `Model.add_scenery`, which writes each shape once."""
+
+    mesh: Mesh
+    scale: float
+    yaw: float
+    at: tuple
+
+    def __len__(self):
+        return len(self.mesh)
+
+    def placed(self):
+        return self.mesh.scaled(self.scale).turn(y=self.yaw).move(*self.at)
+
+
+def _file_space(mesh):
+    """Scenery is built in the game's space; the game mirrors z when it loads a file."""
+    return mesh.mirrored(2)
 
 
 @dataclass
@@ -43,13 +71,42 @@ class Model:
     parts: list = field(default_factory=list)
     clips: list = field(default_factory=list)
 
-    def add(self, name, mesh, skinned=None, material=None, uvs=None, blend=0.05, layer=None):
+    def add(self, name, mesh, skinned=None, material=None, uvs=None, blend=0.05, layer=None, static=False):
         if not len(mesh):
             raise ValueError(f"{self.name}: part {name} has no triangles")
         if not material:
             raise ValueError(f"{self.name}: part {name} names no material")
         skinned = self.skeleton is not None if skinned is None else skinned
-        self.parts.append(Part(name, mesh, skinned, material, uvs, blend, layer))
+        self.parts.append(Part(name, mesh, skinned, material, uvs, blend, layer, static))
+        return self
+
+    def add_scenery(self, name, parts, material):
+        """Static scenery from meshes in the game's space and `Placed` shapes: a shape placed more than once
+        is written once with a node for each place, the rest merged into one part called `name`."""
+        uses = {}
+        for p in parts:
+            if isinstance(p, Placed) and len(p):
+                uses.setdefault(id(p.mesh), []).append(p)
+        loose = []
+        for p in parts:
+            if not len(p):
+                continue
+            if isinstance(p, Placed):
+                if len(uses[id(p.mesh)]) < 2:
+                    loose.append(p.placed())
+            else:
+                loose.append(p)
+        if loose:
+            self.add(name, _file_space(merge(*loose)), skinned=False, material=material, static=True)
+        shapes = [group for group in uses.values() if len(group) >= 2]
+        for k, group in enumerate(shapes):
+            places = []
+            for p in group:
+                x, y, z = p.at
+                half = np.radians(-p.yaw) / 2  # a turn about y runs the other way once z is mirrored
+                places.append(((x, y, -z), (np.cos(half), 0.0, np.sin(half), 0.0), p.scale))
+            self.add(f"{name}_{k:02d}", _file_space(group[0].mesh), skinned=False, material=material, static=True)
+            self.parts[-1].places = places
         return self
 
     def triangles(self):
@@ -89,6 +146,18 @@ class _Buffer:
 
 def _f32(a):
     return np.asarray(a, dtype="<f4")
+
+
+def _fraction16(a):
+    return np.round(np.clip(np.asarray(a, dtype=np.float64), 0, 1) * 65535).astype("<u2")
+
+
+def _weights16(w):
+    """Weights as 16-bit fractions that still add up to one: the largest takes what rounding left over."""
+    q = np.round(np.clip(w, 0, 1) * 65535).astype(np.int64)
+    top = np.argmax(q, axis=1)
+    q[np.arange(len(q)), top] += 65535 - q.sum(axis=1)
+    return q.astype("<u2")
 
 
 TURN = np.array((-1.0, 1.0, -1.0))  # half a turn about y, on points and directions
@@ -133,22 +202,22 @@ def to_glb(model: Model) -> bytes:
     for part in model.parts:
         m = part.mesh
         pos = _f32(m.tris.reshape(-1, 3) * turn)
-        nrm = _f32(np.repeat(m.normals(), 3, axis=0) * turn)
-        col = _f32(m.colors.reshape(-1, 3))
-        n = len(pos)
-        idx = np.arange(n, dtype="<u2" if n < 65536 else "<u4")
+        col = np.ones((len(pos), 4))
+        col[:, :3] = m.colors.reshape(-1, 3)
         attrs = {
             "POSITION": buf.add(pos, FLOAT, 3, ARRAY_BUFFER, minmax=True),
-            "NORMAL": buf.add(nrm, FLOAT, 3, ARRAY_BUFFER),
-            "COLOR_0": buf.add(col, FLOAT, 3, ARRAY_BUFFER),
+            "COLOR_0": buf.add(_fraction16(col), USHORT, 4, ARRAY_BUFFER, normalized=True),
         }
         if part.uvs is not None:
             uv = np.asarray(part.uvs, dtype=np.float64).reshape(-1, 2)
             attrs["TEXCOORD_0"] = buf.add(_f32(np.stack([uv[:, 0], 1 - uv[:, 1]], axis=1)), FLOAT, 2, ARRAY_BUFFER)
         if part.skinned:
             joints, weights = skin_weights(m, skel, part.blend)
-            attrs["JOINTS_0"] = buf.add(joints.astype("<u2"), USHORT, 4, ARRAY_BUFFER)
-            attrs["WEIGHTS_0"] = buf.add(_f32(weights), FLOAT, 4, ARRAY_BUFFER)
+            if len(skel.bones) <= 256:
+                attrs["JOINTS_0"] = buf.add(joints.astype("u1"), UBYTE, 4, ARRAY_BUFFER)
+            else:
+                attrs["JOINTS_0"] = buf.add(joints.astype("<u2"), USHORT, 4, ARRAY_BUFFER)
+            attrs["WEIGHTS_0"] = buf.add(_weights16(weights), USHORT, 4, ARRAY_BUFFER, normalized=True)
         materials.append(
             {
                 "name": part.material.rsplit("/", 1)[-1],
@@ -160,20 +229,27 @@ def to_glb(model: Model) -> bytes:
                 },
             }
         )
-        prim = {
-            "attributes": attrs,
-            "indices": buf.add(idx, UINT if n >= 65536 else USHORT, 1, ELEMENT_ARRAY_BUFFER),
-            "material": len(materials) - 1,
-            "mode": 4,
-        }
+        prim = {"attributes": attrs, "material": len(materials) - 1, "mode": 4}
         meshes.append({"name": part.name, "primitives": [prim]})
-        node = {"name": part.name, "mesh": len(meshes) - 1}
-        if part.skinned:
-            node["skin"] = 0
+        extras = {}
         if part.layer is not None:
-            node["extras"] = {"layer": part.layer}
-        roots.append(len(nodes))
-        nodes.append(node)
+            extras["layer"] = part.layer
+        if part.static:
+            extras["static"] = True
+        for k, place in enumerate(part.places or [None]):
+            node = {"name": part.name if place is None else f"{part.name}_{k:03d}", "mesh": len(meshes) - 1}
+            if part.skinned:
+                node["skin"] = 0
+            if place is not None:
+                (x, y, z), (w, qx, qy, qz), scale = place
+                node["translation"] = [float(v) for v in _f32((x, y, z))]
+                node["rotation"] = [float(v) for v in _f32((qx, qy, qz, w))]
+                if scale != 1:
+                    node["scale"] = [float(_f32(scale))] * 3
+            if extras:
+                node["extras"] = extras
+            roots.append(len(nodes))
+            nodes.append(node)
 
     animations = [_animation(c, skel, bone_node, buf) for c in model.clips]
 
@@ -216,11 +292,12 @@ def _animation(clip: Clip, skel: Skeleton, bone_node, buf):
         for i in range(1, len(q)):  # keep neighbouring keys on the same hemisphere
             if np.dot(q[i], q[i - 1]) < 0:
                 q[i] = -q[i]
-        xyzw = _f32(np.concatenate([q[:, 1:], q[:, :1]], axis=1))
+        xyzw = np.concatenate([q[:, 1:], q[:, :1]], axis=1)
+        xyzw = np.round(np.clip(xyzw, -1, 1) * 32767).astype("<i2")  # 16-bit fractions, as glTF allows
         samplers.append(
             {
                 "input": t_acc,
-                "output": buf.add(xyzw, FLOAT, 4),
+                "output": buf.add(xyzw, SHORT, 4, normalized=True),
                 "interpolation": "LINEAR",
             }
         )
@@ -272,10 +349,12 @@ def read_glb(data: bytes):
 def accessor(doc, binary, i):
     acc = doc["accessors"][i]
     view = doc["bufferViews"][acc["bufferView"]]
-    dtype = {FLOAT: "<f4", USHORT: "<u2", UINT: "<u4", UBYTE: "u1"}[acc["componentType"]]
+    dtype = {FLOAT: "<f4", SHORT: "<i2", USHORT: "<u2", UINT: "<u4", UBYTE: "u1"}[acc["componentType"]]
     width = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}[acc["type"]]
     start = view.get("byteOffset", 0) + acc.get("byteOffset", 0)
     a = np.frombuffer(binary, dtype=dtype, count=acc["count"] * width, offset=start)
+    if acc.get("normalized"):
+        a = np.maximum(a / float(np.iinfo(a.dtype).max), -1.0)
     return a.reshape(acc["count"], width) if width > 1 else a
 
 
@@ -299,6 +378,7 @@ class Loaded:
                 [
                     np.array(n.get("translation", [0, 0, 0]), float),
                     np.array(n.get("rotation", [0, 0, 0, 1]), float),
+                    np.array(n.get("scale", [1, 1, 1]), float),
                 ]
             )
         if clip:
@@ -322,8 +402,8 @@ class Loaded:
 
         def world(i):
             if out[i] is None:
-                tr, (x, y, z, w) = loc[i]
-                m = mathx.trs(tr, (w, x, y, z))
+                tr, (x, y, z, w), sc = loc[i]
+                m = mathx.trs(tr, (w, x, y, z), sc)
                 out[i] = m if i not in self.parent else world(self.parent[i]) @ m
             return out[i]
 

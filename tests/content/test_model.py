@@ -57,7 +57,12 @@ class GlbTest(unittest.TestCase):
         # The root bone and the mesh are the scene's roots: the game hangs them under the file's object.
         self.assertEqual(doc["scenes"][0]["nodes"], [0, 4])
         prim = doc["meshes"][0]["primitives"][0]
-        self.assertEqual(set(prim["attributes"]), {"POSITION", "NORMAL", "COLOR_0", "JOINTS_0", "WEIGHTS_0"})
+        # Faces are flat, so the reader makes the normals; colours and weights are 16-bit fractions.
+        self.assertEqual(set(prim["attributes"]), {"POSITION", "COLOR_0", "JOINTS_0", "WEIGHTS_0"})
+        for name in ("COLOR_0", "WEIGHTS_0"):
+            acc = doc["accessors"][prim["attributes"][name]]
+            self.assertEqual((acc["componentType"], acc.get("normalized")), (gltf.USHORT, True))
+        self.assertNotIn("indices", prim)
         self.assertEqual(doc["materials"][prim["material"]]["extras"], {"material": "Things/MAT_Limb"})
         pos = doc["accessors"][prim["attributes"]["POSITION"]]
         self.assertIn("min", pos)
@@ -143,6 +148,25 @@ class GlbTest(unittest.TestCase):
         box = mesh.box((0.2, 0.2, 0.2), 0, "#00ff00").move(0, 0, 1)
         loaded = gltf.Loaded(gltf.to_glb(gltf.Model("Crate").add("Crate", box, skinned=False, material="M")))
         np.testing.assert_allclose(loaded.triangles()[0].reshape(-1, 3), box.tris.reshape(-1, 3), atol=1e-6)
+
+    def test_scenery_writes_a_shape_placed_twice_once_and_draws_it_where_each_copy_stood(self):
+        stone = mesh.box((0.4, 0.2, 0.6), 0, "#808080").move(0.3, 0.1, 0)
+        bush = mesh.box((0.3, 0.5, 0.3), 0, "#20a020")
+        parts = [
+            gltf.Placed(stone, 1.5, 30, (1.0, 0.2, 2.0)),
+            gltf.Placed(stone, 0.8, 200, (-3.0, 0.5, 4.0)),
+            gltf.Placed(bush, 1.0, 10, (0.0, 0.0, -1.0)),  # placed once: merged with the loose ground
+            mesh.box((4, 0.1, 4), 0, "#6a5236"),
+        ]
+        data = gltf.to_glb(gltf.Model("Patch").add_scenery("Dressing", parts, "M"))
+        doc = chunks(data)
+        self.assertEqual(len(doc["meshes"]), 2)
+        self.assertTrue(all(n["extras"]["static"] for n in doc["nodes"]))
+        built = mesh.merge(*[p.placed() if isinstance(p, gltf.Placed) else p for p in parts])
+        # The game mirrors z on loading, so the file holds the built patch mirrored.
+        got = np.sort(np.round(gltf.Loaded(data).triangles()[0].mean(axis=1) * [1, 1, -1], 5), axis=0)
+        want = np.sort(np.round(built.tris.mean(axis=1), 5), axis=0)
+        np.testing.assert_allclose(got, want, atol=1e-4)
 
 
 def _binds(model):

@@ -30,7 +30,7 @@ using Clock = std::chrono::steady_clock;
 constexpr double kContentLimitMiB = 60, kFirstPictureLimitS = 0.5, kSceneLoadLimitMs = 100;
 constexpr double kStepLimitMs = 0.5, kPicturesLimit = 45, kResidentLimitMiB = 200;
 constexpr int kDrawCallLimit = 150, kTriangleLimit = 40'000;
-constexpr int kTrips = 10;
+constexpr int kTrips = 50;  // missions: a trip to a dungeon and home
 
 std::int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();

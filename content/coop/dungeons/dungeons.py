@@ -49,8 +49,8 @@ def scenery(out, plan):
     folder = build.folder(plan)
     material = f"{folder}/{plan.stem}_M"
     model = Model(f"{plan.stem}_Scenery")
-    model.add("Ground", build.file_space(drawn), skinned=False, material=material)
-    model.add("Dressing", build.file_space(merge(*d.parts)), skinned=False, material=material)
+    model.add("Ground", build.file_space(drawn), skinned=False, material=material, static=True)
+    model.add_scenery("Dressing", d.parts, material)
     out.glb(f"{folder}/{plan.stem}_Scenery.glb", model)
     out.material(material + ".json", shader="Lit")
     walk = ground.walkable(plan)

@@ -9,7 +9,7 @@ Meshes are composed in game space and mirrored once on the way out, as the model
 import numpy as np
 
 from kit import shade
-from kit.gltf import Model
+from kit.gltf import Model, Placed
 from kit.mesh import Mesh, box, height_grid, merge
 from kit.palette import rgb
 from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
@@ -93,7 +93,7 @@ class Dresser:
     def put(self, mesh, x, z, scale=1.0, yaw=None, sink=0.03):
         yaw = self.rng.uniform(0, 360) if yaw is None else yaw
         y = float(plan.height(x, z))
-        self.parts.append(mesh.scaled(scale).turn(y=yaw).move(x, y - sink, z))
+        self.parts.append(Placed(mesh, scale, yaw, (x, y - sink, z)))
 
 
 def _tree(seed):
@@ -204,9 +204,10 @@ def bake(out):
     ground = grid(*plan.EXTENT, 0.7)
     water = jungle.stream(plan.EXTENT[0], plan.EXTENT[1], plan.STREAM_Z, width=2 * plan.STREAM_HALF + 0.8)
     scenery = Model("Tutor_Scenery")
-    scenery.add("Ground", file_space(ground), skinned=False, material=MATERIAL)
-    scenery.add("Water", file_space(water.move(0, plan.FLOOR - 0.35, 0)), skinned=False, material=MATERIAL)
-    scenery.add("Dressing", file_space(merge(*d.parts)), skinned=False, material=MATERIAL)
+    scenery.add("Ground", file_space(ground), skinned=False, material=MATERIAL, static=True)
+    water = file_space(water.move(0, plan.FLOOR - 0.35, 0))
+    scenery.add("Water", water, skinned=False, material=MATERIAL, static=True)
+    scenery.add_scenery("Dressing", d.parts, MATERIAL)
     out.glb(SCENERY + ".glb", scenery)
     out.material(MATERIAL + ".json", shader="Lit")
 

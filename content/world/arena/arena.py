@@ -10,7 +10,7 @@ ring until the hero comes near (the wave file's "Everyone").
 import numpy as np
 
 from kit import paint, shade
-from kit.gltf import Model
+from kit.gltf import Model, Placed
 from kit.mesh import Mesh, box, lathe, merge
 from kit.palette import rgb
 from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
@@ -118,7 +118,7 @@ def dressing(rng):
 
     def put(mesh, x, z, scale=1.0, yaw=None, sink=0.03):
         yaw = rng.uniform(0, 360) if yaw is None else yaw
-        parts.append(mesh.scaled(scale).turn(y=yaw).move(x, float(height(x, z)) - sink, z))
+        parts.append(Placed(mesh, scale, yaw, (x, float(height(x, z)) - sink, z)))
 
     cache = {}
 
@@ -251,8 +251,8 @@ def bake(out):
     shadow = shade.ground_shadow(corners, [(x, 0, z) for x, z, _ in shadows], [r for _, _, r in shadows], 0.45)
     floor.colors = floor.colors * shadow.reshape(-1, 3, 1)
     scenery = Model("Arena_Scenery")
-    scenery.add("Ground", file_space(floor), skinned=False, material=MATERIAL)
-    scenery.add("Dressing", file_space(merge(*parts)), skinned=False, material=MATERIAL)
+    scenery.add("Ground", file_space(floor), skinned=False, material=MATERIAL, static=True)
+    scenery.add_scenery("Dressing", parts, MATERIAL)
     out.glb(SCENERY + ".glb", scenery)
     out.material(MATERIAL + ".json", shader="Lit")
     out.json(f"scenes/{NAME}.json", document())

@@ -8,7 +8,7 @@ Meshes are composed in game space and mirrored once on the way out, as the model
 import numpy as np
 
 from kit import shade
-from kit.gltf import Model
+from kit.gltf import Model, Placed
 from kit.mesh import Mesh, height_grid, merge
 from kit.palette import rgb
 from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
@@ -95,7 +95,7 @@ class Dresser:
 
     def put(self, mesh, x, z, scale=1.0, yaw=None, sink=0.03):
         yaw = self.rng.uniform(0, 360) if yaw is None else yaw
-        self.parts.append(mesh.scaled(scale).turn(y=yaw).move(x, y_at(x, z) - sink, z))
+        self.parts.append(Placed(mesh, scale, yaw, (x, y_at(x, z) - sink, z)))
 
 
 SMALL = dict(ground=0.0, height=0.5, ground_dark=0.6, occlusion=0.3, radius=0.1)
@@ -225,9 +225,9 @@ def bake(out):
     water = props.stream(EXTENT[0], EXTENT[1], plan.STREAM_Z).move(0, -0.22, 0)
 
     scenery = Model("Jungle01_Scenery")
-    scenery.add("Ground", file_space(ground), skinned=False, material=MATERIAL)
-    scenery.add("Water", file_space(water), skinned=False, material=MATERIAL)
-    scenery.add("Dressing", file_space(merge(*dresser.parts)), skinned=False, material=MATERIAL)
+    scenery.add("Ground", file_space(ground), skinned=False, material=MATERIAL, static=True)
+    scenery.add("Water", file_space(water), skinned=False, material=MATERIAL, static=True)
+    scenery.add_scenery("Dressing", dresser.parts, MATERIAL)
     out.glb(SCENERY + ".glb", scenery)
     out.material(MATERIAL + ".json", shader="Lit")
 

@@ -6,6 +6,7 @@ and the obstacles."""
 import numpy as np
 
 from kit import shade
+from kit.gltf import Placed
 from kit.mesh import box, merge
 from world.jungle import plants
 
@@ -111,7 +112,7 @@ class Dresser:
 
     def put(self, mesh, x, z, scale=1.0, yaw=None, sink=0.03):
         yaw = self.rng.uniform(0, 360) if yaw is None else yaw
-        self.parts.append(mesh.scaled(scale).turn(y=yaw).move(x, self.plan.y_at(x, z) - sink, z))
+        self.parts.append(Placed(mesh, scale, yaw, (x, self.plan.y_at(x, z) - sink, z)))
 
     def pick(self, makers):
         weights = np.array([w for _, w in makers], float)

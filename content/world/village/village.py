@@ -9,7 +9,7 @@ Meshes are composed in game space and mirrored once on the way out, as the model
 import numpy as np
 
 from kit import shade
-from kit.gltf import Model
+from kit.gltf import Model, Placed
 from kit.mesh import Mesh, height_grid, merge, quad
 from kit.palette import rgb, shift
 from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene, template
@@ -99,7 +99,7 @@ class Dresser:
     def put(self, mesh, x, z, scale=1.0, yaw=None, sink=0.03, y=None):
         yaw = self.rng.uniform(0, 360) if yaw is None else yaw
         base = plan.y_at(x, z) if y is None else y
-        self.parts.append(mesh.scaled(scale).turn(y=yaw).move(x, base - sink, z))
+        self.parts.append(Placed(mesh, scale, yaw, (x, base - sink, z)))
 
 
 SMALL = dict(ground=0.0, height=0.5, ground_dark=0.6, occlusion=0.3, radius=0.1)
@@ -222,8 +222,8 @@ def bake(out):
     water = water.move(0, plan.WATER_Y, plan.EXTENT[3] - 17.0)
 
     scenery = Model("Village_Scenery")
-    scenery.add("Ground", file_space(ground), skinned=False, material=MATERIAL)
-    scenery.add("Dressing", file_space(merge(*d.parts)), skinned=False, material=MATERIAL)
+    scenery.add("Ground", file_space(ground), skinned=False, material=MATERIAL, static=True)
+    scenery.add_scenery("Dressing", d.parts, MATERIAL)
     out.glb(SCENERY + ".glb", scenery)
     out.material(MATERIAL + ".json", shader="Lit")
     water_model = Model("Village_Water").add("Water", file_space(water), skinned=False, material=WATER_M)

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <tiny_gltf.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -32,7 +33,10 @@ bool ReadFloats(const tinygltf::Model& model, int index, int components, std::ve
     const int expectedType = components == 1   ? TINYGLTF_TYPE_SCALAR
                              : components == 3 ? TINYGLTF_TYPE_VEC3
                                                : TINYGLTF_TYPE_VEC4;
-    if (accessor.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT || accessor.type != expectedType ||
+    // Rotations may also come as 16-bit fractions, which glTF allows for them.
+    const bool fractions =
+        accessor.componentType == TINYGLTF_COMPONENT_TYPE_SHORT && accessor.normalized && components == 4;
+    if ((accessor.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT && !fractions) || accessor.type != expectedType ||
         accessor.sparse.isSparse) {
         error = "a clip's keys are not plain floats of the expected size";
         return false;
@@ -47,7 +51,7 @@ bool ReadFloats(const tinygltf::Model& model, int index, int components, std::ve
         return false;
     }
     const std::vector<unsigned char>& data = model.buffers[view.buffer].data;
-    const uint64_t elementSize = 4ull * components;
+    const uint64_t elementSize = (fractions ? 2ull : 4ull) * components;
     const uint64_t stride = view.byteStride ? view.byteStride : elementSize;
     const uint64_t count = accessor.count;
     const uint64_t start = uint64_t(view.byteOffset) + accessor.byteOffset;
@@ -58,8 +62,18 @@ bool ReadFloats(const tinygltf::Model& model, int index, int components, std::ve
         return false;
     }
     out.resize(count * components);
-    for (uint64_t i = 0; i < count; ++i)
-        std::memcpy(&out[i * components], data.data() + start + i * stride, elementSize);
+    for (uint64_t i = 0; i < count; ++i) {
+        const unsigned char* element = data.data() + start + i * stride;
+        if (!fractions) {
+            std::memcpy(&out[i * components], element, elementSize);
+            continue;
+        }
+        for (int c = 0; c < components; ++c) {
+            int16_t q;
+            std::memcpy(&q, element + 2 * c, 2);
+            out[i * components + c] = std::max(static_cast<float>(q) / 32767.0f, -1.0f);
+        }
+    }
     for (float f : out)
         if (!std::isfinite(f)) {
             error = "a clip has a key that is not a number";

@@ -47,6 +47,34 @@ struct Item {
 
 bool InMask(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; }
 
+bool SameColour(const glm::vec3& a, const glm::vec3& b) {
+    return glm::all(glm::lessThan(glm::abs(a - b), glm::vec3(0.004f)));
+}
+
+// Faces wholly past the fog's end come out in the fog's colour; where the camera clears to that colour too, they
+// cannot be told from the sky and need no drawing.
+bool LostInFog(const Mesh::Bounds& b, const glm::vec3& eye, float fogEnd) {
+    glm::vec3 nearest = glm::clamp(eye, b.min, b.max);
+    return glm::length(nearest - eye) > fogEnd;
+}
+
+bool Fogged(const Material& m) {
+    gl::ShaderKind kind = gl::ShaderKind::Unlit;
+    gl::ShaderKindByName(m.shader, kind);
+    return kind == gl::ShaderKind::Lit || kind == gl::ShaderKind::Unlit || kind == gl::ShaderKind::UnlitVertexColor;
+}
+
+// The renderer drew the chunk; its copy in memory is of no more use, since the chunks are rebuilt from their
+// renderers whenever these change.
+void ReleaseCpuCopy(Mesh& mesh) {
+    if (mesh.positions.empty()) return;
+    std::vector<glm::vec3>().swap(mesh.positions);
+    std::vector<glm::vec3>().swap(mesh.normals);
+    std::vector<glm::vec2>().swap(mesh.uvs);
+    std::vector<glm::vec4>().swap(mesh.colors);
+    mesh.subMeshes.assign(1, {});
+}
+
 }  // namespace
 
 void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& content, RenderStats& stats) {
@@ -84,6 +112,11 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
     const glm::vec3 eye = camera.Object().Position();
     const uint32_t mask = camera.cullingMask;
     auto depthOf = [&](const glm::vec3& p) { return (view * glm::vec4(p, 1)).z; };
+    const bool fogged = env.fogEnd > env.fogStart && !camera.orthographic;
+    const bool clearsToFog =
+        fogged &&
+        ((camera.clearFlags == CameraClear::Skybox && SameColour(glm::vec3(env.clearColor), env.fogColor)) ||
+         (camera.clearFlags == CameraClear::SolidColor && SameColour(glm::vec3(camera.backgroundColor), env.fogColor)));
 
     std::vector<Item> items;
     auto add = [&](Source source, const void* what, size_t sub, const Material* m, float distance, uint64_t order) {
@@ -107,7 +140,8 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
     }
     for (const StaticChunk& chunk : statics.Chunks()) {
         if (!InMask(mask, chunk.layer)) continue;
-        if (!frustum.Sees(chunk.bounds)) {
+        if (!frustum.Sees(chunk.bounds) ||
+            (clearsToFog && Fogged(*chunk.material) && LostInFog(chunk.bounds, eye, env.fogEnd))) {
             ++stats.culled;
             continue;
         }
@@ -160,9 +194,12 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
                 gpuMesh = &gpu.Mesh(mr->mesh);
                 break;
             }
-            case Source::Chunk:
-                gpuMesh = &gpu.Mesh(static_cast<const StaticChunk*>(item.what)->mesh);
+            case Source::Chunk: {
+                const auto& mesh = static_cast<const StaticChunk*>(item.what)->mesh;
+                gpuMesh = &gpu.Mesh(mesh);
+                ReleaseCpuCopy(*mesh);
                 break;
+            }
             case Source::Skin: {
                 auto* sr = static_cast<const SkinnedMeshRenderer*>(item.what);
                 palette = sr->BoneMatrices();

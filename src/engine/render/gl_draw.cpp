@@ -71,8 +71,9 @@ int Draw(const Program& p, const DrawCall& c) {
     }
     auto [first, count] = c.mesh->ranges[c.subMesh];
     glBindVertexArray(c.mesh->vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+    const size_t indexSize = c.mesh->indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), c.mesh->indexType,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * indexSize));
     return static_cast<int>(count / 3);
 }
 

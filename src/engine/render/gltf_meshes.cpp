@@ -12,6 +12,26 @@ namespace engine {
 using gltf::Mirror;
 using gltf::ToDisplay;
 
+namespace {
+
+void FlatNormalsWhereMissing(Mesh& mesh) {
+    if (mesh.normals.size() != mesh.positions.size()) return;
+    for (const auto& list : mesh.subMeshes)
+        for (size_t t = 0; t + 2 < list.size(); t += 3) {
+            const uint32_t a = list[t], b = list[t + 1], c = list[t + 2];
+            // Counter-clockwise from the front in a left-handed space: the front normal is (c - a) x (b - a).
+            glm::vec3 n = glm::cross(mesh.positions[c] - mesh.positions[a], mesh.positions[b] - mesh.positions[a]);
+            float length = glm::length(n);
+            if (length <= 0) continue;
+            for (uint32_t v : {a, b, c})
+                if (mesh.normals[v] == glm::vec3(0)) mesh.normals[v] = n / length;
+        }
+    for (glm::vec3& n : mesh.normals)
+        if (n == glm::vec3(0)) n = {0, 1, 0};
+}
+
+}  // namespace
+
 bool GltfReader::ReadMeshes() {
     for (const auto& gm : g.meshes) {
         Model::MeshPart part;
@@ -30,6 +50,15 @@ bool GltfReader::ReadMeshes() {
         }
         if (mesh.subMeshes.empty()) mesh.subMeshes.emplace_back();
         if (mesh.colors.size() != mesh.positions.size()) mesh.colors.clear();
+        // A file may leave normals out, and then the faces are flat. With none at all the mesh carries none and
+        // the shader takes each face's own; where only some primitives lack them, those get their faces'.
+        bool anyNormals = false;
+        for (const auto& p : gm.primitives) anyNormals = anyNormals || p.attributes.count("NORMAL") > 0;
+        if (!anyNormals) {
+            mesh.normals.clear();
+        } else {
+            FlatNormalsWhereMissing(mesh);
+        }
         if (mesh.normals.size() != mesh.positions.size()) mesh.normals.clear();
         if (mesh.uvs.size() != mesh.positions.size()) mesh.uvs.clear();
         mesh.MarkChanged();
@@ -64,7 +93,7 @@ bool GltfReader::ReadPrimitive(const tinygltf::Primitive& p, Mesh& mesh) {
     bool ok = stream(
                   "NORMAL", 3, 0, [&](const float* f) { mesh.normals.push_back(Mirror(glm::vec3(f[0], f[1], f[2]))); },
                   [&] {
-                      mesh.normals.push_back({0, 1, 0});
+                      mesh.normals.push_back({0, 0, 0});
                   }) &&
               stream(
                   "TEXCOORD_0", 2, 0,

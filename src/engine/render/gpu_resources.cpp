@@ -13,16 +13,6 @@ namespace engine::gl {
 
 namespace {
 
-// One interleaved vertex: 56 bytes.
-struct Vertex {
-    glm::vec3 position;
-    glm::vec3 normal;
-    glm::vec2 uv;
-    glm::u8vec4 color;
-    glm::u8vec4 boneIndex;
-    glm::vec4 boneWeight;
-};
-
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
@@ -34,52 +24,81 @@ void GpuResources::Upload(const engine::Mesh& mesh, GpuMesh& g) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vertices);
         glGenBuffers(1, &g.indices);
-        glBindVertexArray(g.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
-        auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
-        glEnableVertexAttribArray(kPosition);
-        glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
-        glEnableVertexAttribArray(kNormal);
-        glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, normal)));
-        glEnableVertexAttribArray(kUv);
-        glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
-        glEnableVertexAttribArray(kColor);
-        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
-        glEnableVertexAttribArray(kBoneIndex);
-        glVertexAttribPointer(kBoneIndex, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Vertex),
-                              at(offsetof(Vertex, boneIndex)));
-        glEnableVertexAttribArray(kBoneWeight);
-        glVertexAttribPointer(kBoneWeight, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, boneWeight)));
-    } else {
-        glBindVertexArray(g.vao);
     }
-    size_t n = mesh.positions.size();
-    std::vector<Vertex> vertices(n);
-    bool normals = mesh.normals.size() == n;
-    bool uvs = mesh.uvs.size() == n;
-    bool colors = mesh.colors.size() == n;
-    bool skin = mesh.boneIndices.size() == n && mesh.boneWeights.size() == n;
-    int maxBone = static_cast<int>(std::min<size_t>(mesh.bindPoses.size(), engine::SkinnedMeshRenderer::kMaxBones)) - 1;
+    if (!defaultsSet) {
+        // What a vertex stream that a mesh leaves out reads as. These values belong to the context, not to the
+        // vertex arrays, and nothing else sets them.
+        glVertexAttrib4f(kNormal, 0, 1, 0, 0);
+        glVertexAttrib4f(kUv, 0, 0, 0, 0);
+        glVertexAttrib4f(kColor, 1, 1, 1, 1);
+        glVertexAttrib4f(kBoneIndex, 0, 0, 0, 0);
+        glVertexAttrib4f(kBoneWeight, 1, 0, 0, 0);
+        defaultsSet = true;
+    }
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
+
+    // Interleaved, holding only the streams the mesh has: scenery with flat faces and no texture takes 16 bytes a
+    // vertex, a skinned character with everything 56.
+    const size_t n = mesh.positions.size();
+    const bool normals = mesh.normals.size() == n;
+    const bool uvs = mesh.uvs.size() == n;
+    const bool colors = mesh.colors.size() == n;
+    const bool skin = mesh.boneIndices.size() == n && mesh.boneWeights.size() == n;
+    size_t stride = sizeof(glm::vec3);
+    const size_t normalAt = stride;
+    if (normals) stride += sizeof(glm::vec3);
+    const size_t uvAt = stride;
+    if (uvs) stride += sizeof(glm::vec2);
+    const size_t colorAt = stride;
+    if (colors) stride += sizeof(glm::u8vec4);
+    const size_t boneIndexAt = stride;
+    if (skin) stride += sizeof(glm::u8vec4);
+    const size_t boneWeightAt = stride;
+    if (skin) stride += sizeof(glm::vec4);
+
+    std::vector<uint8_t> bytes(n * stride);
+    const int maxBone =
+        static_cast<int>(std::min<size_t>(mesh.bindPoses.size(), engine::SkinnedMeshRenderer::kMaxBones)) - 1;
     for (size_t i = 0; i < n; ++i) {
-        Vertex& v = vertices[i];
-        v.position = mesh.positions[i];
-        v.normal = normals ? mesh.normals[i] : glm::vec3(0, 1, 0);
-        v.uv = uvs ? mesh.uvs[i] : glm::vec2(0);
-        v.color = colors ? glm::u8vec4(ToByte(mesh.colors[i].x), ToByte(mesh.colors[i].y), ToByte(mesh.colors[i].z),
-                                       ToByte(mesh.colors[i].w))
-                         : glm::u8vec4(255);
-        v.boneIndex = glm::u8vec4(0);
-        v.boneWeight = glm::vec4(1, 0, 0, 0);
+        uint8_t* v = bytes.data() + i * stride;
+        std::memcpy(v, &mesh.positions[i], sizeof(glm::vec3));
+        if (normals) std::memcpy(v + normalAt, &mesh.normals[i], sizeof(glm::vec3));
+        if (uvs) std::memcpy(v + uvAt, &mesh.uvs[i], sizeof(glm::vec2));
+        if (colors) {
+            const glm::vec4& c = mesh.colors[i];
+            const glm::u8vec4 b(ToByte(c.x), ToByte(c.y), ToByte(c.z), ToByte(c.w));
+            std::memcpy(v + colorAt, &b, sizeof b);
+        }
         if (skin) {
             // An index past the palette falls back to bone 0 with its weight, never outside the array.
+            glm::u8vec4 index(0);
             for (int k = 0; k < 4; ++k) {
                 int b = mesh.boneIndices[i][k];
-                v.boneIndex[k] = static_cast<uint8_t>(b <= maxBone ? b : 0);
+                index[k] = static_cast<uint8_t>(b <= maxBone ? b : 0);
             }
-            v.boneWeight = mesh.boneWeights[i];
+            std::memcpy(v + boneIndexAt, &index, sizeof index);
+            std::memcpy(v + boneWeightAt, &mesh.boneWeights[i], sizeof(glm::vec4));
         }
     }
+    auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    const auto s = static_cast<GLsizei>(stride);
+    auto stream = [&](GLuint slot, bool present, GLint width, GLenum type, GLboolean normalise, size_t offset) {
+        if (!present) {
+            glDisableVertexAttribArray(slot);
+            return;
+        }
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, width, type, normalise, s, at(offset));
+    };
+    stream(kPosition, true, 3, GL_FLOAT, GL_FALSE, 0);
+    stream(kNormal, normals, 3, GL_FLOAT, GL_FALSE, normalAt);
+    stream(kUv, uvs, 2, GL_FLOAT, GL_FALSE, uvAt);
+    stream(kColor, colors, 4, GL_UNSIGNED_BYTE, GL_TRUE, colorAt);
+    stream(kBoneIndex, skin, 4, GL_UNSIGNED_BYTE, GL_FALSE, boneIndexAt);
+    stream(kBoneWeight, skin, 4, GL_FLOAT, GL_FALSE, boneWeightAt);
+
     std::vector<uint32_t> indices;
     g.ranges.clear();
     for (const auto& sub : mesh.subMeshes) {
@@ -90,11 +109,17 @@ void GpuResources::Upload(const engine::Mesh& mesh, GpuMesh& g) {
         indices.resize(first + (indices.size() - first) / 3 * 3);
         g.ranges.emplace_back(first, static_cast<uint32_t>(indices.size()) - first);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_DYNAMIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-                 GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_DYNAMIC_DRAW);
+    if (n <= 65536) {
+        std::vector<uint16_t> shortIndices(indices.begin(), indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * sizeof(uint16_t)),
+                     shortIndices.data(), GL_DYNAMIC_DRAW);
+        g.indexType = GL_UNSIGNED_SHORT;
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                     indices.data(), GL_DYNAMIC_DRAW);
+        g.indexType = GL_UNSIGNED_INT;
+    }
     g.hasNormals = normals;
     g.revision = mesh.Revision();
     glBindVertexArray(0);

@@ -21,6 +21,7 @@ struct GpuMesh {
     GLuint vao = 0, vertices = 0, indices = 0;
     uint64_t revision = 0;
     bool hasNormals = false;
+    GLenum indexType = GL_UNSIGNED_INT;                 // 16 bits where the vertices allow
     std::vector<std::pair<uint32_t, uint32_t>> ranges;  // first index and count, per sub-mesh
 };
 
@@ -46,6 +47,7 @@ private:
     std::unordered_map<const engine::Mesh*, MeshEntry> meshes;
     std::vector<std::pair<std::weak_ptr<engine::Texture>, GLuint>> textures;
     GLuint white = 0;
+    bool defaultsSet = false;
 };
 
 }  // namespace engine::gl

@@ -1,5 +1,6 @@
 #include "engine/render/static_batches.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -35,64 +36,72 @@ bool StaticBatches::Update(World& world) {
     signature = h;
     chunks.clear();
 
-    using Key = std::tuple<const Material*, int, int, int>;
+    // A mesh goes to the cell of its centre; one larger than two cells (a map's whole ground) is cut, each
+    // triangle going to the cell of its own centre, into pieces that the cameras can cull. Meshes that carry no
+    // normals or texture coordinates go to chunks without them; the shader shades their faces flat.
+    using Key = std::tuple<const Material*, int, int, int, bool, bool>;
     std::map<Key, size_t> open;  // the chunk still being filled for each key
     for (MeshRenderer* r : statics) {
-        uint64_t order = r->DrawOrder();
+        const uint64_t order = r->DrawOrder();
         const Mesh& src = *r->mesh;
         const glm::mat4& m = r->Object().LocalToWorld();
-        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
-        Mesh::Bounds wb = r->WorldBounds();
-        glm::vec3 centre = (wb.min + wb.max) * 0.5f;
-        int cx = static_cast<int>(std::floor(centre.x / kCellSize));
-        int cz = static_cast<int>(std::floor(centre.z / kCellSize));
-        bool normals = src.normals.size() == src.positions.size();
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
+        const size_t vertices = src.positions.size();
+        const bool normals = src.normals.size() == vertices;
+        const bool uvs = src.uvs.size() == vertices;
+        const bool colors = src.colors.size() == vertices;
+        const Mesh::Bounds wb = r->WorldBounds();
+        const glm::vec3 extent = wb.max - wb.min;
+        const bool cut = std::max(extent.x, extent.z) > 2 * kCellSize;
+        const glm::vec3 whole = (wb.min + wb.max) * 0.5f;
         for (size_t s = 0; s < src.subMeshes.size(); ++s) {
             const auto& triangles = src.subMeshes[s];
             if (triangles.empty() || r->materials.empty()) continue;
             std::shared_ptr<Material> material = r->materials[std::min(s, r->materials.size() - 1)];
             if (!material) continue;
-            Key key{material.get(), r->Object().Layer(), cx, cz};
-            auto it = open.find(key);
-            if (it == open.end() || chunks[it->second].mesh->positions.size() + triangles.size() > kMaxChunkVertices) {
-                StaticChunk chunk;
-                chunk.mesh = std::make_shared<Mesh>("static chunk");
-                chunk.material = material;
-                chunk.layer = r->Object().Layer();
-                chunk.bounds = {glm::vec3(INFINITY), glm::vec3(-INFINITY)};
-                chunk.order = order;
-                chunks.push_back(std::move(chunk));
-                it = open.insert_or_assign(key, chunks.size() - 1).first;
-            }
-            StaticChunk& chunk = chunks[it->second];
-            Mesh& dst = *chunk.mesh;
-            // Sub-meshes share vertices; copy only the ones this list uses.
-            std::map<uint32_t, uint32_t> remap;
-            for (uint32_t index : triangles) {
-                if (index >= src.positions.size()) continue;
-                auto [slot, fresh] = remap.try_emplace(index, static_cast<uint32_t>(dst.positions.size()));
-                if (fresh) {
-                    glm::vec3 p = glm::vec3(m * glm::vec4(src.positions[index], 1));
-                    dst.positions.push_back(p);
-                    // Meshes without normals get flat normals of their first face in the chunk.
-                    dst.normals.push_back(normals ? glm::normalize(normalMatrix * src.normals[index]) : glm::vec3(0));
-                    dst.uvs.push_back(index < src.uvs.size() ? src.uvs[index] : glm::vec2(0));
-                    dst.colors.push_back(index < src.colors.size() ? src.colors[index] : glm::vec4(1));
-                    chunk.bounds.min = glm::min(chunk.bounds.min, p);
-                    chunk.bounds.max = glm::max(chunk.bounds.max, p);
+            // Sub-meshes share vertices; a chunk copies only the ones its triangles use, once each (a vertex whose
+            // triangles fall in two cells is copied into both).
+            std::vector<std::pair<size_t, uint32_t>> copied(vertices, {SIZE_MAX, 0});  // chunk and index there
+            for (size_t t = 0; t + 3 <= triangles.size(); t += 3) {
+                const uint32_t corner[3] = {triangles[t], triangles[t + 1], triangles[t + 2]};
+                if (corner[0] >= vertices || corner[1] >= vertices || corner[2] >= vertices) continue;
+                glm::vec3 p[3];
+                for (int k = 0; k < 3; ++k) p[k] = glm::vec3(m * glm::vec4(src.positions[corner[k]], 1));
+                const glm::vec3 centre = cut ? (p[0] + p[1] + p[2]) / 3.0f : whole;
+                Key key{material.get(),
+                        r->Object().Layer(),
+                        static_cast<int>(std::floor(centre.x / kCellSize)),
+                        static_cast<int>(std::floor(centre.z / kCellSize)),
+                        normals,
+                        uvs};
+                auto it = open.find(key);
+                if (it == open.end() || chunks[it->second].mesh->positions.size() + 3 > kMaxChunkVertices) {
+                    StaticChunk chunk;
+                    chunk.mesh = std::make_shared<Mesh>("static chunk");
+                    chunk.material = material;
+                    chunk.layer = r->Object().Layer();
+                    chunk.bounds = {glm::vec3(INFINITY), glm::vec3(-INFINITY)};
+                    chunk.order = order;
+                    chunks.push_back(std::move(chunk));
+                    it = open.insert_or_assign(key, chunks.size() - 1).first;
                 }
-                dst.subMeshes[0].push_back(slot->second);
-            }
-            if (!normals) {
-                auto& list = dst.subMeshes[0];
-                for (size_t t = list.size() - list.size() % 3; t >= 3; t -= 3) {
-                    uint32_t a = list[t - 3], b = list[t - 2], c = list[t - 1];
-                    // Counter-clockwise from the front in a left-handed space: the front normal is (c - a) x (b - a).
-                    glm::vec3 n = glm::cross(dst.positions[c] - dst.positions[a], dst.positions[b] - dst.positions[a]);
-                    float len = glm::length(n);
-                    if (len <= 0) continue;
-                    for (uint32_t v : {a, b, c})
-                        if (dst.normals[v] == glm::vec3(0)) dst.normals[v] = n / len;
+                const size_t c = it->second;
+                StaticChunk& chunk = chunks[c];
+                Mesh& dst = *chunk.mesh;
+                for (int k = 0; k < 3; ++k) {
+                    const uint32_t index = corner[k];
+                    auto& [copiedTo, slot] = copied[index];
+                    if (copiedTo != c) {
+                        copiedTo = c;
+                        slot = static_cast<uint32_t>(dst.positions.size());
+                        dst.positions.push_back(p[k]);
+                        if (normals) dst.normals.push_back(glm::normalize(normalMatrix * src.normals[index]));
+                        if (uvs) dst.uvs.push_back(src.uvs[index]);
+                        dst.colors.push_back(colors ? src.colors[index] : glm::vec4(1));
+                        chunk.bounds.min = glm::min(chunk.bounds.min, p[k]);
+                        chunk.bounds.max = glm::max(chunk.bounds.max, p[k]);
+                    }
+                    dst.subMeshes[0].push_back(slot);
                 }
             }
         }

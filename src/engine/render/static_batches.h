@@ -28,7 +28,7 @@ public:
     bool Update(World& world);
     const std::vector<StaticChunk>& Chunks() const { return chunks; }
 
-    static constexpr float kCellSize = 24;  // world units along x and z
+    static constexpr float kCellSize = 8;  // world units along x and z: a few trees of a map's edge
     static constexpr size_t kMaxChunkVertices = 65535;
 
 private:

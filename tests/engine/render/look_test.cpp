@@ -104,7 +104,7 @@ TEST_F(LookTest, SceneShowsSunSkyRimFogAndGlow) {
     EXPECT_TRUE(Near(horizon, {158, 189, 148, 255}, 14)) << "the far ground fades into the fog";
     glm::vec3 torchScreen = camera->WorldToScreenPoint(torch->Position()) / 4.0f;
     EXPECT_GT(image.At(int(torchScreen.x), int(torchScreen.y)).x, 230) << "the glow adds light";
-    EXPECT_LE(renderer->Stats().drawCalls, 8);
+    EXPECT_LE(renderer->Stats().drawCalls, 32);  // the ground in the cells that the camera sees, rocks, hero, glow
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ using ModelTest = GlFixture;
 
 // A unit quad facing +z in glTF terms (counter-clockwise seen from +z), vertex-coloured, under a turned node.
 std::vector<uint8_t> QuadFile(bool turned, const std::string& material = "Crate", bool scenery = false,
-                              std::optional<int> layer = std::nullopt) {
+                              std::optional<int> layer = std::nullopt, bool withNormals = true) {
     GlbWriter w;
     std::vector<glm::vec3> positions{{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
     std::vector<glm::vec3> normals(4, {0, 0, 1});
@@ -41,6 +41,7 @@ std::vector<uint8_t> QuadFile(bool turned, const std::string& material = "Crate"
                           {{{"attributes", {{"POSITION", p}, {"NORMAL", n}, {"TEXCOORD_0", t}, {"COLOR_0", c}}},
                             {"indices", i},
                             {"material", 0}}}}}};
+    if (!withNormals) w.gltf["meshes"][0]["primitives"][0]["attributes"].erase("NORMAL");
     w.gltf["materials"] = {{{"name", material}, {"pbrMetallicRoughness", {{"baseColorFactor", {1, 1, 1, 1}}}}}};
     nlohmann::json root = {{"name", "Root"}, {"children", {1}}};
     if (scenery) root["extras"] = {{"static", true}};
@@ -117,6 +118,19 @@ TEST_F(ModelTest, SceneryMarksMakeTheMeshesBelowStatic) {
         Object* root = world->Instantiate(*Read(QuadFile(false, "Crate", scenery), "crate").ToTemplate("Props/crate"));
         EXPECT_EQ(root->Find("Root/Quad")->GetComponent<MeshRenderer>()->isStatic, scenery);
     }
+}
+
+TEST_F(ModelTest, AFileWithoutNormalsHasFlatFacesLitAsIfItHadThem) {
+    glm::u8vec4 seen[2];
+    for (bool withNormals : {true, false}) {
+        world = std::make_unique<World>();
+        AddCamera({0, 0, -5}, {0, 0, 0});
+        Object* root = world->Instantiate(
+            *Read(QuadFile(false, "Crate", false, std::nullopt, withNormals), "crate").ToTemplate("Props/crate"));
+        EXPECT_EQ(root->Find("Root/Quad")->GetComponent<MeshRenderer>()->mesh->normals.empty(), !withNormals);
+        seen[withNormals] = Draw().At(kWidth / 2, kHeight / 2);
+    }
+    EXPECT_TRUE(Near(seen[0], seen[1], 3));
 }
 
 TEST_F(ModelTest, FrontFacesStayFrontFacesAfterMirroring) {
