@@ -50,6 +50,9 @@ STAND_INS = {"OrvekFont_EnemyHurt": {'"': "M", "#": "I", "$": "S"}}
 # text's scale (cell size over cell width) sets lines as tall as their spacing allows.
 WIDE_CELLS = {"OrvekFont_C_Dialog": 1.45}
 
+# Ink on parchment needs no shadow and only a hairline of paper round it, so its letters sit closer.
+ON_PAPER = {"OrvekFont_C_Dialog"}
+
 
 def outline(size):
     """A dark edge thick enough to read over a picture, thin enough that letters set close still stand apart."""
@@ -70,10 +73,11 @@ def bake(out):
         font = paint.bitmap_font(
             size=size,
             chars=chars,
-            outline=outline(size),
+            outline=1 if name in ON_PAPER else outline(size),
             fill=fill,
             edge=edge,
             tex_w=512 if size < 40 else 1024,
+            shadow=name not in ON_PAPER,
             tight=True,
         )
         if name in WIDE_CELLS:

@@ -15,8 +15,9 @@ namespace story {
 void FitBoardToLines(engine::Object& box);
 
 /// Puts `holder`, the object that carries `box`, back at `restLocal` and then, when the board would cross an edge of
-/// the main camera's screen, moves it down or sideways by just enough to show it whole (at most a metre and a
-/// half). Nothing happens without a main camera or while the box is too small to measure.
+/// the main camera's screen or reach into the band at its top where the HUD's bars stand, moves it down or sideways by
+/// just enough to show it whole (at most two metres and a half). Nothing happens without a main camera or while the
+/// box is too small to measure.
 void KeepOnScreen(engine::Object& holder, const engine::Object& box, glm::vec3 restLocal);
 
 }  // namespace story
