@@ -16,6 +16,7 @@ x offsets back out of every advance, spaces letters much as the face itself does
 from PIL import Image
 
 from kit import paint
+from kit.scene import material
 
 CREAM = (255, 241, 204)
 WHITE = (255, 255, 255)
@@ -50,7 +51,8 @@ STAND_INS = {"OrvekFont_EnemyHurt": {'"': "M", "#": "I", "$": "S"}}
 # text's scale (cell size over cell width) sets lines as tall as their spacing allows.
 WIDE_CELLS = {"OrvekFont_C_Dialog": 1.45}
 
-# Ink on parchment needs no shadow and only a hairline of paper round it, so its letters sit closer.
+# Ink on parchment needs no shadow and only a hairline of paper round it, so its letters sit closer. Like the
+# speech bubble's board, which draws in the queue before it, it draws over the scenery.
 ON_PAPER = {"OrvekFont_C_Dialog"}
 
 
@@ -86,7 +88,11 @@ def bake(out):
             currency_signs(font)
         out.png(f"Fonts/{name}.png", font.image)
         out.text(f"Fonts/{name}_cfg.txt", font.metrics_ui())
-        out.material(f"Fonts/{name}_M.json", shader="Text", texture=f"Fonts/{name}.png", cull="none")
+        face = material(
+            shader="Text", texture=f"Fonts/{name}.png", cull="none", queue=4001 if name in ON_PAPER else None
+        )
+        face["material"]["depthTest"] = name not in ON_PAPER  # over the bubble's board and the scenery
+        out.json(f"Fonts/{name}_M.json", face)
 
 
 def widened(font, cell_w, tex_w=1024):

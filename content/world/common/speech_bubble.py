@@ -14,7 +14,7 @@ import numpy as np
 from kit import shade
 from kit.gltf import Model
 from kit.mesh import extrude, merge, superellipse
-from kit.scene import component, obj, property_clip, template
+from kit.scene import component, material, obj, property_clip, template
 
 PAPER = "#f6e7c1"
 INK = "#4a2c16"
@@ -72,7 +72,10 @@ def dialog_box():
 
 
 def bake(out):
-    out.material(MATERIAL + ".json", shader="UnlitVertexColor", cull="none")
+    # Drawn over the scenery, as speech is: an awning or a roof between the camera and the speaker never hides it.
+    board = material(shader="UnlitVertexColor", cull="none", depth_write=False, queue=4000)
+    board["material"]["depthTest"] = False
+    out.json(MATERIAL + ".json", board)
     m = shade.bake(bubble(), height=1.0, ground_dark=1.0, occlusion=0.2)
     out.glb("FBX/Map/MINIMAP/MAP01/DialogBox_board.glb", Model("DialogBox_board").add("board", m, False, MATERIAL))
     out.json(CLIP + ".anim.json", pop_clip())
