@@ -45,6 +45,7 @@ ServerProcess StartServer(int core) {
     std::string listen = fmt::format("127.0.0.1:{}", server.port);
     server.pid = fork();
     if (server.pid == 0) {
+        setsid();
         if (core >= 0) {
             cpu_set_t set;
             CPU_ZERO(&set);
@@ -124,7 +125,7 @@ int Run(const std::vector<std::string>& args) {
     for (int i = 0; i < threads; ++i) contexts.push_back(std::make_unique<asio::io_context>(1));
     std::vector<std::shared_ptr<BenchClient>> players;
     for (int i = 0; i < rooms * 3; ++i)
-        players.push_back(std::make_shared<BenchClient>(*contexts[i % threads], cipher, totals, i));
+        players.push_back(std::make_shared<BenchClient>(*contexts[(i / 3) % threads], cipher, totals, i));
     for (int t = 0; t < rooms; ++t) {
         auto& maker = players[static_cast<std::size_t>(3 * t)];
         for (int j = 1; j < 3; ++j) {
@@ -135,12 +136,16 @@ int Run(const std::vector<std::string>& args) {
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
     for (auto& io : contexts) guards.emplace_back(io->get_executor());
     std::vector<std::thread> workers;
-    for (auto& io : contexts) workers.emplace_back([&io] { io->run(); });
+    for (auto& io : contexts)
+        workers.emplace_back([&io] {
+            while (!io->stopped())
+                if (io->poll() == 0) std::this_thread::sleep_for(200us);
+        });
 
     auto setupStart = SteadyClock::now();
     asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), server.port);
     for (std::size_t i = 0; i < players.size(); ++i)
-        asio::post(*contexts[i % static_cast<std::size_t>(threads)],
+        asio::post(*contexts[(i / 3) % static_cast<std::size_t>(threads)],
                    [p = players[i], endpoint] { p->Start(endpoint); });
     while (totals.joined < rooms * 3 && SteadyClock::now() - setupStart < 20s && totals.failures == 0)
         std::this_thread::sleep_for(10ms);
@@ -157,7 +162,7 @@ int Run(const std::vector<std::string>& args) {
     double cpuBefore = CpuSeconds(server.pid), playersBefore = CpuSeconds(getpid());
     auto until = SteadyClock::now() + std::chrono::seconds(seconds);
     for (std::size_t i = 0; i < players.size(); ++i)
-        asio::post(*contexts[i % static_cast<std::size_t>(threads)],
+        asio::post(*contexts[(i / 3) % static_cast<std::size_t>(threads)],
                    [p = players[i], until] { p->StartSending(until); });
     std::this_thread::sleep_until(until);
     double cpuAfter = CpuSeconds(server.pid), playersAfter = CpuSeconds(getpid());
