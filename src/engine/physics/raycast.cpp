@@ -1,10 +1,10 @@
 // Ray casts. Active colliders sit in a grid of square cells over the ground plane (x and z), by their bounding
 // spheres; a ray walks the cells it crosses, nearest first, and stops once its best hit is nearer than the next
-// cell. The cells are one flat array over a rectangle that grows to cover what it holds; each cell is one cache
-// line holding its first colliders' indices, and a crowded cell chains further lines of the same kind. Colliders too
-// large for a cell's neighbourhood (ground meshes, screens), or too far out for the rectangle, are tried by every ray.
-// A collider is placed again only when its object's world transform, its layer or its shape changed, which its object
-// tells.
+// cell. The cells are one flat array over a rectangle that grows to cover what it holds; each cell is half a
+// cache line holding its first colliders' indices, and a crowded cell chains further blocks of the same kind. Colliders
+// too large for a cell's neighbourhood (ground meshes, screens), or too far out for the rectangle, are tried by every
+// ray. A collider is placed again only when its object's world transform, its layer or its shape changed, which its
+// object tells.
 
 #include <algorithm>
 #include <cmath>
@@ -43,14 +43,15 @@ struct ColliderGrid {
     std::vector<Collider*> queue;          // to place again before the next ray
     std::vector<Collider*> meshes;         // whose content can change without their object telling
     std::vector<Collider*> firstOnObject;  // by the object's handle slot: the chain of its active colliders
-    // A cell's colliders by their place in `active`, one cache line of them; a crowded cell goes on in `spill`.
-    struct alignas(64) Block {
-        static constexpr uint32_t kSize = 14;
+    // A cell's colliders by their place in `active`, half a cache line of them (a cell seldom holds more, and a
+    // small array of cells stays in the core's cache); a crowded cell goes on in `spill`.
+    struct alignas(32) Block {
+        static constexpr uint32_t kSize = 6;
         uint32_t count = 0;
         uint32_t next = 0;  // 1 + the next block's place in `spill`, or 0
         uint32_t items[kSize];
     };
-    static_assert(sizeof(Block) == 64);
+    static_assert(sizeof(Block) == 32);
 
     std::vector<Block> cells;  // row by row in x, `depth` cells of z each
     std::vector<Block> spill;
