@@ -262,7 +262,10 @@ struct ColliderGrid {
     // ones first, then the grid's cells in the order the ray crosses them.
     template <class Try>
     void Walk(const glm::vec3& o, const glm::vec3& d, float& best, Try&& tryOne) {
-        ++stamp;
+        if (++stamp == 0) {  // after four billion rays: no old mark may pass for this ray's
+            for (Sphere& s : spheres) s.stamp = 0;
+            stamp = 1;
+        }
         for (size_t i = 0; i < big.size(); ++i) tryOne(static_cast<uint32_t>(big[i]->activeIndex));
         if (inGrid == 0) return;
 
