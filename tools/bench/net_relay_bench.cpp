@@ -1,13 +1,14 @@
 // skarnvale-bench net: the room server's relay under load. Starts the real skarnvale-server beside this program,
 // a single thread, fills it with rooms of three, has every member broadcast ten messages a second for a bounded
 // time, and reports losses, relay times and the server's CPU and memory.
-//   skarnvale-bench net [--rooms N] [--seconds S] [--threads N] [--pin]
+//   skarnvale-bench net [--rooms N] [--seconds S] [--threads N] [--no-pin]
 // The server and the players each run in a session of their own, as on hosts of their own: the system shares
 // the machine out between sessions first, so neither takes the other's share, nor does anything else started
 // from the same shell. How long each waited for a processor is reported beside its figures, which tells a
 // machine too busy to measure on from a slow server.
-// --pin keeps the server on the last core and the players on the others, so that the players' own work, which
-// is reported beside the server's, never takes the server's core.
+// The server keeps to the last core and the players to the others, as a server host keeps a core for it, so that
+// the players' own work, which is reported beside the server's, never takes the server's core; --no-pin leaves
+// the placement to the system.
 #include <fmt/format.h>
 #include <sched.h>
 #include <signal.h>
@@ -136,9 +137,9 @@ int Run(const std::vector<std::string>& args) {
 
 int Measure(const std::vector<std::string>& args) {
     int rooms = 1000, seconds = 10, playerThreads = 0;
-    bool pin = false;
+    bool pin = true;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--pin") pin = true;
+        if (args[i] == "--no-pin") pin = false;
         if (i + 1 == args.size()) break;
         if (args[i] == "--rooms") rooms = std::stoi(args[i + 1]);
         if (args[i] == "--seconds") seconds = std::clamp(std::stoi(args[i + 1]), 1, 60);
