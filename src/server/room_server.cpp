@@ -24,7 +24,10 @@ RoomServer::RoomServer(asio::io_context& io, ServerOptions options)
     if (!this->options.key.empty()) lobbyCipher = std::make_unique<net::BlowFish>(this->options.key);
 }
 
-RoomServer::~RoomServer() { Stop(); }
+RoomServer::~RoomServer() {
+    Stop();
+    alive.reset();
+}
 
 bool RoomServer::Listen(std::string& error) {
     asio::error_code ec;
@@ -58,31 +61,31 @@ bool RoomServer::Listen(std::string& error) {
 }
 
 void RoomServer::Accept() {
-    acceptor.async_accept([this](const asio::error_code& error, asio::ip::tcp::socket socket) {
-        if (stopped) return;
-        if (error == asio::error::operation_aborted) return;
-        if (!error) {
-            if (sessions.size() >= options.maxConnections) {
-                asio::error_code ignored;
-                socket.close(ignored);
-            } else {
-                ClientId client = nextClient++;
-                auto session = std::make_shared<Session>(*this, std::move(socket), client);
-                sessions.emplace(client, session);
-                lobby.Connected(client);
-                session->Start();
+    acceptor.async_accept(
+        [this, alive = std::weak_ptr<bool>(alive)](const asio::error_code& error, asio::ip::tcp::socket socket) {
+            if (alive.expired() || stopped || error == asio::error::operation_aborted) return;
+            if (!error) {
+                if (sessions.size() >= options.maxConnections) {
+                    asio::error_code ignored;
+                    socket.close(ignored);
+                } else {
+                    ClientId client = nextClient++;
+                    auto session = std::make_shared<Session>(*this, std::move(socket), client);
+                    sessions.emplace(client, session);
+                    lobby.Connected(client);
+                    session->Start();
+                }
             }
-        }
-        Accept();
-    });
+            Accept();
+        });
 }
 
 void RoomServer::Sweep() {
     auto tick = std::min(options.loginTimeout, options.roomSilence) / 4;
     tick = std::clamp(tick, std::chrono::milliseconds(10), std::chrono::milliseconds(1000));
     sweepTimer.expires_after(tick);
-    sweepTimer.async_wait([this](const asio::error_code& error) {
-        if (error || stopped) return;
+    sweepTimer.async_wait([this, alive = std::weak_ptr<bool>(alive)](const asio::error_code& error) {
+        if (error || alive.expired() || stopped) return;
         auto now = Session::Clock::now();
         std::vector<std::pair<ClientId, const char*>> doomed;
         for (const auto& [client, session] : sessions) {
@@ -109,7 +112,8 @@ void RoomServer::Drop(ClientId client, const char* reason) {
     if (it == sessions.end() || it->second->closing) return;
     it->second->closing = true;
     LogInfo(fmt::format("connection {} {}", client, reason));
-    asio::post(io, [this, client] {
+    asio::post(io, [this, client, alive = std::weak_ptr<bool>(alive)] {
+        if (alive.expired() || stopped) return;
         auto found = sessions.find(client);
         if (found == sessions.end()) return;
         auto session = found->second;
@@ -119,17 +123,46 @@ void RoomServer::Drop(ClientId client, const char* reason) {
     });
 }
 
-void RoomServer::Stop() {
+void RoomServer::Flush() {
+    flushPosted = false;
+    std::vector<std::shared_ptr<Session>> batch;
+    batch.swap(toFlush);
+    for (const auto& session : batch) {
+        session->flushQueued = false;
+        if (!session->closing && !stopped && !session->WaitingForRoom()) session->WriteNext();
+    }
+    batch.clear();
+    if (toFlush.empty()) toFlush.swap(batch);  // keeps the list's room for the next turn
+}
+
+void RoomServer::Stop() noexcept {
     if (stopped) return;
     stopped = true;
     asio::error_code ignored;
     acceptor.close(ignored);
-    sweepTimer.cancel();
-    for (auto& [client, session] : sessions) {
-        lobby.Disconnected(client);
-        session->Close();
+    try {
+        sweepTimer.cancel();
+    } catch (...) {
+        // A timer that cannot be cancelled finds the server stopped when it fires.
+    }
+    // The sockets first: closing allocates nothing and cannot fail, so every connection ends whatever the
+    // lobby does next. Nothing is sent any more, so the lobby's goodbyes only tidy its records and log.
+    for (auto& [client, session] : sessions) session->Close();
+    std::vector<ClientId> clients;
+    try {
+        clients.reserve(sessions.size());
+        for (const auto& entry : sessions) clients.push_back(entry.first);
+    } catch (...) {
+    }
+    for (ClientId client : clients) {
+        try {
+            lobby.Disconnected(client);
+        } catch (...) {
+            // Out of memory while tidying up: the connection is closed already, and the lobby goes with us.
+        }
     }
     sessions.clear();
+    toFlush.clear();
 }
 
 }  // namespace server

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "server/lobby.h"
 
@@ -28,12 +29,15 @@ struct ServerOptions {
 class RoomServer : public Outbox {
 public:
     RoomServer(asio::io_context& io, ServerOptions options);
+    // Stops first; never throws, so that a failure while the lobby says goodbye cannot end the program.
     ~RoomServer() override;
 
     // Binds and starts accepting; on failure answers false with a message for a person.
     bool Listen(std::string& error);
     std::uint16_t Port() const { return port; }
-    void Stop();  // closes the listener and every connection
+    // Closes the listener and every connection, then tells the lobby they left. Never throws: when the lobby
+    // fails on the way (out of memory), the connections are closed all the same.
+    void Stop() noexcept;
 
     void Deliver(ClientId client, const SharedBytes& packet) override;
     std::size_t ConnectionCount() const { return sessions.size(); }
@@ -44,6 +48,8 @@ private:
 
     void Accept();
     void Sweep();
+    // Writes every connection that queued packets in this turn of the loop, each with one send.
+    void Flush();
     // Closes a connection after the current request is done, so the lobby is never re-entered.
     void Drop(ClientId client, const char* reason);
 
@@ -54,6 +60,10 @@ private:
     Lobby lobby;
     std::unique_ptr<net::BlowFish> lobbyCipher;  // deciphers request headers; none when the key is empty
     std::unordered_map<ClientId, std::shared_ptr<Session>> sessions;
+    std::vector<std::shared_ptr<Session>> toFlush;  // connections with packets queued in this turn
+    bool flushPosted = false;
+    // Handlers still waiting in the loop when the server is gone find this expired and do nothing.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     ClientId nextClient = 1;
     std::uint16_t port = 0;
     bool stopped = false;

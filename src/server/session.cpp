@@ -65,19 +65,21 @@ bool RoomServer::Session::Queue(const SharedBytes& packet) {
     if (queuedBytes + packet->size() > server.options.maxQueueBytes) return false;
     queue.push_back(packet);
     queuedBytes += packet->size();
-    if (!waitingToWrite && !flushPosted) {
-        // Written once the handlers that are running now are done, so that what they send to this connection
+    if (!waitingToWrite && !flushQueued) {
+        // Written once the handlers that the loop holds now are done, so that what they send to this connection
         // leaves in one write; nothing waits for a timer.
-        flushPosted = true;
-        asio::post(socket.get_executor(), [this, self = shared_from_this()] {
-            flushPosted = false;
-            if (!closing && !server.stopped && !waitingToWrite) WriteNext();
-        });
+        flushQueued = true;
+        server.toFlush.push_back(shared_from_this());
+        if (!server.flushPosted) {
+            server.flushPosted = true;
+            asio::post(server.io, [&server = server, alive = std::weak_ptr<bool>(server.alive)] {
+                if (!alive.expired()) server.Flush();
+            });
+        }
     }
     return true;
 }
 
-// Writes what the kernel takes at once; what it cannot take yet goes out when the socket has room again.
 void RoomServer::Session::WriteNext() {
     while (!queue.empty()) {
         gather.clear();

@@ -26,11 +26,15 @@ public:
     const Clock::time_point connectedAt = Clock::now();
     Clock::time_point lastHeard = connectedAt;
     bool closing = false;
+    bool flushQueued = false;  // in the server's list of connections to write at the end of this turn
+
+    // Writes what the kernel takes at once; what it cannot take yet goes out when the socket has room again.
+    void WriteNext();
+    bool WaitingForRoom() const { return waitingToWrite; }
 
 private:
     void Read();
     void Cut();
-    void WriteNext();
     void Written(std::size_t bytes);  // drops what has left from the queue's front
 
     RoomServer& server;
@@ -42,7 +46,6 @@ private:
     std::size_t queuedBytes = 0;
     std::size_t frontWritten = 0;  // bytes of the queue's front packet already written
     bool waitingToWrite = false;   // the kernel took less than offered; waiting for room
-    bool flushPosted = false;
     std::vector<asio::const_buffer> gather;
 };
 

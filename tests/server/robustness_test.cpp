@@ -66,7 +66,10 @@ Bytes Login() { return Packet(1, 3, {0, 0, 0, 0, 0, 2, 'r', 'w'}); }
 
 class Robustness : public testing::Test {
 protected:
-    Robustness() { net::KeyHolder::SetKey(""); }
+    // Headers in the clear, set before the players below are made: a connection reads the key when created.
+    struct NoKey {
+        NoKey() { net::KeyHolder::SetKey(""); }
+    } noKey;
     static ServerOptions Options(std::chrono::milliseconds roomSilence = 30s) {
         ServerOptions options;
         options.loginTimeout = 1000ms;

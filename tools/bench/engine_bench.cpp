@@ -207,7 +207,11 @@ void StayOnThisCore() {
 int RunEngine(const std::vector<std::string>& args) {
     int steps = 600, rounds = 5;
     bool parts = false;
+    Load only{0, 0, 0};
     for (size_t i = 0; i < args.size(); ++i) {
+        // --load OBJECTS,SKELETONS,RAYS measures that load alone, for a profiler to watch
+        if (args[i] == "--load" && i + 1 < args.size())
+            std::sscanf(args[i + 1].c_str(), "%d,%d,%d", &only.objects, &only.skeletons, &only.rays);
         if (args[i] == "--steps" && i + 1 < args.size()) steps = std::max(10, std::atoi(args[i + 1].c_str()));
         if (args[i] == "--rounds" && i + 1 < args.size()) rounds = std::max(1, std::atoi(args[i + 1].c_str()));
         if (args[i] == "--parts") parts = true;
@@ -217,6 +221,10 @@ int RunEngine(const std::vector<std::string>& args) {
         "engine step: the median of %d rounds, each the median of its steps after a warm-up "
         "on one core\n  (%s)\n",
         rounds, bench::MachineLine().c_str());
+    if (only.objects > 0) {
+        Compare({only}, rounds, steps);
+        return 0;
+    }
     if (parts) {
         // The same scenes without rays, and without skeletons, to see which part grows faster than the load.
         Compare({Load{1000, 0, 0}, Load{10000, 0, 0}}, rounds, steps / 2);

@@ -1,9 +1,14 @@
 // skarnvale-bench net: the room server's relay under load. Starts the real skarnvale-server beside this program,
 // a single thread, fills it with rooms of three, has every member broadcast ten messages a second for a bounded
 // time, and reports losses, relay times and the server's CPU and memory.
-//   skarnvale-bench net [--rooms N] [--seconds S] [--threads N] [--pin]
-// --pin keeps the server on the last core and the players on the others, so that the players' own work, which
-// is reported beside the server's, never takes the server's core.
+//   skarnvale-bench net [--rooms N] [--seconds S] [--threads N] [--no-pin]
+// The server and the players each run in a session of their own, as on hosts of their own: the system shares
+// the machine out between sessions first, so neither takes the other's share, nor does anything else started
+// from the same shell. How long each waited for a processor is reported beside its figures, which tells a
+// machine too busy to measure on from a slow server.
+// The server keeps to the last core and the players to the others, as a server host keeps a core for it, so that
+// the players' own work, which is reported beside the server's, never takes the server's core; --no-pin leaves
+// the placement to the system.
 #include <fmt/format.h>
 #include <sched.h>
 #include <signal.h>
@@ -11,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -45,6 +51,7 @@ ServerProcess StartServer(int core) {
     std::string listen = fmt::format("127.0.0.1:{}", server.port);
     server.pid = fork();
     if (server.pid == 0) {
+        setsid();  // a session of its own, as a server host's daemon runs
         if (core >= 0) {
             cpu_set_t set;
             CPU_ZERO(&set);
@@ -82,6 +89,24 @@ double CpuSeconds(pid_t pid) {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Nanoseconds that a process's threads spent on a processor and waiting for one, so far.
+struct Scheduled {
+    double runNs = 0, waitNs = 0;
+};
+Scheduled SchedulerTimes(pid_t pid) {
+    Scheduled total;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", pid), error)) {
+        std::ifstream file(task.path() / "schedstat");
+        double run = 0, wait = 0;
+        if (file >> run >> wait) {
+            total.runNs += run;
+            total.waitNs += wait;
+        }
+    }
+    return total;
+}
+
 // A memory figure of /proc/PID/status in MB (VmHWM is the peak resident size).
 double MemoryMb(pid_t pid, const std::string& key) {
     std::ifstream file(fmt::format("/proc/{}/status", pid));
@@ -91,11 +116,30 @@ double MemoryMb(pid_t pid, const std::string& key) {
     return -1;
 }
 
+int Measure(const std::vector<std::string>& args);
+
+// The players' session: this process forks, and the child, in a session of its own, does the measuring.
 int Run(const std::vector<std::string>& args) {
+    if (getsid(0) == getpid()) return Measure(args);
+    std::fflush(stdout);
+    pid_t child = fork();
+    if (child < 0) return Measure(args);
+    if (child == 0) {
+        setsid();
+        int status = Measure(args);
+        std::fflush(stdout);
+        _exit(status);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+int Measure(const std::vector<std::string>& args) {
     int rooms = 1000, seconds = 10, playerThreads = 0;
-    bool pin = false;
+    bool pin = true;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--pin") pin = true;
+        if (args[i] == "--no-pin") pin = false;
         if (i + 1 == args.size()) break;
         if (args[i] == "--rooms") rooms = std::stoi(args[i + 1]);
         if (args[i] == "--seconds") seconds = std::clamp(std::stoi(args[i + 1]), 1, 60);
@@ -116,15 +160,16 @@ int Run(const std::vector<std::string>& args) {
 
     net::BlowFish cipher(kKey);
     RelayTotals totals;
-    // On loopback the server's send does the receiving side's work too, waking the player thread that waits on
-    // the socket; over a network that is the players' machines' work. Two busy threads are seldom asleep, so
-    // the server pays few such wakeups, and they leave the rest of the machine to the server.
-    const int threads = playerThreads > 0 ? playerThreads : std::clamp(cores - 2, 1, 2);
+    // On loopback the server's send does the receiving side's work too, and wakes a player thread that sleeps
+    // on its sockets; over a network that is the players' machines' work. So the players never sleep on their
+    // sockets: each thread looks at them every 0.2 ms, and a room's three players share a thread. Four threads
+    // each need a small share of a core, which a busy machine still gives them at once.
+    const int threads = playerThreads > 0 ? playerThreads : std::clamp(cores - 2, 1, 4);
     std::vector<std::unique_ptr<asio::io_context>> contexts;
     for (int i = 0; i < threads; ++i) contexts.push_back(std::make_unique<asio::io_context>(1));
     std::vector<std::shared_ptr<BenchClient>> players;
     for (int i = 0; i < rooms * 3; ++i)
-        players.push_back(std::make_shared<BenchClient>(*contexts[i % threads], cipher, totals, i));
+        players.push_back(std::make_shared<BenchClient>(*contexts[(i / 3) % threads], cipher, totals, i));
     for (int t = 0; t < rooms; ++t) {
         auto& maker = players[static_cast<std::size_t>(3 * t)];
         for (int j = 1; j < 3; ++j) {
@@ -135,12 +180,16 @@ int Run(const std::vector<std::string>& args) {
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
     for (auto& io : contexts) guards.emplace_back(io->get_executor());
     std::vector<std::thread> workers;
-    for (auto& io : contexts) workers.emplace_back([&io] { io->run(); });
+    for (auto& io : contexts)
+        workers.emplace_back([&io] {
+            while (!io->stopped())
+                if (io->poll() == 0) std::this_thread::sleep_for(200us);
+        });
 
     auto setupStart = SteadyClock::now();
     asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), server.port);
     for (std::size_t i = 0; i < players.size(); ++i)
-        asio::post(*contexts[i % static_cast<std::size_t>(threads)],
+        asio::post(*contexts[(i / 3) % static_cast<std::size_t>(threads)],
                    [p = players[i], endpoint] { p->Start(endpoint); });
     while (totals.joined < rooms * 3 && SteadyClock::now() - setupStart < 20s && totals.failures == 0)
         std::this_thread::sleep_for(10ms);
@@ -155,12 +204,14 @@ int Run(const std::vector<std::string>& args) {
     }
 
     double cpuBefore = CpuSeconds(server.pid), playersBefore = CpuSeconds(getpid());
+    Scheduled serverBefore = SchedulerTimes(server.pid), mineBefore = SchedulerTimes(getpid());
     auto until = SteadyClock::now() + std::chrono::seconds(seconds);
     for (std::size_t i = 0; i < players.size(); ++i)
-        asio::post(*contexts[i % static_cast<std::size_t>(threads)],
+        asio::post(*contexts[(i / 3) % static_cast<std::size_t>(threads)],
                    [p = players[i], until] { p->StartSending(until); });
     std::this_thread::sleep_until(until);
     double cpuAfter = CpuSeconds(server.pid), playersAfter = CpuSeconds(getpid());
+    Scheduled serverAfter = SchedulerTimes(server.pid), mineAfter = SchedulerTimes(getpid());
     std::this_thread::sleep_for(1s);  // let the last messages arrive
     double peakMb = MemoryMb(server.pid, "VmHWM"), rssMb = MemoryMb(server.pid, "VmRSS");
 
@@ -211,6 +262,12 @@ int Run(const std::vector<std::string>& args) {
         rssMb, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     fmt::print("  players: {:.0f}% of one core over {} threads\n", (playersAfter - playersBefore) / seconds * 100,
                threads);
+    const double wallNs = seconds * 1e9;
+    fmt::print(
+        "  waiting for a processor while runnable: the server {:.1f}% of the time, the players' threads {:.1f}% "
+        "each\n",
+        (serverAfter.waitNs - serverBefore.waitNs) / wallNs * 100,
+        (mineAfter.waitNs - mineBefore.waitNs) / wallNs / threads * 100);
     bool ok =
         expected == received && percentile(0.99) <= 10.0 && peakMb < 100 && cpuShare < 1.0 && totals.failures == 0;
     fmt::print("  {}\n", ok ? "PASS: none lost, 99% within 10 ms, under 100 MB on one core" : "FAIL");

@@ -79,6 +79,7 @@ private:
     bool placed = false;               // in the grid or in the list of big ones
     glm::ivec4 cells{0};               // the grid cells it covers: x from, z from, x to, z to
     Collider* nextOnObject = nullptr;  // the object's active colliders form a chain
+    bool round = false;                // a sphere: its bounding sphere is its shape
 };
 
 class BoxCollider final : public Collider {
@@ -124,6 +125,9 @@ public:
     void Describe(Schema& schema) override;
     bool Intersect(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, float& distance,
                    glm::vec3& normal) const override;
+    /// A ray of unit direction against a sphere in world space, as Intersect; a ray from inside misses.
+    static bool IntersectSphere(const glm::vec3& centre, float radius, const glm::vec3& origin,
+                                const glm::vec3& direction, float maxDistance, float& distance, glm::vec3& normal);
 
 private:
     void Rebuild(const glm::mat3& linear) const override;

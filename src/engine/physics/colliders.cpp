@@ -107,9 +107,11 @@ void BoxCollider::Rebuild(const glm::mat3& m) const {
         extent[flat] = 0;
     }
     toLocal = glm::inverse(axes);
-    boundRadius =
-        glm::length(axes[0] * extent[0]) + glm::length(axes[1] * extent[1]) + glm::length(axes[2] * extent[2]);
-    // The sum of the axes' lengths covers any corner, sheared or not.
+    // The farthest corner, sheared or not; a hair more, so that rounding never leaves a corner outside.
+    const glm::vec3 a = axes[0] * extent[0], b = axes[1] * extent[1], c = axes[2] * extent[2];
+    const float corner =
+        std::max({glm::length(a + b + c), glm::length(a + b - c), glm::length(a - b + c), glm::length(a - b - c)});
+    boundRadius = corner * (1 + 1e-5f) + 1e-6f;
 }
 
 bool BoxCollider::Intersect(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, float& distance,
@@ -157,8 +159,14 @@ void SphereCollider::Rebuild(const glm::mat3& m) const {
 
 bool SphereCollider::Intersect(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, float& distance,
                                glm::vec3& normal) const {
-    glm::vec3 oc = origin - boundCenter;
-    float r2 = boundRadius * boundRadius;
+    return IntersectSphere(boundCenter, boundRadius, origin, direction, maxDistance, distance, normal);
+}
+
+bool SphereCollider::IntersectSphere(const glm::vec3& centre, float radius, const glm::vec3& origin,
+                                     const glm::vec3& direction, float maxDistance, float& distance,
+                                     glm::vec3& normal) {
+    glm::vec3 oc = origin - centre;
+    float r2 = radius * radius;
     float c = glm::dot(oc, oc) - r2;
     if (c < 0) return false;  // the origin is inside
     float b = glm::dot(oc, direction);
@@ -167,7 +175,7 @@ bool SphereCollider::Intersect(const glm::vec3& origin, const glm::vec3& directi
     float t = -b - std::sqrt(disc);
     if (t < 0 || t > maxDistance) return false;
     distance = t;
-    normal = (origin + direction * t - boundCenter) / boundRadius;
+    normal = (origin + direction * t - centre) / radius;
     return true;
 }
 

@@ -1,8 +1,9 @@
 // Ray casts. Active colliders sit in a grid of square cells over the ground plane (x and z), by their bounding
 // spheres; a ray walks the cells it crosses, nearest first, and stops once its best hit is nearer than the next
-// cell. The cells are one flat array over a rectangle that grows to cover what it holds. Colliders too large for a
-// cell's neighbourhood (ground meshes, screens), or too far out for the rectangle, are tried by every ray. A
-// collider is placed again only when its object's world transform, its layer or its shape changed, which its
+// cell. The cells are one flat array over a rectangle that grows to cover what it holds; each cell is half a
+// cache line holding its first colliders' indices, and a crowded cell chains further blocks of the same kind. Colliders
+// too large for a cell's neighbourhood (ground meshes, screens), or too far out for the rectangle, are tried by every
+// ray. A collider is placed again only when its object's world transform, its layer or its shape changed, which its
 // object tells.
 
 #include <algorithm>
@@ -24,23 +25,38 @@ struct ColliderGrid {
     static constexpr int kMaxCells = 512 * 512;  // the rectangle of cells never grows past this
 
     // What a ray reads of a collider before it touches the collider itself, by its place in `active`, so that
-    // the colliders of a crowded cell are read from one small array.
-    struct Sphere {
+    // the colliders of a crowded cell are read from one small array, half a cache line each. A sphere collider
+    // is its bounding sphere, so a ray never needs to touch it at all.
+    struct alignas(32) Sphere {
         glm::vec3 centre;
         float radius;
         uint32_t layers;       // the layer bit; 0 when there is nothing to hit
         uint32_t solidLayers;  // the same, 0 for a trigger
+        uint32_t stamp;        // the last ray that tried it
+        bool round;            // the collider is this sphere
     };
+    static_assert(sizeof(Sphere) == 32);
 
     std::vector<Collider*> active;
     std::vector<Sphere> spheres;
-    std::vector<uint32_t> stamps;  // the last ray that tried each
     std::vector<Collider*> big;
-    std::vector<Collider*> queue;              // to place again before the next ray
-    std::vector<Collider*> meshes;             // whose content can change without their object telling
-    std::vector<Collider*> firstOnObject;      // by the object's handle slot: the chain of its active colliders
-    std::vector<std::vector<uint32_t>> cells;  // row by row in x, `depth` cells of z each
-    glm::ivec2 origin{0};                      // the cell at the rectangle's low corner
+    std::vector<Collider*> queue;          // to place again before the next ray
+    std::vector<Collider*> meshes;         // whose content can change without their object telling
+    std::vector<Collider*> firstOnObject;  // by the object's handle slot: the chain of its active colliders
+    // A cell's colliders by their place in `active`, half a cache line of them (a cell seldom holds more, and a
+    // small array of cells stays in the core's cache); a crowded cell goes on in `spill`.
+    struct alignas(32) Block {
+        static constexpr uint32_t kSize = 6;
+        uint32_t count = 0;
+        uint32_t next = 0;  // 1 + the next block's place in `spill`, or 0
+        uint32_t items[kSize];
+    };
+    static_assert(sizeof(Block) == 32);
+
+    std::vector<Block> cells;  // row by row in x, `depth` cells of z each
+    std::vector<Block> spill;
+    std::vector<uint32_t> freeSpill;
+    glm::ivec2 origin{0};  // the cell at the rectangle's low corner
     int width = 0, depth = 0;
     glm::ivec4 bounds{1, 1, 0, 0};  // the cells in use: x from, z from, x to, z to (empty while from > to)
     size_t inGrid = 0;
@@ -48,7 +64,7 @@ struct ColliderGrid {
 
     static int CellOf(float v) { return static_cast<int>(std::floor(v / kCell)); }
 
-    std::vector<uint32_t>* CellAt(int x, int z) {
+    Block* CellAt(int x, int z) {
         int i = x - origin.x, j = z - origin.y;
         if (i < 0 || j < 0 || i >= width || j >= depth) return nullptr;
         return &cells[static_cast<size_t>(i) * static_cast<size_t>(depth) + static_cast<size_t>(j)];
@@ -63,8 +79,8 @@ struct ColliderGrid {
         if (width > 0)
             want = glm::ivec4(std::min(want.x, origin.x), std::min(want.y, origin.y),
                               std::max(want.z, origin.x + width - 1), std::max(want.w, origin.y + depth - 1));
-        int64_t spareX = std::max<int64_t>(4, (int64_t(want.z) - want.x + 1) / 2);
-        int64_t spareZ = std::max<int64_t>(4, (int64_t(want.w) - want.y + 1) / 2);
+        int64_t spareX = std::max<int64_t>(4, (int64_t(want.z) - want.x + 1) / 4);
+        int64_t spareZ = std::max<int64_t>(4, (int64_t(want.w) - want.y + 1) / 4);
         int64_t newWidth = int64_t(want.z) - want.x + 1 + 2 * spareX;
         int64_t newDepth = int64_t(want.w) - want.y + 1 + 2 * spareZ;
         if (newWidth * newDepth > kMaxCells) {
@@ -75,19 +91,67 @@ struct ColliderGrid {
             if (newWidth * newDepth > kMaxCells) return false;
         }
         glm::ivec2 newOrigin(static_cast<int>(want.x - spareX), static_cast<int>(want.y - spareZ));
-        std::vector<std::vector<uint32_t>> grown(static_cast<size_t>(newWidth * newDepth));
+        std::vector<Block> grown(static_cast<size_t>(newWidth * newDepth));
         for (int i = 0; i < width; ++i)
             for (int j = 0; j < depth; ++j) {
                 size_t to = static_cast<size_t>(origin.x + i - newOrigin.x) * static_cast<size_t>(newDepth) +
                             static_cast<size_t>(origin.y + j - newOrigin.y);
-                grown[to] =
-                    std::move(cells[static_cast<size_t>(i) * static_cast<size_t>(depth) + static_cast<size_t>(j)]);
+                grown[to] = cells[static_cast<size_t>(i) * static_cast<size_t>(depth) + static_cast<size_t>(j)];
             }
         cells = std::move(grown);
         origin = newOrigin;
         width = static_cast<int>(newWidth);
         depth = static_cast<int>(newDepth);
         return true;
+    }
+
+    Block& Next(const Block& b) { return spill[b.next - 1]; }
+
+    void Insert(Block& cell, uint32_t index) {
+        Block* last = &cell;
+        while (last->next) last = &Next(*last);
+        if (last->count == Block::kSize) {
+            uint32_t fresh;
+            if (!freeSpill.empty()) {
+                fresh = freeSpill.back();
+                freeSpill.pop_back();
+                spill[fresh] = Block{};
+            } else {
+                fresh = static_cast<uint32_t>(spill.size());
+                // `last` may live in `spill`, which grows here.
+                const bool inSpill = last != &cell;
+                const size_t at = inSpill ? static_cast<size_t>(last - spill.data()) : 0;
+                spill.emplace_back();
+                if (inSpill) last = &spill[at];
+            }
+            last->next = fresh + 1;
+            last = &spill[fresh];
+        }
+        last->items[last->count++] = index;
+    }
+
+    // Takes the index out of the cell: the chain's last item fills its place, and an emptied spill line is freed.
+    void Erase(Block& cell, uint32_t index) {
+        Block* holder = nullptr;
+        uint32_t at = 0;
+        Block* before = nullptr;  // the block ahead of the last
+        Block* last = &cell;
+        for (Block* b = &cell;; b = &Next(*b)) {
+            for (uint32_t i = 0; i < b->count && !holder; ++i)
+                if (b->items[i] == index) {
+                    holder = b;
+                    at = i;
+                }
+            last = b;
+            if (!b->next) break;
+            before = b;
+        }
+        if (!holder) return;
+        holder->items[at] = last->items[last->count - 1];
+        if (--last->count == 0 && before) {
+            freeSpill.push_back(before->next - 1);
+            before->next = 0;
+        }
     }
 
     void Queue(Collider& c) {
@@ -106,14 +170,7 @@ struct ColliderGrid {
         uint32_t index = static_cast<uint32_t>(c.activeIndex);
         for (int x = c.cells.x; x <= c.cells.z; ++x)
             for (int z = c.cells.y; z <= c.cells.w; ++z) {
-                std::vector<uint32_t>* cell = CellAt(x, z);
-                if (!cell) continue;
-                auto& list = *cell;
-                auto at = std::find(list.begin(), list.end(), index);
-                if (at != list.end()) {
-                    *at = list.back();
-                    list.pop_back();
-                }
+                if (Block* cell = CellAt(x, z)) Erase(*cell, index);
             }
         if (--inGrid == 0) bounds = {1, 1, 0, 0};
     }
@@ -123,7 +180,12 @@ struct ColliderGrid {
         float r = c.BoundRadius();
         const glm::vec3& centre = c.BoundCenter();
         uint32_t bit = r < 0 ? 0 : LayerMask::Of(c.Object().Layer());
-        spheres[static_cast<size_t>(c.activeIndex)] = {centre, std::max(r, 0.0f), bit, c.IsTrigger() ? 0 : bit};
+        Sphere& s = spheres[static_cast<size_t>(c.activeIndex)];
+        s.centre = centre;
+        s.radius = std::max(r, 0.0f);
+        s.layers = bit;
+        s.solidLayers = c.IsTrigger() ? 0 : bit;
+        s.round = c.round;
         if (r < 0) {
             Unplace(c);
             return;
@@ -151,7 +213,7 @@ struct ColliderGrid {
         c.cells = range;
         uint32_t index = static_cast<uint32_t>(c.activeIndex);
         for (int x = range.x; x <= range.z; ++x)
-            for (int z = range.y; z <= range.w; ++z) CellAt(x, z)->push_back(index);
+            for (int z = range.y; z <= range.w; ++z) Insert(*CellAt(x, z), index);
         if (inGrid++ == 0) {
             bounds = range;
         } else {
@@ -163,8 +225,7 @@ struct ColliderGrid {
     void Add(Collider& c) {
         c.activeIndex = static_cast<int>(active.size());
         active.push_back(&c);
-        spheres.push_back({glm::vec3(0), 0, 0, 0});
-        stamps.push_back(0);
+        spheres.push_back({glm::vec3(0), 0, 0, 0, 0, false});
         Queue(c);
     }
 
@@ -178,13 +239,11 @@ struct ColliderGrid {
             Unplace(*last);
             active[at] = last;
             spheres[at] = spheres.back();
-            stamps[at] = stamps.back();
             last->activeIndex = static_cast<int>(at);
             if (wasPlaced) Place(*last);
         }
         active.pop_back();
         spheres.pop_back();
-        stamps.pop_back();
         c.activeIndex = -1;
     }
 
@@ -203,7 +262,10 @@ struct ColliderGrid {
     // ones first, then the grid's cells in the order the ray crosses them.
     template <class Try>
     void Walk(const glm::vec3& o, const glm::vec3& d, float& best, Try&& tryOne) {
-        ++stamp;
+        if (++stamp == 0) {  // after four billion rays: no old mark may pass for this ray's
+            for (Sphere& s : spheres) s.stamp = 0;
+            stamp = 1;
+        }
         for (size_t i = 0; i < big.size(); ++i) tryOne(static_cast<uint32_t>(big[i]->activeIndex));
         if (inGrid == 0) return;
 
@@ -245,11 +307,16 @@ struct ColliderGrid {
         while (limit-- > 0) {
             if (cell[0] < bounds.x || cell[0] > bounds.z || cell[1] < bounds.y || cell[1] > bounds.w) break;
             if (cellEnter > best) break;  // every later cell starts beyond the best hit
-            if (const std::vector<uint32_t>* list = CellAt(cell[0], cell[1]))
-                for (uint32_t index : *list) {
-                    if (stamps[index] == stamp) continue;
-                    stamps[index] = stamp;
-                    tryOne(index);
+            if (const Block* block = CellAt(cell[0], cell[1]))
+                for (;;) {
+                    for (uint32_t i = 0; i < block->count; ++i) {
+                        const uint32_t index = block->items[i];
+                        if (spheres[index].stamp == stamp) continue;
+                        spheres[index].stamp = stamp;
+                        tryOne(index);
+                    }
+                    if (!block->next) break;
+                    block = &Next(*block);
                 }
             int a = next[0] < next[1] ? 0 : 1;
             cellEnter = next[a];
@@ -284,6 +351,13 @@ bool MayHit(const ColliderGrid::Sphere& s, const glm::vec3& o, const glm::vec3& 
     return off2 <= r * r && along >= -r && along - r <= best;
 }
 
+// The ray against the collider: from the grid's copy of a sphere collider, or by the collider itself.
+bool Meet(const ColliderGrid::Sphere& s, const Collider& c, const glm::vec3& o, const glm::vec3& d, float maxDistance,
+          float& distance, glm::vec3& normal) {
+    if (s.round) return SphereCollider::IntersectSphere(s.centre, s.radius, o, d, maxDistance, distance, normal);
+    return c.Intersect(o, d, maxDistance, distance, normal);
+}
+
 RaycastHit MakeHit(const glm::vec3& o, const glm::vec3& d, float distance, const glm::vec3& normal, Collider* c) {
     RaycastHit hit;
     hit.point = o + d * distance;
@@ -303,6 +377,7 @@ void Physics::Add(Collider& c) {
     ColliderGrid& g = Grid();
     if (c.activeIndex >= 0) return;
     Object::SetPoseListener(&Physics::PoseChanged);
+    c.round = dynamic_cast<const SphereCollider*>(&c) != nullptr;
     g.Add(c);
     if (c.WatchesContent()) g.meshes.push_back(&c);
     uint32_t slot = c.Object().Slot();
@@ -352,7 +427,7 @@ std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::v
         if (!((hitTriggers ? s.layers : s.solidLayers) & layerMask) || !MayHit(s, origin, d, best)) return;
         float distance;
         glm::vec3 normal;
-        if (g.active[i]->Intersect(origin, d, best, distance, normal) && distance <= best) {
+        if (Meet(s, *g.active[i], origin, d, best, distance, normal) && distance <= best) {
             best = distance;
             bestNormal = normal;
             bestCollider = g.active[i];
@@ -375,7 +450,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
         if (!((hitTriggers ? s.layers : s.solidLayers) & layerMask) || !MayHit(s, origin, d, maxDistance)) return;
         float distance;
         glm::vec3 normal;
-        if (g.active[i]->Intersect(origin, d, maxDistance, distance, normal))
+        if (Meet(s, *g.active[i], origin, d, maxDistance, distance, normal))
             hits.push_back(MakeHit(origin, d, distance, normal, g.active[i]));
     });
     std::sort(hits.begin(), hits.end(),

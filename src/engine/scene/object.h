@@ -19,7 +19,7 @@ class Component;
 class World;
 class Scene;
 
-class Object final : public Referent {
+class alignas(64) Object final : public Referent {
 public:
     Object(World& world, std::string name);
     ~Object() override;
@@ -179,29 +179,30 @@ private:
     inline static uint64_t changeEpoch = 1;
     inline static PoseListener poseListener = nullptr;
 
+    // What a step reads and writes of most objects (animation setting a bone, a drifting thing moving, an update
+    // asking whether its object is active) lies together at the front, in the object's first cache line.
+    glm::quat localRotation{1, 0, 0, 0};
+    glm::vec3 localPosition{0};
+    int watchers = 0;
+    glm::vec3 localScale{1};
+    mutable bool worldDirty = true;
+    bool activeSelf = true;
+    bool activeInHierarchy = true;
+    bool doomed = false;
+    mutable glm::mat4 worldMatrix{1};
+    Object* parent = nullptr;
+    std::vector<Object*> children;
+    mutable uint64_t worldRevision = 0;
+
     World& world;
     Scene* scene = nullptr;
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
-    bool activeSelf = true;
-    bool activeInHierarchy = true;
-    bool doomed = false;
-    bool buried = false;  // destroyed; deleted at the end of the step
-    int watchers = 0;
+    bool buried = false;    // destroyed; deleted at the end of the step
     uint64_t serial = 0;    // creation order across the world
     size_t ownedIndex = 0;  // place in the world's list of owned objects
-
-    Object* parent = nullptr;
-    std::vector<Object*> children;
     std::vector<std::unique_ptr<Component>> components;
-
-    glm::vec3 localPosition{0};
-    glm::quat localRotation{1, 0, 0, 0};
-    glm::vec3 localScale{1};
-    mutable glm::mat4 worldMatrix{1};
-    mutable bool worldDirty = true;
-    mutable uint64_t worldRevision = 0;
 };
 
 }  // namespace engine

@@ -269,7 +269,7 @@ TEST(Raycast, AgreesWithTryingEveryColliderAlone) {
             EXPECT_EQ(actual->object, expected->object);
         }
     };
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         for (int r = 0; r < 300; ++r) {
             SCOPED_TRACE(r);
             glm::vec3 origin(engine::Random::Range(-60.f, 60.f), engine::Random::Range(-5.f, 5.f),
@@ -280,8 +280,15 @@ TEST(Raycast, AgreesWithTryingEveryColliderAlone) {
             check(origin, direction, reach, r % 5 == 0 ? LayerMask::Of(1) : LayerMask::kEverything);
             check(origin, {0, r % 2 ? 1.f : -1.f, 0}, 1e30f, LayerMask::kEverything);  // straight up and down
         }
-        // Everything moves, some far across the grid, between rounds.
-        for (engine::Collider* c : all) c->Object().Translate({engine::Random::Range(-10.f, 10.f), 0, 5});
+        for (size_t i = 0; round >= 3 && i < 60; ++i)  // down onto each of the crowd, there or gone
+            check(all[i * 5]->Object().Position() + glm::vec3(0, 20, 0), {0, -1, 0}, 1e30f, LayerMask::kEverything);
+        // Everything moves, some far across the grid, between rounds; then sixty crowd into one cell, more than
+        // a cell holds in its first block, and then some of the crowd leave it by going inactive.
+        if (round < 2)
+            for (engine::Collider* c : all) c->Object().Translate({engine::Random::Range(-10.f, 10.f), 0, 5});
+        for (size_t i = 0; round == 2 && i < 60; ++i)
+            all[i * 5]->Object().SetPosition({engine::Random::Range(0.5f, 3.5f), 0, engine::Random::Range(0.5f, 3.5f)});
+        for (size_t i = 0; round == 3 && i < 60; i += 2) all[i * 5]->Object().SetActive(false);
     }
     EXPECT_GT(hits, 100) << "enough rays hit for the comparison to mean something";
 }

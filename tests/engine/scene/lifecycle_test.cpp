@@ -25,6 +25,7 @@ Probe* AddProbe(Object* o, const std::string& label) {
 }  // namespace
 
 TEST(Lifecycle, OneStepRunsTheHooksInTheirPhases) {
+    Journal().clear();
     World world;
     Object* o = world.CreateObject("a");
     auto* p = o->AddComponent<Probe>();
