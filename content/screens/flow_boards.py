@@ -387,9 +387,10 @@ def complete():
         ("Animation03",),
         [
             quad("RESULT_sheet", mat("parchment_result"), (5.2, 3.6)),
-            text("TIME", position=(1.2, 0.1, -0.24), id_="time"),
-            text("KILLS", position=(1.2, 0.1, 0.48), id_="kills"),
-            text("POTIONS", position=(1.2, 0.1, 1.2), id_="potions"),
+            # The counts stand clear of the longest label, "Potions".
+            text("TIME", position=(1.0, 0.1, -0.24), id_="time"),
+            text("KILLS", position=(1.0, 0.1, 0.48), id_="kills"),
+            text("POTIONS", position=(1.0, 0.1, 1.2), id_="potions"),
         ],
         chain=(1.9, -4.3, 2.4),
         auto="Animation03",

@@ -137,7 +137,6 @@ const playtest::CommandRegistrar lift{"lift", "lift", [](playtest::Session& s, c
                                           return playtest::Ok();
                                       }};
 
-using stick2d::kStick;
 constexpr float kStrikeReach = 2.2f;  // metres at which the other finger strikes a monster on the way
 
 /// A thumb on the 2D HUD's stick steers the hero to a point of the ground and lets go within `arrived` metres of
@@ -145,79 +144,48 @@ constexpr float kStrikeReach = 2.2f;  // metres at which the other finger strike
 /// hero stops getting nearer for a second and a half; an exit on the way ends it where it leads.
 playtest::Result StickWalk(playtest::Session& s, glm::vec2 goal, float arrived, bool strike) {
     const std::string scene = s.World().CurrentSceneName();
-    engine::TouchFeed& feed = s.Touches();
-    int finger = -1;
-    glm::vec2 at = kStick;
-    auto letGo = [&](playtest::Result result) {
-        if (finger >= 0) feed.Release(finger, at);
-        s.Step();
-        return result;
-    };
+    stick2d::Thumb thumb(s);
     float best = 1e9f;
     double stuck = 0;
     for (double t = 0; t < 60; t += 0.1) {
-        if (s.World().CurrentSceneName() != scene) return letGo(playtest::Ok());
+        if (s.World().CurrentSceneName() != scene) return playtest::Ok();
         engine::Object* hero = s.World().FindWithTag("tagCharacter");
-        if (!hero) return letGo(playtest::Fail("no hero in " + scene));
+        if (!hero) return playtest::Fail("no hero in " + scene);
         const glm::vec3 from = hero->Position();
         const float left = glm::distance(glm::vec2(from.x, from.z), goal);
-        if (left < arrived) return letGo(playtest::Ok());
+        if (left < arrived) return playtest::Ok();
         const bool fighting = strike && stick2d::NearestMonster(from, kStrikeReach);
         if (left < best - 0.05f) {
             best = left;
             stuck = 0;
         } else if (!fighting && (stuck += 0.1) > 1.5) {
-            return letGo(playtest::Fail("the hero stopped " + std::to_string(left) + " m short"));
+            return playtest::Fail("the hero stopped " + std::to_string(left) + " m short");
         }
-        if (const auto push = stick2d::Push(from, {goal.x, from.y, goal.y})) {
-            at = *push;
-            if (finger < 0) {
-                finger = feed.FreeId(0);
-                feed.Press(finger, kStick);
-                s.Step();
-            }
-            feed.Move(finger, at);
-        }
+        thumb.Toward(from, {goal.x, from.y, goal.y});
         if (fighting) s.Tap(stick2d::kAttack);
         s.RunFor(0.1);
     }
-    return letGo(playtest::Fail("the walk took longer than a minute"));
+    return playtest::Fail("the walk took longer than a minute");
 }
 
 /// The stick toward the nearest living monster within `radius` metres and the attack button in reach, until none
 /// is left there; a potion when health runs low. Fails after a minute, or when the hero falls.
 playtest::Result StickClear(playtest::Session& s, float radius) {
     const std::string scene = s.World().CurrentSceneName();
-    engine::TouchFeed& feed = s.Touches();
-    int finger = -1;
-    glm::vec2 at = kStick;
-    auto letGo = [&](playtest::Result result) {
-        if (finger >= 0) feed.Release(finger, at);
-        s.Step();
-        return result;
-    };
+    stick2d::Thumb thumb(s);
     for (double t = 0; t < 60; t += 0.1) {
         engine::Object* hero = s.World().FindWithTag("tagCharacter");
-        if (!hero || s.World().CurrentSceneName() != scene) return letGo(playtest::Fail("the hero left " + scene));
-        if (P::hp <= 0) return letGo(playtest::Fail("the hero fell in " + scene));
+        if (!hero || s.World().CurrentSceneName() != scene) return playtest::Fail("the hero left " + scene);
+        if (P::hp <= 0) return playtest::Fail("the hero fell in " + scene);
         engine::Object* foe = stick2d::NearestMonster(hero->Position(), radius);
-        if (!foe) return letGo(playtest::Ok());
+        if (!foe) return playtest::Ok();
         if (P::hp < 0.35f * (P::HP + P::_HP)) s.Tap(stick2d::kPotion);
-        const float d = stick2d::GroundDistance(hero->Position(), foe->Position());
         // The thumb stays on the stick toward the foe while the other finger strikes, so each swing faces it.
-        if (const auto push = stick2d::Push(hero->Position(), foe->Position())) {
-            at = *push;
-            if (finger < 0) {
-                finger = feed.FreeId(0);
-                feed.Press(finger, kStick);
-                s.Step();
-            }
-            feed.Move(finger, at);
-        }
-        if (d < kStrikeReach) s.Tap(stick2d::kAttack);
+        thumb.Toward(hero->Position(), foe->Position());
+        if (stick2d::GroundDistance(hero->Position(), foe->Position()) < kStrikeReach) s.Tap(stick2d::kAttack);
         s.RunFor(0.1);
     }
-    return letGo(playtest::Fail("monsters still stood about after a minute"));
+    return playtest::Fail("monsters still stood about after a minute");
 }
 
 // stick-walk X Z: walks the hero to a point of the ground with the 2D HUD's stick.

@@ -9,6 +9,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "api/playtest_api.h"
+#include "engine/input/touch_feed.h"
 #include "engine/scene/object.h"
 #include "game/hero/enemy_base.h"
 
@@ -45,5 +47,40 @@ inline engine::Object* NearestMonster(const glm::vec3& from, float within = std:
     }
     return best;
 }
+
+/// A thumb on the stick: it comes down on the stick's centre at the first push and slides to each later one, and
+/// lets go when lifted or gone.
+class Thumb {
+public:
+    explicit Thumb(playtest::Session& s) : s(s) {}
+    ~Thumb() { Lift(); }
+    Thumb(const Thumb&) = delete;
+    Thumb& operator=(const Thumb&) = delete;
+
+    /// Walks the hero from one point of the ground toward another; stays as it was when they stand together.
+    void Toward(const glm::vec3& from, const glm::vec3& to) {
+        const auto push = Push(from, to);
+        if (!push) return;
+        at = *push;
+        engine::TouchFeed& feed = s.Touches();
+        if (finger < 0) {
+            finger = feed.FreeId(0);
+            feed.Press(finger, kStick);
+            s.Step();
+        }
+        feed.Move(finger, at);
+    }
+    void Lift() {
+        if (finger < 0) return;
+        s.Touches().Release(finger, at);
+        finger = -1;
+        s.Step();
+    }
+
+private:
+    playtest::Session& s;
+    int finger = -1;
+    glm::vec2 at = kStick;
+};
 
 }  // namespace stick2d

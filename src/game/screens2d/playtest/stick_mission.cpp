@@ -107,30 +107,12 @@ private:
         if (GroundDistance(target->Position(), hero->Position()) < kStrikeReach) s.Tap(kAttack);
     }
 
-    void Steer(engine::Object& hero, const glm::vec3& point) {
-        const auto push = Push(hero.Position(), point);
-        if (!push) return Lift();
-        at = *push;
-        engine::TouchFeed& feed = s.Touches();
-        if (finger < 0) {
-            finger = feed.FreeId(0);
-            feed.Press(finger, kStick);
-            s.Step();
-        }
-        feed.Move(finger, at);
-    }
-
-    void Lift() {
-        if (finger < 0) return;
-        s.Touches().Release(finger, at);
-        finger = -1;
-        s.Step();
-    }
+    void Steer(engine::Object& hero, const glm::vec3& point) { thumb.Toward(hero.Position(), point); }
+    void Lift() { thumb.Lift(); }
 
     playtest::Session& s;
     double deadline;
-    int finger = -1;
-    glm::vec2 at = kStick;
+    Thumb thumb{s};
     bool won = false;
     double sinceWon = 0;
     int chests = 0;
