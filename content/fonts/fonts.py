@@ -7,13 +7,16 @@ on the parchment of the speech bubble, and equipment that cannot be worn in a mu
 have an "_hd" twin for the 2D screens, sized so that a cell fits the text boxes those screens cut their
 text to (30, 36 and 44 pixels); the 3D text scales by cell, so it reads the twins at the same size. In
 the twins "@" is a gold coin and "$" a blue crystal, the signs of the two currencies. Every metrics
-file carries six integers on its first line (texture and cell sizes, the x offset, and a y offset of 0), which both the 3D text and
-the screens' text read.
+file carries six integers on its first line (texture and cell sizes, the x offset, and a y offset of 0), which both
+the 3D text and the screens' text read. The glyphs are set tight (see `paint.bitmap_font`): the 3D text, which lays
+each glyph's advance edge to edge, sets neighbouring outlines touching, and the screens' text, which takes the two
+x offsets back out of every advance, spaces letters much as the face itself does.
 """
 
 from PIL import Image
 
 from kit import paint
+from kit.scene import material
 
 CREAM = (255, 241, 204)
 WHITE = (255, 255, 255)
@@ -43,9 +46,19 @@ HD_TWINS = {"OrvekFont01": 17, "OrvekFont02": 21, "OrvekFont06": 26}  # name: po
 # The damage numbers write the evasion word as "#$$: in their font those three cells hold M, I and S.
 STAND_INS = {"OrvekFont_EnemyHurt": {'"': "M", "#": "I", "$": "S"}}
 
-# Speech is set with a cell size chosen for lines 0.3 apart, so its cells are three times as wide as they are
-# tall: a glyph stays at the left of its cell, and the text's scale (cell size over cell width) keeps it low.
-WIDE_CELLS = {"OrvekFont_C_Dialog": 3.0}
+# Speech is set with a fixed cell size (0.82 of the bubble's units in the stories, 0.78 over villagers) on lines
+# 0.6 to 0.8 apart, so its cells are wider than they are tall: a glyph stays at the left of its cell, and the
+# text's scale (cell size over cell width) sets lines as tall as their spacing allows.
+WIDE_CELLS = {"OrvekFont_C_Dialog": 1.45}
+
+# Ink on parchment needs no shadow and only a hairline of paper round it, so its letters sit closer. Like the
+# speech bubble's board, which draws in the queue before it, it draws over the scenery.
+ON_PAPER = {"OrvekFont_C_Dialog"}
+
+
+def outline(size):
+    """A dark edge thick enough to read over a picture, thin enough that letters set close still stand apart."""
+    return max(2, round(size / 13))
 
 
 def faces():
@@ -60,7 +73,14 @@ def bake(out):
         swaps = STAND_INS.get(name, {})
         chars = "".join(swaps.get(chr(c), chr(c)) for c in range(32, 127))
         font = paint.bitmap_font(
-            size=size, chars=chars, outline=max(2, size // 9), fill=fill, edge=edge, tex_w=512 if size < 40 else 1024
+            size=size,
+            chars=chars,
+            outline=1 if name in ON_PAPER else outline(size),
+            fill=fill,
+            edge=edge,
+            tex_w=512 if size < 40 else 1024,
+            shadow=name not in ON_PAPER,
+            tight=True,
         )
         if name in WIDE_CELLS:
             font = widened(font, round(WIDE_CELLS[name] * font.cell_h))
@@ -68,7 +88,11 @@ def bake(out):
             currency_signs(font)
         out.png(f"Fonts/{name}.png", font.image)
         out.text(f"Fonts/{name}_cfg.txt", font.metrics_ui())
-        out.material(f"Fonts/{name}_M.json", shader="Text", texture=f"Fonts/{name}.png", cull="none")
+        face = material(
+            shader="Text", texture=f"Fonts/{name}.png", cull="none", queue=4001 if name in ON_PAPER else None
+        )
+        face["material"]["depthTest"] = name not in ON_PAPER  # over the bubble's board and the scenery
+        out.json(f"Fonts/{name}_M.json", face)
 
 
 def widened(font, cell_w, tex_w=1024):
@@ -92,13 +116,13 @@ def currency_signs(font):
     from PIL import ImageDraw
 
     cols = font.image.width // font.cell_w
-    side = min(int(font.cell_h * 0.62), font.cell_w - 2 * font.pad - 2)
+    side = min(int(font.cell_h * 0.62), font.cell_w - 4)
     for ch in "@$":
         k = ord(ch) - 32
         x0, y0 = (k % cols) * font.cell_w, (k // cols) * font.cell_h
         font.image.paste((0, 0, 0, 0), (x0, y0, x0 + font.cell_w, y0 + font.cell_h))
         d = ImageDraw.Draw(font.image)
-        left, top = x0 + font.pad, y0 + (font.cell_h - side) // 2 + font.cell_h // 14
+        left, top = x0 + 1, y0 + (font.cell_h - side) // 2 + font.cell_h // 14
         box = (left, top, left + side, top + side)
         if ch == "@":
             d.ellipse(box, fill=(242, 185, 44, 255), outline=EDGE + (255,), width=max(2, side // 9))
@@ -118,4 +142,4 @@ def currency_signs(font):
                 (left + m, top + side),
             ]
             d.polygon(pts, fill=(127, 224, 255, 255), outline=(26, 58, 106, 255), width=max(2, side // 10))
-        font.widths[k] = min(side + 2, font.cell_w - 2 * font.pad)
+        font.widths[k] = side + 3 - 2 * font.pad  # its advance: the sign and a pixel either side

@@ -104,6 +104,37 @@ def _num(w):
     return str(int(w)) if float(w).is_integer() else f"{w:.1f}"
 
 
+def _glyph(font, ch, origin, cell_h, pad, outline, fill, edge, shadow, width):
+    """One character on a transparent strip `width` wide, its pen at x = origin: the face with its outline and,
+    below it, a soft shadow."""
+    glyph = Image.new("RGBA", (width, cell_h), (0, 0, 0, 0))
+    if shadow:
+        sh = Image.new("RGBA", (width, cell_h), (0, 0, 0, 0))
+        ImageDraw.Draw(sh).text(
+            (origin + shadow[0], pad + shadow[1]),
+            ch,
+            font=font,
+            fill=edge + (150,),
+            stroke_width=outline,
+            stroke_fill=edge + (150,),
+            features=FEATURES,
+        )
+        glyph = Image.alpha_composite(glyph, sh.filter(ImageFilter.GaussianBlur(1.2)))
+    ImageDraw.Draw(glyph).text(
+        (origin, pad),
+        ch,
+        font=font,
+        fill=fill + (255,),
+        stroke_width=outline,
+        stroke_fill=edge + (255,),
+        features=FEATURES,
+    )
+    return glyph
+
+
+INK_ALPHA = 24  # below this a pixel of the soft shadow may be cut off at a glyph's edge
+
+
 def bitmap_font(
     size=28,
     chars=None,
@@ -113,17 +144,42 @@ def bitmap_font(
     edge=(34, 20, 12),
     tex_w=512,
     shadow=True,
+    tight=False,
 ):
-    """Renders characters 32 upward in a grid: a light face with a dark outline and a soft drop shadow."""
+    """Renders characters 32 upward in a grid: a light face with a dark outline and a soft drop shadow.
+
+    By default each glyph sits `pad` pixels into its cell and its width is the face's own advance, so a reader
+    that adds the x offset twice leaves both outline margins between two letters. A `tight` font is set for
+    such readers: each glyph's ink, outline included, starts at its cell's left edge and its advance (width plus
+    twice the x offset) is that ink's width, so neighbouring outlines meet; the x offset is then what two margins
+    add to a letter on average, so that a reader which takes both back out still spaces letters by the face's
+    own advances."""
     chars = chars or "".join(chr(c) for c in range(32, 127))
     if chars[0] != " ":
         raise ValueError("a bitmap font starts with the blank")
     font = ImageFont.truetype(os.path.join(FONT_DIR, face), size)
     ascent, descent = font.getmetrics()
     pad = outline + 1
-    widths = [font.getlength(ch, features=FEATURES) for ch in chars]
-    cell_w = int(np.ceil(max(widths))) + 2 * pad + 2
+    natural = [font.getlength(ch, features=FEATURES) for ch in chars]
     cell_h = ascent + descent + 2 * pad
+    drop = ((0, 2) if tight else (1, 2)) if shadow else None
+    if tight:
+        margin = 2 * size
+        glyphs, advances = [], []
+        for ch, nat in zip(chars, natural):
+            strip = _glyph(font, ch, margin, cell_h, pad, outline, fill, edge, drop, 2 * margin + 2 * size)
+            ink = np.nonzero(np.asarray(strip)[:, :, 3].max(axis=0) > INK_ALPHA)[0]
+            if ch == " " or not len(ink):
+                glyphs.append(None)
+                advances.append(round(nat))
+                continue
+            glyphs.append(strip.crop((int(ink.min()), 0, int(ink.max()) + 1, cell_h)))
+            advances.append(int(ink.max()) + 1 - int(ink.min()))
+        spread = [a - n for a, n, g in zip(advances, natural, glyphs) if g is not None]
+        x_offset = int(max(0, min(round(sum(spread) / len(spread) / 2), min(advances) // 2)))
+        cell_w = max(advances) + 2
+    else:
+        cell_w = int(np.ceil(max(natural))) + 2 * pad + 2
     cols = tex_w // cell_w
     rows = -(-len(chars) // cols)
     tex_h = 1
@@ -132,29 +188,11 @@ def bitmap_font(
     img = Image.new("RGBA", (tex_w, tex_h), (0, 0, 0, 0))
     for k, ch in enumerate(chars):
         cx, cy = (k % cols) * cell_w, (k // cols) * cell_h
-        glyph = Image.new("RGBA", (cell_w, cell_h), (0, 0, 0, 0))
-        d = ImageDraw.Draw(glyph)
-        if shadow:
-            sh = Image.new("RGBA", (cell_w, cell_h), (0, 0, 0, 0))
-            ImageDraw.Draw(sh).text(
-                (pad + 1, pad + 2),
-                ch,
-                font=font,
-                fill=edge + (150,),
-                stroke_width=outline,
-                stroke_fill=edge + (150,),
-                features=FEATURES,
-            )
-            glyph = Image.alpha_composite(glyph, sh.filter(ImageFilter.GaussianBlur(1.2)))
-            d = ImageDraw.Draw(glyph)
-        d.text(
-            (pad, pad),
-            ch,
-            font=font,
-            fill=fill + (255,),
-            stroke_width=outline,
-            stroke_fill=edge + (255,),
-            features=FEATURES,
-        )
-        img.alpha_composite(glyph, (cx, cy))
-    return BitmapFont(img, cell_w, cell_h, pad, [round(w) for w in widths])
+        if tight:
+            if glyphs[k] is not None:
+                img.alpha_composite(glyphs[k].crop((0, 0, min(glyphs[k].width, cell_w), cell_h)), (cx, cy))
+        else:
+            img.alpha_composite(_glyph(font, ch, pad, cell_h, pad, outline, fill, edge, drop, cell_w), (cx, cy))
+    if tight:
+        return BitmapFont(img, cell_w, cell_h, x_offset, [a - 2 * x_offset for a in advances])
+    return BitmapFont(img, cell_w, cell_h, pad, [round(w) for w in natural])

@@ -89,14 +89,14 @@ class BubbleTest(unittest.TestCase):
         doc = nodes(self.baked, board["template"])
         acc = doc["accessors"][doc["meshes"][0]["primitives"][0]["attributes"]["POSITION"]]
         lo, hi = np.array(acc["min"]), np.array(acc["max"])
-        # glTF z runs the other way from the game's; lines are centred on x 2.3, first line at z -1.6 at most,
-        # last at 0; a line of a dozen letters is about 1.2 wide and 0.27 high.
+        # glTF z runs the other way from the game's. Lines are centred on x 2.3: a story's three at z -2.1, -1.5
+        # and -0.9, a villager's two at -2 and -1.2, about 0.56 high; a villager's longest line is about 7.1 wide.
         x_game = (lo[0], hi[0])
         z_game = (-hi[2], -lo[2])
-        self.assertLess(x_game[0], 2.3 - 0.6)
-        self.assertGreater(x_game[1], 2.3 + 0.6)
-        self.assertLess(z_game[0], -1.6 - 0.14)
-        self.assertGreater(z_game[1], 0.0 + 0.14)
+        self.assertLess(x_game[0], 2.3 - 3.6)
+        self.assertGreater(x_game[1], 2.3 + 3.6)
+        self.assertLess(z_game[0], -2.1 - 0.28)
+        self.assertGreater(z_game[1], -0.9 + 0.28)
         self.assertLess(hi[1], 0.0)  # just below the lines, so they draw over it
 
 

@@ -52,7 +52,7 @@ class FontsTest(unittest.TestCase):
 
     def test_speech_lines_at_the_bubble_spacing_do_not_overlap(self):
         (_, _, cell_w, cell_h, _, _), _ = self.metrics("OrvekFont_C_Dialog")
-        cell_size, line_step = 0.82, 0.3  # what the speech bubble sets each line with, and their spacing
+        cell_size, line_step = 0.82, 0.6  # what a story sets each speech line with, and three lines' spacing
         self.assertLess(cell_h * cell_size / cell_w, line_step)
 
 

@@ -43,6 +43,28 @@ class FontTest(unittest.TestCase):
         self.assertEqual(np.array(f.image)[: f.cell_h, : f.cell_w, 3].max(), 0)
         self.assertGreater(f.widths[0], 0)
 
+    def test_a_tight_font_advances_each_glyph_by_its_ink_and_keeps_both_readers_close_to_the_face(self):
+        tight = paint.bitmap_font(size=20, outline=2, tex_w=256, tight=True)
+        alpha = np.array(tight.image)[:, :, 3]
+        cols = tight.image.width // tight.cell_w
+        for ch in "AWil.g":
+            k = ord(ch) - 32
+            x0, y0 = (k % cols) * tight.cell_w, (k // cols) * tight.cell_h
+            ink = np.nonzero(alpha[y0 : y0 + tight.cell_h, x0 : x0 + tight.cell_w].max(axis=0) > paint.INK_ALPHA)[0]
+            with self.subTest(ch):
+                self.assertEqual(ink.min(), 0)  # the ink starts at the cell's edge
+                self.assertEqual(ink.max() + 1, tight.widths[k] + 2 * tight.pad)  # and its advance ends with it
+                self.assertGreaterEqual(tight.widths[k], 0)
+        # Letters sit closer than in the plain font, and a reader that takes the two offsets back out of every
+        # advance spaces a word much as the plain font's own widths do.
+        word = [ord(c) - 32 for c in "Hamburgefonstiv"]
+        plain = sum(self.font.widths[k] for k in word)
+        self.assertLess(
+            sum(tight.widths[k] + 2 * tight.pad for k in word),
+            sum(self.font.widths[k] + 2 * self.font.pad for k in word),
+        )
+        self.assertLess(abs(sum(tight.widths[k] for k in word) - plain), 0.15 * plain)
+
 
 class AtlasTest(unittest.TestCase):
     def test_packed_images_do_not_overlap_and_uvs_count_from_the_bottom(self):

@@ -3,9 +3,10 @@ with a dark ink rim and a tail pointing down at the speaker, tipped toward the c
 It is made for a speaker who faces the camera, as characters do when they talk in the stories: the box
 turns half round against the speaker's own turn, so its lines read upright.
 
-The lines of speech are laid on the board by the game, in its local x-z plane: centred on x = 2.3 and
-between z = -1.9 and 0.3 (the first line highest, at the most negative z), so the board spans that
-area with a margin. It pops in with a little overshoot when the game plays its clip.
+The lines of speech are laid on the board by the game, in its local x-z plane: centred on x = 2.3, one to
+three of them between z = -2.1 and -0.9 (the first line highest, at the most negative z), and as long as
+about seven units; the board spans that area with a margin, and the game narrows it to the longest line. It
+pops in with a little overshoot when the game plays its clip.
 """
 
 import numpy as np
@@ -13,17 +14,18 @@ import numpy as np
 from kit import shade
 from kit.gltf import Model
 from kit.mesh import extrude, merge, superellipse
-from kit.scene import component, obj, property_clip, template
+from kit.scene import component, material, obj, property_clip, template
 
 PAPER = "#f6e7c1"
 INK = "#4a2c16"
 MATERIAL = "FBX/Map/MINIMAP/MAP01/MAT_DialogBox"
 CLIP = "FBX/Map/MINIMAP/MAP01/Anim_dialogbox"
 
-CENTRE = (2.3, -0.8)  # the board's middle in the box's x and z
-HALF = (2.6, 1.4)  # half its width and depth
-TAIL_TIP = (2.3 + 0.5, 1.25)  # x, z: below the board, over the speaker's head
-SCALE = 0.42  # the whole box, so that a line of a dozen letters is as wide as the hero
+CENTRE = (2.3, -1.55)  # the board's middle in the box's x and z: the middle of the lines the game lays
+HALF = (4.0, 1.15)  # half its width and depth: the longest line and three lines, with a margin
+TAIL_TIP = (2.3 + 0.5, 0.3)  # x, z: below the board, over the speaker's head
+SCALE = 0.8  # the whole box, so that speech reads from the play camera and a long line is a third of the screen
+LIFT = 2.4  # the box's height over the speaker, so that the tail's tip hangs just over a head
 TIP_TOWARD_CAMERA = 45  # degrees
 
 
@@ -61,7 +63,7 @@ def dialog_box():
     box = obj(
         "DIALOGBOX",
         component("Animation", clips=[CLIP], playAutomatically=False),
-        position=(CENTRE[0] * SCALE, 2.6, -0.34),
+        position=(CENTRE[0] * SCALE, LIFT, -0.34),
         rotation=(TIP_TOWARD_CAMERA, 180, 0),
         scale=(SCALE, SCALE, SCALE),
         children=[obj("bubble", template="FBX/Map/MINIMAP/MAP01/DialogBox_board")],
@@ -70,7 +72,10 @@ def dialog_box():
 
 
 def bake(out):
-    out.material(MATERIAL + ".json", shader="UnlitVertexColor", cull="none")
+    # Drawn over the scenery, as speech is: an awning or a roof between the camera and the speaker never hides it.
+    board = material(shader="UnlitVertexColor", cull="none", depth_write=False, queue=4000)
+    board["material"]["depthTest"] = False
+    out.json(MATERIAL + ".json", board)
     m = shade.bake(bubble(), height=1.0, ground_dark=1.0, occlusion=0.2)
     out.glb("FBX/Map/MINIMAP/MAP01/DialogBox_board.glb", Model("DialogBox_board").add("board", m, False, MATERIAL))
     out.json(CLIP + ".anim.json", pop_clip())

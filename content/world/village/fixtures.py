@@ -219,7 +219,7 @@ def bake(out):
     out.ogg(AMBIENCE, ambience())
 
 
-def bubble(name, at, height=3.1):
+def bubble(name, at, height=2.56):
     """A villager's bubble on a holder over the speaker; the holder never turns with the speaker."""
     box_ = obj(
         "DIALOGBOX",

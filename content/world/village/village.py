@@ -437,7 +437,14 @@ def reward_dialog():
         obj("DIALOG_FirstContent", position=(0, 0.1, -0.62), layer="UI2"),
         obj("DIALOG_SecondContent", position=(0, 0.1, -0.12), layer="UI2"),
     ]
-    return obj("MINIMAP_DIALOG_CONFIRM_OK", template="FBX/Map/PFB/MINIMAP_DIALOG_CONFIRM_OK", children=lines)
+    # At the dialogs' own world spot, as the game places them, so that its camera sees the board and its shade and
+    # nothing of the village's ground.
+    return obj(
+        "MINIMAP_DIALOG_CONFIRM_OK",
+        template="FBX/Map/PFB/MINIMAP_DIALOG_CONFIRM_OK",
+        position=(1700, 0, 0),
+        children=lines,
+    )
 
 
 def people(story):
@@ -450,7 +457,7 @@ def people(story):
         "bubble_slot": plan.SLOT_MACHINE,
     }
     bubbles = [
-        fixtures.bubble(k, (x, plan.y_at(x, z), z), 3.3 if k == "bubble_slot" else 3.1)
+        fixtures.bubble(k, (x, plan.y_at(x, z), z), 2.76 if k == "bubble_slot" else 2.56)
         for k, (x, z, _) in spots.items()
     ]
     return [

@@ -63,7 +63,7 @@ void Orvek_TutorTips::textContent(const std::string& value) {
         }
         glm::vec3 p = first->LocalPosition();
         line->SetLocalPosition({p.x, p.y, baseZ + top + kLine * static_cast<float>(i)});
-        flow::WriteText(line, "OrvekFont_C_Dialog", lines[i], 0.02f, 0.55f, {270, 0, 0}, 1);
+        flow::WriteText(line, "OrvekFont_C_Dialog", lines[i], 0, 0.4f, {270, 0, 0}, 1);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/helpers/global_func.h"
 #include "game/core/system/orvek_sys.h"
 #include "game/hero/controller/player_com.h"
+#include "game/story/speech/speech_bubble.h"
 
 namespace {
 
@@ -31,10 +32,10 @@ glm::quat FacingAlong(glm::vec3 dir) {
 Orvek_Movie::STextZInfo Orvek_Movie::m_arrTextZInfo[3];
 
 Orvek_Movie::Orvek_Movie() {
-    // Lines sit in the middle of the speech bubble's board, which spans depths -1.9 to 0.3.
-    m_arrTextZInfo[0] = {-0.8f, 0};
-    m_arrTextZInfo[1] = {-1.1f, 0.6f};
-    m_arrTextZInfo[2] = {-1.4f, 0.6f};
+    // Lines sit in the middle of the speech bubble's board, which spans depths -2.7 to -0.4.
+    m_arrTextZInfo[0] = {-1.6f, 0};
+    m_arrTextZInfo[1] = {-1.9f, 0.7f};
+    m_arrTextZInfo[2] = {-2.1f, 0.6f};
 }
 
 double Orvek_Movie::NowMs() { return engine::Time::TimeSinceStart() * 1000.0; }
@@ -94,6 +95,13 @@ void Orvek_Movie::Update() {
     }
     UpdateCamera();
     UpdateMoves();
+    UpdateBubbles();
+}
+
+void Orvek_Movie::UpdateBubbles() {
+    std::erase_if(m_speechBubbles, [](const auto& shown) { return !shown.first.Get(); });
+    for (auto& [bubble, rest] : m_speechBubbles)
+        if (engine::Object* box = bubble.Get()->Find("DIALOGBOX")) story::KeepOnScreen(*bubble.Get(), *box, rest);
 }
 
 void Orvek_Movie::RunKeyFrame(const SKeyFrame& frame) {
@@ -121,6 +129,8 @@ void Orvek_Movie::RunKeyFrame(const SKeyFrame& frame) {
             for (auto it = kids.rbegin(); it != kids.rend(); ++it)
                 if ((*it)->Name().starts_with("DialogBox_pfb")) {
                     (*it)->SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+                    if (engine::Object* box = (*it)->Find("DIALOGBOX")) story::FitBoardToLines(*box);
+                    m_speechBubbles.emplace_back(*it, (*it)->LocalPosition());
                     break;
                 }
             return;

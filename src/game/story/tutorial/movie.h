@@ -150,10 +150,13 @@ private:
     void RunKeyFrame(const SKeyFrame& frame);
     void UpdateCamera();
     void UpdateMoves();
+    /// Keeps the speech bubbles this play has shown inside the screen as the camera moves.
+    void UpdateBubbles();
 
     static STextZInfo m_arrTextZInfo[3];
     std::vector<SKeyFrame> m_arrKeyFrames;
     std::vector<SMoveUpdateInfo> m_arrMoveUpdateInfo;
+    std::vector<std::pair<Obj, glm::vec3>> m_speechBubbles;  // a bubble shown and its holder's local position
     Obj m_transformCameraParent;
     bool m_bCameraParentSaved = false;
     SCameraUpdateInfo m_sCameraUpdateInfo;

@@ -14,6 +14,7 @@
 #include "game/core/text/font3d.h"
 #include "game/core/world/level_manager.h"
 #include "game/hero/controller/player_com.h"
+#include "game/story/speech/speech_bubble.h"
 
 ENGINE_COMPONENT(Orvek_NPC_ArmorShop);
 ENGINE_COMPONENT(Orvek_NPC_EnchantShop);
@@ -58,6 +59,11 @@ void VillageNpc::preStart() {
 void VillageNpc::OnUpdate() {
     glm::vec3 f = Object().Forward();
     Object().SetForward(f + (NPCCurrentDirection - f) * 0.2f);
+    engine::Object* box = dialogBoxObj.Get();
+    engine::Object* holder = box ? box->Parent() : nullptr;
+    if (!holder) return;
+    if (!bubbleRestKnown) bubbleRest = holder->LocalPosition(), bubbleRestKnown = true;
+    if (BubblePlaying()) story::KeepOnScreen(*holder, *box, bubbleRest);
 }
 
 bool VillageNpc::BubblePlaying() const {
@@ -70,6 +76,7 @@ void VillageNpc::ShowBubble(const std::string& line1, const std::string& line2) 
     if (auto* l1 = dialogLine1Com.Get()) l1->SetString(line1);
     if (auto* l2 = dialogLine2Com.Get()) l2->SetString(line2);
     engine::Object* box = dialogBoxObj.Get();
+    if (box) story::FitBoardToLines(*box);
     if (auto* clips = box ? box->GetComponent<engine::Animation>() : nullptr) {
         clips->Stop("Anim_dialogbox");
         clips->Play("Anim_dialogbox");

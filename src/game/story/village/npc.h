@@ -39,6 +39,10 @@ protected:
     /// Writes both lines and pops the bubble up again.
     void ShowBubble(const std::string& line1, const std::string& line2);
     void CrossFade(const std::string& clip);
+
+private:
+    glm::vec3 bubbleRest{0};  // where the bubble's holder was placed, before it is kept inside the screen
+    bool bubbleRestKnown = false;
 };
 
 /// A shopkeeper or the sage: every frame the hero faces it, it talks and turns; a new bubble once the last is over.
