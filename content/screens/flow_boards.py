@@ -112,6 +112,43 @@ def chains(layer_x=1.6, top=-3.6, length=2.2):
     ]
 
 
+def sound_switches(size, x, y, z):
+    """The music and sound switches of the options and pause boards: each pair's two buttons share a place, the
+    game shows the one that turns the switch the other way."""
+    return [
+        button(f"MINIMAP_AUDIO_{kind}{state}", mat(f"btn_{kind.lower()}_{state.lower()}"), size, (sx, y, z), id_=key)
+        for kind, sx in (("Music", x), ("Sound", -x))
+        for state, key in (("On", f"{kind[0].lower()}on"), ("Off", f"{kind[0].lower()}off"))
+    ]
+
+
+SWITCH_FIELDS = {
+    "musicOnObj": ref("mon"),
+    "musicOffObj": ref("moff"),
+    "soundOnObj": ref("son"),
+    "soundOffObj": ref("soff"),
+}
+
+
+def hanging(name, id_, clips, children, chain=None, auto=None):
+    """A board that waits above the screen, where its clips swing it in from; `chain` is (x, top, length) of the
+    pair it hangs on, if it has one."""
+    return group(
+        name,
+        id_=id_,
+        position=(0, 0, -9),
+        clips=clips,
+        auto=auto,
+        children=[*(chains(*chain) if chain else ()), *children],
+    )
+
+
+def board_scene(scene_name, root_name, comp, x, layer, spots, tag=None):
+    """A board's scene: its root at its own world spot under its own camera, shading the game beneath."""
+    root = group(root_name, comp, tag=tag, position=(x, 0, 0), children=[*shaded_view(20, layer), *spots])
+    return scene(scene_name, [on_layer(root, layer)])
+
+
 def entry():
     return scene(
         "Orvek_Entry",
@@ -143,18 +180,17 @@ def entry():
 
 def title():
     L = "MiniMapSign"
-    board = group(
+    board = hanging(
         "TITLE",
-        id_="board",
-        position=(0, 0, -9),
-        clips=("Anim_in05", "Anim_out01"),
-        children=[
-            *chains(1.75, -3.9, 2.4),
+        "board",
+        ("Anim_in05", "Anim_out01"),
+        [
             quad("TITLE_board", mat("board_title"), (4.0, 3.4)),
             button("SELECT_TITLE_button03", mat("btn_play"), (2.6, 0.92), position=(0, 0.2, -0.95)),
             button("SELECT_TITLE_button01", mat("btn_options"), (2.6, 0.92), position=(0, 0.2, 0.05)),
             button("SELECT_TITLE_button02", mat("btn_records"), (2.6, 0.92), position=(0, 0.2, 1.05)),
         ],
+        chain=(1.75, -3.9, 2.4),
     )
     # The options board brings the title board back by its path "SELECT_TITLE/TITLE", so the board hangs
     # straight under the root; the camera looks a little above it, so it hangs low on the screen.
@@ -198,26 +234,20 @@ def title():
 
 def options():
     L = "UI4"
-    board = group(
+    board = hanging(
         "OPTION_BOARD",
-        id_="board",
-        position=(0, 0, -9),
-        clips=("Animation04", "Anim_out01"),
-        children=[
-            *chains(1.9, -4.4, 2.2),
+        "board",
+        ("Animation04", "Anim_out01"),
+        [
             quad("OPTION_board", mat("board_options"), (5.0, 5.2)),
-            button("MINIMAP_AUDIO_MusicOn", mat("btn_music_on"), (2.1, 0.8), position=(1.15, 0.2, -1.25), id_="mon"),
-            button("MINIMAP_AUDIO_MusicOff", mat("btn_music_off"), (2.1, 0.8), position=(1.15, 0.2, -1.25), id_="moff"),
-            button("MINIMAP_AUDIO_SoundOn", mat("btn_sound_on"), (2.1, 0.8), position=(-1.15, 0.2, -1.25), id_="son"),
-            button(
-                "MINIMAP_AUDIO_SoundOff", mat("btn_sound_off"), (2.1, 0.8), position=(-1.15, 0.2, -1.25), id_="soff"
-            ),
+            *sound_switches((2.1, 0.8), 1.15, 0.2, -1.25),
             button("MINIMAP_BUTTON_Review", mat("btn_review"), (2.1, 0.8), position=(1.15, 0.2, -0.25)),
             button("MINIMAP_BUTTON_Support", mat("btn_support"), (2.1, 0.8), position=(-1.15, 0.2, -0.25)),
             button("MINIMAP_BUTTON_Credits", mat("btn_credits"), (2.1, 0.8), position=(1.15, 0.2, 0.75)),
             button("MINIMAP_BUTTON_Reset", mat("btn_erase"), (2.1, 0.8), position=(-1.15, 0.2, 0.75)),
             button("MINIMAP_BUTTON_Cancel", mat("btn_back"), (2.3, 0.86), position=(0, 0.2, 1.8)),
         ],
+        chain=(1.9, -4.4, 2.2),
     )
     root = group(
         "OPTIONS",
@@ -225,10 +255,7 @@ def options():
             "Orvek_UI_Option",
             cmr=ref("cmr"),
             optionObj=ref("board"),
-            musicOnObj=ref("mon"),
-            musicOffObj=ref("moff"),
-            soundOnObj=ref("son"),
-            soundOffObj=ref("soff"),
+            **SWITCH_FIELDS,
         ),
         position=(1100, 0, 0),
         children=[camera(5, LAYERS[L]), group("SPOT", children=[board])],
@@ -321,71 +348,61 @@ def pause():
         position=(0, 0.1, -1.15),
         scale=(0.68, 1, 0.68),
         children=[
-            button("MINIMAP_AUDIO_MusicOn", mat("btn_music_on"), (2.6, 1.0), position=(1.45, 0.1, -0.4), id_="mon"),
-            button("MINIMAP_AUDIO_MusicOff", mat("btn_music_off"), (2.6, 1.0), position=(1.45, 0.1, -0.4), id_="moff"),
-            button("MINIMAP_AUDIO_SoundOn", mat("btn_sound_on"), (2.6, 1.0), position=(-1.45, 0.1, -0.4), id_="son"),
-            button("MINIMAP_AUDIO_SoundOff", mat("btn_sound_off"), (2.6, 1.0), position=(-1.45, 0.1, -0.4), id_="soff"),
+            *sound_switches((2.6, 1.0), 1.45, 0.1, -0.4),
             button("MINIMAP_BUTTON_Resume", mat("btn_resume"), B, position=(-0.17, 0.25, 0.81), id_="resume"),
             button("MINIMAP_BUTTON_MainMenu", mat("btn_mainmenu"), B, position=(-0.17, 0.25, 2.26), id_="menu"),
             button("MINIMAP_BUTTON_Exit", mat("btn_abandon"), B, position=(-0.17, 0.25, 3.71), id_="exit"),
         ],
     )
-    board = group(
+    board = hanging(
         "PAUSE_BOARD",
-        id_="board",
-        position=(0, 0, -9),
-        clips=("Anim_in05", "Anim_out01"),
-        children=[*chains(1.6, -4.6, 2.2), quad("PAUSE_board", mat("board_pause"), (4.2, 5.2)), buttons],
+        "board",
+        ("Anim_in05", "Anim_out01"),
+        [quad("PAUSE_board", mat("board_pause"), (4.2, 5.2)), buttons],
+        chain=(1.6, -4.6, 2.2),
     )
-    root = group(
+    return board_scene(
+        "Orvek_UI_Pause",
         "PAUSE",
         component(
             "Orvek_UI_Pause",
             cmr=ref("cmr"),
             board=ref("board"),
-            musicOnObj=ref("mon"),
-            musicOffObj=ref("moff"),
-            soundOnObj=ref("son"),
-            soundOffObj=ref("soff"),
+            **SWITCH_FIELDS,
             resumeObj=ref("resume"),
             mainmenuObj=ref("menu"),
             exitObj=ref("exit"),
         ),
-        position=(1400, 0, 0),
-        children=[
-            *shaded_view(20, L),
-            group("SPOT", children=[board]),
-        ],
+        1400,
+        L,
+        [group("SPOT", children=[board])],
     )
-    return scene("Orvek_UI_Pause", [on_layer(root, L)])
 
 
 def complete():
     L = "MiniMapSign"
-    board1 = group(
+    board1 = hanging(
         "BOARD01",
-        id_="b1",
-        position=(0, 0, -9),
-        clips=("Animation03",),
-        auto="Animation03",
-        children=[
-            *chains(1.9, -4.3, 2.4),
+        "b1",
+        ("Animation03",),
+        [
             quad("RESULT_sheet", mat("parchment_result"), (5.2, 3.6)),
-            text("TIME", position=(1.2, 0.1, -0.24), id_="time"),
-            text("KILLS", position=(1.2, 0.1, 0.48), id_="kills"),
-            text("POTIONS", position=(1.2, 0.1, 1.2), id_="potions"),
+            # The counts stand clear of the longest label, "Potions".
+            text("TIME", position=(1.0, 0.1, -0.24), id_="time"),
+            text("KILLS", position=(1.0, 0.1, 0.48), id_="kills"),
+            text("POTIONS", position=(1.0, 0.1, 1.2), id_="potions"),
         ],
+        chain=(1.9, -4.3, 2.4),
+        auto="Animation03",
     )
     stars = []
     for i, x in enumerate((1.3, 0, -1.3)):
         stars.append(quad(f"STAR{i + 1}", mat("star"), (1.0, 1.0), position=(x, 0.2, -0.3), id_=f"star{i}"))
-    board2 = group(
+    board2 = hanging(
         "BOARD02",
-        id_="b2",
-        position=(0, 0, -9),
-        clips=("Animation04",),
-        auto="Animation04",
-        children=[
+        "b2",
+        ("Animation04",),
+        [
             quad("STARS_board", mat("board_stars"), (5.2, 1.7)),
             *[
                 quad(f"SOCKET{i + 1}", mat("star_socket"), (0.9, 0.9), position=(x, 0.1, -0.3))
@@ -394,8 +411,10 @@ def complete():
             *stars,
             button("MINIMAP_COMPLETE01_cancel", mat("btn_close"), (1.8, 0.68), position=(0, 0.3, 0.5), id_="quit"),
         ],
+        auto="Animation04",
     )
-    root = group(
+    return board_scene(
+        "Orvek_UI_Complete",
         "COMPLETE",
         component(
             "Orvek_UI_Complete",
@@ -408,40 +427,33 @@ def complete():
             killedFontObj=ref("kills"),
             goldFontObj=ref("potions"),
         ),
-        tag="tagUI",
-        position=(1500, 0, 0),
-        children=[
-            *shaded_view(20, L),
+        1500,
+        L,
+        [
             group("SPOT1", position=(0, 0, -0.9), children=[board1]),
             group("SPOT2", position=(0, 0.5, 1.75), children=[board2]),
         ],
+        tag="tagUI",
     )
-    return scene("Orvek_UI_Complete", [on_layer(root, L)])
 
 
 def game_over():
     L = "MiniMapSign"
-    chain1 = group(
+    chain1 = hanging(
         "CHAIN1",
-        id_="c1",
-        position=(0, 0, -9),
-        clips=("Animation02",),
-        children=[
-            *chains(1.7, -4.6, 2.6),
+        "c1",
+        ("Animation02",),
+        [
             quad("DEFEAT_board", mat("board_defeat"), (4.4, 4.0)),
             button("MINIMAP_GAMEOVER01_retry", mat("btn_retry"), (2.6, 0.95), position=(0, 0.2, -0.5), id_="retry"),
             button("MINIMAP_GAMEOVER01_ankh", mat("btn_ankh"), (2.6, 0.95), position=(0, 0.2, -0.5), id_="ankh"),
             button("MINIMAP_GAMEOVER01_map", mat("btn_map"), (2.6, 0.95), position=(0, 0.2, 0.7)),
         ],
+        chain=(1.7, -4.6, 2.6),
     )
-    chain2 = group(
-        "CHAIN2",
-        id_="c2",
-        position=(0, 0, -9),
-        clips=("Animation01",),
-        children=[quad("DEFEAT_plank", mat("plank_defeat"), (5.2, 1.3))],
-    )
-    root = group(
+    chain2 = hanging("CHAIN2", "c2", ("Animation01",), [quad("DEFEAT_plank", mat("plank_defeat"), (5.2, 1.3))])
+    return board_scene(
+        "Orvek_UI_GameOver",
         "GAMEOVER",
         component(
             "Orvek_UI_GameOver",
@@ -451,14 +463,13 @@ def game_over():
             retryObj=ref("retry"),
             ankhObj=ref("ankh"),
         ),
-        position=(1600, 0, 0),
-        children=[
-            *shaded_view(20, L),
+        1600,
+        L,
+        [
             group("SPOT1", position=(0, 0, 0.55), children=[chain1]),
             group("SPOT2", position=(0, 0.5, -2.35), children=[chain2]),
         ],
     )
-    return scene("Orvek_UI_GameOver", [on_layer(root, L)])
 
 
 def dialog(name, question):

@@ -37,10 +37,17 @@ ICONS = {
         f'stroke-width="4"/><rect x="{s*.46}" y="{s*.58}" width="{s*.08}" height="{s*.14}" '
         f'fill="#6b3b17"/>'
     ),
+    # The hero sheet is his gear and his backpack: a satchel, so that it is not taken for the armour shop's helmet.
     "equip": lambda s: (
-        f'<path d="M{s*.3} {s*.62} Q{s*.3} {s*.28} {s*.5} {s*.28} Q{s*.7} {s*.28} {s*.7} '
-        f'{s*.62} L{s*.6} {s*.62} L{s*.6} {s*.5} L{s*.4} {s*.5} L{s*.4} {s*.62} z" '
-        f'fill="#c9c2b2" stroke="#2a160a" stroke-width="5"/>'
+        f'<path d="M{s*.41} {s*.36} Q{s*.41} {s*.24} {s*.5} {s*.24} Q{s*.59} {s*.24} {s*.59} {s*.36}" '
+        f'fill="none" stroke="#2a160a" stroke-width="7"/>'
+        f'<rect x="{s*.28}" y="{s*.35}" width="{s*.44}" height="{s*.39}" rx="{s*.08}" fill="#b8793a" '
+        f'stroke="#2a160a" stroke-width="5"/>'
+        f'<path d="M{s*.28} {s*.47} Q{s*.5} {s*.58} {s*.72} {s*.47} L{s*.72} {s*.43} Q{s*.72} {s*.35} {s*.64} '
+        f'{s*.35} L{s*.36} {s*.35} Q{s*.28} {s*.35} {s*.28} {s*.43} z" fill="#8a5424" stroke="#2a160a" '
+        f'stroke-width="5"/>'
+        f'<rect x="{s*.46}" y="{s*.5}" width="{s*.08}" height="{s*.09}" rx="2" fill="#f2c14e" stroke="#2a160a" '
+        f'stroke-width="3"/>'
     ),
     "passiveSkill": lambda s: art.star(True, s)[art.star(True, s).index("<polygon") : -6].replace(
         'points="', f'transform="translate({s*.2} {s*.2}) scale(0.6)" points="'
@@ -178,6 +185,9 @@ def button(name, icon, size, x, z, children=(), id_=None, active=True):
     )
 
 
+VILLAGE_IDLE = ("weaponChange", "skill", "bloodBottle", "key", "aidkit")
+
+
 def hud(shape, village):
     hw = HALF_WIDTH[shape]
     L = LAYERS["Invisible"]
@@ -257,6 +267,10 @@ def hud(shape, village):
         ),
         quad("BlackCover", f"{A}/cover", (14, 8), position=(0, 3, 0), id_="cover"),
     ]
+    if village:
+        # In the village the one action is the attack button, which talks, kicks and opens; weapons, skills,
+        # potions, chests and aid kits have nothing to act on there, so their buttons are left out.
+        kids = [k for k in kids if k["name"] not in VILLAGE_IDLE]
     # The glows rest shrunk to nothing; their clips swell them when the ball fills or the way home opens.
     for k in kids:
         if k["name"] in ("EnergyBallPtl", "BackHomePtl"):
@@ -290,6 +304,11 @@ def hud(shape, village):
         wheel_radius=0.36,
         keyFingers=KEYS,
     )
+    if village:
+        for field in ("keyObj", "aidkitObj", "weaponChangeObj", "bloodBottleBGObj", "bottleIconObj", "bottleNumObj"):
+            del fields[field]
+        del fields["skillBGObj"], fields["skillIconObj"]
+        fields["keyFingers"] = [k for k in KEYS if k.split(":")[1] not in VILLAGE_IDLE]
     if not village:
         # Between the health bar and the menu buttons where the screen is wide enough, else under the buttons.
         mx, mz = (-0.68, top + 0.55) if hw > 5 else (-(hw - 1.85), top + 1.62)

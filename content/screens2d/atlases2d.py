@@ -48,7 +48,7 @@ def common():
 
 def common2():
     a = Atlas("uiCommon2")
-    a.put(0, 0, 256, 128, p.parchment(256, 128))  # the billboard's body, under the pieces below
+    a.put(0, 146, 256, 110, p.parchment(256, 110))  # the billboard's body, clear of the dialog's pieces
     a.put(0, 0, 256, 10, p.iron_strip(256, 10))
     a.put(0, 10, 128, 64, p.parchment(128, 64))
     a.put(0, 90, 228, 8, p.iron_strip(228, 8, rivet_every=38))

@@ -58,6 +58,17 @@ def text(name, at, h=0.3, id_=None, scale=TEXT_SCALE):
     return obj(name, id=id_, position=P(*at, h), scale=(scale, scale, scale))
 
 
+def frame(name, id_, position):
+    """One slot's frame, a unit wide: what an item icon is dropped on."""
+    return obj(
+        name,
+        component("BoxCollider", size=[0.98, 0.2, 0.98]),
+        id=id_,
+        position=position,
+        children=[quad("Picture", mat("frame"), (1, 1), position=(0, -0.02, 0))],
+    )
+
+
 def grid(name, count, cols, first, step, size, prefix, frame_name="SM_MINIMAP_CM_Frame_", id_=None, h=0.1):
     """A grid object named for its container whose children are frames in slot order, a frame being one unit
     wide under the grid's scale; answers the grid and the frame ids."""
@@ -67,15 +78,7 @@ def grid(name, count, cols, first, step, size, prefix, frame_name="SM_MINIMAP_CM
         c, r = i % cols, i // cols
         fid = f"{prefix}{i}"
         ids.append(fid)
-        frames.append(
-            obj(
-                f"{frame_name}{i + 1:02d}",
-                component("BoxCollider", size=[0.98, 0.2, 0.98]),
-                id=fid,
-                position=(-c * k, 0, r * k),
-                children=[quad("Picture", mat("frame"), (1, 1), position=(0, -0.02, 0))],
-            )
-        )
+        frames.append(frame(f"{frame_name}{i + 1:02d}", fid, (-c * k, 0, r * k)))
     g = obj(name, id=id_, position=P(first[0], first[1], h), scale=(size, size, size), children=frames)
     return g, ids
 

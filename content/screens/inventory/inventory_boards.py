@@ -24,6 +24,7 @@ from screens.inventory.inv_parts import (
     close,
     collider,
     detail,
+    frame,
     grid,
     icon_templates,
     iap_button,
@@ -205,13 +206,7 @@ def hero_sheet(overlay=False):
         fid = f"ef{slot}"
         equip_ids.append(fid)
         equip_frames.append(
-            obj(
-                f"SM_MINIMAP_CM_Frame_{slot + 1:02d}",
-                component("BoxCollider", size=[0.98, 0.2, 0.98]),
-                id=fid,
-                position=(-(x + 2.17) / 0.58, 0, -(y - 1.0) / 0.58),
-                children=[quad("Picture", mat("frame"), (1, 1), position=(0, -0.02, 0))],
-            )
+            frame(f"SM_MINIMAP_CM_Frame_{slot + 1:02d}", fid, (-(x + 2.17) / 0.58, 0, -(y - 1.0) / 0.58))
         )
     equip_grid = obj("EquipFrames", position=P(-2.17, 1.0, 0.1), scale=(0.58, 0.58, 0.58), children=equip_frames)
     attr_objs, attr_text_ids = [], []
@@ -297,21 +292,26 @@ def list_window(name, count, cols, first, step, size, prefix, window, cover_name
     ], ids
 
 
+def list_fields(ids, rows, window, pack_ids, lock_ids, attr_ids):
+    """The fields of a screen with a scrolled list beside the backpack: the list scrolls from its top until its
+    last of `rows` rows shows in the window."""
+    return dict(
+        storageNodeTrs=ref("listBoard"),
+        storageFramesTrs=[ref(i) for i in ids],
+        packageFramesTrs=[ref(i) for i in pack_ids],
+        packageLocksObj=[ref(i) for i in lock_ids],
+        zMin=min(0.0, -(rows * 0.66 - (window[0] - window[1]) + 0.12)),
+        zMax=0.0,
+        **card_fields(attr_ids),
+    )
+
+
 def storage(overlay=False):
     right, pack_ids, lock_ids, attr_ids = common_right()
     window = (1.95, -2.85)
     lst, ids = list_window("StorageFrames", 40, 5, (-3.75, 1.6), 0.66, 0.6, "sf", window, "StorageScrollCover_")
     children = [*backdrop("storage"), *lst, *money((-3.9, 2.72)), close(CLOSE_AT), *right, *icon_templates()]
-    fields = dict(
-        cmr=ref("cmr"),
-        storageNodeTrs=ref("listBoard"),
-        storageFramesTrs=[ref(i) for i in ids],
-        packageFramesTrs=[ref(i) for i in pack_ids],
-        packageLocksObj=[ref(i) for i in lock_ids],
-        zMin=min(0.0, -(8 * 0.66 - (window[0] - window[1]) + 0.12)),
-        zMax=0.0,
-        **card_fields(attr_ids),
-    )
+    fields = dict(cmr=ref("cmr"), **list_fields(ids, 8, window, pack_ids, lock_ids, attr_ids))
     return screen_root("UI_STORAGE", 3200, component("Orvek_UI_V_Storage", **fields), children)
 
 
@@ -332,13 +332,7 @@ def item_shop():
         cmr=ref("cmr"),
         shopXml="Tables/ShopTable",
         iapButtonObj=ref("iap"),
-        storageNodeTrs=ref("listBoard"),
-        storageFramesTrs=[ref(i) for i in ids],
-        packageFramesTrs=[ref(i) for i in pack_ids],
-        packageLocksObj=[ref(i) for i in lock_ids],
-        zMin=min(0.0, -(6 * 0.66 - (window[0] - window[1]) + 0.12)),
-        zMax=0.0,
-        **card_fields(attr_ids),
+        **list_fields(ids, 6, window, pack_ids, lock_ids, attr_ids),
     )
     return screen_root("UI_SHOP_ITEM", 3400, component("Orvek_UI_V_ItemShop", **fields), children)
 
@@ -489,6 +483,9 @@ def enchanter(overlay=False):
         collider("EnchantCenterCover", (3.4, 3.4), (-2.3, -1.0), 0.05),
         # The weapon lies across the forge's panel, blade up and to the right, three times its size.
         obj("RotateNode", id="rotate", position=P(-2.0, -2.2, 0.6), rotation=(0, -35, 0), scale=(2.8, 2.8, 2.8)),
+        # What to do, over the forge while it is empty.
+        text("Hint1", (-2.3, -0.1), 0.3, id_="hint1", scale=0.55),
+        text("Hint2", (-2.3, -0.6), 0.3, id_="hint2", scale=0.55),
         *holders,
         *money((-3.9, 2.72)),
         close(CLOSE_AT),
@@ -499,6 +496,7 @@ def enchanter(overlay=False):
         cmr=ref("cmr"),
         enchantStoneTrs=[ref(h) for h in holder_ids],
         rotateNodeTrs=ref("rotate"),
+        hintObj=[ref("hint1"), ref("hint2")],
         packageFramesTrs=[ref(i) for i in pack_ids],
         packageLocksObj=[ref(i) for i in lock_ids],
         **card_fields(attr_ids),
@@ -588,8 +586,9 @@ def passive_skills(overlay=False):
         *rows,
         tree,
         pic("DescPanel", "panel_tall", (2.05, 4.3), (3.15, -0.75), -0.2),
-        text("SkillName", (2.22, 1.15), 0.25, id_="skillName", scale=0.5),
-        obj("SkillDesc", id="skillDesc", position=P(2.22, 0.7, 0.25), scale=(0.42, 0.42, 0.42)),
+        text("SkillName", (2.22, 1.15), 0.25, id_="skillName", scale=0.38),
+        # Written larger than the game's cells, and wrapped to the panel.
+        obj("SkillDesc", id="skillDesc", position=P(2.22, 0.7, 0.25), scale=(0.55, 0.55, 0.55)),
         button("SM_MINIMAP_SHOP_SKILL_Learn", "btn_learn", (1.6, 0.6), (3.15, -2.45), 0.3, clip="button"),
         button("SM_MINIMAP_SHOP_SKILL_Reset", "btn_reset", (1.3, 0.5), (2.22, 2.4), 0.3, clip="button"),
         text("LevelText", (-4.0, 2.2), 0.25, id_="level"),
@@ -608,6 +607,7 @@ def passive_skills(overlay=False):
         textLvObj=[ref(f"lvt{i}") for i in range(11)],
         skillNameObj=ref("skillName"),
         skillDescObj=ref("skillDesc"),
+        descLineLength=15,
     )
     ov = None
     if overlay:

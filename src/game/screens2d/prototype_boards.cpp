@@ -13,6 +13,10 @@ ENGINE_COMPONENT(Orvek_UI_Billboard);
 using s2d::Image;
 using s2d::kPi;
 
+namespace {
+constexpr UIRect kBillboardBody{0, 146, 256, 110};  // of the atlas "UI/uiCommon2_M"
+}  // namespace
+
 void Orvek_UI_Quest::OnStart() {
     AddBaseManager(this, true, false);
     uiMatQuest = s2d::Mat("UI/uiQuest_M");
@@ -96,7 +100,8 @@ void Orvek_UI_Billboard::OnStart() {
     uiManagerBillboard->SetUIHandler(this);
     UIManager& m = *uiManagerBillboard;
     const UIRect edge{0, 214, 256, 10}, corner{102, 224, 26, 26};
-    m.Add(Image(uiMatCommon2, {40, 20, 400, 240}, {0, 0, 256, 128}, {.stretch = true}));
+    // The body has a region of its own: the atlas's top left holds the dialog's pieces.
+    m.Add(Image(uiMatCommon2, {40, 20, 400, 240}, kBillboardBody, {.stretch = true}));
     m.Add(Image(uiMatEquip, {70, 260, 12, 76}, {110, 64, 12, 56}, {.stretch = true}));
     m.Add(Image(uiMatEquip, {400, 260, 12, 76}, {110, 64, 12, 56}, {.stretch = true}));
     m.Add(Image(uiMatCommon, {40, 250, 400, 10}, edge, {.stretch = true}));

@@ -287,6 +287,28 @@ TEST_F(FlowTest, DefeatRetryRestartsTheMissionCounters) {
     EXPECT_FALSE(TimerHas(ReturnTimer::kMethod));
 }
 
+TEST_F(FlowTest, DefeatAnkhIsSpentOnlyOnARevival) {
+    world.SetSceneLoader([](engine::World&, std::string_view, engine::Scene&) { return true; });
+    world.LoadScene("Orvek_Scene_Net_Jungle01");
+    Steps(1);
+    ItemRef ankh = P::CreateAnItem("ankh_slot_0001", std::string());
+    ankh->stoneLevel = 2;
+    P::packageItemList[3] = ankh;
+    struct Case {
+        bool revived;
+        int left;  // ankhs in the stack after the press
+        bool boardStays;
+    } cases[] = {{false, 2, true}, {true, 1, false}};
+    for (const Case& c : cases) {
+        CoopScreens::ReviveMySelf = [&c] { return c.revived; };
+        auto* board = Make("GAMEOVER")->AddComponent<Orvek_UI_GameOver>();
+        board->OnTouchHit(flow::kEnded, "MINIMAP_GAMEOVER01_ankh", nullptr);
+        EXPECT_EQ(ankh->stoneLevel, c.left) << c.revived;
+        EXPECT_EQ(board->Object().IsDoomed(), !c.boardStays) << c.revived;
+    }
+    CoopScreens::ReviveMySelf = nullptr;
+}
+
 TEST_F(FlowTest, MapStartWithoutAQuestDoesNothing) {
     auto* map = Make("MAP")->AddComponent<Orvek_UI_Map>();
     P::currentQuestGainKills = 5;

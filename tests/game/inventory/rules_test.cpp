@@ -5,6 +5,7 @@
 
 #include "game/screens/inventory/common.h"
 #include "game/screens/inventory/iap.h"
+#include "game/screens/inventory/passive_skill.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -176,6 +177,22 @@ TEST_F(Rules, TheCardShowsWhatTheItemIs) {
     EXPECT_EQ(shown(), (std::vector<std::string>{"on", "", "on", "", "", ""}));  // attack, then the rune third
     C::ShowEquipInfo(S::None, -1, card);
     EXPECT_EQ(shown(), (std::vector<std::string>{"", "", "", "", "", ""}));
+}
+
+TEST(SkillDescription, LongLinesWrapBetweenWordsAndOwnLinesStay) {
+    using V = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        int length;
+        V lines;
+    } cases[] = {
+        {"+2% max HP per level.", 12, V{"+2% max HP", "per level."}},
+        {"Stun the target for\n2 seconds.", 10, V{"Stun the", "target for", "2 seconds."}},
+        {"Unbreakable words", 5, V{"Unbreakable", "words"}},  // a longer word stands alone
+        {"Kept as\nwritten", 0, V{"Kept as", "written"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Orvek_UI_V_PassiveSkill::DescriptionLines(c.text, c.length), c.lines) << c.text;
 }
 
 }  // namespace

@@ -251,6 +251,33 @@ TEST_F(Screens, AnExchangeSavesTheBackpackWithTheMoneyAndAnyEndFreesTheScreenBen
     EXPECT_FALSE(Orvek_Sys::InIAP());
 }
 
+TEST_F(Screens, APressBesideTheTypedAmountPutsTheKeyboardAwayAndTheScreenAnswersAgain) {
+    P::diamond(25);
+    Orvek_Sys::InIAP(true);
+    Open("Orvek_UI_IAP");
+    Steps(90);  // the exchange frame slides in
+    auto* iap = Screen<Orvek_UI_V_IAP>();
+    const glm::vec2 exchange = At("UI_IAP/ExchangeFrame/SM_MINIMAP_CM_DescBtn");
+    const glm::vec2 field = At("UI_IAP/ExchangeFrame/SM_MINIMAP_CM_IAP_Keyboard");
+    struct Case {
+        const char* typed;
+        int amount;                   // after the press that puts the keyboard away
+    } cases[] = {{"7", 7}, {"", 7}};  // nothing typed keeps the amount there was
+    for (const Case& c : cases) {
+        Tap(field);
+        ASSERT_TRUE(engine::TextKeyboard::Visible()) << c.typed;
+        engine::TextKeyboard::Type(c.typed);
+        Steps(1);
+        // The press on Exchange only puts the keyboard away; the next one exchanges.
+        Tap(exchange);
+        EXPECT_FALSE(engine::TextKeyboard::Visible()) << c.typed;
+        EXPECT_EQ(iap->exchange_diamondCount, c.amount) << c.typed;
+        EXPECT_EQ(P::diamond(), 25) << c.typed;
+    }
+    Tap(exchange);
+    EXPECT_EQ(P::diamond(), 18);
+}
+
 TEST_F(Screens, ClosingDressesTheLocalHeroNotAMate) {
     engine::Object* mate = world.CreateObject("Mate");
     mate->SetTag("tagCharacter");

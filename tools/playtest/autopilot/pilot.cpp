@@ -160,13 +160,21 @@ bool Thumb::Toward(const glm::vec3& point) {
     Orvek_UI_V_Main* hud = Hud(world);
     engine::Object* hero = Hero(world);
     engine::Object* wheel = hud ? hud->wheelBGObj.Get() : nullptr;
-    engine::Camera* camera = engine::Camera::Main(world);
+    engine::Camera* camera = hud && hud->cmr.Get() ? hud->cmr.Get()->GetComponent<engine::Camera>() : nullptr;
     if (!hero || !wheel || !camera) return false;
     auto centre = s.ScreenPointOf(*wheel);
     if (!centre) return false;
-    glm::vec2 from(camera->WorldToScreenPoint(hero->Position()));
-    glm::vec2 to(camera->WorldToScreenPoint(point));
-    glm::vec2 way = to - from;
+    // The knob's offset on the HUD's own ground is the way the hero walks in the world, so the push is read
+    // through the HUD's camera, never through the play camera's lens, which turns a goal behind it around.
+    glm::vec3 ground = point - hero->Position();
+    ground.y = 0;
+    if (glm::length(ground) < 1e-3f) {
+        Lift();
+        return true;
+    }
+    const glm::vec3 knob = wheel->Position() + glm::normalize(ground) * 0.3f;
+    glm::vec2 way =
+        glm::vec2(camera->WorldToScreenPoint(knob)) - glm::vec2(camera->WorldToScreenPoint(wheel->Position()));
     if (glm::length(way) < 1e-3f) {
         Lift();
         return true;

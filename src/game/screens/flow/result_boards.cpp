@@ -289,8 +289,11 @@ bool Orvek_UI_GameOver::OnTouchHit(int phase, const std::string& name, engine::O
         auto& package = P::packageItemList;
         for (auto it = package.begin(); it != package.end(); ++it) {
             if (!it->second || it->second->serial != "ankh_slot_0001") continue;
+            // The ankh goes only into a revival that happens: with no hero to bring back it stays in the
+            // backpack, and the board stays for the way to the map.
+            if (!CoopScreens::ReviveMySelf || !CoopScreens::ReviveMySelf()) return false;
             if (--it->second->stoneLevel <= 0) package.erase(it);
-            if (CoopScreens::ReviveMySelf && CoopScreens::ReviveMySelf()) Orvek_S_AudioManager::MusicFadeIn();
+            Orvek_S_AudioManager::MusicFadeIn();
             CloseBoard();
             Orvek_GameData::SavePlayerData("Package");
             return false;

@@ -38,7 +38,9 @@ void Orvek_UI_Select::ShowMainBoard() {
 
 void Orvek_UI_Select::OnCreate() {
     if (Orvek_Sys::bGaming) {
-        ShowMainBoard();
+        // Back from the game the board drops in at once, but when it starts: the board's own clips are not
+        // loaded while the title's root is being created.
+        boardAtStart = true;
     } else {
         Orvek_Sys::bGaming = true;
         logoTime = 5.5f;
@@ -48,6 +50,7 @@ void Orvek_UI_Select::OnCreate() {
 }
 
 void Orvek_UI_Select::OnStart() {
+    if (boardAtStart) ShowMainBoard();
     std::vector<engine::Object*> sounds;
     for (auto& a : environmentAudios)
         if (a.Get()) sounds.push_back(a.Get());

@@ -22,6 +22,7 @@ public:
     float counter = 0;   // seconds until the options board opens
     float logoTime = 0;  // seconds of logo left
     bool bModal = false;
+    bool boardAtStart = false;  // back from the game: the board drops in as the title starts
 
     void Describe(engine::Schema& schema) override;
 

@@ -52,6 +52,7 @@ void Orvek_UI_V_Enchant::Describe(engine::Schema& s) {
     DescribeCommon(s);
     s.Field("enchantStoneTrs", enchantStoneTrs);
     s.Field("rotateNodeTrs", rotateNodeTrs);
+    s.Field("hintObj", hintObj);
     s.Event("ShowEquipment3D", &Orvek_UI_V_Enchant::ShowEquipment3D);
     s.Event("ShowEnchantStonePtl",
             static_cast<void (Orvek_UI_V_Enchant::*)(int)>(&Orvek_UI_V_Enchant::ShowEnchantStonePtl));
@@ -64,6 +65,7 @@ void Orvek_UI_V_Enchant::OnCreate() {
 void Orvek_UI_V_Enchant::StartAfter() {
     BuildPackage(true);
     ShowEnchantStonePtl(false, false, false, false);
+    ShowHint();
     DestroyTemplates(true);
     PlatformBridges::LogEvent("Store_Enter", std::to_string(P::lv), "Hero_Level");
 }
@@ -101,6 +103,21 @@ void Orvek_UI_V_Enchant::ShowEquipmentEnchant3D(const GameItemsNode& node) {
     particleNodeObj = fx;
 }
 
+void Orvek_UI_V_Enchant::ShowHint() {
+    bool anyWeapon = false;
+    for (const auto& [slot, item] : P::packageItemList)
+        if (item && item->serial.starts_with("mainhand_")) anyWeapon = true;
+    const char* lines[2] = {"Choose a weapon in the backpack,", "then drag a rune onto it."};
+    if (!anyWeapon) lines[0] = "No weapon in the backpack:", lines[1] = "take one off on the hero sheet.";
+    const bool shown = !weaponNodeObj.Get();
+    for (size_t i = 0; i < hintObj.size() && i < 2; ++i) {
+        engine::Object* line = hintObj[i].Get();
+        if (!line) continue;
+        line->SetActive(shown);
+        if (shown) flow::WriteText(line, "OrvekFont_C_UI", lines[i], 0, 0.4f, {270, 0, 0}, 1);
+    }
+}
+
 void Orvek_UI_V_Enchant::ShowEquipment3D(int slot) {
     ItemRef node = C::GetNodeFromList(S::Package, slot, false);
     if (!node) {
@@ -127,6 +144,7 @@ void Orvek_UI_V_Enchant::ShowEquipment3D(int slot) {
         }
         weaponNodeObj = model;
     }
+    ShowHint();
     if (node->stoneIndex >= 0 && node->stoneIndex != 11) ShowEquipmentEnchant3D(*node);
     ShowEnchantStonePtl(node->stoneIndex);
 }

@@ -8,12 +8,17 @@ class Orvek_UI_V_Enchant : public Orvek_UI_V_ItemScreen {
 public:
     ObjectList enchantStoneTrs;  // the four rune holders: fire, ice, light, poison
     engine::Handle<engine::Object> enchantPtlTrs, rotateNodeTrs, weaponNodeObj, particleNodeObj;
+    /// Two text lines over the empty forge that say what to do until a weapon lies on it: choose one from the
+    /// backpack, or, with none there, take one off first. May be empty.
+    std::vector<engine::Handle<engine::Object>> hintObj;
     float enchanting = -1;  // seconds left of the running roll
     int enchantingKind = -1, enchantingLevel = 0, enchantingPrice = -1;
     float enchantingSuccessRate = 0;
     int totalGoldSpend = 0;
 
     void Describe(engine::Schema& schema) override;
+    /// Writes the hint for the backpack as it is, or hides it once a weapon is shown.
+    void ShowHint();
     void ShowEquipment3D(int slot);
     void ShowEquipmentEnchant3D(const GameItemsNode& node);
     void ShowEnchantStonePtl(int stoneIndex);

@@ -164,11 +164,22 @@ void Orvek_UI_V_IAP::OnDestroy() {
 }
 
 void Orvek_UI_V_IAP::OnUpdate() {
+    bool putAway = false;
     if (keyboardOpened) {
         if (engine::TextKeyboard::Visible() && !engine::TextKeyboard::Done()) {
-            // The typed text stands in the amount until Enter or Escape.
-            flow::WriteText(exchange_diamondObj.Get(), kFont, engine::TextKeyboard::Text() + "|", 0, 0.6f, kFlat, 2);
-            return;
+            // The typed text stands in the amount until Enter or Escape, or until a press anywhere on the screen,
+            // which puts the keyboard away as a tap beside a phone's keyboard does: it takes what was typed, and
+            // nothing when nothing was. That press does nothing more.
+            const auto& touches = iPhoneInputMgr::MockTouches();
+            const bool pressed = std::any_of(touches.begin(), touches.end(),
+                                             [](const UITouchInner& t) { return t.phase == flow::kBegan; });
+            if (!pressed) {
+                flow::WriteText(exchange_diamondObj.Get(), kFont, engine::TextKeyboard::Text() + "|", 0, 0.6f, kFlat,
+                                2);
+                return;
+            }
+            engine::TextKeyboard::Finish(engine::TextKeyboard::Text().empty());
+            putAway = true;
         }
         if (engine::TextKeyboard::Done()) {
             const bool canceled = engine::TextKeyboard::WasCanceled();
@@ -181,7 +192,7 @@ void Orvek_UI_V_IAP::OnUpdate() {
     }
     // A typed amount stands again after each exchange, until another is typed.
     if (typedAmount >= 0 && typedAmount != exchange_diamondCount) ExchangeDiamondToGold(typedAmount);
-    if (bInDialogBox) return;
+    if (bInDialogBox || putAway) return;
     const uint32_t mask = engine::LayerMask::GetMask({"UI3"});
     for (const UITouchInner& t : iPhoneInputMgr::MockTouches()) {
         if (t.phase == flow::kMoved || t.phase == flow::kStationary) continue;

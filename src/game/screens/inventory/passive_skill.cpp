@@ -21,6 +21,8 @@ using P = Orvek_PlayerPref;
 namespace {
 constexpr const char* kFont = "OrvekFont_C_UI";
 constexpr glm::vec3 kFlat{270, 0, 0};
+// Between the description's lines, a little more than a cell, so that a wrapped line's descenders clear the next.
+constexpr float kDescLinePitch = 0.4f;
 }  // namespace
 
 void Orvek_UI_V_PassiveSkill::Describe(engine::Schema& s) {
@@ -36,6 +38,7 @@ void Orvek_UI_V_PassiveSkill::Describe(engine::Schema& s) {
     s.Field("skillNameObj", skillNameObj);
     s.Field("skillDescObj", skillDescObj);
     s.Field("toPassiveSkillIndex", toPassiveSkillIndex);
+    s.Field("descLineLength", descLineLength);
     s.Event("StartStep", &Orvek_UI_V_PassiveSkill::StartStep);
     s.Event("RenewPassiveSkillLevel", &Orvek_UI_V_PassiveSkill::RenewPassiveSkillLevel);
     s.Event("RenewPassiveSkillUnlock", &Orvek_UI_V_PassiveSkill::RenewPassiveSkillUnlock);
@@ -100,17 +103,44 @@ void Orvek_UI_V_PassiveSkill::ShowPassiveSkillDesc() {
         (*it)->SetActive(false);
         (*it)->Destroy();
     }
-    size_t at = 0;
-    for (int i = 0;; ++i) {
-        size_t nl = n.description.find('\n', at);
-        std::string line = n.description.substr(at, nl == std::string::npos ? std::string::npos : nl - at);
+    const std::vector<std::string> lines = DescriptionLines(n.description, descLineLength);
+    for (size_t i = 0; i < lines.size(); ++i) {
         engine::Object* o = desc->GetWorld().CreateObject("skillDescSubObj", desc);
         o->SetLayer(desc->Layer());
-        o->SetLocalPosition({0, 0, 0.28f * static_cast<float>(i)});
-        flow::WriteText(o, kFont, line, 0.02f, 0.35f, kFlat, 0);
+        o->SetLocalPosition({0, 0, kDescLinePitch * static_cast<float>(i)});
+        flow::WriteText(o, kFont, lines[i], 0.02f, 0.35f, kFlat, 0);
+    }
+}
+
+std::vector<std::string> Orvek_UI_V_PassiveSkill::DescriptionLines(const std::string& description, int length) {
+    std::vector<std::string> out;
+    size_t at = 0;
+    for (;;) {
+        const size_t nl = description.find('\n', at);
+        const std::string line = description.substr(at, nl == std::string::npos ? std::string::npos : nl - at);
+        if (length <= 0 || static_cast<int>(line.size()) <= length) {
+            out.push_back(line);
+        } else {
+            std::string current;
+            size_t from = 0;
+            while (from < line.size()) {
+                size_t to = line.find(' ', from);
+                if (to == std::string::npos) to = line.size();
+                const std::string word = line.substr(from, to - from);
+                from = to + 1;
+                if (word.empty()) continue;
+                if (!current.empty() && static_cast<int>(current.size() + 1 + word.size()) > length) {
+                    out.push_back(current);
+                    current.clear();
+                }
+                current += (current.empty() ? "" : " ") + word;
+            }
+            out.push_back(current);
+        }
         if (nl == std::string::npos) break;
         at = nl + 1;
     }
+    return out;
 }
 
 void Orvek_UI_V_PassiveSkill::Choose(int slot) {

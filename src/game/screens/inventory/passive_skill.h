@@ -3,6 +3,8 @@
 // reset that buys every spent point back for gold. Learning recomputes the hero's stats at once; closing saves.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/render/material.h"
 #include "game/screens/flow/options.h"
@@ -17,6 +19,11 @@ public:
     TouchMode touchMode = TouchMode::None;
     int toPassiveSkillIndex = 0;
     bool bInDialogBox = false;
+    int descLineLength = 0;  // characters a description line may hold before it wraps; 0 keeps its own lines
+
+    /// The description's lines as the panel shows them: its own lines, each wrapped between words to at most
+    /// `length` characters (a longer word stands alone). A length of 0 keeps the lines as written.
+    static std::vector<std::string> DescriptionLines(const std::string& description, int length);
 
     void Describe(engine::Schema& schema) override;
     void StartStep();

@@ -8,13 +8,13 @@
 
 #include "api/playtest_api.h"
 #include "engine/input/touch_feed.h"
-#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/system/scene_ops.h"
 #include "game/hero/controller/player_com.h"
 #include "game/hero/enemy_base.h"
+#include "stick.h"
 
 namespace {
 
@@ -137,71 +137,55 @@ const playtest::CommandRegistrar lift{"lift", "lift", [](playtest::Session& s, c
                                           return playtest::Ok();
                                       }};
 
-// The 2D HUD's stick at 1136x640: its centre, and how far a thumb pushes it (screen pixels).
-constexpr glm::vec2 kStickCentre{143, 143};
-constexpr float kStickReach = 80;
-
-constexpr glm::vec2 kAttackButton{1056, 84};
 constexpr float kStrikeReach = 2.2f;  // metres at which the other finger strikes a monster on the way
-
-/// A living monster within reach of the hero, if any.
-bool MonsterInReach(const glm::vec3& from) {
-    if (!Orvek_EnemyWaveController::enemyList) return false;
-    for (auto& [id, handle] : *Orvek_EnemyWaveController::enemyList) {
-        engine::Object* o = handle.Get();
-        auto* monster = o && o->ActiveInHierarchy() ? o->GetComponent<Orvek_EnemyCom>() : nullptr;
-        if (monster && monster->IsAlive() &&
-            glm::distance(glm::vec2(from.x, from.z), glm::vec2(o->Position().x, o->Position().z)) < kStrikeReach)
-            return true;
-    }
-    return false;
-}
 
 /// A thumb on the 2D HUD's stick steers the hero to a point of the ground and lets go within `arrived` metres of
 /// it; with `strike`, the other finger taps the attack button whenever a monster stands in reach. Fails when the
 /// hero stops getting nearer for a second and a half; an exit on the way ends it where it leads.
 playtest::Result StickWalk(playtest::Session& s, glm::vec2 goal, float arrived, bool strike) {
     const std::string scene = s.World().CurrentSceneName();
-    engine::TouchFeed& feed = s.Touches();
-    int finger = -1;
-    glm::vec2 at = kStickCentre;
-    auto letGo = [&](playtest::Result result) {
-        if (finger >= 0) feed.Release(finger, at);
-        s.Step();
-        return result;
-    };
+    stick2d::Thumb thumb(s);
     float best = 1e9f;
     double stuck = 0;
     for (double t = 0; t < 60; t += 0.1) {
-        if (s.World().CurrentSceneName() != scene) return letGo(playtest::Ok());
+        if (s.World().CurrentSceneName() != scene) return playtest::Ok();
         engine::Object* hero = s.World().FindWithTag("tagCharacter");
-        engine::Camera* camera = engine::Camera::Main(s.World());
-        if (!hero || !camera) return letGo(playtest::Fail("no hero or camera in " + scene));
+        if (!hero) return playtest::Fail("no hero in " + scene);
         const glm::vec3 from = hero->Position();
         const float left = glm::distance(glm::vec2(from.x, from.z), goal);
-        if (left < arrived) return letGo(playtest::Ok());
-        const bool fighting = strike && MonsterInReach(from);
+        if (left < arrived) return playtest::Ok();
+        const bool fighting = strike && stick2d::NearestMonster(from, kStrikeReach);
         if (left < best - 0.05f) {
             best = left;
             stuck = 0;
         } else if (!fighting && (stuck += 0.1) > 1.5) {
-            return letGo(playtest::Fail("the hero stopped " + std::to_string(left) + " m short"));
+            return playtest::Fail("the hero stopped " + std::to_string(left) + " m short");
         }
-        const glm::vec2 way = glm::vec2(camera->WorldToScreenPoint({goal.x, from.y, goal.y})) -
-                              glm::vec2(camera->WorldToScreenPoint(from));
-        if (glm::length(way) > 1e-3f) {
-            at = kStickCentre + glm::normalize(way) * kStickReach;
-            if (finger < 0) {
-                finger = feed.FreeId(0);
-                feed.Press(finger, kStickCentre);
-                s.Step();
-            }
-            feed.Move(finger, at);
-        }
-        if (fighting) s.Tap(kAttackButton);
+        thumb.Toward(from, {goal.x, from.y, goal.y});
+        if (fighting) s.Tap(stick2d::kAttack);
         s.RunFor(0.1);
     }
-    return letGo(playtest::Fail("the walk took longer than a minute"));
+    return playtest::Fail("the walk took longer than a minute");
+}
+
+/// The stick toward the nearest living monster within `radius` metres and the attack button in reach, until none
+/// is left there; a potion when health runs low. Fails after a minute, or when the hero falls.
+playtest::Result StickClear(playtest::Session& s, float radius) {
+    const std::string scene = s.World().CurrentSceneName();
+    stick2d::Thumb thumb(s);
+    for (double t = 0; t < 60; t += 0.1) {
+        engine::Object* hero = s.World().FindWithTag("tagCharacter");
+        if (!hero || s.World().CurrentSceneName() != scene) return playtest::Fail("the hero left " + scene);
+        if (P::hp <= 0) return playtest::Fail("the hero fell in " + scene);
+        engine::Object* foe = stick2d::NearestMonster(hero->Position(), radius);
+        if (!foe) return playtest::Ok();
+        if (P::hp < 0.35f * (P::HP + P::_HP)) s.Tap(stick2d::kPotion);
+        // The thumb stays on the stick toward the foe while the other finger strikes, so each swing faces it.
+        thumb.Toward(hero->Position(), foe->Position());
+        if (stick2d::GroundDistance(hero->Position(), foe->Position()) < kStrikeReach) s.Tap(stick2d::kAttack);
+        s.RunFor(0.1);
+    }
+    return playtest::Fail("monsters still stood about after a minute");
 }
 
 // stick-walk X Z: walks the hero to a point of the ground with the 2D HUD's stick.
@@ -232,6 +216,16 @@ const playtest::CommandRegistrar stickTo{
         // An exit is walked into until it leads away; anything else is walked up to.
         const float arrived = args[0].starts_with("port") ? 0.05f : 1.4f;
         return StickWalk(s, {goal->Position().x, goal->Position().z}, arrived, true);
+    }};
+
+// stick-clear RADIUS: beats, with the 2D HUD's stick and attack button, every monster within RADIUS metres of
+// the hero, as a player clears the ground before he kneels at a chest.
+const playtest::CommandRegistrar stickClear{
+    "stick-clear", "stick-clear RADIUS", [](playtest::Session& s, const std::vector<std::string>& args) {
+        auto radius = args.size() == 1 ? Num(args[0]) : std::nullopt;
+        if (!radius || *radius <= 0 || heldFinger >= 0)
+            return playtest::Fail("usage: stick-clear RADIUS, with no finger held");
+        return StickClear(s, *radius);
     }};
 
 const playtest::CommandRegistrar reload{"reload-profile", "reload-profile",

@@ -4,24 +4,22 @@
 // tapped away; what the reward chest scatters is gathered; and the back button, which the won mission puts where
 // the pause button was, takes the hero home. It reads the scene to decide and only ever touches.
 
-#include <limits>
 #include <string>
 
 #include "api/playtest_api.h"
 #include "engine/input/touch_feed.h"
-#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/core/profile/player_pref.h"
 #include "game/hero/enemy_base.h"
 #include "game/monsters/loot/ground_loot.h"
 #include "game/screens2d/ui_main.h"
+#include "stick.h"
 
 namespace {
 
-// The 2D HUD's controls at 1136x640, in screen pixels from the bottom left.
-constexpr glm::vec2 kStick{143, 143}, kAttack{1056, 84}, kPotion{944, 188}, kKey{1064, 348}, kBack{50, 464};
-constexpr float kStickReach = 80;
+using namespace stick2d;
+
 constexpr float kStrikeReach = 2.6f;  // metres at which the finger starts striking
 constexpr float kLootReach = 14;      // metres within which coins and pick-ups are gathered
 constexpr double kTick = 0.1;         // seconds between decisions
@@ -33,25 +31,11 @@ bool Shown(engine::World& world, const char* name) {
     return o && o->ActiveInHierarchy();
 }
 
-engine::Object* NearestMonster(const glm::vec3& from) {
-    if (!Orvek_EnemyWaveController::enemyList) return nullptr;
-    engine::Object* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (auto& [id, handle] : *Orvek_EnemyWaveController::enemyList) {
-        engine::Object* o = handle.Get();
-        auto* monster = o && o->ActiveInHierarchy() ? o->GetComponent<Orvek_EnemyCom>() : nullptr;
-        if (!monster || !monster->IsAlive()) continue;
-        const float d = glm::distance(glm::vec2(from.x, from.z), glm::vec2(o->Position().x, o->Position().z));
-        if (d < bestDistance) bestDistance = d, best = o;
-    }
-    return best;
-}
-
 engine::Object* NearestLoot(engine::World& world, const glm::vec3& from) {
     engine::Object* best = nullptr;
     float bestDistance = kLootReach;
     auto consider = [&](engine::Object& o) {
-        const float d = glm::distance(glm::vec2(from.x, from.z), glm::vec2(o.Position().x, o.Position().z));
+        const float d = GroundDistance(from, o.Position());
         if (o.ActiveInHierarchy() && d < bestDistance) bestDistance = d, best = &o;
     };
     for (auto* gold : world.FindObjectsOfType<Orvek_S_AutoDetectionGold>()) consider(gold->Object());
@@ -120,37 +104,15 @@ private:
             return;
         }
         Steer(*hero, target->Position());
-        const glm::vec3 d = target->Position() - hero->Position();
-        if (glm::length(glm::vec2(d.x, d.z)) < kStrikeReach) s.Tap(kAttack);
+        if (GroundDistance(target->Position(), hero->Position()) < kStrikeReach) s.Tap(kAttack);
     }
 
-    void Steer(engine::Object& hero, const glm::vec3& point) {
-        engine::Camera* camera = engine::Camera::Main(s.World());
-        if (!camera) return;
-        const glm::vec2 way =
-            glm::vec2(camera->WorldToScreenPoint(point)) - glm::vec2(camera->WorldToScreenPoint(hero.Position()));
-        if (glm::length(way) < 1e-3f) return Lift();
-        at = kStick + glm::normalize(way) * kStickReach;
-        engine::TouchFeed& feed = s.Touches();
-        if (finger < 0) {
-            finger = feed.FreeId(0);
-            feed.Press(finger, kStick);
-            s.Step();
-        }
-        feed.Move(finger, at);
-    }
-
-    void Lift() {
-        if (finger < 0) return;
-        s.Touches().Release(finger, at);
-        finger = -1;
-        s.Step();
-    }
+    void Steer(engine::Object& hero, const glm::vec3& point) { thumb.Toward(hero.Position(), point); }
+    void Lift() { thumb.Lift(); }
 
     playtest::Session& s;
     double deadline;
-    int finger = -1;
-    glm::vec2 at = kStick;
+    Thumb thumb{s};
     bool won = false;
     double sinceWon = 0;
     int chests = 0;
