@@ -255,7 +255,7 @@ protected:
     void DropLoot(engine::Object* fromObj, const AttackInfo& atkInfo);
     void ClearSkills();  // a revival starts clean
 
-    // The regular loop, steps A1 to A5, with a family's hooks.
+    // The regular loop, with a family's hooks.
     struct LoopShape {
         bool idle02 = false;    // wanders through a second idle
         bool sidesteps = true;  // circles the hero between the radii
@@ -264,9 +264,9 @@ protected:
     };
     LoopShape shape;
     void RegularStep();
-    /// A4.b: a skill that comes before the attack recovery; true when it took the frame.
+    /// A skill that comes before the attack recovery; true when it took the frame.
     virtual bool StepEarlySkill() { return false; }
-    /// A4.g: a skill that comes after the leash; true when it took the frame.
+    /// A skill that comes after the leash; true when it took the frame.
     virtual bool StepLateSkill() { return false; }
     /// The free decision between the radii: true when a skill started (r is the standing roll).
     virtual bool TrySkills(float d2) {
