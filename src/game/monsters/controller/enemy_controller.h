@@ -254,6 +254,9 @@ protected:
     void DropQuestItem(engine::Object* fromObj);
     void DropLoot(engine::Object* fromObj, const AttackInfo& atkInfo);
     void ClearSkills();  // a revival starts clean
+    /// The wait of a hidden corpse: true once it stands again at home, clean, with its hit points still to set.
+    /// A cleared map takes the corpse away instead.
+    bool ReviveWhenDue(float dt);
 
     // The regular loop, with a family's hooks.
     struct LoopShape {
