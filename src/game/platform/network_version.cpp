@@ -11,6 +11,7 @@
 #include "game/core/system/orvek_sys.h"
 #include "game/core/text/font3d.h"
 #include "game/platform/http_get.h"
+#include "game/screens/flow/dialog_confirm.h"
 
 ENGINE_COMPONENT(Orvek_NetworkVersion2);
 ENGINE_COMPONENT(Orvek_NetworkVersion);
@@ -108,10 +109,13 @@ void Orvek_NetworkVersion::Describe(engine::Schema& schema) {
     schema.Field("m_firstContent", m_firstContent);
     schema.Field("m_secondContent", m_secondContent);
     schema.Field("m_thirdContent", m_thirdContent);
-    schema.Event("OnConfirm", &Orvek_NetworkVersion::OnConfirm);
 }
 
 void Orvek_NetworkVersion::OnCreate() {
+    // The dialog says nothing itself; its OK lets the hero move again.
+    if (engine::Object* dialog = m_confirmDlg.Get())
+        if (auto* confirm = dialog->GetComponent<Orvek_UI_Dialog_Confirm>())
+            confirm->SetDialog("", [] { Orvek_Sys::bFixed = false; });
     const std::pair<engine::Handle<engine::Object>*, const char*> lines[] = {
         {&m_firstContent, "Download the newest version"},
         {&m_secondContent, "from the app store to play"},

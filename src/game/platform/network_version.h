@@ -51,7 +51,7 @@ private:
 class Orvek_NetworkVersion : public engine::Component {
 public:
     std::string m_versionURL;
-    engine::Handle<engine::Object> m_confirmDlg;  // the OK dialog; its template sends OnConfirm
+    engine::Handle<engine::Object> m_confirmDlg;  // the OK dialog, given an empty text and OnConfirm
     engine::Handle<engine::Object> m_firstContent, m_secondContent, m_thirdContent;
 
     void Describe(engine::Schema& schema) override;

@@ -78,6 +78,16 @@ TEST_F(Movement, ExitIsTakenOnlyWhileRunning) {
     EXPECT_EQ(world.goneTo[0], "0|Orvek_Scene_Jungle01|port1");
 }
 
+TEST_F(Movement, WithoutAHudTheExitWalkSaysSoAndTheSceneIsNotLeft) {
+    world.mapLinks["0|Orvek_Scene_Jungle01|port1"] = "Orvek_Scene_Jungle02";
+    hero.uiVMainCom = nullptr;
+    hero.SwitchSceneWithBlackCover("0|Orvek_Scene_Jungle01|port1");
+    Run(1.5f);
+    EXPECT_TRUE(world.goneTo.empty());
+    ASSERT_FALSE(world.logs.empty());
+    EXPECT_EQ(world.logs.back(), "uiVMainCom is Null!!");
+}
+
 TEST_F(Movement, ExitBackToTheWorldMapPushesTheHeroOut) {
     world.mapLinks["0|Orvek_Scene_Jungle01|port1"] = "Orvek_UI_Map";
     world.pos = {4.8f, 0, 0};

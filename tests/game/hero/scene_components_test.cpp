@@ -6,7 +6,9 @@
 #include "game/core/profile/player_pref.h"
 #include "game/core/system/orvek_sys.h"
 #include "game/core/world/level_manager.h"
+#include "game/core/world/neighbours.h"
 #include "game/hero/components/camera_components.h"
+#include "game/hero/components/hero_scene.h"
 #include "game/hero/components/loot_components.h"
 #include "game/hero/enemy_base.h"
 
@@ -93,4 +95,17 @@ TEST(HeroScene, BossIntroductionNeverLeavesInputFrozen) {
     rigObj->Destroy();
     Steps(world, 0.1f);
     EXPECT_FALSE(Orvek_Sys::bFixed);
+}
+
+TEST(HeroScene, TheHerosEventsReachTheAnalyticsBridge) {
+    engine::World world;
+    hero::HeroRefs refs;
+    refs.root = world.CreateObject("Hero");
+    hero::HeroScene scene(refs);
+    std::vector<std::string> events;
+    AnalyticsLink::LogEvent = [&](std::string_view e, std::string_view v, std::string_view n) {
+        events.push_back(std::string(e) + " " + std::string(n) + "=" + std::string(v));
+    };
+    scene.Analytics("Level_Up", "7", "Hero_Level");
+    EXPECT_EQ(events, std::vector<std::string>{"Level_Up Hero_Level=7"});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
+#include "game/core/world/neighbours.h"
 #include "game/monsters/encounters/wave_spawner.h"
 #include "monster_fixture.h"
 
@@ -118,4 +119,23 @@ TEST_F(Spawning, AMissingQuestOrArrangementSpawnsNothing) {
     Start();
     EXPECT_TRUE(Orvek_EnemyWaveController::enemyList->empty());
     EXPECT_EQ(engine::log::Errors().size(), 1u);
+}
+
+TEST_F(Spawning, TheFirstMissionsReportWhereThePlayerStandsOnEntering) {
+    std::vector<std::string> events;
+    AnalyticsLink::LogEvent = [&](std::string_view e, std::string_view v, std::string_view n) {
+        events.push_back(std::string(e) + " " + std::string(n) + "=" + std::string(v));
+    };
+    Orvek_PlayerPref::lv = 7;
+    Orvek_PlayerPref::gold(120);
+    Orvek_PlayerPref::diamond(3);
+    Start();
+    EXPECT_EQ(events, (std::vector<std::string>{"MainQuest_1_Enter Hero_Level=7", "MainQuest_1_Enter Gold=120",
+                                                "MainQuest_1_Enter rCrystal=3"}));
+
+    events.clear();
+    Orvek_S_QuestParse::currentQuest = QuestNode{.name = "SideQuest_6"};
+    Start();
+    EXPECT_TRUE(events.empty());
+    engine::log::ClearErrors();
 }

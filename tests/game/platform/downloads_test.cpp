@@ -1,6 +1,10 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/object.h"
+#include "engine/scene/template.h"
 #include "game/core/system/orvek_sys.h"
 #include "game/platform/network_version.h"
+#include "game/screens/flow/dialog_confirm.h"
 #include "loopback_http.h"
 #include "platform_fixture.h"
 
@@ -142,3 +146,18 @@ TEST_F(VersionCheck, WithNoAccountServiceNothingIsAsked) {
 }
 
 }  // namespace
+
+TEST_F(Downloads, TheUpdateNoticesOkLetsTheHeroMoveAgain) {
+    std::vector<std::string> problems;
+    auto notice = engine::Template::FromJson(nlohmann::json::parse(R"({"template_version": 1, "name": "Notice",
+        "components": [{"type": "Orvek_NetworkVersion", "fields": {"m_confirmDlg": {"ref": "dialog"}}}],
+        "children": [{"id": "dialog", "name": "Dialog", "components": [{"type": "Orvek_UI_Dialog_Confirm"}]}]})"),
+                                             "Notice", "test", problems);
+    ASSERT_TRUE(notice && problems.empty());
+    engine::Object* panel = notice->Instantiate(*world);
+    auto* dialog = panel->Find("Dialog")->GetComponent<Orvek_UI_Dialog_Confirm>();
+    ASSERT_TRUE(dialog && dialog->okCall) << "the dialog is given its OK when the notice is made";
+    Orvek_Sys::bFixed = true;
+    dialog->okCall();
+    EXPECT_FALSE(Orvek_Sys::bFixed);
+}

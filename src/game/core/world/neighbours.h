@@ -5,6 +5,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/drops/orvek_drop_items.h"
@@ -60,4 +61,14 @@ struct CoopLink {
 struct VillageLink {
     /// Forgets the tutorial village's progress in this run; the options board's erase calls it.
     static inline std::function<void()> Reset;
+};
+
+/// The analytics bridge of the platform services. It changes no game state; unset, events go nowhere.
+struct AnalyticsLink {
+    static inline std::function<void(std::string_view event, std::string_view value, std::string_view valueName)>
+        LogEvent;
+
+    static void Send(std::string_view event, std::string_view value, std::string_view valueName) {
+        if (LogEvent) LogEvent(event, value, valueName);
+    }
 };

@@ -14,6 +14,7 @@
 #include "game/core/system/scene_ops.h"
 #include "game/core/text/font3d.h"
 #include "game/core/world/level_manager.h"
+#include "game/core/world/neighbours.h"
 #include "game/core/world/quest_parse.h"
 #include "game/hero/components/camera_components.h"
 #include "game/hero/components/loot_components.h"
@@ -272,8 +273,8 @@ void HeroScene::Log(LogLevel level, std::string_view text) {
     }
 }
 
-void HeroScene::Analytics(std::string_view, std::string_view, std::string_view) {
-    // The analytics bridge is an empty stub in this build.
+void HeroScene::Analytics(std::string_view event, std::string_view value, std::string_view valueName) {
+    AnalyticsLink::Send(event, value, valueName);
 }
 
 }  // namespace hero

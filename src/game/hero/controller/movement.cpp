@@ -57,7 +57,7 @@ void Orvek_PlayerCom::updateAutoMove() {
     if (!IsAlive() || statusLayer != 0 || IsPlayingAttackAnimation()) return;
     world->SetPosition(world->Position() + curAutoMoveDir * speed * world->DeltaTime());
     if (!Hud()) {
-        world->Log(hero::LogLevel::Error, "Hud() is Null!!");
+        world->Log(hero::LogLevel::Error, "uiVMainCom is Null!!");
         return;
     }
     float alpha = Hud()->BlackCoverAlpha() + world->DeltaTime();

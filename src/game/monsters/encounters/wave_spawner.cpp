@@ -1,5 +1,6 @@
 #include "game/monsters/encounters/wave_spawner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -19,6 +20,7 @@
 #include "game/core/system/scene_ops.h"
 #include "game/core/system/xml_numbers.h"
 #include "game/core/world/level_manager.h"
+#include "game/core/world/neighbours.h"
 #include "game/core/world/quest_parse.h"
 #include "game/monsters/controller/enemy_controller.h"
 #include "game/monsters/encounters/crystal.h"
@@ -42,6 +44,18 @@ constexpr BossIntro kBossIntros[] = {
 
 std::string QuestName() {
     return Orvek_S_QuestParse::currentQuest ? Orvek_S_QuestParse::currentQuest->name : std::string();
+}
+
+// The first missions tell the analytics where a player stands when entering them.
+void SendEnterEvents(const std::string& quest) {
+    static constexpr const char* kReported[] = {"MainQuest_1", "MainQuest_2", "MainQuest_3",
+                                                "MainQuest_4", "SideQuest_1", "SideQuest_2",
+                                                "SideQuest_3", "SideQuest_4", "SideQuest_5"};
+    if (std::find(std::begin(kReported), std::end(kReported), quest) == std::end(kReported)) return;
+    const std::string event = quest + "_Enter";
+    AnalyticsLink::Send(event, std::to_string(Orvek_PlayerPref::lv), "Hero_Level");
+    AnalyticsLink::Send(event, std::to_string(Orvek_PlayerPref::gold()), "Gold");
+    AnalyticsLink::Send(event, std::to_string(Orvek_PlayerPref::diamond()), "rCrystal");
 }
 
 bool ReadFloat(const pugi::xml_node& n, const char* a, float& out) {
@@ -172,6 +186,7 @@ void WaveSpawner::Populate() {
         engine::log::Warning("No current quest: the dungeon stays empty");
         return;
     }
+    SendEnterEvents(quest);
     pugi::xml_node root = wave.document_element();
     pugi::xml_node questNode = root.child(quest.c_str());
     if (!questNode) {
