@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "fakes.h"
 
 using hero::CameraRig;
@@ -26,7 +28,7 @@ struct Rig : ::testing::Test {
         rig.Begin();
     }
     void Run(float seconds, glm::vec3 hero = {0, 0, 0}, float hp = 100) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i)
+        for (long i = 0; i < std::lround(seconds * 60); ++i)
             rigPos = rig.Step({.dt = 1.0f / 60, .rig = rigPos, .hero = hero, .heroHp = hp}).rig;
     }
 };

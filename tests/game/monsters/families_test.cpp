@@ -1,5 +1,6 @@
 // What sets each regular family apart: its reaction gates, its skill hits and its odd deaths.
 
+#include "engine/scene/time.h"
 #include "game/monsters/families/boar.h"
 #include "game/monsters/families/giant_kind.h"
 #include "game/monsters/families/ranged.h"
@@ -75,6 +76,22 @@ TEST_F(MonsterWorld, AChargingBoarTakesDamageButKeepsCharging) {
     EXPECT_FLOAT_EQ(b->hp, 90);
     EXPECT_EQ(b->NumbLevel(), 0);
     EXPECT_EQ(b->pushBackVelocity, 0);
+}
+
+TEST_F(MonsterWorld, AChargingBoarSteersTowardTheHeroAtItsFullSpeed) {
+    auto* b = Spawn<Orvek_EnemyCom_Small_Boar>({0, 0, 0});
+    b->SetEnabled(false);
+    b->Object().SetForward({0, 0, 1});
+    heroObj->SetPosition({5, 0, 0});  // square to its side: the blend of the two is shortest here
+    b->aiAlertLockAimCom = hero;
+    b->skillNumb_Smash = 3;
+    b->skillMove_Smash = true;
+    world.Step();  // a frame's time for the charge
+    glm::vec3 before = b->Position();
+    b->Action_Skill_Smash();
+    glm::vec3 step = b->Position() - before;
+    EXPECT_NEAR(glm::length(step), b->SkillSpeed_Smash * engine::Time::DeltaTime(), 1e-4f);
+    EXPECT_GT(step.x, 0) << "it turns toward the hero";
 }
 
 TEST_F(MonsterWorld, TheBiteLungeGoesJustUnderItsLengthEvenIntoAWall) {

@@ -11,15 +11,17 @@
 TEST(Sprite2D, MountedChildFollowsItsParentsPositionOnly) {
     Sprite2D parent, child;
     parent.SetPosition({10, 0});
-    parent.SetLocalRotation(1.0f);
+    parent.SetRotation(1.0f);
     child.SetParent(&parent);
     child.SetMountPosition(true);
     child.SetPosition({1, 1});
     EXPECT_EQ(child.WorldPosition(), glm::vec2(11, 1));
     EXPECT_EQ(child.WorldRotation(), 0);
     child.SetVelocity({2, 0});
+    child.SetRotation(0.5f);
     child.Update(0.5f);
     EXPECT_EQ(child.Position(), glm::vec2(12, 1));
+    EXPECT_EQ(child.Rotation(), 0.5f) << "a rotation set on a sprite outlives its next step";
     parent.SetParent(&child);  // a loop is refused
     EXPECT_EQ(parent.Parent(), nullptr);
 }
@@ -27,7 +29,7 @@ TEST(Sprite2D, MountedChildFollowsItsParentsPositionOnly) {
 TEST(Sprite2D, PickHonoursRotationAndShapesScaleByHalfSize) {
     Sprite2D s;
     s.SetSize({4, 2});
-    s.SetLocalRotation(std::numbers::pi_v<float> / 2);
+    s.SetRotation(std::numbers::pi_v<float> / 2);
     EXPECT_TRUE(s.Pick({0, 1.5f}));
     EXPECT_FALSE(s.Pick({1.5f, 0}));
     s.SetLocalCollideType(Sprite2D::CollideType::Circle);

@@ -331,21 +331,11 @@ bool Orvek_EnemyCom_Huge_AncientSlime::Action_Death01() {
         }
         return false;
     }
-    if (reliveTime > 0) reliveTime -= t;
-    if (reliveTime > 0) return false;
-    if (Orvek_Sys::bClear) {
-        Object().Destroy();
-        return false;
-    }
+    if (!ReviveWhenDue(t)) return false;
     hidden = false;
     deathAutoDispearTime = 0;
-    ClearSkills();
     m_skillNumbAtomiserTime = m_skillNumbPoisonCloudTime = m_skillNumbSprintTime = 0;
     m_bSprinting = false;
-    EnemyAnimationStatus(OrvekEnemyStatus::Idle01);
-    CorpseHidden(false);
-    monsters::RegistryAdd(currentKey, &Object());
-    SetPosition(AiStartPosition);
     SetHp(HP, bIsManagedBySelf);
     StopAnimation("Death01", bIsManagedBySelf);
     return true;

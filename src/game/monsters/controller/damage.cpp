@@ -213,20 +213,25 @@ bool EnemyController::Action_Death01() {
         return false;
     }
     // Hidden: a relive time of 0 revives on the next frame.
-    if (reliveTime > 0) reliveTime -= t;
+    if (!ReviveWhenDue(t)) return false;
+    corpseHidden = false;
+    hp = HP;
+    StopAnimation("Death01", bIsManagedBySelf);
+    return true;
+}
+
+bool EnemyController::ReviveWhenDue(float dt) {
+    if (reliveTime > 0) reliveTime -= dt;
     if (reliveTime > 0) return false;
     if (Orvek_Sys::bClear) {
         Object().Destroy();
         return false;
     }
-    corpseHidden = false;
     ClearSkills();
     EnemyAnimationStatus(OrvekEnemyStatus::Idle01);
     CorpseHidden(false);
     monsters::RegistryAdd(currentKey, &Object());
     SetPosition(AiStartPosition);
-    hp = HP;
-    StopAnimation("Death01", bIsManagedBySelf);
     return true;
 }
 

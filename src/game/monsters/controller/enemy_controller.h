@@ -254,8 +254,11 @@ protected:
     void DropQuestItem(engine::Object* fromObj);
     void DropLoot(engine::Object* fromObj, const AttackInfo& atkInfo);
     void ClearSkills();  // a revival starts clean
+    /// The wait of a hidden corpse: true once it stands again at home, clean, with its hit points still to set.
+    /// A cleared map takes the corpse away instead.
+    bool ReviveWhenDue(float dt);
 
-    // The regular loop, steps A1 to A5, with a family's hooks.
+    // The regular loop, with a family's hooks.
     struct LoopShape {
         bool idle02 = false;    // wanders through a second idle
         bool sidesteps = true;  // circles the hero between the radii
@@ -264,9 +267,9 @@ protected:
     };
     LoopShape shape;
     void RegularStep();
-    /// A4.b: a skill that comes before the attack recovery; true when it took the frame.
+    /// A skill that comes before the attack recovery; true when it took the frame.
     virtual bool StepEarlySkill() { return false; }
-    /// A4.g: a skill that comes after the leash; true when it took the frame.
+    /// A skill that comes after the leash; true when it took the frame.
     virtual bool StepLateSkill() { return false; }
     /// The free decision between the radii: true when a skill started (r is the standing roll).
     virtual bool TrySkills(float d2) {

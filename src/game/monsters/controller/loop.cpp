@@ -70,20 +70,20 @@ void EnemyController::DecideByWeights(float r, float d2, bool chaseNeedsDistance
 void EnemyController::RegularStep() {
     using S = OrvekEnemyStatus;
     float t = Dt();
-    if (hp < 1) {  // A1
+    if (hp < 1) {  // dying, or hidden until revived
         if (Action_Death01()) OnRevived();
         return;
     }
-    aiAlertLockAimCom = Condition_SearchPlayer();  // A2
-    if (Orvek_Sys::bFixed) {                       // A3
+    aiAlertLockAimCom = Condition_SearchPlayer();
+    if (Orvek_Sys::bFixed) {  // the world is held still
         if (enemyStatus != S::Idle01) Switch_Idle01();
-    } else if (pushBackVelocity > 0) {  // A4.a
+    } else if (pushBackVelocity > 0) {
         Action_PushBack();
-    } else if (StepEarlySkill()) {  // A4.b
-    } else if (NumbLevel() == 1) {  // A4.c
+    } else if (StepEarlySkill()) {
+    } else if (NumbLevel() == 1) {  // recovering from its own attack
     } else if (bPositionAdjusting) {
         Action_GetAway();
-    } else if (!aiAlertLockAimCom) {  // A4.e
+    } else if (!aiAlertLockAimCom) {  // no hero in sight: wander
         aiAlertMoveBackTime = 0;
         if (lastTime_Idle01 > 0 && enemyStatus == S::Idle01) {
             lastTime_Idle01 -= t;
@@ -105,12 +105,12 @@ void EnemyController::RegularStep() {
                 StartTimed(lastTime_Walk01, Last_Walk01);
             }
         }
-    } else if (aiAlertMoveBackTime <= 0 && !Condition_BeInRegion()) {  // A4.f
+    } else if (aiAlertMoveBackTime <= 0 && !Condition_BeInRegion()) {  // the leash ran out: home
         if (enemyStatus != S::Run01_Back) Switch_Run01_Back();
         Action_Run01_Back();
-    } else if (StepLateSkill()) {   // A4.g
-    } else if (NumbLevel() >= 2) {  // A4.h
-    } else {                        // A4.i
+    } else if (StepLateSkill()) {
+    } else if (NumbLevel() >= 2) {  // hurt or stunned
+    } else {                        // free to decide
         aiAlertMoveBackTime -= t;
         float d2 = Condition_DistanceToPlayer();
         if (d2 > AiDefianceRadius * AiDefianceRadius) {
@@ -131,7 +131,7 @@ void EnemyController::RegularStep() {
             if (!TrySkills(d2)) DecideByWeights(r, d2, false);
         }
     }
-    // A5
+    // Every frame, whatever took it.
     updateCollisionToGround();
     updateAttackNumb();
     updateHurtNumb();

@@ -20,13 +20,6 @@
 
 ENGINE_COMPONENT(Orvek_Crystal);
 
-namespace {
-std::string Shortest(float v) {
-    std::string s = fmt::format("{}", v);
-    return s;
-}
-}  // namespace
-
 void Orvek_Crystal::Describe(engine::Schema& s) {
     s.Field("lightningPrefab", lightningPrefab);
     s.Field("lightningPos", lightningPos);
@@ -105,7 +98,8 @@ void Orvek_Crystal::OnUpdate() {
         Complete();
         Object().Destroy();
     }
-    timeTextValue = fmt::format("{:.2f} / {}", elapsedTime, Shortest(needTime));
+    // The need is written in its shortest form: "3.27 / 10".
+    timeTextValue = fmt::format("{:.2f} / {}", elapsedTime, needTime);
     ShowText(true);
     if (auto* t = timeText.Get()) t->SetString(timeTextValue);
 }

@@ -52,8 +52,8 @@ void Orvek_EnemyCom_Small_Boar::Action_Skill_Smash() {
     glm::vec3 f = Horizontal(Forward());
     if (aiAlertLockAimCom) {
         glm::vec3 target = UnitOr0(Horizontal(HeroPosition() - Position()));
-        f = glm::mix(f, target, t);
-        SetForward(f);
+        SetForward(glm::mix(f, target, t));
+        f = Horizontal(Forward());  // the blend is set as the facing, which keeps its full length
     }
     curMoveDir = f * SkillSpeed_Smash;
     SkillMove();

@@ -35,7 +35,7 @@ public:
     const glm::vec2& Position() const { return m_Position; }
     virtual void SetPosition(const glm::vec2& position);
     float Rotation() const { return m_Rotation; }
-    void SetRotation(float radians);
+    virtual void SetRotation(float radians);
     const glm::vec2& Scale() const { return m_Scale; }
     void SetScale(const glm::vec2& scale);
     int Layer() const { return m_Layer; }

@@ -99,43 +99,38 @@ bool RUIButtonClick::HandleInput(const RUIInput& input) {
     return true;
 }
 
-bool RUIButtonPush::HandleInput(const RUIInput& input) {
+RUIButtonBase::Tap RUIButtonBase::FollowTap(const RUIInput& input) {
     const bool inside = PtInControl(input.position);
     if (input.inputType == RUIInputType::Began) {
-        if (!inside) return false;
+        if (!inside) return Tap::NotMine;
         fingerId = input.fingerId;
-        return true;
+        return Tap::Held;
     }
-    if (input.fingerId != fingerId) return false;
-    if (input.inputType == RUIInputType::Ended) {
-        fingerId = -1;
-        if (inside) {
-            const bool was = pressed;
-            pressed = !pressed;
-            UpdateFrame();
-            Post(was ? CommandUp : CommandDown);
-        }
+    if (input.fingerId != fingerId) return Tap::NotMine;
+    if (input.inputType != RUIInputType::Ended) return Tap::Held;
+    fingerId = -1;
+    return inside ? Tap::LiftedInside : Tap::Held;
+}
+
+bool RUIButtonPush::HandleInput(const RUIInput& input) {
+    const Tap tap = FollowTap(input);
+    if (tap == Tap::LiftedInside) {
+        const bool was = pressed;
+        pressed = !pressed;
+        UpdateFrame();
+        Post(was ? CommandUp : CommandDown);
     }
-    return true;
+    return tap != Tap::NotMine;
 }
 
 bool RUIButtonSelect::HandleInput(const RUIInput& input) {
-    const bool inside = PtInControl(input.position);
-    if (input.inputType == RUIInputType::Began) {
-        if (!inside) return false;
-        fingerId = input.fingerId;
-        return true;
+    const Tap tap = FollowTap(input);
+    if (tap == Tap::LiftedInside && !pressed) {
+        pressed = true;
+        UpdateFrame();
+        Post(CommandSelect);
     }
-    if (input.fingerId != fingerId) return false;
-    if (input.inputType == RUIInputType::Ended) {
-        fingerId = -1;
-        if (inside && !pressed) {
-            pressed = true;
-            UpdateFrame();
-            Post(CommandSelect);
-        }
-    }
-    return true;
+    return tap != Tap::NotMine;
 }
 
 void RUIButtonSlider::Describe(engine::Schema& schema) {

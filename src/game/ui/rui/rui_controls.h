@@ -92,6 +92,10 @@ protected:
     void OnStart() override { UpdateFrame(); }
     void OnEnable() override { UpdateFrame(); }
     void OnDisable() override { HideFrame(); }
+
+    /// What a touch means to a button that acts when the finger that began on it lifts.
+    enum class Tap { NotMine, Held, LiftedInside };
+    Tap FollowTap(const RUIInput& input);
 };
 
 class RUIButtonClick : public RUIButtonBase {

@@ -22,7 +22,7 @@ void Sprite2D::SetPosition(const glm::vec2& position) {
     m_LocalPosition = position;
     Update(0);
 }
-void Sprite2D::SetLocalRotation(float radians) {
+void Sprite2D::SetRotation(float radians) {
     m_LocalRotation = radians;
     Update(0);
 }

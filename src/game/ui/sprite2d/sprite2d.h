@@ -26,7 +26,8 @@ public:
     const glm::vec2& LocalPosition() const { return m_LocalPosition; }
     void SetPosition(const glm::vec2& position) override;
     float LocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(float radians);
+    /// Sets the local rotation (relative to the parent when mounted).
+    void SetRotation(float radians) override;
     glm::vec2 WorldPosition() const;
     float WorldRotation() const;
     glm::vec2 Velocity() const { return m_Velocity; }

@@ -117,7 +117,7 @@ const playtest::CommandRegistrar until{"coop-until", "coop-until dead|alive|mate
                                            auto limit = args.size() == 2 ? Seconds(args[1]) : std::nullopt;
                                            if (!limit)
                                                return Fail("usage: coop-until dead|alive|mate-dead|mate-alive SECONDS");
-                                           const std::string state = args[0];
+                                           const std::string& state = args[0];
                                            auto reached = [&] {
                                                if (state == "dead") return Orvek_PlayerPref::hp < 1;
                                                if (state == "alive") return Orvek_PlayerPref::hp >= 1;
@@ -137,7 +137,7 @@ const playtest::CommandRegistrar fightRoom{
         auto limit = args.size() == 2 ? Seconds(args[1]) : std::nullopt;
         if (!limit) return Fail("usage: coop-fight-room SCENE SECONDS");
         static QuickMatch match;
-        const std::string scene = args[0];
+        const std::string& scene = args[0];
         match.Unbind();
         match = QuickMatch();
         match.Bind();
