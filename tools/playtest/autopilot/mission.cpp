@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
@@ -48,11 +49,14 @@ constexpr float kThreatReach = 7;       // metres within which a monster is foug
 constexpr double kLootTime = 6;         // seconds for the reward chest to fall and open
 constexpr double kGatherTime = 20;      // seconds at most for picking up what lies about
 constexpr float kLootReach = 14;        // metres within which coins and pick-ups are gathered
-constexpr float kDrinkBelow = 0.4f;     // share of the hit points under which a potion is drunk
-constexpr double kDrinkPause = 1.5;     // seconds between two potions
+constexpr float kDrinkBelow = 0.5f;     // share of the hit points under which a potion is drunk
+constexpr double kDrinkPause = 1.0;     // seconds between two potions
 constexpr double kPatience = 8;         // seconds of chasing without getting nearer before a target is left
 constexpr int kSignTaps = 40;           // touches of a sign that opens no panel before the autopilot gives up
 constexpr int kRerolls = 40;            // visits of the map that may go by without the quest on offer
+constexpr float kRetreatReach = 3.5f;   // metres within which a monster is backed away from before drinking
+constexpr double kRetreatTime = 3;      // seconds of backing away before the hero drinks where he stands
+constexpr float kChestSafe = 5;         // metres within which no monster may stand while a chest is opened
 constexpr double kWaitForRevival = 32;  // seconds to wait in a map whose quarry will stand again
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
@@ -275,6 +279,12 @@ private:
         return false;
     }
 
+    /// A boss is never given up on: it walks home and waits there.
+    static bool IsBoss(engine::Object* o) {
+        EnemyController* m = MonsterOf(o);
+        return m && m->bodyStyle == OrvekEnemyBodyStyle::Huge;
+    }
+
     void Strike(Orvek_UI_V_Main& hud, const glm::vec3& at) {
         if (P::mp >= P::mpForOneBall && BossNear(at, 4))
             if (engine::Object* skill = hud.skillBGObj.Get(); skill && skill->ActiveInHierarchy()) {
@@ -294,7 +304,7 @@ private:
             chasing = id;
             chaseBest = d;
             chaseSince = now;
-        } else if (d > kStrikeReach && now - chaseSince > kPatience) {
+        } else if (d > kStrikeReach && now - chaseSince > kPatience && !IsBoss(target)) {
             unreachable[id] = now + 20;
             chasing = -1;
         }
@@ -315,34 +325,66 @@ private:
             arrived = now;
             quarrySeenAt = -1;
         }
-        if (engine::Object* key = hud.keyObj.Get(); key && key->ActiveInHierarchy()) {  // a chest in reach
-            thumb.Lift();
-            autopilot::TapHud(s, hud, key);
-            return;
-        }
         const float hp = P::hp, most = P::_HP + P::HP;
+        if (std::getenv("PILOT_TRACE") && now - lastTrace >= 0.5) {
+            lastTrace = now;
+            std::fprintf(stderr, "t=%.1f map=%s at=(%.1f,%.1f) hp=%.0f/%.0f q=%zu", now, here.c_str(), at.x, at.z, hp,
+                         most, Orvek_S_QuestParse::hasQuestItems.size());
+            for (auto& [id, o] : monsters::RegistrySnapshot())
+                if (EnemyController* m = MonsterOf(o); m && m->IsAlive() && Flat(at, o->Position()) < 8)
+                    std::fprintf(stderr, " %s(%.1f,%.0f)", o->Name().c_str(), Flat(at, o->Position()), m->hp);
+            std::fprintf(stderr, "\n");
+        }
         // The potion button shows how many are left; a potion whose picture is missing still counts.
         auto potions = P::equipmentItemList.find(9);
         const bool carrying =
             potions != P::equipmentItemList.end() && potions->second && potions->second->stoneLevel > 0;
         engine::Object* button = hud.bloodBottleBGObj.Get();
-        if (most > 0 && hp < kDrinkBelow * most && carrying && button && button->ActiveInHierarchy() &&
-            now - lastDrink > kDrinkPause) {
+        const bool low = most > 0 && hp < kDrinkBelow * most && carrying && button && button->ActiveInHierarchy();
+        if (low && now - lastDrink > kDrinkPause) {
             autopilot::TapHud(s, hud, hud.bloodBottleBGObj.Get());
             lastDrink = now;
         }
+        // A blow breaks the drinking off, so a hero who needs a potion first steps back out of reach; his legs
+        // keep running while he drinks.
+        if (!low) retreatSince = -1;
+        if (low && (retreatSince < 0 || now - retreatSince < kRetreatTime)) {
+            glm::vec3 away(0);
+            for (auto& [id, o] : monsters::RegistrySnapshot())
+                if (EnemyController* m = MonsterOf(o); m && m->IsAlive()) {
+                    glm::vec3 d = at - o->Position();
+                    d.y = 0;
+                    const float l = glm::length(d);
+                    if (l < kRetreatReach && l > 0.01f) away += d / (l * l);
+                }
+            if (glm::length(away) > 0) {
+                if (retreatSince < 0) retreatSince = now;
+                thumb.Toward(at + glm::normalize(away) * 3.0f);
+                return;
+            }
+        }
         if (Quarry(at, 1e9f, true)) quarrySeenAt = now;
+        // A chest in reach is opened once nothing is near enough to break the unlocking off.
+        if (engine::Object* key = hud.keyObj.Get(); key && key->ActiveInHierarchy() && !Quarry(at, kChestSafe, false)) {
+            thumb.Lift();
+            autopilot::TapHud(s, hud, key);
+            return;
+        }
 
         // A crystal is held by standing in it; what comes at the hero there is fought without leaving it.
         if (Orvek_Crystal* crystal = NearestCrystal(world, at)) {
             const glm::vec3 c = crystal->Object().Position();
             const float r = crystal->TriggerRadius();
+            const bool inside = Flat(c, at) < 0.8f * r;
             engine::Object* foe = Quarry(at, 3.0f, false);
+            // On the way there, what bites is fought first: nobody walks on through a crowd.
+            if (foe && !inside) return Engage(hud, at, foe);
             if (foe && Flat(c, foe->Position()) < r + 1) {
-                if (Flat(at, foe->Position()) > kStrikeReach && Flat(c, at) < 0.7f * r)
+                // The hero turns to face it, a step at most, since a blow lands only ahead of him.
+                if (Flat(c, at) < 0.7f * r)
                     thumb.Toward(foe->Position());
                 else
-                    thumb.Lift();
+                    thumb.Toward(c);
                 if (Flat(at, foe->Position()) < kStrikeReach) Strike(hud, at);
                 return;
             }
@@ -488,6 +530,8 @@ private:
     bool won = false, givingUp = false, deadNow = false, inMission = false;
     double sinceWon = 0;
     double lastDrink = -10;
+    double lastTrace = -10;
+    double retreatSince = -1;
     std::string mapNow, previousMap;
     double arrived = 0, quarrySeenAt = -1;
     int rerolls = 0;
