@@ -160,7 +160,7 @@ class Arrangement:
             group = ET.SubElement(node, "crystal")
             for key, ((x, z), monsters) in self.crystals.items():
                 crystal = ET.SubElement(
-                    group, key, {"pos": _pos(self.p, x, z), "radius": "4", "time": _text(12.0 + 3 * self.m.band)}
+                    group, key, {"pos": _pos(self.p, x, z), "radius": "4", "time": _text(20.0 + 5 * self.m.band)}
                 )
                 inner = ET.SubElement(crystal, "monster")
                 for mk, attributes in monsters:

@@ -22,6 +22,7 @@
 #include "game/core/world/quest_parse.h"
 #include "game/hero/controller/player_com.h"
 #include "game/hero/enemy_base.h"
+#include "game/monsters/bosses/skeleton_boss.h"
 #include "game/monsters/controller/enemy_controller.h"
 #include "game/monsters/encounters/crystal.h"
 #include "game/monsters/loot/ground_loot.h"
@@ -56,6 +57,9 @@ constexpr int kSignTaps = 40;           // touches of a sign that opens no panel
 constexpr int kRerolls = 40;            // visits of the map that may go by without the quest on offer
 constexpr float kRetreatReach = 3.5f;   // metres within which a monster is backed away from before drinking
 constexpr double kRetreatTime = 3;      // seconds of backing away before the hero drinks where he stands
+constexpr float kGiveWay = 4;           // metres of room given to a boss on its way home
+constexpr double kGiveWayTime = 20;     // seconds in all that a boss is given to get there
+constexpr float kRoarReach = 5.5f;      // metres kept from a roaring skeleton
 constexpr float kChestSafe = 5;         // metres within which no monster may stand while a chest is opened
 constexpr double kWaitForRevival = 32;  // seconds to wait in a map whose quarry will stand again
 
@@ -257,6 +261,7 @@ private:
             EnemyController* m = MonsterOf(o);
             if (!m || !m->IsAlive()) continue;
             if (targetsOnly && !IsTarget(*o)) continue;
+            if (GivingWay(id, o)) continue;
             if (auto left = unreachable.find(id); left != unreachable.end() && left->second > now) continue;
             float d = Flat(from, o->Position());
             if (d < bestDistance) bestDistance = d, best = o;
@@ -283,6 +288,25 @@ private:
     static bool IsBoss(engine::Object* o) {
         EnemyController* m = MonsterOf(o);
         return m && m->bodyStyle == OrvekEnemyBodyStyle::Huge;
+    }
+
+    /// A boss led too far from its lair turns back and fights no more until it is home. The autopilot lets it go
+    /// rather than stand in its way and strike it from behind, unless it stays caught on the way.
+    static bool Homebound(engine::Object* o) {
+        EnemyController* m = MonsterOf(o);
+        return m && m->bodyStyle == OrvekEnemyBodyStyle::Huge && m->IsAlive() && !m->Condition_BeInRegion();
+    }
+
+    /// Whether the boss is given way to now: while it walks home, for so long in all per mission, so that one
+    /// caught on a wall, or stepping in and out of its ground, is fought after all.
+    bool GivingWay(int id, engine::Object* o) {
+        if (!Homebound(o)) return false;
+        auto& [spent, counted] = givenWay[id];
+        if (counted != now) {
+            counted = now;
+            spent += kTick;
+        }
+        return spent < kGiveWayTime;
     }
 
     void Strike(Orvek_UI_V_Main& hud, const glm::vec3& at) {
@@ -358,12 +382,49 @@ private:
                     if (l < kRetreatReach && l > 0.01f) away += d / (l * l);
                 }
             if (glm::length(away) > 0) {
+                // toward open ground, where he came in, rather than into a corner
+                if (engine::Object* spawn = world.Find("PlayerSpawn"); spawn && Flat(spawn->Position(), at) > 2) {
+                    glm::vec3 open = spawn->Position() - at;
+                    open.y = 0;
+                    away = glm::normalize(away) + 0.7f * glm::normalize(open);
+                }
                 if (retreatSince < 0) retreatSince = now;
                 thumb.Toward(at + glm::normalize(away) * 3.0f);
                 return;
             }
         }
         if (Quarry(at, 1e9f, true)) quarrySeenAt = now;
+        // A boss on its way home is given room, so that the hero does not stand in its way.
+        for (auto& [id, o] : monsters::RegistrySnapshot()) {
+            if (!GivingWay(id, o)) continue;
+            glm::vec3 away = at - o->Position();
+            away.y = 0;
+            if (glm::length(away) < kGiveWay && glm::length(away) > 0.01f) {
+                const glm::vec3 home = o->GetComponent<EnemyController>()->AiStartPosition;
+                glm::vec3 way = home - o->Position();
+                way.y = 0;
+                // aside from the line it walks, on the hero's side of it
+                glm::vec3 side = glm::length(way) > 0.01f ? glm::normalize(glm::vec3(-way.z, 0, way.x)) : away;
+                if (glm::dot(side, away) < 0) side = -side;
+                thumb.Toward(at + glm::normalize(side + 0.5f * glm::normalize(away)) * 3.0f);
+                return;
+            }
+        }
+        // The skeleton's roar stuns whoever stands by it, and for a while after it its blow kills outright; it
+        // stalks slowly then, so the hero keeps away until the glow is gone.
+        for (auto& [id, o] : monsters::RegistrySnapshot()) {
+            auto* skeleton =
+                o && o->ActiveInHierarchy() ? o->GetComponent<Orvek_EnemyCom_Huge_SkeletonBoss>() : nullptr;
+            if (!skeleton || !skeleton->IsAlive() ||
+                (skeleton->skillNumb_Roar <= 0 && skeleton->skillLastTime_Roar <= 0))
+                continue;
+            glm::vec3 away = at - o->Position();
+            away.y = 0;
+            if (glm::length(away) < kRoarReach && glm::length(away) > 0.01f) {
+                thumb.Toward(at + glm::normalize(away) * 3.0f);
+                return;
+            }
+        }
         // A chest in reach is opened once nothing is near enough to break the unlocking off.
         if (engine::Object* key = hud.keyObj.Get(); key && key->ActiveInHierarchy() && !Quarry(at, kChestSafe, false)) {
             thumb.Lift();
@@ -545,6 +606,7 @@ private:
     double goalSince = 0;
     std::set<const engine::Object*> passedOver;  // unit id to the time until which it is passed over
     std::map<int, Track> tracks;
+    std::map<int, std::pair<double, double>> givenWay;  // unit id to seconds given way and when last counted
 };
 
 // "until SCENE" stops the autopilot as soon as that scene is loaded, to look at it.
