@@ -54,6 +54,7 @@ constexpr float kDrinkBelow = 0.5f;     // share of the hit points under which a
 constexpr double kDrinkPause = 1.0;     // seconds between two potions
 constexpr double kPatience = 8;         // seconds of chasing without getting nearer before a target is left
 constexpr int kSignTaps = 40;           // touches of a sign that opens no panel before the autopilot gives up
+constexpr int kCampaignRerolls = 4;     // the same, for a campaign that chose the quest from the map it saw
 constexpr int kRerolls = 40;            // visits of the map that may go by without the quest on offer
 constexpr float kRetreatReach = 3.5f;   // metres within which a monster is backed away from before drinking
 constexpr double kRetreatTime = 3;      // seconds of backing away before the hero drinks where he stands
@@ -197,6 +198,11 @@ private:
                 auto point = board ? PointOnScreen(*board) : std::nullopt;
                 if (point) s.Tap(*point + kAside[signTaps++ % 5]);
                 if (!point || signTaps > kSignTaps) return Fail("the sign of " + quest + " cannot be touched");
+            } else if (options.homeOnDefeat && rerolls >= kCampaignRerolls) {
+                // The hero has outgrown the quest since it was chosen: the map offers others now.
+                report.offered = false;
+                givingUp = true;
+                TapShown(s, "SM_MINIMAP_MAP01_BUTTON_home");
             } else if (++rerolls <= kRerolls) {
                 // The map offers two side quests of the hero's level at a time, drawn afresh at each visit.
                 TapShown(s, "SM_MINIMAP_MAP01_BUTTON_home");
