@@ -56,8 +56,9 @@ class Mission:
         return 1 + sum(self.lv >= b for b in (10, 19, 29, 37))
 
 
-# Hunts and gatherings ask three times as many as their rows say, so that a mission lasts two to six minutes.
-LONGER = 3.0
+# Hunts and gatherings ask two and a half times as many as their rows say, so that a mission lasts two to six
+# minutes.
+LONGER = 2.5
 
 
 # Quests whose amount and panel words stay as first written: the tutorial's two and the boat's.
