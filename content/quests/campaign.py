@@ -56,12 +56,17 @@ class Mission:
         return 1 + sum(self.lv >= b for b in (10, 19, 29, 37))
 
 
-# Hunts and gatherings ask half as many again as their rows say, so that a mission lasts two to six minutes.
-LONGER = 1.5
+# Hunts and gatherings ask two and a half times as many as their rows say, so that a mission lasts two to six
+# minutes.
+LONGER = 2.5
+
+
+# Quests whose amount and panel words stay as first written: the tutorial's two and the boat's.
+AS_WRITTEN = {"TutorQuest_1", "TutorQuest_2", "MainQuest_3"}
 
 
 def _m(name, lv, maps, foes, targets=None, number=0, **kw):
-    if kw.get("kind", "hunt") in ("hunt", "gather") and number > 1 and not name.startswith("TutorQuest"):
+    if kw.get("kind", "hunt") in ("hunt", "gather") and number > 1 and name not in AS_WRITTEN:
         number = round(number * LONGER)
     return Mission(name, lv, maps, foes, tuple(targets if targets is not None else foes), number, **kw)
 
@@ -328,7 +333,7 @@ MISSIONS = [
         number=20,
         picture="arrow",
     ),
-    _m("CrystalQuest_1", 3, ["04"], [BOAR, SLIME], kind="crystal", crystals=3, number=2, chests=0, picture="crystal"),
+    _m("CrystalQuest_1", 1, ["04"], [BOAR, SLIME], kind="crystal", crystals=3, number=2, chests=0, picture="crystal"),
 ]
 BY_NAME = {m.name: m for m in MISSIONS}
 

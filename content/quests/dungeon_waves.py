@@ -16,6 +16,7 @@ from quests import campaign as c
 USES = ["quests", "world/outdoor"] + [f"world/jungle{n:02d}" for n in range(2, 14)]
 
 MAPS = [f"{n:02d}" for n in range(2, 14)]
+CRYSTAL_CLEARANCE = 2.5  # metres from a crystal to the edge of the nearest cloud
 
 
 def _pos(p, x, z):
@@ -92,7 +93,7 @@ class Arrangement:
                 for at in _around(home, 3, 2.4)[1:]:
                     self.forever.append(self.monster(m.foes[k % len(m.foes)], at))
         for k in range(self.crystal_share()):
-            home = free.pop(0)
+            home = free.pop(self.clear_of_clouds(free))
             name = f"{self.p.stem}_{m.name}_Crystal{k + 1}"
             group = [
                 self.monster(m.foes[(k + j) % len(m.foes)], at, revive=6.0)
@@ -129,6 +130,18 @@ class Arrangement:
             )
         return self
 
+    def clear_of_clouds(self, free):
+        """The first of the free homes where a crystal's holder would not stand in a cloud, else the one
+        whose nearest cloud is farthest."""
+
+        def room(home):
+            return min((np.hypot(home[0] - x, home[1] - z) - r for _, x, z, r in self.p.clouds), default=99.0)
+
+        for i, home in enumerate(free):
+            if room(home) > CRYSTAL_CLEARANCE:
+                return i
+        return int(np.argmax([room(h) for h in free]))
+
     def crystal_share(self):
         total, maps = self.m.crystals, len(self.m.maps)
         return total // maps + (1 if self.index < total % maps else 0)
@@ -147,7 +160,7 @@ class Arrangement:
             group = ET.SubElement(node, "crystal")
             for key, ((x, z), monsters) in self.crystals.items():
                 crystal = ET.SubElement(
-                    group, key, {"pos": _pos(self.p, x, z), "radius": "4", "time": _text(12.0 + 3 * self.m.band)}
+                    group, key, {"pos": _pos(self.p, x, z), "radius": "4", "time": _text(20.0 + 5 * self.m.band)}
                 )
                 inner = ET.SubElement(crystal, "monster")
                 for mk, attributes in monsters:

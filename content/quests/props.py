@@ -28,12 +28,21 @@ def ahead_of_arrival(quest, steps):
 
 
 def banner():
-    pole = lathe([(0.06, 0.0), (0.05, 2.6), (0.0, 2.7)], sides=6).paint("#6a4022", 0.08, 1)
-    knob = box((0.16, 0.16, 0.16), bevel=0.03).move(0, 2.72, 0).paint("#e6b448", 0.05, 2)
-    cloth = box((0.9, 0.6, 0.03)).move(0.47, 2.25, 0).paint("#c8402a", 0.1, 3)
-    stripe = box((0.9, 0.12, 0.04)).move(0.47, 2.25, 0).paint("#f2c14e", 0.05, 4)
-    foot = box((0.5, 0.12, 0.5), bevel=0.03).move(0, 0.06, 0).paint("#5a5040", 0.1, 5)
-    return merge(pole, knob, cloth, stripe, foot)
+    """A goblin war banner: a crooked pole on a heap of stones, a broad red cloth with a yellow band and a
+    tattered tail, and a horned skull nailed above it."""
+    pole = lathe([(0.08, 0.0), (0.06, 3.0), (0.0, 3.1)], sides=6).paint("#6a4022", 0.08, 1)
+    bar = box((1.5, 0.09, 0.09), bevel=0.02).move(0.62, 2.75, 0).paint("#5a361c", 0.08, 2)
+    cloth = box((1.3, 1.0, 0.04)).move(0.67, 2.2, 0).paint("#c8402a", 0.1, 3)
+    tail = box((0.55, 0.45, 0.04)).turn(z=12).move(0.45, 1.5, 0).paint("#b3361f", 0.1, 4)
+    band = box((1.32, 0.16, 0.06)).move(0.67, 2.3, 0).paint("#f2c14e", 0.05, 5)
+    skull = box((0.3, 0.28, 0.26), bevel=0.08).move(0, 3.05, 0.04).paint("#eae0c8", 0.05, 6)
+    horns = [box((0.32, 0.07, 0.07), bevel=0.02).turn(z=side * 35).move(side * 0.24, 3.2, 0.04) for side in (-1, 1)]
+    horns = [h.paint("#d8cfb0", 0.05, 7 + k) for k, h in enumerate(horns)]
+    stones = [
+        box((0.42, 0.26, 0.36), bevel=0.08).turn(y=30 * k).move(x, 0.12, z).paint("#6e675a", 0.12, 10 + k)
+        for k, (x, z) in enumerate([(-0.22, 0.1), (0.2, 0.16), (0.02, -0.22)])
+    ]
+    return merge(pole, bar, cloth, tail, band, skull, *horns, *stones)
 
 
 def bake(out):
@@ -44,6 +53,7 @@ def bake(out):
     )
     out.material(FLAG + "MAT_Flag.json", shader="Lit")
     out.glb(FLAG + "Flag.glb", Model("Flag").add("Banner", shaded(banner(), 2.8), False, FLAG + "MAT_Flag"))
-    at, facing = ahead_of_arrival("SideQuest_8", 3.5)
+    # The cloth is turned to the play camera rather than to the way in, so that it reads as a banner and not a pole.
+    at, _ = ahead_of_arrival("SideQuest_8", 3.5)
     flag = obj("Banner", template=FLAG + "Flag")
-    out.json(FLAG + "Flag_pfb.json", template(obj("Flag_pfb", position=at, rotation=(0, facing, 0), children=[flag])))
+    out.json(FLAG + "Flag_pfb.json", template(obj("Flag_pfb", position=at, rotation=(0, 180, 0), children=[flag])))

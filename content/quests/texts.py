@@ -2,6 +2,8 @@
 summary, in the panel's own form. The amount and level follow the campaign's table, so that what the
 panel promises is what the mission asks."""
 
+import re
+
 from quests import campaign as c
 
 # name: (title, description lines, summary lines); the amount and level come from the table.
@@ -481,9 +483,13 @@ def levels():
 
 
 def rows():
-    """name: (title, description, amount, level, summary), texts joined by line feeds."""
+    """name: (title, description, amount, level, summary), texts joined by line feeds. A hunt's or a gathering's
+    summary names the number its aim asks, whatever its words say."""
     out = {}
     for name, (number, lv) in levels().items():
         title, description, summary = WORDS[name]
+        m = c.BY_NAME.get(name)
+        if m and m.kind in ("hunt", "gather") and name not in c.AS_WRITTEN:
+            summary = [re.sub(r"\d+", str(number), summary[0], count=1)] + summary[1:]
         out[name] = (title, "\n".join(description), f"x {number}", f"Level: {lv}", "\n".join(summary))
     return out

@@ -22,7 +22,7 @@ VILLAGE = (4.2, 2.3)
 MAIN_SIGNS = [
     (3.0, 1.2),
     (1.6, 1.9),
-    (0.4, 1.0),
+    (0.6, 0.55),  # clear of the side sign at (0.16, 1.2), which stands lower and would be hidden behind it
     (1.5, -0.3),
     (0.2, -1.6),
     (-1.4, -0.8),
@@ -207,7 +207,9 @@ def sign(name, pos, material, shadow=f"{M}/MAT_shadow", level=None):
 
 # The main missions whose documents are written so far, in the story's order (content/quests).
 MAIN_QUESTS = [f"MainQuest_{n}" for n in range(1, 10)]
-SIDE_QUESTS = [f"SideQuest_{n}" for n in range(1, 34)]  # by index: the side-quest pools are drawn by it
+# By index: the side-quest pools are drawn by it. The crystal quest follows the side quests and is drawn with the
+# first four.
+SIDE_QUESTS = [f"SideQuest_{n}" for n in range(1, 34)] + ["CrystalQuest_1"]
 
 
 def world_map():

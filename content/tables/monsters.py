@@ -301,7 +301,8 @@ KINDS = [
         "guardian",
         dict(
             kindAndName="GiantBoss/GuardianAnnihilator_pfb",
-            hpOffset=10500,
+            hpOffset=9500,
+            strengthOffset=16,
             fireDef=60,
             iceDef=20,
             lightDef=40,

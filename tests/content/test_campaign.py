@@ -215,9 +215,10 @@ class CampaignTest(unittest.TestCase):
                         items += 1
                         reviving |= float(a.get("reliveTime", -1)) > 0
             with self.subTest(name):
-                # a ball in flight is lost on leaving a map: more targets than asked, or targets that stand again
+                # a ball in flight is lost on leaving a map: more targets than asked, or targets that stand again,
+                # none of them wanted more than four times, so that the hero does not wait on revivals
                 self.assertGreaterEqual(
-                    items * (2 if reviving else 1), number + (0 if reviving else 1), (items, number)
+                    items * (4 if reviving else 1), number + (0 if reviving else 1), (items, number)
                 )
 
     def test_bosses_wait_in_the_boss_grounds_out_of_reach_of_the_way_in(self):

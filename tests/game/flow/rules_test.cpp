@@ -46,7 +46,7 @@ TEST(Bar, HalfFullIsCutNotSqueezed) {
 
 TEST(SideQuests, PoolByHeroLevel) {
     auto pool8 = flow::SideQuestPool(8);
-    EXPECT_EQ(pool8, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(pool8, (std::vector<int>{0, 1, 2, 3, flow::kCrystalQuest}));
     auto pool9 = flow::SideQuestPool(9);
     EXPECT_EQ(pool9, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 30}));
     EXPECT_EQ(flow::SideQuestPool(19).back(), 31);

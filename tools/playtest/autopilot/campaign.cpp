@@ -291,7 +291,7 @@ private:
         options.homeOnDefeat = true;
         MissionReport report;
         if (auto failed = autopilot::PlayMission(s, quest, options, &report)) return failed;
-        PrintRow(report, totals);
+        if (report.offered) PrintRow(report, totals);
         return Ok();
     }
 

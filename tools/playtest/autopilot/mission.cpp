@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
@@ -21,6 +22,7 @@
 #include "game/core/world/quest_parse.h"
 #include "game/hero/controller/player_com.h"
 #include "game/hero/enemy_base.h"
+#include "game/monsters/bosses/skeleton_boss.h"
 #include "game/monsters/controller/enemy_controller.h"
 #include "game/monsters/encounters/crystal.h"
 #include "game/monsters/loot/ground_loot.h"
@@ -48,11 +50,18 @@ constexpr float kThreatReach = 7;       // metres within which a monster is foug
 constexpr double kLootTime = 6;         // seconds for the reward chest to fall and open
 constexpr double kGatherTime = 20;      // seconds at most for picking up what lies about
 constexpr float kLootReach = 14;        // metres within which coins and pick-ups are gathered
-constexpr float kDrinkBelow = 0.4f;     // share of the hit points under which a potion is drunk
-constexpr double kDrinkPause = 1.5;     // seconds between two potions
+constexpr float kDrinkBelow = 0.5f;     // share of the hit points under which a potion is drunk
+constexpr double kDrinkPause = 1.0;     // seconds between two potions
 constexpr double kPatience = 8;         // seconds of chasing without getting nearer before a target is left
 constexpr int kSignTaps = 40;           // touches of a sign that opens no panel before the autopilot gives up
+constexpr int kCampaignRerolls = 4;     // the same, for a campaign that chose the quest from the map it saw
 constexpr int kRerolls = 40;            // visits of the map that may go by without the quest on offer
+constexpr float kRetreatReach = 3.5f;   // metres within which a monster is backed away from before drinking
+constexpr double kRetreatTime = 3;      // seconds of backing away before the hero drinks where he stands
+constexpr float kGiveWay = 4;           // metres of room given to a boss on its way home
+constexpr double kGiveWayTime = 20;     // seconds in all that a boss is given to get there
+constexpr float kRoarReach = 5.5f;      // metres kept from a roaring skeleton
+constexpr float kChestSafe = 5;         // metres within which no monster may stand while a chest is opened
 constexpr double kWaitForRevival = 32;  // seconds to wait in a map whose quarry will stand again
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
@@ -189,6 +198,11 @@ private:
                 auto point = board ? PointOnScreen(*board) : std::nullopt;
                 if (point) s.Tap(*point + kAside[signTaps++ % 5]);
                 if (!point || signTaps > kSignTaps) return Fail("the sign of " + quest + " cannot be touched");
+            } else if (options.homeOnDefeat && rerolls >= kCampaignRerolls) {
+                // The hero has outgrown the quest since it was chosen: the map offers others now.
+                report.offered = false;
+                givingUp = true;
+                TapShown(s, "SM_MINIMAP_MAP01_BUTTON_home");
             } else if (++rerolls <= kRerolls) {
                 // The map offers two side quests of the hero's level at a time, drawn afresh at each visit.
                 TapShown(s, "SM_MINIMAP_MAP01_BUTTON_home");
@@ -253,6 +267,7 @@ private:
             EnemyController* m = MonsterOf(o);
             if (!m || !m->IsAlive()) continue;
             if (targetsOnly && !IsTarget(*o)) continue;
+            if (GivingWay(id, o)) continue;
             if (auto left = unreachable.find(id); left != unreachable.end() && left->second > now) continue;
             float d = Flat(from, o->Position());
             if (d < bestDistance) bestDistance = d, best = o;
@@ -275,6 +290,31 @@ private:
         return false;
     }
 
+    /// A boss is never given up on: it walks home and waits there.
+    static bool IsBoss(engine::Object* o) {
+        EnemyController* m = MonsterOf(o);
+        return m && m->bodyStyle == OrvekEnemyBodyStyle::Huge;
+    }
+
+    /// A boss led too far from its lair turns back and fights no more until it is home. The autopilot lets it go
+    /// rather than stand in its way and strike it from behind, unless it stays caught on the way.
+    static bool Homebound(engine::Object* o) {
+        EnemyController* m = MonsterOf(o);
+        return m && m->bodyStyle == OrvekEnemyBodyStyle::Huge && m->IsAlive() && !m->Condition_BeInRegion();
+    }
+
+    /// Whether the boss is given way to now: while it walks home, for so long in all per mission, so that one
+    /// caught on a wall, or stepping in and out of its ground, is fought after all.
+    bool GivingWay(int id, engine::Object* o) {
+        if (!Homebound(o)) return false;
+        auto& [spent, counted] = givenWay[id];
+        if (counted != now) {
+            counted = now;
+            spent += kTick;
+        }
+        return spent < kGiveWayTime;
+    }
+
     void Strike(Orvek_UI_V_Main& hud, const glm::vec3& at) {
         if (P::mp >= P::mpForOneBall && BossNear(at, 4))
             if (engine::Object* skill = hud.skillBGObj.Get(); skill && skill->ActiveInHierarchy()) {
@@ -294,7 +334,7 @@ private:
             chasing = id;
             chaseBest = d;
             chaseSince = now;
-        } else if (d > kStrikeReach && now - chaseSince > kPatience) {
+        } else if (d > kStrikeReach && now - chaseSince > kPatience && !IsBoss(target)) {
             unreachable[id] = now + 20;
             chasing = -1;
         }
@@ -315,34 +355,103 @@ private:
             arrived = now;
             quarrySeenAt = -1;
         }
-        if (engine::Object* key = hud.keyObj.Get(); key && key->ActiveInHierarchy()) {  // a chest in reach
-            thumb.Lift();
-            autopilot::TapHud(s, hud, key);
-            return;
-        }
         const float hp = P::hp, most = P::_HP + P::HP;
+        if (std::getenv("PILOT_TRACE") && now - lastTrace >= 0.5) {
+            lastTrace = now;
+            std::fprintf(stderr, "t=%.1f map=%s at=(%.1f,%.1f) hp=%.0f/%.0f q=%zu", now, here.c_str(), at.x, at.z, hp,
+                         most, Orvek_S_QuestParse::hasQuestItems.size());
+            for (auto& [id, o] : monsters::RegistrySnapshot())
+                if (EnemyController* m = MonsterOf(o); m && m->IsAlive() && Flat(at, o->Position()) < 8)
+                    std::fprintf(stderr, " %s(%.1f,%.0f)", o->Name().c_str(), Flat(at, o->Position()), m->hp);
+            std::fprintf(stderr, "\n");
+        }
         // The potion button shows how many are left; a potion whose picture is missing still counts.
         auto potions = P::equipmentItemList.find(9);
         const bool carrying =
             potions != P::equipmentItemList.end() && potions->second && potions->second->stoneLevel > 0;
         engine::Object* button = hud.bloodBottleBGObj.Get();
-        if (most > 0 && hp < kDrinkBelow * most && carrying && button && button->ActiveInHierarchy() &&
-            now - lastDrink > kDrinkPause) {
+        const bool low = most > 0 && hp < kDrinkBelow * most && carrying && button && button->ActiveInHierarchy();
+        if (low && now - lastDrink > kDrinkPause) {
             autopilot::TapHud(s, hud, hud.bloodBottleBGObj.Get());
             lastDrink = now;
         }
+        // A blow breaks the drinking off, so a hero who needs a potion first steps back out of reach; his legs
+        // keep running while he drinks.
+        if (!low) retreatSince = -1;
+        if (low && (retreatSince < 0 || now - retreatSince < kRetreatTime)) {
+            glm::vec3 away(0);
+            for (auto& [id, o] : monsters::RegistrySnapshot())
+                if (EnemyController* m = MonsterOf(o); m && m->IsAlive()) {
+                    glm::vec3 d = at - o->Position();
+                    d.y = 0;
+                    const float l = glm::length(d);
+                    if (l < kRetreatReach && l > 0.01f) away += d / (l * l);
+                }
+            if (glm::length(away) > 0) {
+                // toward open ground, where he came in, rather than into a corner
+                if (engine::Object* spawn = world.Find("PlayerSpawn"); spawn && Flat(spawn->Position(), at) > 2) {
+                    glm::vec3 open = spawn->Position() - at;
+                    open.y = 0;
+                    away = glm::normalize(away) + 0.7f * glm::normalize(open);
+                }
+                if (retreatSince < 0) retreatSince = now;
+                thumb.Toward(at + glm::normalize(away) * 3.0f);
+                return;
+            }
+        }
         if (Quarry(at, 1e9f, true)) quarrySeenAt = now;
+        // A boss on its way home is given room, so that the hero does not stand in its way.
+        for (auto& [id, o] : monsters::RegistrySnapshot()) {
+            if (!GivingWay(id, o)) continue;
+            glm::vec3 away = at - o->Position();
+            away.y = 0;
+            if (glm::length(away) < kGiveWay && glm::length(away) > 0.01f) {
+                const glm::vec3 home = o->GetComponent<EnemyController>()->AiStartPosition;
+                glm::vec3 way = home - o->Position();
+                way.y = 0;
+                // aside from the line it walks, on the hero's side of it
+                glm::vec3 side = glm::length(way) > 0.01f ? glm::normalize(glm::vec3(-way.z, 0, way.x)) : away;
+                if (glm::dot(side, away) < 0) side = -side;
+                thumb.Toward(at + glm::normalize(side + 0.5f * glm::normalize(away)) * 3.0f);
+                return;
+            }
+        }
+        // The skeleton's roar stuns whoever stands by it, and for a while after it its blow kills outright; it
+        // stalks slowly then, so the hero keeps away until the glow is gone.
+        for (auto& [id, o] : monsters::RegistrySnapshot()) {
+            auto* skeleton =
+                o && o->ActiveInHierarchy() ? o->GetComponent<Orvek_EnemyCom_Huge_SkeletonBoss>() : nullptr;
+            if (!skeleton || !skeleton->IsAlive() ||
+                (skeleton->skillNumb_Roar <= 0 && skeleton->skillLastTime_Roar <= 0))
+                continue;
+            glm::vec3 away = at - o->Position();
+            away.y = 0;
+            if (glm::length(away) < kRoarReach && glm::length(away) > 0.01f) {
+                thumb.Toward(at + glm::normalize(away) * 3.0f);
+                return;
+            }
+        }
+        // A chest in reach is opened once nothing is near enough to break the unlocking off.
+        if (engine::Object* key = hud.keyObj.Get(); key && key->ActiveInHierarchy() && !Quarry(at, kChestSafe, false)) {
+            thumb.Lift();
+            autopilot::TapHud(s, hud, key);
+            return;
+        }
 
         // A crystal is held by standing in it; what comes at the hero there is fought without leaving it.
         if (Orvek_Crystal* crystal = NearestCrystal(world, at)) {
             const glm::vec3 c = crystal->Object().Position();
             const float r = crystal->TriggerRadius();
+            const bool inside = Flat(c, at) < 0.8f * r;
             engine::Object* foe = Quarry(at, 3.0f, false);
+            // On the way there, what bites is fought first: nobody walks on through a crowd.
+            if (foe && !inside) return Engage(hud, at, foe);
             if (foe && Flat(c, foe->Position()) < r + 1) {
-                if (Flat(at, foe->Position()) > kStrikeReach && Flat(c, at) < 0.7f * r)
+                // The hero turns to face it, a step at most, since a blow lands only ahead of him.
+                if (Flat(c, at) < 0.7f * r)
                     thumb.Toward(foe->Position());
                 else
-                    thumb.Lift();
+                    thumb.Toward(c);
                 if (Flat(at, foe->Position()) < kStrikeReach) Strike(hud, at);
                 return;
             }
@@ -488,6 +597,8 @@ private:
     bool won = false, givingUp = false, deadNow = false, inMission = false;
     double sinceWon = 0;
     double lastDrink = -10;
+    double lastTrace = -10;
+    double retreatSince = -1;
     std::string mapNow, previousMap;
     double arrived = 0, quarrySeenAt = -1;
     int rerolls = 0;
@@ -501,6 +612,7 @@ private:
     double goalSince = 0;
     std::set<const engine::Object*> passedOver;  // unit id to the time until which it is passed over
     std::map<int, Track> tracks;
+    std::map<int, std::pair<double, double>> givenWay;  // unit id to seconds given way and when last counted
 };
 
 // "until SCENE" stops the autopilot as soon as that scene is loaded, to look at it.

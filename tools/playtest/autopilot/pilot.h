@@ -54,6 +54,7 @@ struct MissionReport {
     long goldBefore = 0, goldAfter = 0;
     int stars = 0;
     bool won = false;
+    bool offered = true;     // false when the map no longer offered the quest and nothing was played
     int kills = 0;           // regular monsters seen to fall from full health
     int hits = 0;            // the blows those took
     int bosses = 0;          // bosses seen to fall
@@ -62,7 +63,8 @@ struct MissionReport {
 
 struct MissionOptions {
     int retries = 3;            // defeats before the autopilot gives up on the mission
-    bool homeOnDefeat = false;  // after the last defeat, goes home by the map and reports the loss
+    bool homeOnDefeat = false;  // after the last defeat, goes home by the map and reports the loss; a quest the
+                                // map stops offering is then reported as not offered
     std::string until;          // a scene at which to stop, to look at it
 };
 

@@ -19,6 +19,9 @@ std::optional<QuestText> ReadQuestText(const std::string& document);
 constexpr std::array<float, 9> kRoadHeightLimit{0.7f, 1.3f, 1.9f, 2.5f, 4.0f, 5.1f, 6.6f, 7.4f, 9.3f};
 constexpr std::array<int, 5> kMultiMissionLevelLimit{3, 10, 24, 38, 40};
 constexpr int kSideSigns = 2;
+// The crystal quest rides after the 33 side quests in the map's list and is offered with the first four, by the
+// village, where it stands.
+constexpr int kCrystalQuest = 33;
 
 /// The side-quest indices a hero of that level may be offered; an index may appear twice.
 std::vector<int> SideQuestPool(int heroLevel);
