@@ -107,29 +107,19 @@ def _num(w):
 def _glyph(font, ch, origin, cell_h, pad, outline, fill, edge, shadow, width):
     """One character on a transparent strip `width` wide, its pen at x = origin: the face with its outline and,
     below it, a soft shadow."""
+
+    def face(onto, at, fill_rgba, edge_rgba):
+        ImageDraw.Draw(onto).text(
+            at, ch, font=font, fill=fill_rgba, stroke_width=outline, stroke_fill=edge_rgba, features=FEATURES
+        )
+        return onto
+
     glyph = Image.new("RGBA", (width, cell_h), (0, 0, 0, 0))
     if shadow:
-        sh = Image.new("RGBA", (width, cell_h), (0, 0, 0, 0))
-        ImageDraw.Draw(sh).text(
-            (origin + shadow[0], pad + shadow[1]),
-            ch,
-            font=font,
-            fill=edge + (150,),
-            stroke_width=outline,
-            stroke_fill=edge + (150,),
-            features=FEATURES,
-        )
+        dark = edge + (150,)
+        sh = face(Image.new("RGBA", (width, cell_h), (0, 0, 0, 0)), (origin + shadow[0], pad + shadow[1]), dark, dark)
         glyph = Image.alpha_composite(glyph, sh.filter(ImageFilter.GaussianBlur(1.2)))
-    ImageDraw.Draw(glyph).text(
-        (origin, pad),
-        ch,
-        font=font,
-        fill=fill + (255,),
-        stroke_width=outline,
-        stroke_fill=edge + (255,),
-        features=FEATURES,
-    )
-    return glyph
+    return face(glyph, (origin, pad), fill + (255,), edge + (255,))
 
 
 INK_ALPHA = 24  # below this a pixel of the soft shadow may be cut off at a glyph's edge

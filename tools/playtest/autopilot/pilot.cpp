@@ -179,23 +179,8 @@ bool Thumb::Toward(const glm::vec3& point) {
         Lift();
         return true;
     }
-    glm::vec2 at = *centre + glm::normalize(way) * kThumbReach;
-    engine::TouchFeed& feed = s.Touches();
-    if (finger < 0) {
-        finger = feed.FreeId(0);
-        feed.Press(finger, at);
-    } else if (at != last) {
-        feed.Move(finger, at);
-    }
-    last = at;
+    finger.HoldAt(*centre + glm::normalize(way) * kThumbReach);
     return true;
-}
-
-void Thumb::Lift() {
-    if (finger < 0) return;
-    engine::TouchFeed& feed = s.Touches();
-    if (feed.IsDown(finger)) feed.Release(finger, last);
-    finger = -1;
 }
 
 }  // namespace autopilot

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "api/held_finger.h"
 #include "api/playtest_api.h"
 
 namespace engine {
@@ -82,22 +83,18 @@ playtest::Result PlayMission(playtest::Session& s, const std::string& quest, con
 /// A thumb held on the HUD's wheel, pushed toward a point of the world as the screen shows it.
 class Thumb {
 public:
-    explicit Thumb(playtest::Session& s) : s(s) {}
-    ~Thumb() { Lift(); }
-    Thumb(const Thumb&) = delete;
-    Thumb& operator=(const Thumb&) = delete;
+    explicit Thumb(playtest::Session& s) : s(s), finger(s) {}
 
     /// Pushes the wheel from the hero toward the world point as they stand on screen; false when the wheel or the
     /// hero is not on screen. The finger goes down on the first push and moves on later ones.
     bool Toward(const glm::vec3& world);
     /// Takes the thumb off the wheel.
-    void Lift();
-    bool Down() const { return finger >= 0; }
+    void Lift() { finger.Lift(); }
+    bool Down() const { return finger.Down(); }
 
 private:
     playtest::Session& s;
-    int finger = -1;
-    glm::vec2 last{0};
+    playtest::HeldFinger finger;
 };
 
 }  // namespace autopilot

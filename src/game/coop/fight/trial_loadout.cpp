@@ -13,7 +13,8 @@ void WearTrialLoadout() {
     using P = Orvek_PlayerPref;
     if (!P::tempInited) P::InitOrvek_PlayerPref();
     P::equipmentItemList.clear();
-    for (const TrialPiece& piece : kTrialLoadout) {
+    for (int slot = 0; slot < static_cast<int>(kTrialLoadout.size()); ++slot) {
+        const TrialPiece& piece = kTrialLoadout[slot];
         ItemRef item = P::CreateAnItem(std::string(piece.serial), -1, 0);
         if (!item) continue;
         // Only the stats the loadout names: whatever the factory rolled for the rest is dropped.
@@ -26,11 +27,11 @@ void WearTrialLoadout() {
         item->ntl = 0;
         item->fd = item->ld = item->pd = 0;
         item->id = piece.id;
-        item->apMin = piece.apMin;
-        item->apMax = piece.apMax;
-        if (!piece.skillName.empty()) {
-            item->skillName = std::string(piece.skillName);
-            item->skillLevel = piece.skillLevel;
+        item->apMin = piece.ap.min;
+        item->apMax = piece.ap.max;
+        if (!piece.skill.name.empty()) {
+            item->skillName = std::string(piece.skill.name);
+            item->skillLevel = piece.skill.level;
             P::SetSkillDescription(*item);
         }
         if (piece.count > 0) {
@@ -38,8 +39,8 @@ void WearTrialLoadout() {
             item->stoneLevel = piece.count;
         }
         item->currentStatus = EquipmentStoreStatus::Equip;
-        item->currentIndex = piece.slot;
-        P::equipmentItemList[piece.slot] = item;
+        item->currentIndex = slot;
+        P::equipmentItemList[slot] = item;
     }
     P::handWeaponIndex = 6;
     P::InitBasicPlayerData();

@@ -9,8 +9,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "api/held_finger.h"
 #include "api/playtest_api.h"
-#include "engine/input/touch_feed.h"
 #include "engine/scene/object.h"
 #include "game/hero/enemy_base.h"
 
@@ -52,7 +52,7 @@ inline engine::Object* NearestMonster(const glm::vec3& from, float within = std:
 /// lets go when lifted or gone.
 class Thumb {
 public:
-    explicit Thumb(playtest::Session& s) : s(s) {}
+    explicit Thumb(playtest::Session& s) : s(s), finger(s) {}
     ~Thumb() { Lift(); }
     Thumb(const Thumb&) = delete;
     Thumb& operator=(const Thumb&) = delete;
@@ -61,26 +61,21 @@ public:
     void Toward(const glm::vec3& from, const glm::vec3& to) {
         const auto push = Push(from, to);
         if (!push) return;
-        at = *push;
-        engine::TouchFeed& feed = s.Touches();
-        if (finger < 0) {
-            finger = feed.FreeId(0);
-            feed.Press(finger, kStick);
+        if (!finger.Down()) {
+            finger.HoldAt(kStick);
             s.Step();
         }
-        feed.Move(finger, at);
+        finger.HoldAt(*push);
     }
     void Lift() {
-        if (finger < 0) return;
-        s.Touches().Release(finger, at);
-        finger = -1;
+        if (!finger.Down()) return;
+        finger.Lift();
         s.Step();
     }
 
 private:
     playtest::Session& s;
-    int finger = -1;
-    glm::vec2 at = kStick;
+    playtest::HeldFinger finger;
 };
 
 }  // namespace stick2d
