@@ -144,10 +144,13 @@ TEST_F(CoopMapPanels, TheMissionIsBookedOnceHoweverManyStartsArrive) {
     Orvek_Network_Room_NewRoom* hall = Hall(Browser());
     quick->Run();
     quick->allow_OnGetRoomList = false;  // already in the master's room: this test looks only at the start
-    hall->RunJoinRoom(12345);            // a hall waiting for an answer hears the start too
     const std::size_t before = Orvek_DataCollection::Instance().dailyQuest.size();
     SendAs(master, Orvek_Command::START_GAME);
     SendAs(master, Orvek_Command::START_GAME);
+    // Both starts reach this game while it is still in the room; a hall that has just asked to join another one
+    // and waits for the answer hears them too. Asked before they arrive, the join would take it out of the room.
+    server::test::Settle({&master, &other}, 100ms);
+    hall->RunJoinRoom(12345);
     ASSERT_TRUE(Pump([] { return CoopStart::Started(); }));
     server::test::Settle({&master, &other}, 100ms);
     Orvek_Network::Instance().ProcessEvents(0);
