@@ -156,6 +156,7 @@ int Run(const std::vector<std::string>& args) {
                Verdict(contentMiB <= kContentLimitMiB));
 
     std::vector<double> firsts;
+    firsts.reserve(3);
     for (int i = 0; i < 3; ++i) firsts.push_back(FirstPictureSeconds(scratch));
     std::sort(firsts.begin(), firsts.end());
     fmt::print("  first picture after launch: {:.2f} s, the median of three (limit {:.1f} s) {}\n", firsts[1],

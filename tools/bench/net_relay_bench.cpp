@@ -166,20 +166,24 @@ int Measure(const std::vector<std::string>& args) {
     // each need a small share of a core, which a busy machine still gives them at once.
     const int threads = playerThreads > 0 ? playerThreads : std::clamp(cores - 2, 1, 4);
     std::vector<std::unique_ptr<asio::io_context>> contexts;
+    contexts.reserve(static_cast<std::size_t>(threads));
     for (int i = 0; i < threads; ++i) contexts.push_back(std::make_unique<asio::io_context>(1));
     std::vector<std::shared_ptr<BenchClient>> players;
+    players.reserve(static_cast<std::size_t>(rooms) * 3);
     for (int i = 0; i < rooms * 3; ++i)
         players.push_back(std::make_shared<BenchClient>(*contexts[(i / 3) % threads], cipher, totals, i));
     for (int t = 0; t < rooms; ++t) {
-        auto& maker = players[static_cast<std::size_t>(3 * t)];
+        auto& maker = players[3 * static_cast<std::size_t>(t)];
         for (int j = 1; j < 3; ++j) {
-            players[static_cast<std::size_t>(3 * t + j)]->maker = maker;
-            maker->joiners.push_back(players[static_cast<std::size_t>(3 * t + j)]);
+            players[3 * static_cast<std::size_t>(t) + static_cast<std::size_t>(j)]->maker = maker;
+            maker->joiners.push_back(players[3 * static_cast<std::size_t>(t) + static_cast<std::size_t>(j)]);
         }
     }
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
+    guards.reserve(contexts.size());
     for (auto& io : contexts) guards.emplace_back(io->get_executor());
     std::vector<std::thread> workers;
+    workers.reserve(contexts.size());
     for (auto& io : contexts)
         workers.emplace_back([&io] {
             while (!io->stopped())
@@ -224,8 +228,10 @@ int Measure(const std::vector<std::string>& args) {
     int shown = 0;
     for (int t = 0; t < rooms && shown < 5; ++t) {
         auto& p = players;
-        auto s = [&](int j) { return p[static_cast<std::size_t>(3 * t + j)]->SentCount(); };
-        auto r = [&](int j) { return p[static_cast<std::size_t>(3 * t + j)]->ReceivedCount(); };
+        auto s = [&](int j) { return p[3 * static_cast<std::size_t>(t) + static_cast<std::size_t>(j)]->SentCount(); };
+        auto r = [&](int j) {
+            return p[3 * static_cast<std::size_t>(t) + static_cast<std::size_t>(j)]->ReceivedCount();
+        };
         for (int j = 0; j < 3; ++j) {
             std::int64_t want = s(0) + s(1) + s(2) - s(j);
             if (r(j) != want) {

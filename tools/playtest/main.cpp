@@ -99,6 +99,9 @@ int main(int argc, char** argv) {
     // No window and no loudspeaker, unless the caller chose a driver.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // A stop signal ends the run at once, as it ends any tool: the game's own handler would turn it into a quit
+    // event, and no one here reads events.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
 
     std::optional<fs::path> data =
         inPlace ? std::optional<fs::path>(options.data) : FreshDataFolder(options.data, error);
@@ -127,9 +130,11 @@ int main(int argc, char** argv) {
         std::vector<std::string> words = {
             argv[0],        "--seed",     std::to_string(seed), "--data",
             data->string(), "--in-place", "--resume-after",     std::to_string(runner.RestartLine())};
-        for (const std::string& option : GameOptionWords(options)) words.push_back(option);
+        const std::vector<std::string> game = GameOptionWords(options);
+        words.insert(words.end(), game.begin(), game.end());
         words.push_back(scriptPath);
         std::vector<char*> args;
+        args.reserve(words.size() + 1);
         for (std::string& w : words) args.push_back(w.data());
         args.push_back(nullptr);
         std::fflush(stdout);

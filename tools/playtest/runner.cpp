@@ -1,6 +1,7 @@
 #include "runner.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
@@ -38,7 +39,7 @@ void Runner::Step() {
 }
 
 void Runner::RunFor(double seconds) {
-    long long count = static_cast<long long>(seconds / engine::Time::kStep + 0.5);
+    long long count = std::llround(seconds / engine::Time::kStep);
     for (long long i = 0; i < count; ++i) Step();
 }
 

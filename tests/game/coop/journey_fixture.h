@@ -31,6 +31,7 @@ inline pid_t Spawn(const std::vector<std::string>& args, const fs::path& output)
             dup2(fileno(out), 2);
         }
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execv(argv[0], argv.data());

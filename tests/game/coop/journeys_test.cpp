@@ -79,6 +79,7 @@ protected:
 TEST_F(CoopJourney, ThreeGamesOnTheMapComeBackAfterTheServerIsKilled) {
     pid_t server = StartServer("server1.txt");
     std::vector<pid_t> games;
+    games.reserve(3);
     for (int n = 0; n < 3; ++n) games.push_back(StartGame(n, "coop_map_reconnects.coop"));
     ASSERT_TRUE(WaitForLog("server1.txt", "logged in", 3, 60s)) << Read(dir / "server1.txt");
     kill(server, SIGKILL);

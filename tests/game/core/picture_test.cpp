@@ -48,7 +48,7 @@ void WriteFont(const std::filesystem::path& content) {
                 for (int dy = 0; dy < 4; ++dy)
                     for (int dx = 0; dx < 4; ++dx) {
                         const int x = cellX + 2 + col * 4 + dx, yFromTop = cellTop + 2 + row * 4 + dy;
-                        uint8_t* p = &sheet.rgba[static_cast<size_t>(((kHeight - 1 - yFromTop) * kWidth + x) * 4)];
+                        uint8_t* p = &sheet.rgba[(static_cast<size_t>(kHeight - 1 - yFromTop) * kWidth + x) * 4];
                         p[0] = p[1] = p[2] = p[3] = 255;
                     }
             }

@@ -27,8 +27,8 @@ TEST_F(SaveStore, EncodesTheKnownCipherTextUnderTheShippedKey) {
 }
 
 TEST_F(SaveStore, RecordsComeBackUnchanged) {
-    for (std::string record : {std::string("a"), std::string("PlayerBase&12&True"), std::string("Grüße, 勇者 ✓"),
-                               std::string(1001, 'x'), std::string("abcdefg")}) {
+    for (const std::string& record : {std::string("a"), std::string("PlayerBase&12&True"), std::string("Grüße, 勇者 ✓"),
+                                      std::string(1001, 'x'), std::string("abcdefg")}) {
         ASSERT_TRUE(Store::SaveFile("Section", record));
         std::string content;
         EXPECT_EQ(Store::LoadFile("Section", content), Store::Good) << record;

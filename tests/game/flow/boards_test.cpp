@@ -471,6 +471,7 @@ TEST_F(Complete, StoryCounterOnlyMovesOnTheNextMission) {
 TEST_F(Complete, SkipsJumpOneStageEach) {
     auto* board = Open("SideQuest_1");
     std::vector<engine::Handle<engine::Object>> stars;
+    stars.reserve(3);
     for (int i = 0; i < 3; ++i) stars.emplace_back(Make("star"));
     engine::Object* quit = Make("MINIMAP_COMPLETE01_cancel");
     board->starObjs = stars;

@@ -2,6 +2,7 @@
 // A warrior standing on a flat floor with a sword in hand and a HUD, ready for commands.
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "fakes.h"
 #include "game/hero/controller/warrior.h"
@@ -24,7 +25,7 @@ struct HeroFixture : ::testing::Test {
 
     /// Runs the per-frame routine for a number of seconds.
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) {
+        for (int i = 0; i < std::lround(seconds * 60); ++i) {
             world.time += world.dt;
             hero.Update();
         }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/assets/resources.h"
@@ -77,7 +78,7 @@ struct RealClips : ::testing::Test {
     }
     void TearDown() override { Orvek_EnemyWaveController::enemyList.reset(); }
     void Steps(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world.Step();
+        for (int i = 0; i < std::lround(seconds * 60); ++i) world.Step();
     }
 };
 

@@ -1,6 +1,7 @@
 // The hero's small components in a running world.
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "engine/scene/world.h"
 #include "game/core/profile/player_pref.h"
@@ -28,7 +29,7 @@ struct Boss : engine::Component, Orvek_EnemyCom {
 };
 
 void Steps(engine::World& world, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world.Step();
+    for (int i = 0; i < std::lround(seconds * 60); ++i) world.Step();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,7 @@ protected:
     }
 
     void Steps(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world.Step();
+        for (int i = 0; i < std::lround(seconds * 60); ++i) world.Step();
     }
 
     engine::Object* Box(const std::string& layer, const glm::vec3& at, const glm::vec3& size) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/scene/object.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/save/data_collection.h"
@@ -19,7 +21,7 @@ protected:
         world->Step();
         return monitor;
     }
-    void PlaySeconds(float seconds) { Steps(static_cast<int>(seconds * 60 + 0.5f)); }
+    void PlaySeconds(float seconds) { Steps(static_cast<int>(std::lround(seconds * 60))); }
     void Quit() { world->Quit(); }
 
     std::string day;

@@ -137,6 +137,7 @@ TEST_F(RuiTest, ClickSequencesAndDisabledPassThrough) {
 TEST_F(RuiTest, SelectGroupClearsTheOthersSilentlyAndPassesTheEventUp) {
     engine::Object* groupObject = world.CreateObject("group", &top->Object());
     std::vector<RUIButtonSelect*> buttons;
+    buttons.reserve(3);
     for (int i = 0; i < 3; ++i)
         buttons.push_back(Add<RUIButtonSelect>("s", {20.0f * static_cast<float>(i), 0, 0}, {10, 10}, groupObject));
     auto* group = groupObject->AddComponent<RUIButtonSelectGroup>();
