@@ -7,9 +7,12 @@
 #include "engine/scene/random.h"
 #include "engine/scene/world.h"
 #include "game/core/profile/player_pref.h"
+#include "game/core/save/game_data.h"
+#include "game/core/world/level_manager.h"
 #include "game/core/world/timer.h"
 #include "game/hero/controller/player_com.h"
 #include "game/monsters/loot/ground_loot.h"
+#include "game/story/overlays/armor_overlay.h"
 #include "game/story/tutorial/triggers.h"
 #include "game/story/tutorial/tutor_arrow.h"
 #include "game/story/village/distance_detection.h"
@@ -18,6 +21,10 @@ namespace {
 
 using M = Orvek_Movie;
 using Lines = std::vector<std::string>;
+
+// Where the main camera stands for the potion seller's two shots of the village's props (world metres).
+constexpr glm::vec3 kSlotMachineShot{5.9f, 4.1f, 6.2f};
+constexpr glm::vec3 kChestShot{-9, 3.0f, 6.3f};
 
 std::unique_ptr<Orvek_Village_Movies>& Slot() {
     static std::unique_ptr<Orvek_Village_Movies> director;
@@ -244,15 +251,27 @@ void Orvek_Village_Movies::BuildArmor() {
     engine::Object* hero = mainCharacter.Get();
     for (auto& movie : arrArmorMovies) movie = std::make_unique<Orvek_Movie>();
 
-    // Nothing moves the chain to its first step; the greeting stays as the shop's opening words.
+    // Nothing in the story moves the chain back to its first step; played there, the greeting ends by opening the
+    // armour shop with its guided purchase, once.
     M& shop = *arrArmorMovies[MAS_ENTER_SHOP];
     shop.SetDelayEndTime(1000);
+    shop.InsertKeyFrame(0, M::KFT_OBJECT,
+                        M::SObjectKeyFrameData{false, tutorArrow.Get() ? &tutorArrow.Get()->Object() : nullptr});
     Anim(shop, 0, npc, "Talk01");
     Face(shop, 0, npc, hero);
     Text(shop, 1, 3500, npc, {"Hi there stranger! I've", "got the stoutest shields", "and the sharpest swords."});
     Text(shop, 3500, 3500, npc, {"Have a look!"});
     Anim(shop, 3500, npc, "Talk01");
     Anim(shop, 7000, npc, "Idle01");
+    shop.SetEndCallback([] {
+        Orvek_Village_Movies& self = GetInstance();
+        ++self.movieArmorStep;
+        if (Orvek_TutorCenter::bShopArmor) return;
+        Orvek_TutorCenter::bShopArmor = true;
+        Orvek_GameData::SavePlayerData("Tutor");
+        Orvek_TutorUI_ArmorShop::closeCallback = [] { GetInstance().CloseArmorShopCallback(); };
+        Orvek_S_LevelManager::LoadLevel("Orvek_TutorUI_Shop_Armor", true, false);
+    });
 
     M& accept = *arrArmorMovies[MAS_ACCPET_TASK];
     accept.SetDelayEndTime(500);
@@ -343,7 +362,9 @@ void Orvek_Village_Movies::BuildItem() {
     Anim(done, 0, npc, "Talk01");
     Face(done, 0, npc, hero);
     Text(done, 1, 3500, npc, {"Wonderful! The slot machine", "is finally working again!"});
-    Camera(done, 3500, 1000, camera, {5.9f, 2.7f, 6.6f});
+    // The camera keeps looking 45 degrees down as it glides, so each shot stands high and back enough for the
+    // whole prop to show: the slot machine with the lamp on its crown, the chest with its lid.
+    Camera(done, 3500, 1000, camera, kSlotMachineShot);
     Anim(done, 4500, slotMachine.Get(), "shake");
     Text(done, 6500, 3500, npc, {"You can get some great", "stuff from the slot machine", "if you're lucky!"});
     Anim(done, 6500, npc, "Talk01");
@@ -353,7 +374,7 @@ void Orvek_Village_Movies::BuildItem() {
     Text(done, 13500, 3500, npc,
          {"See that chest over there?", "You can store your spare", "stuff in it for safekeeping!"});
     Anim(done, 13500, npc, "Talk01");
-    Camera(done, 17000, 2000, camera, {-9, 1.4f, 5.7f});
+    Camera(done, 17000, 2000, camera, kChestShot);
     Text(done, 22000, 3500, npc, {"Well that's about all", "the help I can offer.", "Go get 'em, hero!"});
     Anim(done, 22000, npc, "Talk01");
     Anim(done, 25500, npc, "Idle01");
