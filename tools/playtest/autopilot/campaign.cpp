@@ -295,8 +295,8 @@ private:
         return Ok();
     }
 
-    // The tutorial level's fight is not yet won by its autopilot, so the campaign takes the level's own skip.
-    static constexpr bool playFirstRunLevel = false;
+    // The tutorial level is fought through like any mission; false takes the level's own skip instead.
+    static constexpr bool playFirstRunLevel = true;
     Session& s;
     std::mt19937_64 chance;
     std::string until;
