@@ -48,7 +48,7 @@ class Mission:
     crystals: int = 0  # crystals to capture, spread over the maps
     arena: bool = False  # the maps hold arena waves, one drawn each time the hero comes in
     chests: int = 1  # chests in each map
-    stronger: float = 1.0  # hit points of the regular monsters, times
+    stronger: float = 1.2  # hit points of the regular monsters, times
     picture: str = ""  # the panel picture's motif (pictures.py)
 
     @property
@@ -56,9 +56,9 @@ class Mission:
         return 1 + sum(self.lv >= b for b in (10, 19, 29, 37))
 
 
-# Hunts and gatherings ask three and a half times as many as their rows say, so that a mission lasts two to six
+# Hunts and gatherings ask four times as many as their rows say, so that a mission lasts two to six
 # minutes.
-LONGER = 3.5
+LONGER = 4.0
 
 
 # Quests whose amount and panel words stay as first written: the tutorial's two and the boat's.
@@ -72,10 +72,21 @@ def _m(name, lv, maps, foes, targets=None, number=0, **kw):
 
 
 MISSIONS = [
-    _m("TutorQuest_1", 1, ["04"], [BOAR, SLIME], number=10, picture="boar", chests=0),
-    _m("TutorQuest_2", 1, ["05"], [GOBLIN], number=3, kind="gather", picture="crate", chests=0),
-    _m("MainQuest_2", 4, ["06", "07"], [SLIME, MAGGOT], [SLIME], 10, picture="slime"),
-    _m("MainQuest_3", 7, ["13", "06", "12"], [GOBLIN, ARCHER], number=7, kind="gather", stronger=1.8, picture="boat"),
+    _m("TutorQuest_1", 1, ["04"], [BOAR, SLIME], number=10, picture="boar", chests=0, stronger=1.0),
+    _m("TutorQuest_2", 1, ["05"], [GOBLIN], number=3, kind="gather", picture="crate", chests=0, stronger=1.0),
+    _m("MainQuest_2", 4, ["06", "07"], [SLIME, MAGGOT], [SLIME], 8, picture="slime"),
+    # the materials ride with the archers, a quarter of the bands, so that seven of them lead through all three maps
+    _m(
+        "MainQuest_3",
+        7,
+        ["13", "06", "12"],
+        [GOBLIN, GOBLIN, ARCHER, GOBLIN],
+        [ARCHER],
+        7,
+        kind="gather",
+        stronger=1.5,
+        picture="boat",
+    ),
     _m(
         "MainQuest_4",
         10,
@@ -134,10 +145,10 @@ MISSIONS = [
     ),
     _m("SideQuest_1", 2, ["04"], [BOAR, GOBLIN], [BOAR], 5, picture="boar"),
     _m("SideQuest_2", 3, ["05"], [GOBLIN, BOAR], [GOBLIN], 5, kind="gather", picture="log"),
-    _m("SideQuest_3", 5, ["05", "12"], [GOBLIN, ARCHER], [GOBLIN], 10, picture="goblin"),
+    _m("SideQuest_3", 5, ["05", "12"], [GOBLIN, ARCHER], [GOBLIN], 8, picture="goblin"),
     _m("SideQuest_4", 7, ["12", "05"], [GOBLIN, SLIME], kind="crystal", crystals=5, number=4, picture="crystal"),
     _m("SideQuest_5", 9, ["04", "12"], [BOAR, FROST_BOAR, GOBLIN], [BOAR, FROST_BOAR], 10, picture="boar"),
-    _m("SideQuest_6", 10, ["06", "13"], [MAGGOT, SLIME], [MAGGOT], 11, picture="maggot"),
+    _m("SideQuest_6", 10, ["06", "13"], [MAGGOT, SLIME], [MAGGOT], 9, picture="maggot"),
     _m(
         "SideQuest_7",
         12,
@@ -163,13 +174,12 @@ MISSIONS = [
     _m(
         "SideQuest_9",
         14,
-        ["10", "11"],
+        ["12", "10", "11"],
         [GOBLIN, ARCHER],
         [GIANT],
-        3,
+        1,
         kind="boss",
         boss=(GIANT,),
-        crystals=2,
         picture="giant",
     ),
     _m(
@@ -198,7 +208,6 @@ MISSIONS = [
         ["08", "09"],
         [FIRE_GOBLIN, FROST_GOBLIN, FIRE_SLIME, FROST_SLIME],
         number=10,
-        stronger=1.3,
         picture="mutant",
     ),
     _m(
@@ -207,7 +216,6 @@ MISSIONS = [
         ["10", "11"],
         [FIRE_ARCHER, FIRE_SLIME, FIRE_GOBLIN],
         number=10,
-        stronger=1.3,
         picture="cloud",
     ),
     _m(
@@ -223,13 +231,12 @@ MISSIONS = [
     _m(
         "SideQuest_16",
         23,
-        ["07", "13"],
+        ["05", "07", "13"],
         [FROST_GOBLIN, FROST_BOAR],
         [FIRE_GOBLIN],
-        3,
+        1,
         kind="gather",
         boss=(FIRE_GOBLIN,),
-        crystals=2,
         picture="ring",
     ),
     _m(
@@ -258,20 +265,18 @@ MISSIONS = [
         ["12", "04"],
         [ARCHER, LIGHT_ARCHER, FIRE_ARCHER],
         number=10,
-        stronger=1.3,
         picture="arrow",
     ),
     _m("SideQuest_20", 28, ["09", "03"], [VENOM_MAGGOT, SLIME], [VENOM_MAGGOT], 6, kind="gather", picture="flask"),
     _m(
         "SideQuest_21",
         28,
-        ["11", "02"],
+        ["10", "11", "02"],
         [FIRE_GOBLIN, FIRE_ARCHER],
         [TORCH_CHIEFTAIN],
-        3,
+        1,
         kind="boss",
         boss=(TORCH_CHIEFTAIN,),
-        crystals=2,
         picture="wanted",
     ),
     _m(
@@ -285,17 +290,16 @@ MISSIONS = [
         boss=(FIERY_KING,),
         picture="crown",
     ),
-    _m("SideQuest_23", 30, ["04", "05", "12"], [BOAR, FROST_BOAR, LIGHT_BOAR], number=15, picture="boar"),
+    _m("SideQuest_23", 30, ["04", "05", "12"], [BOAR, FROST_BOAR, LIGHT_BOAR], number=12, picture="boar"),
     _m(
         "SideQuest_24",
         31,
-        ["11", "10"],
+        ["12", "11", "10"],
         [FIRE_ARCHER, FIRE_GOBLIN],
         [FROST_GIANT, FIRE_GIANT],
-        4,
+        2,
         kind="boss",
         boss=(FROST_GIANT, FIRE_GIANT),
-        crystals=2,
         picture="giant",
     ),
     _m(
@@ -326,7 +330,7 @@ MISSIONS = [
         ["05", "12", "04"],
         [GOBLIN, FIRE_GOBLIN, FROST_GOBLIN, ARCHER],
         [GOBLIN, FIRE_GOBLIN, FROST_GOBLIN],
-        17,
+        14,
         picture="goblin",
     ),
     _m(
@@ -363,13 +367,13 @@ MISSIONS = [
         picture="flask",
     ),
     _m("SideQuest_31", 16, ["08", "09"], [VENOM_MAGGOT, MAGGOT], [VENOM_MAGGOT], 10, picture="maggot"),
-    _m("SideQuest_32", 25, ["06", "07", "13"], [SLIME, FIRE_SLIME, FROST_SLIME], number=18, picture="slime"),
+    _m("SideQuest_32", 25, ["06", "07", "13"], [SLIME, FIRE_SLIME, FROST_SLIME], number=15, picture="slime"),
     _m(
         "SideQuest_33",
         42,
         ["04", "12", "05", "11"],
         [LIGHT_ARCHER, FIRE_ARCHER, FROST_BOAR, LIGHT_BOAR],
-        number=20,
+        number=16,
         picture="arrow",
     ),
     _m("CrystalQuest_1", 1, ["04"], [BOAR, SLIME], kind="crystal", crystals=4, number=3, chests=0, picture="crystal"),
