@@ -48,7 +48,7 @@ class Mission:
     crystals: int = 0  # crystals to capture, spread over the maps
     arena: bool = False  # the maps hold arena waves, one drawn each time the hero comes in
     chests: int = 1  # chests in each map
-    stronger: float = 1.2  # hit points of the regular monsters, times
+    stronger: float = 1.5  # hit points of the regular monsters, times (giants a fifth less)
     picture: str = ""  # the panel picture's motif (pictures.py)
 
     @property
@@ -56,9 +56,9 @@ class Mission:
         return 1 + sum(self.lv >= b for b in (10, 19, 29, 37))
 
 
-# Hunts and gatherings ask four times as many as their rows say, so that a mission lasts two to six
+# Hunts and gatherings ask four and a half times as many as their rows say, so that a mission lasts two to six
 # minutes.
-LONGER = 4.0
+LONGER = 4.5
 
 
 # Quests whose amount and panel words stay as first written: the tutorial's two and the boat's.
@@ -143,8 +143,8 @@ MISSIONS = [
         chests=2,
         picture="hoard",
     ),
-    _m("SideQuest_1", 2, ["04"], [BOAR, GOBLIN], [BOAR], 5, picture="boar"),
-    _m("SideQuest_2", 3, ["05"], [GOBLIN, BOAR], [GOBLIN], 5, kind="gather", picture="log"),
+    _m("SideQuest_1", 2, ["04"], [BOAR, GOBLIN], [BOAR], 4, picture="boar"),
+    _m("SideQuest_2", 3, ["05"], [GOBLIN, BOAR], [GOBLIN], 4, kind="gather", picture="log"),
     _m("SideQuest_3", 5, ["05", "12"], [GOBLIN, ARCHER], [GOBLIN], 8, picture="goblin"),
     _m("SideQuest_4", 7, ["12", "05"], [GOBLIN, SLIME], kind="crystal", crystals=5, number=4, picture="crystal"),
     _m("SideQuest_5", 9, ["04", "12"], [BOAR, FROST_BOAR, GOBLIN], [BOAR, FROST_BOAR], 10, picture="boar"),
@@ -366,7 +366,7 @@ MISSIONS = [
         kind="gather",
         picture="flask",
     ),
-    _m("SideQuest_31", 16, ["08", "09"], [VENOM_MAGGOT, MAGGOT], [VENOM_MAGGOT], 10, picture="maggot"),
+    _m("SideQuest_31", 16, ["08", "09"], [VENOM_MAGGOT, MAGGOT], [VENOM_MAGGOT], 8, picture="maggot"),
     _m("SideQuest_32", 25, ["06", "07", "13"], [SLIME, FIRE_SLIME, FROST_SLIME], number=15, picture="slime"),
     _m(
         "SideQuest_33",
