@@ -48,7 +48,7 @@ class Mission:
     crystals: int = 0  # crystals to capture, spread over the maps
     arena: bool = False  # the maps hold arena waves, one drawn each time the hero comes in
     chests: int = 1  # chests in each map
-    stronger: float = 1.0  # hit points of the regular monsters, times
+    stronger: float = 1.5  # hit points of the regular monsters, times (giants a fifth less)
     picture: str = ""  # the panel picture's motif (pictures.py)
 
     @property
@@ -56,9 +56,9 @@ class Mission:
         return 1 + sum(self.lv >= b for b in (10, 19, 29, 37))
 
 
-# Hunts and gatherings ask two and a half times as many as their rows say, so that a mission lasts two to six
+# Hunts and gatherings ask four and a half times as many as their rows say, so that a mission lasts two to six
 # minutes.
-LONGER = 2.5
+LONGER = 4.5
 
 
 # Quests whose amount and panel words stay as first written: the tutorial's two and the boat's.
@@ -72,10 +72,21 @@ def _m(name, lv, maps, foes, targets=None, number=0, **kw):
 
 
 MISSIONS = [
-    _m("TutorQuest_1", 1, ["04"], [BOAR, SLIME], number=10, picture="boar", chests=0),
-    _m("TutorQuest_2", 1, ["05"], [GOBLIN], number=3, kind="gather", picture="crate", chests=0),
-    _m("MainQuest_2", 4, ["06", "07"], [SLIME, MAGGOT], [SLIME], 12, picture="slime"),
-    _m("MainQuest_3", 7, ["13", "06"], [GOBLIN, ARCHER], number=7, kind="gather", picture="boat"),
+    _m("TutorQuest_1", 1, ["04"], [BOAR, SLIME], number=10, picture="boar", chests=0, stronger=1.0),
+    _m("TutorQuest_2", 1, ["05"], [GOBLIN], number=3, kind="gather", picture="crate", chests=0, stronger=1.0),
+    _m("MainQuest_2", 4, ["06", "07"], [SLIME, MAGGOT], [SLIME], 8, picture="slime"),
+    # the materials ride with the archers, a quarter of the bands, so that seven of them lead through all three maps
+    _m(
+        "MainQuest_3",
+        7,
+        ["13", "06", "12"],
+        [GOBLIN, GOBLIN, ARCHER, GOBLIN],
+        [ARCHER],
+        7,
+        kind="gather",
+        stronger=1.5,
+        picture="boat",
+    ),
     _m(
         "MainQuest_4",
         10,
@@ -104,7 +115,7 @@ MISSIONS = [
         25,
         ["10", "11", "02"],
         [FIRE_ARCHER, FIRE_GOBLIN, FIRE_GIANT],
-        number=20,
+        number=32,
         kind="arena",
         arena=True,
         picture="trap",
@@ -132,12 +143,12 @@ MISSIONS = [
         chests=2,
         picture="hoard",
     ),
-    _m("SideQuest_1", 2, ["04"], [BOAR, GOBLIN], [BOAR], 6, picture="boar"),
-    _m("SideQuest_2", 3, ["05"], [GOBLIN, BOAR], [GOBLIN], 5, kind="gather", picture="log"),
-    _m("SideQuest_3", 5, ["05", "12"], [GOBLIN, ARCHER], [GOBLIN], 10, picture="goblin"),
-    _m("SideQuest_4", 7, ["12"], [GOBLIN, SLIME], kind="crystal", crystals=3, number=2, picture="crystal"),
+    _m("SideQuest_1", 2, ["04"], [BOAR, GOBLIN], [BOAR], 4, picture="boar"),
+    _m("SideQuest_2", 3, ["05"], [GOBLIN, BOAR], [GOBLIN], 4, kind="gather", picture="log"),
+    _m("SideQuest_3", 5, ["05", "12"], [GOBLIN, ARCHER], [GOBLIN], 8, picture="goblin"),
+    _m("SideQuest_4", 7, ["12", "05"], [GOBLIN, SLIME], kind="crystal", crystals=5, number=4, picture="crystal"),
     _m("SideQuest_5", 9, ["04", "12"], [BOAR, FROST_BOAR, GOBLIN], [BOAR, FROST_BOAR], 10, picture="boar"),
-    _m("SideQuest_6", 10, ["06", "13"], [MAGGOT, SLIME], [MAGGOT], 15, picture="maggot"),
+    _m("SideQuest_6", 10, ["06", "13"], [MAGGOT, SLIME], [MAGGOT], 9, picture="maggot"),
     _m(
         "SideQuest_7",
         12,
@@ -160,8 +171,26 @@ MISSIONS = [
         kind="gather",
         picture="flag",
     ),
-    _m("SideQuest_9", 14, ["10", "11"], [GOBLIN, ARCHER], [GIANT], 1, kind="boss", boss=(GIANT,), picture="giant"),
-    _m("SideQuest_10", 15, ["07", "13"], [LIGHT_ARCHER, LIGHT_BOAR, LIGHT_MAGGOT], number=8, picture="bolt"),
+    _m(
+        "SideQuest_9",
+        14,
+        ["12", "10", "11"],
+        [GOBLIN, ARCHER],
+        [GIANT],
+        1,
+        kind="boss",
+        boss=(GIANT,),
+        picture="giant",
+    ),
+    _m(
+        "SideQuest_10",
+        15,
+        ["07", "13"],
+        [LIGHT_ARCHER, LIGHT_BOAR, LIGHT_MAGGOT],
+        number=10,
+        stronger=1.3,
+        picture="bolt",
+    ),
     _m("SideQuest_11", 17, ["04", "12", "05"], [BOAR, FROST_BOAR, LIGHT_BOAR], number=12, picture="boar"),
     _m(
         "SideQuest_12",
@@ -181,7 +210,14 @@ MISSIONS = [
         number=10,
         picture="mutant",
     ),
-    _m("SideQuest_14", 21, ["10", "11"], [FIRE_ARCHER, FIRE_SLIME, FIRE_GOBLIN], number=10, picture="cloud"),
+    _m(
+        "SideQuest_14",
+        21,
+        ["10", "11"],
+        [FIRE_ARCHER, FIRE_SLIME, FIRE_GOBLIN],
+        number=10,
+        picture="cloud",
+    ),
     _m(
         "SideQuest_15",
         22,
@@ -195,7 +231,7 @@ MISSIONS = [
     _m(
         "SideQuest_16",
         23,
-        ["07", "13"],
+        ["05", "07", "13"],
         [FROST_GOBLIN, FROST_BOAR],
         [FIRE_GOBLIN],
         1,
@@ -218,17 +254,24 @@ MISSIONS = [
         26,
         ["10", "02"],
         [FIRE_GOBLIN, FROST_BOAR, FIRE_GIANT],
-        number=16,
+        number=28,
         kind="arena",
         arena=True,
         picture="swords",
     ),
-    _m("SideQuest_19", 27, ["12", "04"], [ARCHER, LIGHT_ARCHER, FIRE_ARCHER], number=10, picture="arrow"),
+    _m(
+        "SideQuest_19",
+        27,
+        ["12", "04"],
+        [ARCHER, LIGHT_ARCHER, FIRE_ARCHER],
+        number=10,
+        picture="arrow",
+    ),
     _m("SideQuest_20", 28, ["09", "03"], [VENOM_MAGGOT, SLIME], [VENOM_MAGGOT], 6, kind="gather", picture="flask"),
     _m(
         "SideQuest_21",
         28,
-        ["11", "02"],
+        ["10", "11", "02"],
         [FIRE_GOBLIN, FIRE_ARCHER],
         [TORCH_CHIEFTAIN],
         1,
@@ -247,11 +290,11 @@ MISSIONS = [
         boss=(FIERY_KING,),
         picture="crown",
     ),
-    _m("SideQuest_23", 30, ["04", "05", "12"], [BOAR, FROST_BOAR, LIGHT_BOAR], number=15, picture="boar"),
+    _m("SideQuest_23", 30, ["04", "05", "12"], [BOAR, FROST_BOAR, LIGHT_BOAR], number=12, picture="boar"),
     _m(
         "SideQuest_24",
         31,
-        ["11", "10"],
+        ["12", "11", "10"],
         [FIRE_ARCHER, FIRE_GOBLIN],
         [FROST_GIANT, FIRE_GIANT],
         2,
@@ -287,7 +330,7 @@ MISSIONS = [
         ["05", "12", "04"],
         [GOBLIN, FIRE_GOBLIN, FROST_GOBLIN, ARCHER],
         [GOBLIN, FIRE_GOBLIN, FROST_GOBLIN],
-        30,
+        14,
         picture="goblin",
     ),
     _m(
@@ -323,17 +366,17 @@ MISSIONS = [
         kind="gather",
         picture="flask",
     ),
-    _m("SideQuest_31", 16, ["08", "09"], [VENOM_MAGGOT, MAGGOT], [VENOM_MAGGOT], 10, picture="maggot"),
-    _m("SideQuest_32", 25, ["06", "07", "13"], [SLIME, FIRE_SLIME, FROST_SLIME], number=25, picture="slime"),
+    _m("SideQuest_31", 16, ["08", "09"], [VENOM_MAGGOT, MAGGOT], [VENOM_MAGGOT], 8, picture="maggot"),
+    _m("SideQuest_32", 25, ["06", "07", "13"], [SLIME, FIRE_SLIME, FROST_SLIME], number=15, picture="slime"),
     _m(
         "SideQuest_33",
         42,
         ["04", "12", "05", "11"],
         [LIGHT_ARCHER, FIRE_ARCHER, FROST_BOAR, LIGHT_BOAR],
-        number=20,
+        number=16,
         picture="arrow",
     ),
-    _m("CrystalQuest_1", 1, ["04"], [BOAR, SLIME], kind="crystal", crystals=3, number=2, chests=0, picture="crystal"),
+    _m("CrystalQuest_1", 1, ["04"], [BOAR, SLIME], kind="crystal", crystals=4, number=3, chests=0, picture="crystal"),
 ]
 BY_NAME = {m.name: m for m in MISSIONS}
 

@@ -17,6 +17,7 @@ USES = ["quests", "world/outdoor"] + [f"world/jungle{n:02d}" for n in range(2, 1
 
 MAPS = [f"{n:02d}" for n in range(2, 14)]
 CRYSTAL_CLEARANCE = 2.5  # metres from a crystal to the edge of the nearest cloud
+BOSS_STRONGER = 1.25  # a boss's hit points in its lair, times its atlas row's, so that it lasts a minute or more
 
 
 def _pos(p, x, z):
@@ -52,7 +53,7 @@ class Arrangement:
             kind=kind,
             lv=lv,
             bodyScale=scale,
-            stronger=self.m.stronger if stronger is None else stronger,
+            stronger=self.stronger(kind) if stronger is None else stronger,
             stoneIndex=element,
             stoneLevel=0 if element < 0 else 1 + lv // 10,  # the element adds a tenth at first, under half at 40
             position=_pos(self.p, *at),
@@ -62,6 +63,10 @@ class Arrangement:
             reliveTime=revive,
         )
         return f"{kind}_{self.unit}", attributes
+
+    def stronger(self, kind):
+        """The mission's toughening; a giant, slow and heavy-handed, takes a fifth less of it."""
+        return round(self.m.stronger * (0.8 if c.FAMILY.get(kind) == "Giant" else 1.0), 2)
 
     def homes(self):
         """The map's homes, the farthest from the way in first."""
@@ -85,7 +90,7 @@ class Arrangement:
                         lv=m.lv + 1,
                         revive=c.BOSS_REVIVE,
                         scale=1.3 if big else 1.0,
-                        stronger=4.0 if big else 1.0,
+                        stronger=4.0 / len(m.boss) ** 0.5 if big else BOSS_STRONGER,  # a pair of quarries shares it
                         radius=3.0,
                         alert=6.0,
                     )

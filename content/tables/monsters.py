@@ -171,7 +171,7 @@ FAMILIES = {
         kindAndName="SlimeBoss/SlimeBossVirulent_pfb",
         walkSpeed=0.9,
         runSpeed=2.4,
-        hpOffset=4200,
+        hpOffset=7000,
         hpCoef=112,
         strengthOffset=6,
         strengthCoef=0.5,
@@ -213,7 +213,7 @@ FAMILIES = {
         kindAndName="AncientSlime/AncientSlime_pfb",
         walkSpeed=1.0,
         runSpeed=2.5,
-        hpOffset=5600,
+        hpOffset=9000,
         hpCoef=140,
         strengthOffset=8,
         strengthCoef=0.6,
@@ -280,7 +280,7 @@ KINDS = [
         "chieftain",
         dict(
             kindAndName="GoblinBoss/GoblinBossTorch_pfb",
-            hpOffset=5880,
+            hpOffset=15000,
             fireDef=50,
             iceDef=5,
             lightDef=15,
@@ -291,7 +291,7 @@ KINDS = [
     (
         "slime_king",
         dict(
-            kindAndName="SlimeBoss/SlimeBossFiery_pfb", hpOffset=5320, fireDef=70, iceDef=0, lightDef=15, poisionDef=30
+            kindAndName="SlimeBoss/SlimeBossFiery_pfb", hpOffset=15000, fireDef=70, iceDef=0, lightDef=15, poisionDef=30
         ),
     ),
     ("skeleton", dict(fireDef=20, iceDef=40, lightDef=0, poisionDef=60)),

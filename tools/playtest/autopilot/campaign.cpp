@@ -36,6 +36,8 @@ using playtest::Session;
 using P = Orvek_PlayerPref;
 
 constexpr int kSidesBetweenMains = 4;
+constexpr int kRedraws = 6;   // visits of the map that may go by offering no side quest of the hero's level
+constexpr int kFarBelow = 6;  // levels under the hero's at which a side quest no longer fits him
 constexpr int kMainQuests = 9;
 constexpr double kTutorVillageDeadline = 900;  // seconds of play in the tutorial village before giving up
 constexpr const char* kLastStory = "PaperMovie_Scene10";
@@ -103,7 +105,16 @@ public:
                                        ? autopilot::QuestLevel(*map->mainQuest[index])
                                        : 0;
                 if (P::lv >= needed - 1) break;
-                const std::string side = ChooseSide(*map);
+                bool ready = false;
+                const std::string side = ChooseSide(*map, ready);
+                // Nothing of his level on offer: back to the village and out again, since the map draws its
+                // offers afresh at each visit.
+                if ((side.empty() || !ready) && redraws < kRedraws) {
+                    ++redraws;
+                    if (auto failed = Home()) return failed;
+                    continue;
+                }
+                redraws = 0;
                 if (side.empty()) break;
                 if (side == until) return Stop();
                 if (auto failed = Mission(side)) return failed;
@@ -254,11 +265,22 @@ private:
         return Fail("the jetty did not lead to the world map");
     }
 
-    int WantedPotions() const { return P::lv < 4 ? 5 : 10; }
+    // Later missions hit harder and a lost one is played three times on what the hero carries in.
+    int WantedPotions() const { return P::lv < 4 ? 5 : P::lv < 20 ? 10 : 20; }
+
+    /// From the world map back to the village by its home button.
+    Result Home() {
+        for (double t = 0; t < 20 && MapOf(s.World()); t += 0.2) {
+            TapShown(s, "SM_MINIMAP_MAP01_BUTTON_home");
+            s.RunFor(0.2);
+        }
+        if (!autopilot::WaitForScene(s, "Orvek_Scene_Village", 60)) return Fail("the world map did not lead home");
+        return Ok();
+    }
 
     /// The side quest to play among those the map offers: the hardest that the hero is ready for, else the
-    /// easiest; SEED breaks ties.
-    std::string ChooseSide(Orvek_UI_Map& map) {
+    /// easiest; SEED breaks ties. `fits` tells which it is.
+    std::string ChooseSide(Orvek_UI_Map& map, bool& fits) {
         std::string best;
         int bestLevel = -1;
         bool bestReady = false;
@@ -275,6 +297,8 @@ private:
                                 (ready == bestReady && lv == bestLevel && chance() % 2);
             if (better) best = NameOf(offer.questAsset), bestLevel = lv, bestReady = ready;
         }
+        // one far below him teaches him little
+        fits = bestReady && bestLevel >= P::lv - kFarBelow;
         return best;
     }
 
@@ -295,13 +319,14 @@ private:
         return Ok();
     }
 
-    // The tutorial level's fight is not yet won by its autopilot, so the campaign takes the level's own skip.
-    static constexpr bool playFirstRunLevel = false;
+    // The tutorial level is fought through like any mission; false takes the level's own skip instead.
+    static constexpr bool playFirstRunLevel = true;
     Session& s;
     std::mt19937_64 chance;
     std::string until;
     Totals totals;
     int mainLosses = 0;
+    int redraws = 0;
 };
 
 const playtest::CommandRegistrar play{

@@ -5,6 +5,7 @@
 // stands in crystals, opens chests, picks up what lies about and takes the gates that lead on.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -63,6 +64,7 @@ constexpr double kGiveWayTime = 20;     // seconds in all that a boss is given t
 constexpr float kRoarReach = 5.5f;      // metres kept from a roaring skeleton
 constexpr float kChestSafe = 5;         // metres within which no monster may stand while a chest is opened
 constexpr double kWaitForRevival = 32;  // seconds to wait in a map whose quarry will stand again
+constexpr float kOutOfSight = 1.5f;     // metres above or below the hero's feet where nothing is seen or reached
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
 
@@ -267,6 +269,9 @@ private:
             EnemyController* m = MonsterOf(o);
             if (!m || !m->IsAlive()) continue;
             if (targetsOnly && !IsTarget(*o)) continue;
+            // One sunk under the ground cannot be seen, nor struck: the hero looks elsewhere, and finds it standing
+            // at home when he comes back into the map.
+            if (std::abs(o->Position().y - from.y) > kOutOfSight) continue;
             if (GivingWay(id, o)) continue;
             if (auto left = unreachable.find(id); left != unreachable.end() && left->second > now) continue;
             float d = Flat(from, o->Position());
@@ -358,11 +363,12 @@ private:
         const float hp = P::hp, most = P::_HP + P::HP;
         if (std::getenv("PILOT_TRACE") && now - lastTrace >= 0.5) {
             lastTrace = now;
-            std::fprintf(stderr, "t=%.1f map=%s at=(%.1f,%.1f) hp=%.0f/%.0f q=%zu", now, here.c_str(), at.x, at.z, hp,
-                         most, Orvek_S_QuestParse::hasQuestItems.size());
+            std::fprintf(stderr, "t=%.1f map=%s at=(%.1f,%.1f) hp=%.0f/%.0f mp=%.0f q=%zu", now, here.c_str(), at.x,
+                         at.z, hp, most, static_cast<double>(P::mp), Orvek_S_QuestParse::hasQuestItems.size());
             for (auto& [id, o] : monsters::RegistrySnapshot())
                 if (EnemyController* m = MonsterOf(o); m && m->IsAlive() && Flat(at, o->Position()) < 8)
-                    std::fprintf(stderr, " %s(%.1f,%.0f)", o->Name().c_str(), Flat(at, o->Position()), m->hp);
+                    std::fprintf(stderr, " %s(%.1f,%.0f,%d,%.1f)", o->Name().c_str(), Flat(at, o->Position()), m->hp,
+                                 static_cast<int>(m->enemyStatus), o->Position().y - at.y);
             std::fprintf(stderr, "\n");
         }
         // The potion button shows how many are left; a potion whose picture is missing still counts.
