@@ -121,3 +121,45 @@ TEST_F(MonsterWorld, TheAncientSlimeReelsOncePerMarkAndNotDuringAReel) {
     b->EnemyHurt(heroObj, 1, d);
     EXPECT_GT(b->hurtFaintTime, 0);
 }
+
+namespace {
+/// A boss pinned against a wall with the hero at its back, who strikes it with his combo's blows: a stagger and a
+/// push as long as each of his swings.
+class PinnedBoss : public MonsterWorld {
+protected:
+    /// Whether the boss turned and got a swing of its own through to the frame where it lands, within ten seconds.
+    template <class Boss>
+    bool StrikesBack() {
+        auto* b = Spawn<Boss>({0, 0, 0});
+        b->HP = b->hp = 1e6f;
+        b->Object().SetForward({0, 0, 1});
+        Box("Wall", {0, 0, 2.5f}, {20, 4, 2});   // its face 1.5 ahead of the boss
+        heroObj->SetPosition({0.4f, 0, -0.9f});  // inside its reach, behind it
+        const float swings[] = {0.55f, 0.65f, 0.68f};
+        const float numbs[] = {0.5f, 0.6f, 0.7f};
+        float untilBlow = 0;
+        for (int frame = 0, step = 0; frame < 10 * 60; ++frame) {
+            if ((untilBlow -= 1.0f / 60) <= 0) {
+                AttackInfo a = Hit(1);
+                a.numbTime = a.pushBackDistance = numbs[step % 3];
+                a.pushBackDirN({0, 0, 1});
+                b->EnemyHurt(heroObj, 1, a);
+                untilBlow = swings[step++ % 3];
+            }
+            world.Step();
+            bool facing = HorizontalAngle(b->Object().Forward(), heroObj->Position() - b->Position()) < 30;
+            // The swing's blow lands half a second in, with a tenth of its recovery left.
+            if (facing && b->enemyStatus == OrvekEnemyStatus::Attack01 && b->attackNumbTime > 0 &&
+                b->attackNumbTime < 0.1f)
+                return true;
+        }
+        return false;
+    }
+};
+}  // namespace
+
+// A boss beside the hero turns to him and finishes the swings it begins, even against a wall and a hero who never
+// stops swinging: otherwise he holds it reeling, and a hero of any level beats it.
+TEST_F(PinnedBoss, TheChieftainStrikesBack) { EXPECT_TRUE(StrikesBack<Orvek_EnemyCom_Huge_GoblinBoss>()); }
+
+TEST_F(PinnedBoss, TheSlimeKingStrikesBack) { EXPECT_TRUE(StrikesBack<Orvek_EnemyCom_Huge_SlimeBoss>()); }
