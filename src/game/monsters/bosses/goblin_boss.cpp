@@ -20,7 +20,10 @@ engine::Object* KeptEffect(engine::Object& parent, const char* path) {
 }
 }  // namespace
 
-Orvek_EnemyCom_Huge_GoblinBoss::Orvek_EnemyCom_Huge_GoblinBoss() { Posibility_Idle01 = 0.5f; }
+Orvek_EnemyCom_Huge_GoblinBoss::Orvek_EnemyCom_Huge_GoblinBoss() {
+    Posibility_Idle01 = 0.5f;
+    shape = {.turnOnAttack = false};
+}
 
 void Orvek_EnemyCom_Huge_GoblinBoss::Describe(engine::Schema& s) {
     EnemyController::Describe(s);
@@ -175,13 +178,6 @@ void Orvek_EnemyCom_Huge_GoblinBoss::OnRevived() {
 
 bool Orvek_EnemyCom_Huge_GoblinBoss::EnemyHurt(engine::Object* fromObj, int, AttackInfo& atkInfo) {
     bool skill = skillNumb_Prink > 0 || skillNumb_Roar > 0 || skillNumb_Wind > 0;
-    // Like the giant, it finishes a swing it has begun: otherwise a hero who keeps swinging holds it reeling, and
-    // it never strikes back.
-    bool swinging = NumbLevel() == 1;
     return Hurt(fromObj, atkInfo,
-                {.noFaint = skill,
-                 .noNumb = skill || swinging,
-                 .noPush = skill || swinging,
-                 .viaVirtuals = true,
-                 .ignoreKillAtOnce = true});
+                {.noFaint = skill, .noNumb = skill, .noPush = skill, .viaVirtuals = true, .ignoreKillAtOnce = true});
 }

@@ -121,12 +121,6 @@ void Orvek_EnemyCom_Huge_SlimeBoss::OnRevived() { skillNumb_PoisonBreath = skill
 
 bool Orvek_EnemyCom_Huge_SlimeBoss::EnemyHurt(engine::Object* fromObj, int, AttackInfo& atkInfo) {
     bool breath = skillNumb_PoisonBreath > 0 || skillNumb_MagmaBreath > 0;
-    // Like the giant, it finishes a swing it has begun, so that a hero who keeps swinging cannot hold it reeling.
-    bool swinging = NumbLevel() == 1;
     return Hurt(fromObj, atkInfo,
-                {.noFaint = breath,
-                 .noNumb = breath || swinging,
-                 .noPush = breath || swinging,
-                 .viaVirtuals = true,
-                 .ignoreKillAtOnce = true});
+                {.noFaint = breath, .noNumb = breath, .noPush = breath, .viaVirtuals = true, .ignoreKillAtOnce = true});
 }

@@ -263,6 +263,7 @@ protected:
         bool idle02 = false;    // wanders through a second idle
         bool sidesteps = true;  // circles the hero between the radii
         enum Reach { Attack, SnapAttack, NoReach } reach = Attack;
+        bool turnOnAttack = true;  // keeps turning toward a hero in reach
     };
     LoopShape shape;
     void RegularStep();

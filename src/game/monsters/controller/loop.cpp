@@ -125,7 +125,7 @@ void EnemyController::RegularStep() {
                 if (shape.reach == LoopShape::SnapAttack) FaceHero();
                 Switch_Attack01();
             }
-            Action_Attack01();
+            if (shape.turnOnAttack) Action_Attack01();
         } else if (!ContinueTimed() && !Decide(d2)) {
             float r = engine::Random::Value();
             if (!TrySkills(d2)) DecideByWeights(r, d2, false);
