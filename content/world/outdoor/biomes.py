@@ -28,29 +28,29 @@ class Biome:
     crag_top: str = "#5f8f36"
 
 
-def _tree(seed):
-    return plants.tree(seed=seed, height=4.2 + (seed % 3) * 0.7)
+def _tree(seed, far=False):
+    return plants.tree(seed=seed, height=4.2 + (seed % 3) * 0.7, far=far)
 
 
 def _swamp_tree(seed):
     return props.dead_tree(seed, 3.4 + (seed % 3) * 0.6, "#5a4a3a")
 
 
-def _olive_tree(seed):
-    return props.tinted(plants.tree(seed=seed, height=3.6 + (seed % 3) * 0.5), "#7a8a3a", 0.45)
+def _olive_tree(seed, far=False):
+    return props.tinted(plants.tree(seed=seed, height=3.6 + (seed % 3) * 0.5, far=far), "#7a8a3a", 0.45)
 
 
 def _poison_tree(seed):
     return props.dead_tree(seed, 3.2 + (seed % 3) * 0.6, "#4a3a4a")
 
 
-def _fungus(seed):
+def _fungus(seed, far=False):
     caps = ("#9a4ac8", "#c84a9a", "#6a4ac8")
-    return props.fungus(seed, 2.4 + (seed % 3) * 0.5, caps[seed % 3])
+    return props.fungus(seed, 2.4 + (seed % 3) * 0.5, caps[seed % 3], coarse=far)
 
 
 def _small_fungus(seed):
-    return props.fungus(seed, 0.5 + (seed % 3) * 0.15, ("#9a4ac8", "#c84a9a", "#5ab04a")[seed % 3])
+    return props.fungus(seed, 0.5 + (seed % 3) * 0.15, ("#9a4ac8", "#c84a9a", "#5ab04a")[seed % 3], coarse=True)
 
 
 def _reeds(seed):
