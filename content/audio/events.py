@@ -135,8 +135,7 @@ def bake_events(out, events):
         clips = []
         for v in range(variants):
             # Vorbis for one-shots; a loop stays PCM, so its join is exactly the samples that were made.
-            kind = "wav" if loop else "ogg"
-            path = f"Audio/Effects/{name}_{v + 1:02d}.{kind}"
-            getattr(out, kind)(path, make(v))
+            path = f"Audio/Effects/{name}_{v + 1:02d}.{'wav' if loop else 'ogg'}"
+            (out.wav if loop else out.effect)(path, make(v))
             clips.append(path)
         out.json(f"SoundEvent/{name}.json", sound_event(name, clips, volume, loop))

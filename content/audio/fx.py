@@ -84,6 +84,6 @@ def bake(out):
             path = f"Audio/Effects/{name}_{v + 1:02d}.ogg"
             x = make(v)
             assert np.max(np.abs(x)) < 1.0
-            out.ogg(path, x)
+            out.effect(path, x)
             clips.append(path)
         out.json(f"SoundEvent/{name}.json", sound_event(name, clips, volume))

@@ -83,6 +83,14 @@ class Output:
 
         self.bytes(rel, ogg_bytes(samples, rate))
 
+    def effect(self, rel, samples, rate=44100):
+        """A one-shot sound as Vorbis. Three milliseconds of silence go before it: the encoder smears a sharp
+        onset a little way back, and that then falls on silence instead of the first sample."""
+        import numpy as np
+
+        x = np.asarray(samples, dtype=np.float64)
+        self.ogg(rel, np.concatenate([np.zeros((128,) + x.shape[1:]), x]), rate)
+
     def note(self, text):
         self.notes.append(text)
 

@@ -434,7 +434,14 @@ def accessor(doc, binary, i):
     dtype = {FLOAT: "<f4", SHORT: "<i2", USHORT: "<u2", UINT: "<u4", UBYTE: "u1"}[acc["componentType"]]
     width = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}[acc["type"]]
     start = view.get("byteOffset", 0) + acc.get("byteOffset", 0)
-    a = np.frombuffer(binary, dtype=dtype, count=acc["count"] * width, offset=start)
+    size = np.dtype(dtype).itemsize
+    stride = view.get("byteStride", size * width)
+    if stride != size * width:  # interleaved or padded elements: take each one's first `width` components
+        rows = np.frombuffer(binary, dtype="u1", count=(acc["count"] - 1) * stride + size * width, offset=start)
+        rows = np.lib.stride_tricks.as_strided(rows, (acc["count"], size * width), (stride, 1))
+        a = np.ascontiguousarray(rows).view(dtype).reshape(-1)
+    else:
+        a = np.frombuffer(binary, dtype=dtype, count=acc["count"] * width, offset=start)
     if acc.get("normalized"):
         a = np.maximum(a / float(np.iinfo(a.dtype).max), -1.0)
     return a.reshape(acc["count"], width) if width > 1 else a

@@ -188,6 +188,6 @@ def bake(out):
             path = f"Audio/Effects/Hero/{name}_{v + 1:02d}.ogg"
             x = make(v)
             assert np.max(np.abs(x)) < 1.0, name
-            out.ogg(path, x)
+            out.effect(path, x)
             clips.append(path)
         out.json(f"SoundEvent/{name}.json", sound_event(name, clips, volume))

@@ -143,7 +143,7 @@ def bake(out):
             if peak >= 1.0:
                 x = x * (0.89 / peak)
             path = f"Audio/Monsters/{name}_{v + 1:02d}.ogg"
-            out.ogg(path, x)
+            out.effect(path, x)
             clips.append(path)
         out.json(f"SoundEvent/Monster/{name}.json", sound_event(name, clips))
         for alias, sound in ALIASES.items():
