@@ -171,6 +171,14 @@ def _f32(a):
     return np.asarray(a, dtype="<f4")
 
 
+def _fraction8(a, seed):
+    """Colours as bytes for scenery, rounded up or down at random in proportion to the remainder: where a shadow
+    darkens slowly across many faces it then fades without steps."""
+    rng = np.random.default_rng(seed)
+    a = np.clip(np.asarray(a, dtype=np.float64), 0, 1) * 255
+    return np.clip(np.floor(a + rng.uniform(0, 1, size=a.shape)), 0, 255).astype("u1")
+
+
 def _fraction16(a):
     return np.round(np.clip(np.asarray(a, dtype=np.float64), 0, 1) * 65535).astype("<u2")
 
@@ -243,7 +251,10 @@ def to_glb(model: Model) -> bytes:
         if not bare:
             col = np.ones((len(pos), 4))
             col[:, :3] = m.colors.reshape(-1, 3)
-            attrs["COLOR_0"] = buf.add(_fraction16(col), USHORT, 4, ARRAY_BUFFER, normalized=True)
+            if quantised is not None:
+                attrs["COLOR_0"] = buf.add(_fraction8(col, len(pos)), UBYTE, 4, ARRAY_BUFFER, normalized=True)
+            else:
+                attrs["COLOR_0"] = buf.add(_fraction16(col), USHORT, 4, ARRAY_BUFFER, normalized=True)
         if part.uvs is not None:
             uv = np.asarray(part.uvs, dtype=np.float64).reshape(-1, 2)
             attrs["TEXCOORD_0"] = buf.add(_f32(np.stack([uv[:, 0], 1 - uv[:, 1]], axis=1)), FLOAT, 2, ARRAY_BUFFER)

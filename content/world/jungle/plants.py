@@ -20,7 +20,7 @@ MOSS = "#6f9a3c"
 PETALS = ("#f2d04a", "#f07a4a", "#e85a8a", "#f4f0e6")
 
 
-def tuft(seed, blades=5, height=0.42):
+def tuft(seed, blades=4, height=0.42):
     """A clump of grass: thin three-sided blades leaning out from one root, tips lighter. A blade's foot
     stands in the ground, so it has no underside."""
     rng = np.random.default_rng(seed)
@@ -239,7 +239,9 @@ def broadleaf(seed, size=0.9):
 
 
 def puddle(seed, size=0.6):
+    """A muddy rim round still water, both lying flat and seen only from above."""
     rng = np.random.default_rng(seed)
-    rim = blob(size, detail=1, lumpiness=0.2, seed=seed, squash=(1.2, 0.02, 0.9)).paint("#6f5a3a", 0.03, seed)
-    water = blob(size * 0.85, detail=1, lumpiness=0.15, seed=seed + 1, squash=(1.2, 0.02, 0.9)).paint("#5d8fa8", 0.03)
-    return merge(rim.move(0, 0.005, 0), water.move(0, 0.012, 0)).turn(y=rng.uniform(0, 360))
+    rim = blob(size, lumpiness=0.2, seed=seed, squash=(1.2, 0.02, 0.9), points=20).paint("#6f5a3a", 0.03, seed)
+    water = blob(size * 0.85, lumpiness=0.15, seed=seed + 1, squash=(1.2, 0.02, 0.9), points=20).paint("#5d8fa8", 0.03)
+    puddle = merge(rim.move(0, 0.005, 0), water.move(0, 0.012, 0)).turn(y=rng.uniform(0, 360))
+    return Mesh(*(a[puddle.normals()[:, 1] > 0] for a in (puddle.tris, puddle.colors)))

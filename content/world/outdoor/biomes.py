@@ -32,16 +32,16 @@ def _tree(seed, far=False):
     return plants.tree(seed=seed, height=4.2 + (seed % 3) * 0.7, far=far)
 
 
-def _swamp_tree(seed):
-    return props.dead_tree(seed, 3.4 + (seed % 3) * 0.6, "#5a4a3a")
+def _swamp_tree(seed, far=False):
+    return props.dead_tree(seed, 3.4 + (seed % 3) * 0.6, "#5a4a3a", far=far)
 
 
 def _olive_tree(seed, far=False):
     return props.tinted(plants.tree(seed=seed, height=3.6 + (seed % 3) * 0.5, far=far), "#7a8a3a", 0.45)
 
 
-def _poison_tree(seed):
-    return props.dead_tree(seed, 3.2 + (seed % 3) * 0.6, "#4a3a4a")
+def _poison_tree(seed, far=False):
+    return props.dead_tree(seed, 3.2 + (seed % 3) * 0.6, "#4a3a4a", far=far)
 
 
 def _fungus(seed, far=False):
@@ -77,8 +77,8 @@ def _dry_tuft(seed):
     return props.tinted(plants.tuft(seed), "#b09050", 0.55)
 
 
-def _crag(seed):
-    return props.crag(seed, 3.0, 4.2, "#6a6a74", "#6a7a4a")
+def _crag(seed, far=False):
+    return props.crag(seed, 3.0, 4.2, "#6a6a74", "#6a7a4a", far=far)
 
 
 def _column(seed):

@@ -44,30 +44,34 @@ def reeds(seed, height=1.1, colour="#8a9a3a"):
 
 
 def lily(seed, size=0.35):
+    """Pads floating on the water, each a flat disc with a notch cut to its middle; now and then a flower."""
     rng = np.random.default_rng(seed)
     pads = []
     for i in range(1 + seed % 3):
         r = size * rng.uniform(0.6, 1.0)
-        pad = lathe([(r, 0.0), (r, 0.015), (0.0, 0.02)], sides=9).paint(
-            shift("#4f8f3a", val=rng.uniform(0.85, 1.1)), 0.05, seed + i
-        )
+        a = np.radians(rng.uniform(0, 360) + np.linspace(20, 340, 8))  # the notch is the gap between the ends
+        rim = np.stack([np.sin(a) * r, np.full(8, 0.015), np.cos(a) * r], axis=1)
+        fan = np.array([((0, 0.02, 0), rim[k + 1], rim[k]) for k in range(7)])
+        fan = fan if np.cross(fan[0, 1] - fan[0, 0], fan[0, 2] - fan[0, 0])[1] > 0 else fan[:, ::-1]
+        pad = Mesh(fan).paint(shift("#4f8f3a", val=rng.uniform(0.85, 1.1)), 0.05, seed + i)
         pads.append(pad.move(rng.uniform(-0.4, 0.4), 0.01, rng.uniform(-0.4, 0.4)))
     if seed % 2:
         pads.append(
-            blob(0.07, detail=1, lumpiness=0.1, squash=(1, 0.7, 1)).paint("#f2b0d0", 0.05, seed).move(0, 0.05, 0)
+            blob(0.07, lumpiness=0.1, squash=(1, 0.7, 1), points=12).paint("#f2b0d0", 0.05, seed).move(0, 0.05, 0)
         )
     return merge(*pads)
 
 
-def dead_tree(seed, height=3.6, bark="#5a4a3a"):
-    """A bare, crooked tree with a few reaching branches."""
+def dead_tree(seed, height=3.6, bark="#5a4a3a", far=False):
+    """A bare, crooked tree with a few reaching branches; the `far` one, for rows behind others, is lofted with
+    fewer sides and stands without its roots."""
     rng = np.random.default_rng(seed)
     rings, pos = [], np.zeros(3)
     for i, u in enumerate(np.linspace(0, 1, 6)):
         pos = pos + np.array((rng.uniform(-0.12, 0.12), height / 5 if i else 0, rng.uniform(-0.12, 0.12)))
         r = 0.28 * (1 - u) + 0.05
         rings.append((tuple(pos), r, r))
-    parts = [loft(rings, sides=7).paint(bark, 0.08, seed)]
+    parts = [loft(rings, sides=4 if far else 6, cap_ends=False).paint(bark, 0.08, seed)]
     for k in range(4):
         start = np.array(rings[2 + k % 3][0])
         a = rng.uniform(0, 2 * np.pi)
@@ -80,7 +84,8 @@ def dead_tree(seed, height=3.6, bark="#5a4a3a"):
                     (tuple(start + d * L * 0.6), 0.05, 0.05),
                     (tuple(start + d * L + (0, 0.2, 0)), 0.01, 0.01),
                 ],
-                sides=5,
+                sides=3 if far else 4,
+                cap_ends=False,
             ).paint(bark, 0.08, seed + k)
         )
     roots = [
@@ -89,7 +94,7 @@ def dead_tree(seed, height=3.6, bark="#5a4a3a"):
         )
         for a in np.linspace(0, 6, 4)
     ]
-    return merge(*parts, *roots)
+    return merge(*parts) if far else merge(*parts, *roots)
 
 
 def boardwalk(length=6.0, width=1.6):
@@ -338,13 +343,15 @@ def slate(seed, size=1.0, stone="#6a6a74"):
     return merge(*parts)
 
 
-def crag(seed, width=3.0, height=4.0, stone="#6a6a74", top="#5a6a3a"):
-    """A tall stack of rock for the heights' cliffs, capped with a little turf."""
+def crag(seed, width=3.0, height=4.0, stone="#6a6a74", top="#5a6a3a", far=False):
+    """A tall stack of rock for the heights' cliffs, capped with a little turf; the `far` one, for rows behind
+    others, is rounded with fewer corners."""
     rng = np.random.default_rng(seed)
     parts = []
     for k in range(3):
         r = width * (0.5 - 0.1 * k)
-        b = blob(r, detail=2, lumpiness=0.25, seed=seed + k, squash=(1.1, height / width * 0.75, 1.0)).displaced(
+        shape = dict(points=28) if far else dict(points=56)
+        b = blob(r, lumpiness=0.25, seed=seed + k, squash=(1.1, height / width * 0.75, 1.0), **shape).displaced(
             0.15, 0.6, seed + k
         )
         b = b.paint(shift(stone, val=rng.uniform(0.8, 1.05)), 0.07, seed + k)
