@@ -8,8 +8,8 @@ props and scenery are written as built. The scene's roots are the skeleton's roo
 builds them under an object named after the file. Each material's extras name the material
 resource it is drawn with; clips become animations whose extras carry the wrap mode and events.
 
-Every face is flat, so no normals are written (a glTF reader makes flat ones); colours and skin
-weights are 16-bit fractions, joints bytes, and corners are not indexed. Scenery is marked static
+Every face is flat, so no normals are written (a glTF reader makes flat ones); colours, skin weights and
+joints are bytes, clip rotations 16-bit fractions, and corners are not indexed. Scenery is marked static
 for the game to merge, and a shape set down many times is written once with a node per place.
 """
 
@@ -172,23 +172,19 @@ def _f32(a):
 
 
 def _fraction8(a, seed):
-    """Colours as bytes for scenery, rounded up or down at random in proportion to the remainder: where a shadow
-    darkens slowly across many faces it then fades without steps."""
+    """Colours as bytes, rounded up or down at random in proportion to the remainder: where a shadow darkens
+    slowly across many faces it then fades without steps."""
     rng = np.random.default_rng(seed)
     a = np.clip(np.asarray(a, dtype=np.float64), 0, 1) * 255
     return np.clip(np.floor(a + rng.uniform(0, 1, size=a.shape)), 0, 255).astype("u1")
 
 
-def _fraction16(a):
-    return np.round(np.clip(np.asarray(a, dtype=np.float64), 0, 1) * 65535).astype("<u2")
-
-
-def _weights16(w):
-    """Weights as 16-bit fractions that still add up to one: the largest takes what rounding left over."""
-    q = np.round(np.clip(w, 0, 1) * 65535).astype(np.int64)
+def _weights8(w):
+    """Weights as byte fractions that still add up to one: the largest takes what rounding left over."""
+    q = np.round(np.clip(w, 0, 1) * 255).astype(np.int64)
     top = np.argmax(q, axis=1)
-    q[np.arange(len(q)), top] += 65535 - q.sum(axis=1)
-    return q.astype("<u2")
+    q[np.arange(len(q)), top] += 255 - q.sum(axis=1)
+    return q.astype("u1")
 
 
 TURN = np.array((-1.0, 1.0, -1.0))  # half a turn about y, on points and directions
@@ -251,10 +247,7 @@ def to_glb(model: Model) -> bytes:
         if not bare:
             col = np.ones((len(pos), 4))
             col[:, :3] = m.colors.reshape(-1, 3)
-            if quantised is not None:
-                attrs["COLOR_0"] = buf.add(_fraction8(col, len(pos)), UBYTE, 4, ARRAY_BUFFER, normalized=True)
-            else:
-                attrs["COLOR_0"] = buf.add(_fraction16(col), USHORT, 4, ARRAY_BUFFER, normalized=True)
+            attrs["COLOR_0"] = buf.add(_fraction8(col, len(pos)), UBYTE, 4, ARRAY_BUFFER, normalized=True)
         if part.uvs is not None:
             uv = np.asarray(part.uvs, dtype=np.float64).reshape(-1, 2)
             attrs["TEXCOORD_0"] = buf.add(_f32(np.stack([uv[:, 0], 1 - uv[:, 1]], axis=1)), FLOAT, 2, ARRAY_BUFFER)
@@ -264,7 +257,7 @@ def to_glb(model: Model) -> bytes:
                 attrs["JOINTS_0"] = buf.add(joints.astype("u1"), UBYTE, 4, ARRAY_BUFFER)
             else:
                 attrs["JOINTS_0"] = buf.add(joints.astype("<u2"), USHORT, 4, ARRAY_BUFFER)
-            attrs["WEIGHTS_0"] = buf.add(_weights16(weights), USHORT, 4, ARRAY_BUFFER, normalized=True)
+            attrs["WEIGHTS_0"] = buf.add(_weights8(weights), UBYTE, 4, ARRAY_BUFFER, normalized=True)
         if part.material not in material_index:  # parts drawn with one material share its entry
             material_index[part.material] = len(materials)
             materials.append(
@@ -288,6 +281,13 @@ def to_glb(model: Model) -> bytes:
             extras["layer"] = part.layer
         if part.static:
             extras["static"] = True
+        group = None
+        if part.places:  # one node holds the places' flags, and each place is a node under it
+            group = {"name": part.name, "children": []}
+            if extras:
+                group["extras"] = extras
+            roots.append(len(nodes))
+            nodes.append(group)
         for k, place in enumerate(part.places or [None]):
             node = {"name": part.name if place is None else f"{part.name}_{k:03d}", "mesh": len(meshes) - 1}
             if part.skinned:
@@ -304,12 +304,15 @@ def to_glb(model: Model) -> bytes:
                 node["translation"] = [round(float(v), 4) for v in at]
             if place is not None:
                 w, qx, qy, qz = turn_q
-                node["rotation"] = [round(float(v), 6) for v in (qx, qy, qz, w)]
+                node["rotation"] = [round(float(v), 6) or 0 for v in (qx, qy, qz, w)]
             if np.any(size != 1):
                 node["scale"] = [float(f"{v:.6g}") for v in size]
-            if extras:
-                node["extras"] = extras
-            roots.append(len(nodes))
+            if group is not None:
+                group["children"].append(len(nodes))
+            else:
+                if extras:
+                    node["extras"] = extras
+                roots.append(len(nodes))
             nodes.append(node)
 
     animations = [_animation(c, skel, bone_node, buf) for c in model.clips]
@@ -343,8 +346,8 @@ def to_glb(model: Model) -> bytes:
     return out
 
 
-ROTATION_SLACK = 0.0015  # the most a dropped rotation key's quaternion components may stray, about 0.2 degrees
-TRANSLATION_SLACK = 0.0005  # metres
+ROTATION_SLACK = 0.0025  # the most a dropped rotation key's quaternion components may stray, about 0.3 degrees
+TRANSLATION_SLACK = 0.001  # metres
 
 
 def lean_keys(values, slack):

@@ -57,11 +57,11 @@ class GlbTest(unittest.TestCase):
         # The root bone and the mesh are the scene's roots: the game hangs them under the file's object.
         self.assertEqual(doc["scenes"][0]["nodes"], [0, 4])
         prim = doc["meshes"][0]["primitives"][0]
-        # Faces are flat, so the reader makes the normals; colours and weights are 16-bit fractions.
+        # Faces are flat, so the reader makes the normals; colours and weights are byte fractions.
         self.assertEqual(set(prim["attributes"]), {"POSITION", "COLOR_0", "JOINTS_0", "WEIGHTS_0"})
         for name in ("COLOR_0", "WEIGHTS_0"):
             acc = doc["accessors"][prim["attributes"][name]]
-            self.assertEqual((acc["componentType"], acc.get("normalized")), (gltf.USHORT, True))
+            self.assertEqual((acc["componentType"], acc.get("normalized")), (gltf.UBYTE, True))
         self.assertNotIn("indices", prim)
         self.assertEqual(doc["materials"][prim["material"]]["extras"], {"material": "Things/MAT_Limb"})
         pos = doc["accessors"][prim["attributes"]["POSITION"]]
@@ -161,7 +161,11 @@ class GlbTest(unittest.TestCase):
         data = gltf.to_glb(gltf.Model("Patch").add_scenery("Dressing", parts, "M"))
         doc = chunks(data)
         self.assertEqual(len(doc["meshes"]), 2)
-        self.assertTrue(all(n["extras"]["static"] for n in doc["nodes"]))
+        holder = {c: n for n in doc["nodes"] for c in n.get("children", [])}
+        for i, n in enumerate(doc["nodes"]):  # each shape is scenery itself or hangs under scenery
+            if "mesh" in n:
+                flags = n.get("extras") or doc["nodes"][holder[i]]["extras"] if i in holder else n["extras"]
+                self.assertTrue(flags["static"])
         built = mesh.merge(*[p.placed() if isinstance(p, gltf.Placed) else p for p in parts])
         # The game mirrors z on loading, so the file holds the built patch mirrored.
         got = np.sort(np.round(gltf.Loaded(data).triangles()[0].mean(axis=1) * [1, 1, -1], 5), axis=0)

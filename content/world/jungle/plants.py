@@ -139,7 +139,7 @@ def tree(seed=2, height=4.2, far=False):
             for i in range(4)
         ]
     )
-    lump = 12 if far else 20  # corners a crown lump is rounded with
+    lump = 12 if far else 16  # corners a crown lump is rounded with
     lumps = 4 if far else 5
     crown = []
     for i in range(lumps):
@@ -206,7 +206,7 @@ def mushroom(seed, size=0.14):
         s = size * rng.uniform(0.7, 1.1) * (0.7 if i else 1)
         # The stem's ends hide in the ground and under the cap, so neither is closed.
         stem = lathe([(0.25 * s, 0), (0.18 * s, 1.0 * s)], sides=5, cap_ends=False).paint("#efe4cc", 0.03, seed)
-        cap = lathe([(0.2 * s, 0.95 * s), (0.7 * s, 1.0 * s), (0.6 * s, 1.3 * s), (0.0, 1.5 * s)], sides=6)
+        cap = lathe([(0.2 * s, 0.95 * s), (0.7 * s, 1.05 * s), (0.5 * s, 1.35 * s), (0.0, 1.5 * s)], sides=6)
         cap = seen_from_above(cap.paint(cap_col, 0.05, seed + i))
         spots = merge(*[_spot(s, a) for a in rng.uniform(0, 2 * np.pi, 3)])
         parts.append(merge(stem, cap, spots).move(i * 0.12, 0, i * 0.05))
@@ -230,10 +230,10 @@ def broadleaf(seed, size=0.9):
         a = 2 * np.pi * i / 5 + rng.uniform(-0.3, 0.3)
         d = np.array((np.sin(a), 0, np.cos(a)))
         L = size * rng.uniform(0.8, 1.1)
-        pts = [d * 0.05, d * L * 0.35 + (0, 0.45 * L, 0), d * L * 0.75 + (0, 0.4 * L, 0), d * L + (0, 0.15 * L, 0)]
+        pts = [d * 0.05, d * L * 0.5 + (0, 0.48 * L, 0), d * L + (0, 0.15 * L, 0)]
         col = shift(LEAF, hue=rng.uniform(-0.03, 0.02), val=rng.uniform(0.8, 1.05))
-        parts.append(strip(pts, [0.02, 0.16 * L, 0.14 * L, 0.0], normal=(0, 1, 0), color=col))
-        rib = strip(pts[:3], [0.012, 0.012, 0.0], normal=(0, 1, 0), color=LEAF_LIGHT, sides=1)
+        parts.append(strip(pts, [0.02, 0.17 * L, 0.0], normal=(0, 1, 0), color=col))
+        rib = strip(pts[:2], [0.012, 0.0], normal=(0, 1, 0), color=LEAF_LIGHT, sides=1)
         parts.append(rib.move(0, 0.004, 0))
     return merge(*parts)
 

@@ -179,7 +179,7 @@ def floor_dressing(dresser):
     path; big leaves crowd the edges."""
     rng = dresser.rng
     kinds = [
-        (plants.tuft, 700, 0.5),
+        (plants.tuft, 600, 0.5),
         (plants.flower, 220, 0.6),
         (plants.fern, 90, 0.9),
         (plants.stone, 90, 0.0),

@@ -127,7 +127,7 @@ JUNGLE = Biome(
     tall=[(_tree, 6), (_crag, 1)],
     low=[(plants.fern, 1), (plants.broadleaf, 1), (plants.bush, 1)],
     floor=[
-        (plants.tuft, 620, 0.5),
+        (plants.tuft, 520, 0.5),
         (plants.flower, 200, 0.6),
         (plants.fern, 80, 0.9),
         (plants.stone, 80, 0.0),
@@ -150,7 +150,7 @@ SWAMP = Biome(
     tall=[(_swamp_tree, 3), (_olive_tree, 2)],
     low=[(_reeds, 3), (_olive_bush, 1)],
     floor=[
-        (_olive_tuft, 620, 0.5),
+        (_olive_tuft, 520, 0.5),
         (_reeds, 140, 0.8),
         (plants.puddle, 14, 0.8),
         (plants.stone, 50, 0.0),
@@ -176,7 +176,7 @@ POISON = Biome(
     tall=[(_fungus, 3), (_poison_tree, 2)],
     low=[(_small_fungus, 2), (_violet_bush, 1), (_bones, 1)],
     floor=[
-        (_violet_tuft, 480, 0.5),
+        (_violet_tuft, 420, 0.5),
         (_small_fungus, 110, 0.7),
         (_bones, 45, 0.6),
         (plants.stone, 50, 0.0),
@@ -199,7 +199,7 @@ HEIGHTS = Biome(
     tall=[(_crag, 4), (_column, 1), (_brazier, 1)],
     low=[(_slate, 2), (_dry_tuft, 1), (_embers, 1)],
     floor=[
-        (_dry_tuft, 420, 0.5),
+        (_dry_tuft, 360, 0.5),
         (_pebbles, 140, 0.2),
         (_stones, 14, 1.0),
         (_embers, 30, 0.8),

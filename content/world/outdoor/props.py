@@ -120,9 +120,9 @@ def fungus(seed, height=2.6, cap="#9a4ac8", spots="#c8ff60", coarse=False):
     h = height * rng.uniform(0.8, 1.1)
     r = h * 0.55
     if coarse:
-        stalk = lathe([(0.35, 0), (0.22, h)], sides=5, cap_ends=False)
-        profile = [(0.2, h * 0.95), (r, h * 0.92), (r * 0.85, h * 1.1), (0.0, h * 1.28)]
-        sides = 7
+        stalk = lathe([(0.35, 0), (0.22, h * 0.3), (0.25, h)], sides=6, cap_ends=False)
+        profile = [(0.2, h * 0.95), (r, h * 0.92), (r * 0.8, h * 1.13), (0.0, h * 1.28)]
+        sides = 9
     else:
         stalk = lathe([(0.35, 0), (0.22, h * 0.3), (0.2, h * 0.8), (0.25, h)], sides=9)
         profile = [(0.2, h * 0.95), (r, h * 0.92), (r * 0.92, h * 1.05), (r * 0.5, h * 1.22), (0.0, h * 1.28)]
