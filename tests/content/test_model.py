@@ -164,8 +164,7 @@ class GlbTest(unittest.TestCase):
         holder = {c: n for n in doc["nodes"] for c in n.get("children", [])}
         for i, n in enumerate(doc["nodes"]):  # each shape is scenery itself or hangs under scenery
             if "mesh" in n:
-                flags = n.get("extras") or doc["nodes"][holder[i]]["extras"] if i in holder else n["extras"]
-                self.assertTrue(flags["static"])
+                self.assertTrue((holder[i] if i in holder else n)["extras"]["static"])
         built = mesh.merge(*[p.placed() if isinstance(p, gltf.Placed) else p for p in parts])
         # The game mirrors z on loading, so the file holds the built patch mirrored.
         got = np.sort(np.round(gltf.Loaded(data).triangles()[0].mean(axis=1) * [1, 1, -1], 5), axis=0)
@@ -176,7 +175,7 @@ class GlbTest(unittest.TestCase):
 def _binds(model):
     part = model.parts[0]
     joints, weights = gltf.skin_weights(part.mesh, model.skeleton, part.blend)
-    return list(zip(joints, weights))
+    return list(zip(joints, gltf._weights8(weights) / 255.0))  # the weights as the file holds them
 
 
 def _skinned(p, bind, sk, world):
