@@ -225,7 +225,13 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
         call.mesh = gpuMesh;
         call.mirrored = !skinned && glm::determinant(glm::mat3(call.model)) < 0;
         call.texture = gpu.Texture(item.material->mainTexture);
-        const gl::Program& p = programs.Get(item.kind, skinned);
+        uint32_t features = (frame.fog ? gl::kFog : 0u) | (content.lights.pointCount > 0 ? gl::kPointLights : 0u) |
+                            (call.rim > 0 ? gl::kRim : 0u) | (gpuMesh->hasNormals ? 0u : gl::kFlatNormals);
+        if (item.material->mainTexture) {
+            features |= gl::kTextured;
+            if (item.material->blend == BlendMode::Opaque) features |= gl::kCutout;
+        }
+        const gl::Program& p = programs.Get(item.kind, skinned, features);
         if (p.id != current) {
             current = p.id;
             gl::SetFrameUniforms(p, frame);

@@ -149,11 +149,15 @@ GLuint GpuResources::Texture(const std::shared_ptr<engine::Texture>& texture) {
         return white;
     }
     if (texture->GpuHandle()) return texture->GpuHandle();
+    const std::vector<uint8_t>& pixels = texture->Pixels();
+    if (pixels.size() != static_cast<size_t>(texture->Width()) * texture->Height() * 4)
+        return Texture(nullptr);  // damaged: drawn white, as the texture has said in the log
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture->Pixels().data());
+                 pixels.data());
+    texture->ReleasePixels();  // the driver holds its own copy now
     bool point = texture->filter == engine::Texture::Filter::Point;
     if (!point) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);

@@ -91,8 +91,9 @@ bool Renderer::Init(const RendererSettings& settings) {
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     log::Info("Drawing with {} on {}", version, renderer ? renderer : "an unnamed renderer");
     impl->settings = settings;
-    if (renderer && settings.softwareSamples >= 0 &&
-        (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") || std::strstr(renderer, "swrast"))) {
+    const bool software = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
+                                       std::strstr(renderer, "swrast"));
+    if (software && settings.softwareSamples >= 0) {
         log::Info("{} samples on the software renderer", settings.softwareSamples);
         impl->settings.samples = settings.softwareSamples;
     }
