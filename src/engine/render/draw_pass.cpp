@@ -64,17 +64,6 @@ bool Fogged(const Material& m) {
     return kind == gl::ShaderKind::Lit || kind == gl::ShaderKind::Unlit || kind == gl::ShaderKind::UnlitVertexColor;
 }
 
-// The renderer drew the chunk; its copy in memory is of no more use, since the chunks are rebuilt from their
-// renderers whenever these change.
-void ReleaseCpuCopy(Mesh& mesh) {
-    if (mesh.positions.empty()) return;
-    std::vector<glm::vec3>().swap(mesh.positions);
-    std::vector<glm::vec3>().swap(mesh.normals);
-    std::vector<glm::vec2>().swap(mesh.uvs);
-    std::vector<glm::vec4>().swap(mesh.colors);
-    mesh.subMeshes.assign(1, {});
-}
-
 }  // namespace
 
 void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& content, RenderStats& stats) {
@@ -197,7 +186,6 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
             case Source::Chunk: {
                 const auto& mesh = static_cast<const StaticChunk*>(item.what)->mesh;
                 gpuMesh = &gpu.Mesh(mesh);
-                ReleaseCpuCopy(*mesh);
                 break;
             }
             case Source::Skin: {
