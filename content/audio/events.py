@@ -134,7 +134,8 @@ def bake_events(out, events):
     for name, (make, variants, volume, loop) in events.items():
         clips = []
         for v in range(variants):
-            path = f"Audio/Effects/{name}_{v + 1:02d}.wav"
-            out.wav(path, make(v))
+            # Vorbis for one-shots; a loop stays PCM, so its join is exactly the samples that were made.
+            path = f"Audio/Effects/{name}_{v + 1:02d}.{'wav' if loop else 'ogg'}"
+            (out.wav if loop else out.effect)(path, make(v))
             clips.append(path)
         out.json(f"SoundEvent/{name}.json", sound_event(name, clips, volume, loop))

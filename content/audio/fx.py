@@ -81,9 +81,9 @@ def bake(out):
     for name, (make, volume) in EFFECTS.items():
         clips = []
         for v in range(VARIANTS):
-            path = f"Audio/Effects/{name}_{v + 1:02d}.wav"
+            path = f"Audio/Effects/{name}_{v + 1:02d}.ogg"
             x = make(v)
             assert np.max(np.abs(x)) < 1.0
-            out.wav(path, x)
+            out.effect(path, x)
             clips.append(path)
         out.json(f"SoundEvent/{name}.json", sound_event(name, clips, volume))

@@ -70,7 +70,7 @@ class Output:
 
     def png(self, rel, image):
         buf = io.BytesIO()
-        image.save(buf, format="PNG", optimize=False, compress_level=9)
+        compact_png(image).save(buf, format="PNG", optimize=False, compress_level=9)
         self.bytes(rel, buf.getvalue())
 
     def wav(self, rel, samples, rate=44100):
@@ -83,8 +83,39 @@ class Output:
 
         self.bytes(rel, ogg_bytes(samples, rate))
 
+    def effect(self, rel, samples, rate=44100):
+        """A one-shot sound as Vorbis. Three milliseconds of silence go before it: the encoder smears a sharp
+        onset a little way back, and that then falls on silence instead of the first sample."""
+        import numpy as np
+
+        x = np.asarray(samples, dtype=np.float64)
+        self.ogg(rel, np.concatenate([np.zeros((128,) + x.shape[1:]), x]), rate)
+
     def note(self, text):
         self.notes.append(text)
+
+
+def compact_png(image):
+    """The same pixels in the smallest PNG form that holds them exactly: grey where red, green and blue agree,
+    without alpha where all is opaque, a palette where there are at most 256 colours. Readers that ask for RGBA
+    get back what was drawn."""
+    from PIL import Image
+    import numpy as np
+
+    a = np.asarray(image.convert("RGBA"))
+    opaque = bool((a[..., 3] == 255).all())
+    if (a[..., 0] == a[..., 1]).all() and (a[..., 1] == a[..., 2]).all():
+        return Image.fromarray(a[..., 0] if opaque else np.ascontiguousarray(a[..., [0, 3]]), "L" if opaque else "LA")
+    flat = a.reshape(-1, 4).view("<u4").ravel()
+    colours, index = np.unique(flat, return_inverse=True)
+    if len(colours) <= 256:
+        rgba = colours.view("u1").reshape(-1, 4)
+        out = Image.fromarray(index.reshape(a.shape[:2]).astype("u1"), "P")
+        out.putpalette(rgba[:, :3].ravel().tolist())
+        if not opaque:
+            out.info["transparency"] = bytes(rgba[:, 3].tolist())
+        return out
+    return Image.fromarray(np.ascontiguousarray(a[..., :3]), "RGB") if opaque else Image.fromarray(a, "RGBA")
 
 
 def json_text(obj, indent=0):

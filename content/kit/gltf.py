@@ -8,8 +8,8 @@ props and scenery are written as built. The scene's roots are the skeleton's roo
 builds them under an object named after the file. Each material's extras name the material
 resource it is drawn with; clips become animations whose extras carry the wrap mode and events.
 
-Every face is flat, so no normals are written (a glTF reader makes flat ones); colours and skin
-weights are 16-bit fractions, joints bytes, and corners are not indexed. Scenery is marked static
+Every face is flat, so no normals are written (a glTF reader makes flat ones); colours, skin weights and
+joints are bytes, clip rotations 16-bit fractions, and corners are not indexed. Scenery is marked static
 for the game to merge, and a shape set down many times is written once with a node per place.
 """
 
@@ -143,21 +143,48 @@ class _Buffer:
         self.accessors.append(acc)
         return len(self.accessors) - 1
 
+    def add_positions16(self, q):
+        """Quantised corners: (N, 3) 16-bit integers, each padded to 8 bytes as vertex data must be aligned."""
+        padded = np.zeros((len(q), 4), dtype="<u2")
+        padded[:, :3] = q
+        i = self.add(padded, USHORT, 4, ARRAY_BUFFER)
+        self.views[-1]["byteStride"] = 8
+        self.accessors[i]["type"] = "VEC3"
+        self.accessors[i]["min"] = [int(v) for v in q.min(axis=0)]
+        self.accessors[i]["max"] = [int(v) for v in q.max(axis=0)]
+        return i
+
+
+QUANTISED = "KHR_mesh_quantization"
+
+
+def _quantised(pos):
+    """Scenery corners as 16-bit steps of their own box, with the offset and step (per axis) that bring them back:
+    under a tenth of a millimetre a metre of shape, a third of the bytes."""
+    lo, hi = pos.min(axis=0).astype(np.float64), pos.max(axis=0).astype(np.float64)
+    step = np.maximum(hi - lo, 1e-6) / 65535
+    q = np.clip(np.round((pos - lo) / step), 0, 65535).astype("<u2")
+    return q, lo, step
+
 
 def _f32(a):
     return np.asarray(a, dtype="<f4")
 
 
-def _fraction16(a):
-    return np.round(np.clip(np.asarray(a, dtype=np.float64), 0, 1) * 65535).astype("<u2")
+def _fraction8(a, seed):
+    """Colours as bytes, rounded up or down at random in proportion to the remainder: where a shadow darkens
+    slowly across many faces it then fades without steps."""
+    rng = np.random.default_rng(seed)
+    a = np.clip(np.asarray(a, dtype=np.float64), 0, 1) * 255
+    return np.clip(np.floor(a + rng.uniform(0, 1, size=a.shape)), 0, 255).astype("u1")
 
 
-def _weights16(w):
-    """Weights as 16-bit fractions that still add up to one: the largest takes what rounding left over."""
-    q = np.round(np.clip(w, 0, 1) * 65535).astype(np.int64)
+def _weights8(w):
+    """Weights as byte fractions that still add up to one: the largest takes what rounding left over."""
+    q = np.round(np.clip(w, 0, 1) * 255).astype(np.int64)
     top = np.argmax(q, axis=1)
-    q[np.arange(len(q)), top] += 65535 - q.sum(axis=1)
-    return q.astype("<u2")
+    q[np.arange(len(q)), top] += 255 - q.sum(axis=1)
+    return q.astype("u1")
 
 
 TURN = np.array((-1.0, 1.0, -1.0))  # half a turn about y, on points and directions
@@ -189,6 +216,7 @@ def to_glb(model: Model) -> bytes:
                 roots.append(bone_node[b.name])
 
     meshes, materials, skins = [], [], []
+    material_index = {}
     if skel and any(p.skinned for p in model.parts):
         ibm = np.stack([np.linalg.inv(mathx.trs(b.head * turn)).T for b in skel.bones])
         skins.append(
@@ -202,12 +230,24 @@ def to_glb(model: Model) -> bytes:
     for part in model.parts:
         m = part.mesh
         pos = _f32(m.tris.reshape(-1, 3) * turn)
-        col = np.ones((len(pos), 4))
-        col[:, :3] = m.colors.reshape(-1, 3)
-        attrs = {
-            "POSITION": buf.add(pos, FLOAT, 3, ARRAY_BUFFER, minmax=True),
-            "COLOR_0": buf.add(_fraction16(col), USHORT, 4, ARRAY_BUFFER, normalized=True),
-        }
+        # A shape with nothing but its form (a collider) is written as shared corners and no colours, which
+        # a reader takes as white.
+        bare = not part.skinned and part.uvs is None and bool(np.all(m.colors == 1.0))
+        indices = None
+        if bare:
+            pos, indices = np.unique(pos, axis=0, return_inverse=True)
+            indices = indices.reshape(-1).astype("<u2" if len(pos) < 65536 else "<u4")
+        quantised = None
+        if part.static and not part.skinned and len(pos):
+            q, lo, step = _quantised(pos)
+            quantised = (lo, step)
+            attrs = {"POSITION": buf.add_positions16(q)}
+        else:
+            attrs = {"POSITION": buf.add(pos, FLOAT, 3, ARRAY_BUFFER, minmax=True)}
+        if not bare:
+            col = np.ones((len(pos), 4))
+            col[:, :3] = m.colors.reshape(-1, 3)
+            attrs["COLOR_0"] = buf.add(_fraction8(col, len(pos)), UBYTE, 4, ARRAY_BUFFER, normalized=True)
         if part.uvs is not None:
             uv = np.asarray(part.uvs, dtype=np.float64).reshape(-1, 2)
             attrs["TEXCOORD_0"] = buf.add(_f32(np.stack([uv[:, 0], 1 - uv[:, 1]], axis=1)), FLOAT, 2, ARRAY_BUFFER)
@@ -217,38 +257,62 @@ def to_glb(model: Model) -> bytes:
                 attrs["JOINTS_0"] = buf.add(joints.astype("u1"), UBYTE, 4, ARRAY_BUFFER)
             else:
                 attrs["JOINTS_0"] = buf.add(joints.astype("<u2"), USHORT, 4, ARRAY_BUFFER)
-            attrs["WEIGHTS_0"] = buf.add(_weights16(weights), USHORT, 4, ARRAY_BUFFER, normalized=True)
-        materials.append(
-            {
-                "name": part.material.rsplit("/", 1)[-1],
-                "extras": {"material": part.material},
-                "pbrMetallicRoughness": {
-                    "baseColorFactor": [1, 1, 1, 1],
-                    "metallicFactor": 0,
-                    "roughnessFactor": 1,
-                },
-            }
-        )
-        prim = {"attributes": attrs, "material": len(materials) - 1, "mode": 4}
+            attrs["WEIGHTS_0"] = buf.add(_weights8(weights), UBYTE, 4, ARRAY_BUFFER, normalized=True)
+        if part.material not in material_index:  # parts drawn with one material share its entry
+            material_index[part.material] = len(materials)
+            materials.append(
+                {
+                    "name": part.material.rsplit("/", 1)[-1],
+                    "extras": {"material": part.material},
+                    "pbrMetallicRoughness": {
+                        "baseColorFactor": [1, 1, 1, 1],
+                        "metallicFactor": 0,
+                        "roughnessFactor": 1,
+                    },
+                }
+            )
+        prim = {"attributes": attrs, "material": material_index[part.material], "mode": 4}
+        if indices is not None:
+            kind = USHORT if indices.dtype == np.dtype("<u2") else UINT
+            prim["indices"] = buf.add(indices, kind, 1, ELEMENT_ARRAY_BUFFER)
         meshes.append({"name": part.name, "primitives": [prim]})
         extras = {}
         if part.layer is not None:
             extras["layer"] = part.layer
         if part.static:
             extras["static"] = True
+        group = None
+        if part.places:  # one node holds the places' flags, and each place is a node under it
+            group = {"name": part.name, "children": []}
+            if extras:
+                group["extras"] = extras
+            roots.append(len(nodes))
+            nodes.append(group)
         for k, place in enumerate(part.places or [None]):
             node = {"name": part.name if place is None else f"{part.name}_{k:03d}", "mesh": len(meshes) - 1}
             if part.skinned:
                 node["skin"] = 0
+            at, turn_q, scale = place if place is not None else ((0.0, 0.0, 0.0), (1.0, 0.0, 0.0, 0.0), 1.0)
+            at, size = np.asarray(at, dtype=np.float64), np.full(3, float(scale))
+            if quantised is not None:  # the node also undoes the quantising: offset, then step, inside its place
+                lo, step = quantised
+                at = at + scale * (mathx.quat_matrix(turn_q) @ lo)
+                size = size * step
+            # A tenth of a millimetre and a millionth of a quaternion are finer than anyone sees, and short
+            # numbers keep a map of a thousand placed shapes small.
+            if np.any(at):
+                node["translation"] = [round(float(v), 4) for v in at]
             if place is not None:
-                (x, y, z), (w, qx, qy, qz), scale = place
-                node["translation"] = [float(v) for v in _f32((x, y, z))]
-                node["rotation"] = [float(v) for v in _f32((qx, qy, qz, w))]
-                if scale != 1:
-                    node["scale"] = [float(_f32(scale))] * 3
-            if extras:
-                node["extras"] = extras
-            roots.append(len(nodes))
+                w, qx, qy, qz = turn_q
+                node["rotation"] = [round(float(v), 6) or 0 for v in (qx, qy, qz, w)]
+            if np.any(size != 1):
+                node["scale"] = [float(f"{v:.6g}") for v in size]
+            if group is not None:
+                group["children"].append(len(nodes))
+            else:
+                if extras:
+                    node["extras"] = extras
+                roots.append(len(nodes))
             nodes.append(node)
 
     animations = [_animation(c, skel, bone_node, buf) for c in model.clips]
@@ -264,6 +328,8 @@ def to_glb(model: Model) -> bytes:
         doc["materials"] = materials
     if skins:
         doc["skins"] = skins
+    if any(p.static and not p.skinned for p in model.parts):
+        doc["extensionsUsed"] = doc["extensionsRequired"] = [QUANTISED]
     if animations:
         doc["animations"] = animations
     while len(buf.data) % 4:
@@ -280,12 +346,40 @@ def to_glb(model: Model) -> bytes:
     return out
 
 
+ROTATION_SLACK = 0.0025  # the most a dropped rotation key's quaternion components may stray, about 0.3 degrees
+TRANSLATION_SLACK = 0.001  # metres
+
+
+def lean_keys(values, slack):
+    """The indices of the keys worth keeping: a key that the straight line between its kept neighbours predicts
+    to within `slack` in every component is dropped. The first and the last always stay."""
+    keep, a, n = [0], 0, len(values)
+    while a < n - 1:
+        e = a + 1
+        while e + 1 < n:  # try to reach one key further
+            u = (np.arange(a + 1, e + 1) - a)[:, None] / (e + 1 - a)
+            line = values[a] * (1 - u) + values[e + 1] * u
+            if np.abs(line - values[a + 1 : e + 1]).max() > slack:
+                break
+            e += 1
+        keep.append(e)
+        a = e
+    return keep
+
+
 def _animation(clip: Clip, skel: Skeleton, bone_node, buf):
     if skel is None:
         raise ValueError(f"clip {clip.name} needs a skeleton")
     times = clip.times()
     poses = [pose_at(clip, skel, t) for t in times]
-    t_acc = buf.add(_f32(times), FLOAT, 1, minmax=True)
+    key_times = {}  # kept key indices -> their time accessor, shared by channels that keep the same keys
+
+    def times_of(keep):
+        key = tuple(keep)
+        if key not in key_times:
+            key_times[key] = buf.add(_f32(np.asarray(times)[keep]), FLOAT, 1, minmax=True)
+        return key_times[key]
+
     samplers, channels = [], []
     for b in skel.bones:
         q = np.array([_turned_quat(p.rot[b.name]) for p in poses])
@@ -293,10 +387,11 @@ def _animation(clip: Clip, skel: Skeleton, bone_node, buf):
             if np.dot(q[i], q[i - 1]) < 0:
                 q[i] = -q[i]
         xyzw = np.concatenate([q[:, 1:], q[:, :1]], axis=1)
-        xyzw = np.round(np.clip(xyzw, -1, 1) * 32767).astype("<i2")  # 16-bit fractions, as glTF allows
+        keep = lean_keys(xyzw, ROTATION_SLACK)
+        xyzw = np.round(np.clip(xyzw[keep], -1, 1) * 32767).astype("<i2")  # 16-bit fractions, as glTF allows
         samplers.append(
             {
-                "input": t_acc,
+                "input": times_of(keep),
                 "output": buf.add(xyzw, SHORT, 4, normalized=True),
                 "interpolation": "LINEAR",
             }
@@ -309,11 +404,12 @@ def _animation(clip: Clip, skel: Skeleton, bone_node, buf):
         )
         off = np.array([p.off[b.name] for p in poses])
         if np.abs(off).max() > 1e-7:
-            tr = _f32((off + skel.local_offset(b.name)) * TURN)
+            tr = (off + skel.local_offset(b.name)) * TURN
+            keep = lean_keys(tr, TRANSLATION_SLACK)
             samplers.append(
                 {
-                    "input": t_acc,
-                    "output": buf.add(tr, FLOAT, 3),
+                    "input": times_of(keep),
+                    "output": buf.add(_f32(tr[keep]), FLOAT, 3),
                     "interpolation": "LINEAR",
                 }
             )
@@ -352,7 +448,14 @@ def accessor(doc, binary, i):
     dtype = {FLOAT: "<f4", SHORT: "<i2", USHORT: "<u2", UINT: "<u4", UBYTE: "u1"}[acc["componentType"]]
     width = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}[acc["type"]]
     start = view.get("byteOffset", 0) + acc.get("byteOffset", 0)
-    a = np.frombuffer(binary, dtype=dtype, count=acc["count"] * width, offset=start)
+    size = np.dtype(dtype).itemsize
+    stride = view.get("byteStride", size * width)
+    if stride != size * width:  # interleaved or padded elements: take each one's first `width` components
+        rows = np.frombuffer(binary, dtype="u1", count=(acc["count"] - 1) * stride + size * width, offset=start)
+        rows = np.lib.stride_tricks.as_strided(rows, (acc["count"], size * width), (stride, 1))
+        a = np.ascontiguousarray(rows).view(dtype).reshape(-1)
+    else:
+        a = np.frombuffer(binary, dtype=dtype, count=acc["count"] * width, offset=start)
     if acc.get("normalized"):
         a = np.maximum(a / float(np.iinfo(a.dtype).max), -1.0)
     return a.reshape(acc["count"], width) if width > 1 else a

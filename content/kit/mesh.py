@@ -107,10 +107,55 @@ class Mesh:
         return p.min(axis=0), p.max(axis=0)
 
 
-def height_grid(x0, x1, z0, z1, cell, height, keep=None, colour=None):
+def two_level_grid(x0, x1, z0, z1, cell, height, fine):
+    """Upward-facing ground triangles over a rectangle: square cells of `cell` in each block of two by two cells
+    whose centre `fine(xs, zs)` (arrays) accepts, one cell twice as wide for each block it refuses (the far
+    country, where nobody walks). The corner in the middle of a wide cell's side is set on that side, so fine
+    and wide cells meet without a crack. `height(xs, zs)` gives the heights for a column and a row."""
+    xs, zs = np.arange(x0, x1 + 1e-6, cell), np.arange(z0, z1 + 1e-6, cell)
+    H = np.array(np.broadcast_to(height(xs[:, None], zs[None, :]), (len(xs), len(zs))), dtype=np.float64)
+    nx, nz = (len(xs) - 1) // 2, (len(zs) - 1) // 2  # whole blocks; a leftover row of cells stays fine
+    cx, cz = np.meshgrid(xs[1 : 2 * nx : 2], zs[1 : 2 * nz : 2], indexing="ij")
+    wide = ~np.asarray(fine(cx, cz), bool)
+    small = np.ones((len(xs) - 1, len(zs) - 1), bool)
+    small[: 2 * nx, : 2 * nz] = ~np.repeat(np.repeat(wide, 2, axis=0), 2, axis=1)
+    for i, j in zip(*np.nonzero(wide)):
+        a, b = 2 * i, 2 * j
+        H[a + 1, b] = (H[a, b] + H[a + 2, b]) / 2
+        H[a + 1, b + 2] = (H[a, b + 2] + H[a + 2, b + 2]) / 2
+        H[a, b + 1] = (H[a, b] + H[a, b + 2]) / 2
+        H[a + 2, b + 1] = (H[a + 2, b] + H[a + 2, b + 2]) / 2
+    X, Z = np.meshgrid(xs, zs, indexing="ij")
+    P = np.stack([X, H, Z], axis=-1)
+    return np.concatenate([_upward_cells(P, small), _upward_cells(P[::2, ::2], wide)])
+
+
+def _upward_cells(P, keep):
+    p0, p1, p2, p3 = P[:-1, :-1], P[1:, :-1], P[1:, 1:], P[:-1, 1:]
+    p0, p1, p2, p3 = (p[: keep.shape[0], : keep.shape[1]][keep] for p in (p0, p1, p2, p3))
+    tris = np.concatenate([np.stack([p0, p3, p2], axis=-2), np.stack([p0, p2, p1], axis=-2)], axis=0)
+    n = np.cross(tris[:, 1] - tris[:, 0], tris[:, 2] - tris[:, 0])
+    down = n[:, 1] < 0
+    tris[down] = tris[down][:, [0, 2, 1]]
+    return tris
+
+
+def height_grid(x0, x1, z0, z1, cell, height, keep=None, colour=None, fine=None):
     """Ground over a rectangle in square cells of `cell`, two upward-facing triangles a cell, at the heights that
     `height(xs, zs)` gives for a column and a row of coordinates. Cells whose centre `keep(x, z)` refuses are left
-    out; `colour(centre, normal)` colours each triangle, else the mesh has no colours (a collider)."""
+    out; `colour(centre, normal)` colours each triangle, else the mesh has no colours (a collider). Given `fine`,
+    the blocks it refuses are drawn in wider cells (see `two_level_grid`)."""
+    if fine is not None:
+        tris = two_level_grid(x0, x1, z0, z1, cell, height, fine)
+        centres = tris.mean(axis=1)
+        if keep is not None:
+            tris = tris[[bool(keep(x, z)) for x, _, z in centres]]
+            centres = tris.mean(axis=1)
+        if not colour:
+            return Mesh(tris, None, [()] * len(tris))
+        n = mathx.normalize(np.cross(tris[:, 1] - tris[:, 0], tris[:, 2] - tris[:, 0]))
+        cols = np.array([[colour(c, k)] * 3 for c, k in zip(centres, n)])
+        return Mesh(tris, cols, [()] * len(tris))
     xs = np.arange(x0, x1 + 1e-6, cell)
     zs = np.arange(z0, z1 + 1e-6, cell)
     h = height(xs[:, None], zs[None, :])
@@ -259,12 +304,31 @@ def box(size, bevel=0.0, color="#ffffff", center=(0, 0, 0)):
     return hull(np.array(pts) + center, color)
 
 
-def blob(radius, detail=1, lumpiness=0.2, seed=0, color="#ffffff", squash=(1, 1, 1)):
-    """A lumpy rounded solid: a noise-pushed icosphere, hulled so that it stays convex and closed."""
-    pts = icosphere_points(detail)
+def blob(radius, detail=1, lumpiness=0.2, seed=0, color="#ffffff", squash=(1, 1, 1), points=None):
+    """A lumpy rounded solid: a noise-pushed icosphere, hulled so that it stays convex and closed. `points`
+    asks for that many corners spread evenly instead (about twice as many faces), for sizes between details."""
+    pts = icosphere_points(detail) if points is None else sphere_points(points)
     rng = np.random.default_rng(seed)
     pts = pts * (1 + lumpiness * rng.uniform(-1, 1, size=(len(pts), 1)))
     return hull(pts * radius * np.asarray(squash), color)
+
+
+def sphere_points(n):
+    """`n` points spread evenly over the unit sphere, on a golden-angle spiral from pole to pole."""
+    k = np.arange(n) + 0.5
+    y = 1 - 2 * k / n
+    r = np.sqrt(1 - y * y)
+    a = np.pi * (3 - 5**0.5) * k
+    return np.stack([r * np.cos(a), y, r * np.sin(a)], axis=1)
+
+
+def seen_from_above(mesh, buried=None):
+    """Drops the faces that a camera looking down on the ground never shows: those turned straight down and,
+    given a height `buried`, those lying wholly below it (under the ground a shape is set into)."""
+    keep = mesh.normals()[:, 1] > -0.96 if len(mesh) else np.zeros(0, bool)
+    if buried is not None and len(mesh):
+        keep &= mesh.tris[:, :, 1].max(axis=1) > buried
+    return Mesh(mesh.tris[keep], mesh.colors[keep], [b for b, k in zip(mesh.binds, keep) if k])
 
 
 def icosphere_points(detail=1):
@@ -295,8 +359,9 @@ def extrude(outline, depth, color="#ffffff", bevel=0.0):
     return hull(pts, color)
 
 
-def strip(points, widths, normal=(0, 0, 1), color="#ffffff"):
-    """A two-sided ribbon along a path, e.g. a blade of grass or a leaf."""
+def strip(points, widths, normal=(0, 0, 1), color="#ffffff", sides=2):
+    """A ribbon along a path, e.g. a blade of grass or a leaf: two-sided, or with `sides=1` only the face
+    turned toward `normal` (a leaf lying open to the sky, which the camera only ever sees from above)."""
     pts = np.asarray(points, dtype=np.float64)
     tris = []
     for i in range(len(pts) - 1):
@@ -305,9 +370,12 @@ def strip(points, widths, normal=(0, 0, 1), color="#ffffff"):
         a0, a1 = pts[i] - side * widths[i], pts[i] + side * widths[i]
         b0, b1 = pts[i + 1] - side * widths[i + 1], pts[i + 1] + side * widths[i + 1]
         for tri in ((a0, a1, b1), (a0, b1, b0)):
-            if np.linalg.norm(np.cross(tri[1] - tri[0], tri[2] - tri[0])) > 1e-10:
-                tris.append(tri)
-                tris.append(tri[::-1])
+            n = np.cross(tri[1] - tri[0], tri[2] - tri[0])
+            if np.linalg.norm(n) > 1e-10:
+                if sides == 2:
+                    tris += [tri, tri[::-1]]
+                else:
+                    tris.append(tri if n @ np.asarray(normal, dtype=np.float64) >= 0 else tri[::-1])
     return Mesh(np.array(tris)).paint(color)
 
 

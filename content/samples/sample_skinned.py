@@ -17,7 +17,7 @@ ROCK = "FBX/World/Jungle/Jungle_Rock01"
 SHADOW = "FBX/Effects/BlobShadow"
 BUTTON = "FBX/UI/Sample_Button"
 SPARK = "Prefabs/Effects/HitSpark_pfb"
-HIT_SOUND = "Audio/Effects/fx_sharp_hit_flesh_01.wav"
+HIT_SOUND = "Audio/Effects/fx_sharp_hit_flesh_01.ogg"
 BUTTON_SIZE = (2.4, 0.9)
 
 UI_LAYER = 5

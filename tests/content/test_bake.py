@@ -105,5 +105,31 @@ class BakeTest(unittest.TestCase):
         self.assertIn("crashed", err)
 
 
+class PictureTest(unittest.TestCase):
+    def test_a_picture_is_written_in_the_smallest_form_that_holds_it_exactly(self):
+        import numpy as np
+        from PIL import Image
+
+        rng = np.random.default_rng(5)
+        grey = rng.integers(0, 256, (32, 32, 1))
+        few = np.array([[255, 0, 0, 255], [0, 90, 200, 128], [10, 10, 10, 0]])[rng.integers(0, 3, (32, 32))]
+        cases = {  # RGBA pixels, the form written
+            "grey": (np.concatenate([grey.repeat(3, 2), np.full((32, 32, 1), 255)], 2), "L"),
+            "grey with alpha": (np.concatenate([grey.repeat(3, 2), rng.integers(0, 256, (32, 32, 1))], 2), "LA"),
+            "three colours": (few, "P"),
+            "opaque colour": (np.concatenate([rng.integers(0, 256, (32, 32, 3)), np.full((32, 32, 1), 255)], 2), "RGB"),
+            "colour with alpha": (rng.integers(0, 256, (32, 32, 4)), "RGBA"),
+        }
+        for name, (pixels, mode) in cases.items():
+            with self.subTest(name):
+                image = Image.fromarray(pixels.astype("u1"), "RGBA")
+                small = baker.compact_png(image)
+                self.assertEqual(small.mode, mode)
+                buf = io.BytesIO()
+                small.save(buf, format="PNG")
+                back = np.asarray(Image.open(io.BytesIO(buf.getvalue())).convert("RGBA"))
+                np.testing.assert_array_equal(back, pixels)
+
+
 if __name__ == "__main__":
     unittest.main()

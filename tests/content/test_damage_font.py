@@ -25,7 +25,7 @@ class DamageFontTest(unittest.TestCase):
             with open(os.path.join(out, "Fonts/OrvekFont_EnemyHurt_cfg.txt")) as f:
                 head, widths = f.readline().split(), [float(w) for w in f.readline().split()]
             tex_w, _, cell_w, cell_h = (int(v) for v in head[:4])
-            image = np.asarray(Image.open(os.path.join(out, "Fonts/OrvekFont_EnemyHurt.png")))
+            image = np.asarray(Image.open(os.path.join(out, "Fonts/OrvekFont_EnemyHurt.png")).convert("RGBA"))
 
             def cell(ch):
                 k = ord(ch) - 32

@@ -43,7 +43,7 @@ class FontsTest(unittest.TestCase):
 
     def test_a_glyph_is_drawn_inside_its_cell(self):
         (tex_w, _, cell_w, cell_h, _, _), widths = self.metrics("OrvekFont_EnemyHurt")
-        page = Image.open(self.baked.path("Fonts/OrvekFont_EnemyHurt.png")).getchannel("A")
+        page = Image.open(self.baked.path("Fonts/OrvekFont_EnemyHurt.png")).convert("RGBA").getchannel("A")
         per_row = tex_w // cell_w
         k = ord("A") - 32
         x, y = (k % per_row) * cell_w, (k // per_row) * cell_h

@@ -66,6 +66,54 @@ class ShapesTest(unittest.TestCase):
         np.testing.assert_allclose(cols.mean(axis=0), rgb("#4080c0"), rtol=0.06)
 
 
+class GroundTest(unittest.TestCase):
+    def test_two_level_ground_covers_its_rectangle_once_and_wide_cells_meet_fine_ones_without_a_crack(self):
+        def height(x, z):
+            return 0.3 * np.sin(1.7 * x) * np.cos(1.3 * z) + 0.1 * x
+
+        def fine(x, z):  # the middle fine, the rest wide
+            return np.hypot(x - 3, z - 3) < 1.5
+
+        tris = mesh.two_level_grid(0, 6, 0, 6, 0.5, height, fine)
+        e1, e2 = tris[:, 1] - tris[:, 0], tris[:, 2] - tris[:, 0]
+        cross = np.cross(e1, e2)
+        self.assertTrue((cross[:, 1] > 0).all(), "every face looks up")
+        self.assertAlmostEqual(cross[:, 1].sum() / 2, 36.0, places=9)  # no hole, no overlap
+        self.assertGreater(len(tris), 2 * 6 * 6)  # some fine cells (wide ones alone would be 72 faces)
+        self.assertLess(len(tris), 2 * 12 * 12)
+        # A corner that lies on another face's edge seen from above lies on that edge in height too.
+        edges = {
+            tuple(sorted((tuple(t[a]), tuple(t[b])))) for t in np.round(tris, 9) for a, b in ((0, 1), (1, 2), (2, 0))
+        }
+        corners = {tuple(p) for p in np.round(tris.reshape(-1, 3), 9)}
+        for a, b in edges:
+            a, b = np.array(a), np.array(b)
+            for c in corners:
+                c = np.array(c)
+                d = b[[0, 2]] - a[[0, 2]]
+                u = np.dot(c[[0, 2]] - a[[0, 2]], d) / np.dot(d, d)
+                if 1e-6 < u < 1 - 1e-6 and np.linalg.norm(a[[0, 2]] + u * d - c[[0, 2]]) < 1e-9:
+                    self.assertAlmostEqual(c[1], a[1] + u * (b[1] - a[1]), places=7)
+
+    def test_the_camera_never_sees_buried_or_downward_faces_so_they_go(self):
+        stone = mesh.blob(0.3, lumpiness=0.2, seed=4, points=20).move(0, 0.05, 0)
+        seen = mesh.seen_from_above(stone, buried=0.0)
+        self.assertLess(len(seen), len(stone))
+        self.assertTrue((seen.normals()[:, 1] > -0.96).all())
+        self.assertTrue((seen.tris[:, :, 1].max(axis=1) > 0.0).all())
+        kept = {tuple(np.round(t, 9).ravel()) for t in seen.tris}
+        for t, n in zip(stone.tris, stone.normals()):  # what stands above the ground and faces out stays
+            if t[:, 1].max() > 0.0 and n[1] > -0.96:
+                self.assertIn(tuple(np.round(t, 9).ravel()), kept)
+
+    def test_a_one_sided_strip_faces_its_normal_and_has_half_the_faces(self):
+        pts, widths = [(0, 0, 0), (0.3, 0.2, 0), (0.6, 0.1, 0)], [0.02, 0.1, 0.0]
+        both = mesh.strip(pts, widths, normal=(0, 1, 0))
+        one = mesh.strip(pts, widths, normal=(0, 1, 0), sides=1)
+        self.assertEqual(2 * len(one), len(both))
+        self.assertTrue((one.normals()[:, 1] > 0).all())
+
+
 class ShadingTest(unittest.TestCase):
     def test_corners_near_the_ground_and_in_creases_are_darker(self):
         post = mesh.box((0.2, 2, 0.2)).move(0, 1, 0)

@@ -8,6 +8,7 @@ import numpy as np
 
 import kit_path  # noqa: F401
 from kit import gltf, mesh, pose
+from kit.palette import rgb
 from kit.pose import Clip
 from kit.rig import Skeleton
 
@@ -57,11 +58,11 @@ class GlbTest(unittest.TestCase):
         # The root bone and the mesh are the scene's roots: the game hangs them under the file's object.
         self.assertEqual(doc["scenes"][0]["nodes"], [0, 4])
         prim = doc["meshes"][0]["primitives"][0]
-        # Faces are flat, so the reader makes the normals; colours and weights are 16-bit fractions.
+        # Faces are flat, so the reader makes the normals; colours and weights are byte fractions.
         self.assertEqual(set(prim["attributes"]), {"POSITION", "COLOR_0", "JOINTS_0", "WEIGHTS_0"})
         for name in ("COLOR_0", "WEIGHTS_0"):
             acc = doc["accessors"][prim["attributes"][name]]
-            self.assertEqual((acc["componentType"], acc.get("normalized")), (gltf.USHORT, True))
+            self.assertEqual((acc["componentType"], acc.get("normalized")), (gltf.UBYTE, True))
         self.assertNotIn("indices", prim)
         self.assertEqual(doc["materials"][prim["material"]]["extras"], {"material": "Things/MAT_Limb"})
         pos = doc["accessors"][prim["attributes"]["POSITION"]]
@@ -161,7 +162,10 @@ class GlbTest(unittest.TestCase):
         data = gltf.to_glb(gltf.Model("Patch").add_scenery("Dressing", parts, "M"))
         doc = chunks(data)
         self.assertEqual(len(doc["meshes"]), 2)
-        self.assertTrue(all(n["extras"]["static"] for n in doc["nodes"]))
+        holder = {c: n for n in doc["nodes"] for c in n.get("children", [])}
+        for i, n in enumerate(doc["nodes"]):  # each shape is scenery itself or hangs under scenery
+            if "mesh" in n:
+                self.assertTrue((holder[i] if i in holder else n)["extras"]["static"])
         built = mesh.merge(*[p.placed() if isinstance(p, gltf.Placed) else p for p in parts])
         # The game mirrors z on loading, so the file holds the built patch mirrored.
         got = np.sort(np.round(gltf.Loaded(data).triangles()[0].mean(axis=1) * [1, 1, -1], 5), axis=0)
@@ -172,7 +176,7 @@ class GlbTest(unittest.TestCase):
 def _binds(model):
     part = model.parts[0]
     joints, weights = gltf.skin_weights(part.mesh, model.skeleton, part.blend)
-    return list(zip(joints, weights))
+    return list(zip(joints, gltf._weights8(weights) / 255.0))  # the weights as the file holds them
 
 
 def _skinned(p, bind, sk, world):
@@ -184,6 +188,50 @@ def _skinned(p, bind, sk, world):
             local = np.append(p - b.head, 1.0)
             out += w * (world[b.name] @ local)[:3]
     return out
+
+
+class LeanFilesTest(unittest.TestCase):
+    def test_clip_keys_that_a_straight_line_predicts_are_dropped(self):
+        t = np.linspace(0, 1, 61)[:, None]
+        cases = {  # values, the keys that must stay
+            "still": (np.zeros((61, 4)), [0, 60]),
+            "straight": (np.hstack([t, 2 * t]), [0, 60]),
+            "one corner": (np.minimum(t, 0.5) * np.ones((1, 3)), [0, 30, 60]),
+        }
+        for name, (values, keep) in cases.items():
+            with self.subTest(name):
+                self.assertEqual(gltf.lean_keys(values, 1e-4), keep)
+        eased = np.hstack([np.sin(t * np.pi), t**3])
+        keep = gltf.lean_keys(eased, 2e-3)
+        self.assertLess(len(keep), 30)
+        self.assertEqual((keep[0], keep[-1]), (0, 60))
+        between = np.array([np.interp(np.arange(61), keep, eased[keep, k]) for k in range(2)]).T
+        self.assertLessEqual(np.abs(between - eased).max(), 2e-3)
+
+    def test_a_collider_is_written_as_shared_corners_without_colours_and_reads_back_whole(self):
+        walk = mesh.height_grid(0, 2, 0, 2, 0.5, lambda x, z: 0.1 * x + 0 * z)
+        data = gltf.to_glb(gltf.Model("Walk").add("Walkable", walk, skinned=False, material="M"))
+        doc = chunks(data)
+        prim = doc["meshes"][0]["primitives"][0]
+        self.assertEqual(set(prim["attributes"]), {"POSITION"})
+        self.assertEqual(doc["accessors"][prim["attributes"]["POSITION"]]["count"], 25)  # a corner a grid point
+        tris, colours, _ = gltf.Loaded(data).triangles()
+        np.testing.assert_allclose(np.sort(tris.reshape(-1, 3), axis=0), np.sort(walk.tris.reshape(-1, 3), axis=0))
+        self.assertTrue((colours == 1).all())
+
+    def test_scenery_corners_are_quantised_and_named_as_a_required_extension(self):
+        ground = mesh.height_grid(
+            -20, 20, -20, 20, 2.0, lambda x, z: 0.2 * np.sin(x) + 0 * z, colour=lambda c, n: rgb("#5b9e38")
+        )
+        data = gltf.to_glb(gltf.Model("Patch").add("Ground", ground, skinned=False, material="M", static=True))
+        doc = chunks(data)
+        self.assertEqual(doc["extensionsRequired"], ["KHR_mesh_quantization"])
+        pos = doc["accessors"][doc["meshes"][0]["primitives"][0]["attributes"]["POSITION"]]
+        self.assertEqual((pos["componentType"], pos["type"]), (gltf.USHORT, "VEC3"))
+        self.assertEqual(doc["bufferViews"][pos["bufferView"]]["byteStride"], 8)
+        tris, _, _ = gltf.Loaded(data).triangles()
+        # 40 m across in 65,535 steps: under a millimetre off anywhere.
+        np.testing.assert_allclose(tris.reshape(-1, 3), ground.tris.reshape(-1, 3), atol=1e-3)
 
 
 class ClipTest(unittest.TestCase):

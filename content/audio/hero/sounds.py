@@ -185,9 +185,9 @@ def bake(out):
     for name, (make, variants, volume) in EFFECTS.items():
         clips = []
         for v in range(variants):
-            path = f"Audio/Effects/Hero/{name}_{v + 1:02d}.wav"
+            path = f"Audio/Effects/Hero/{name}_{v + 1:02d}.ogg"
             x = make(v)
             assert np.max(np.abs(x)) < 1.0, name
-            out.wav(path, x)
+            out.effect(path, x)
             clips.append(path)
         out.json(f"SoundEvent/{name}.json", sound_event(name, clips, volume))

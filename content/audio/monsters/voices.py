@@ -142,8 +142,8 @@ def bake(out):
             peak = float(np.max(np.abs(x)))
             if peak >= 1.0:
                 x = x * (0.89 / peak)
-            path = f"Audio/Monsters/{name}_{v + 1:02d}.wav"
-            out.wav(path, x)
+            path = f"Audio/Monsters/{name}_{v + 1:02d}.ogg"
+            out.effect(path, x)
             clips.append(path)
         out.json(f"SoundEvent/Monster/{name}.json", sound_event(name, clips))
         for alias, sound in ALIASES.items():

@@ -11,7 +11,7 @@ import numpy as np
 
 from kit import paint, shade
 from kit.gltf import Model, Placed
-from kit.mesh import Mesh, box, lathe, merge
+from kit.mesh import box, height_grid, lathe, merge, seen_from_above
 from kit.palette import rgb
 from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
 from kit.creature import spawner
@@ -70,21 +70,20 @@ def ground_colour(c):
 
 
 def ground(seed=5):
-    xs = np.arange(-EXTENT, EXTENT + 1e-6, CELL)
+    """Fine cells over the ring and the grass about it, cells twice as wide out under the trees."""
     rng = np.random.default_rng(seed)
-    tris, cols = [], []
-    for i in range(len(xs) - 1):
-        for j in range(len(xs) - 1):
-            p = [
-                np.array((xs[a], height(xs[a], xs[b]), xs[b]))
-                for a, b in ((i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1))
-            ]
-            for tri in (p[0], p[3], p[2]), (p[0], p[2], p[1]):
-                if np.cross(tri[1] - tri[0], tri[2] - tri[0])[1] < 0:
-                    tri = (tri[0], tri[2], tri[1])
-                tris.append(tri)
-                cols.append([ground_colour(np.mean(tri, axis=0)) * rng.uniform(0.95, 1.05)] * 3)
-    return Mesh(np.array(tris), np.array(cols), [()] * len(tris))
+
+    def near(x, z):
+        return np.hypot(x, z) < RING + 7
+
+    def paint(centre, _normal):
+        return ground_colour(centre) * rng.uniform(0.95, 1.05)
+
+    return height_grid(-EXTENT, EXTENT, -EXTENT, EXTENT, CELL, height, colour=paint, fine=near)
+
+
+def _tree(seed, far=False):
+    return plants.tree(seed=seed, height=4.2 + (seed % 3) * 0.7, far=far)
 
 
 def standing_stone(seed, height_=1.8):
@@ -122,10 +121,11 @@ def dressing(rng):
 
     cache = {}
 
-    def variant(make, k, shading):
-        if (make, k) not in cache:
-            cache[(make, k)] = shade.bake(make(500 + 31 * k), **shading)
-        return cache[(make, k)]
+    def variant(make, k, shading, **how):
+        if (make, k, *how.items()) not in cache:
+            made = seen_from_above(shade.bake(make(500 + 31 * k, **how), **shading), buried=-0.05)
+            cache[(make, k, *how.items())] = made
+        return cache[(make, k, *how.items())]
 
     # The ring of stones, on the walls, with a gap where the camera looks in over the near side.
     for a in np.linspace(0, 2 * np.pi, 22, endpoint=False):
@@ -140,7 +140,7 @@ def dressing(rng):
         x, z = r * np.cos(a), r * np.sin(a)
         if z > RING and abs(x) < 9:
             continue  # nothing tall between the camera and the ring
-        put(variant(lambda s: plants.tree(seed=s, height=4.2 + (s % 3) * 0.7), k % 5, TALL), x, z, rng.uniform(1, 1.4))
+        put(variant(_tree, k % 5, TALL, far=r > RING + 8), x, z, rng.uniform(1, 1.4))
         shadows.append((x, z, 2.0))
     for make, count, near in (
         (plants.tuft, 420, RING - 0.6),

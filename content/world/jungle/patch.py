@@ -111,8 +111,8 @@ def bake(out):
     g = ground()
     dressing = shade.bake(scatter(), ground=0.0, height=0.5, ground_dark=0.6, occlusion=0.3, radius=0.1)
     patch = Model("Jungle_Sample_Ground")
-    patch.add("Ground", g, skinned=False, material=GROUND_M)
-    patch.add("Dressing", dressing, skinned=False, material=GROUND_M)
+    patch.add("Ground", g, skinned=False, material=GROUND_M, static=True)
+    patch.add("Dressing", dressing, skinned=False, material=GROUND_M, static=True)
     out.material(GROUND_M + ".json", shader="Lit")
 
     edge = merge(
@@ -124,7 +124,7 @@ def bake(out):
         ]
     )
     edge = shade.bake(edge, ground=0.0, height=4.0, ground_dark=0.5, occlusion=0.4, radius=0.3)
-    patch.add("TreeLine", edge, skinned=False, material=GROUND_M)
+    patch.add("TreeLine", edge, skinned=False, material=GROUND_M, static=True)
     out.glb("FBX/World/Jungle/Jungle_Sample_Ground.glb", patch)
     tree = shade.bake(
         plants.tree(),

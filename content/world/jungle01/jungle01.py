@@ -9,7 +9,7 @@ import numpy as np
 
 from kit import shade
 from kit.gltf import Model, Placed
-from kit.mesh import Mesh, height_grid, merge
+from kit.mesh import Mesh, height_grid, merge, seen_from_above
 from kit.palette import rgb
 from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
 from kit.creature import spawner
@@ -60,13 +60,18 @@ def ground_colour(c, normal):
     return grass
 
 
-def grid(x0, x1, z0, z1, cell, keep=None, colour=True, seed=3):
+def near_play(x, z):
+    """Where the ground is drawn fine: the glade, a few metres beyond its edge, and the path on past the gate."""
+    return plan.inside(x, z) | (plan.edge_distance(x, z) < 4.0) | (plan.path_distance(x, z) < 5.0)
+
+
+def grid(x0, x1, z0, z1, cell, keep=None, colour=True, seed=3, fine=None):
     rng = np.random.default_rng(seed)
 
     def paint(centre, normal):
         return ground_colour(centre, normal) * rng.uniform(0.95, 1.05)
 
-    return height_grid(x0, x1, z0, z1, cell, plan.height, keep, paint if colour else None)
+    return height_grid(x0, x1, z0, z1, cell, plan.height, keep, paint if colour else None, fine)
 
 
 def collider_keeps(x, z):
@@ -87,10 +92,13 @@ class Dresser:
         self.shadows = []  # (x, z, radius) baked into the ground
         self.cache = {}
 
-    def variant(self, make, k, **shading):
-        key = (make.__name__, k)
+    def variant(self, make, k, far=False, **shading):
+        """The k-th take of a maker, shaded, without the faces the camera never sees; `far` asks for the coarser
+        take of a tree that stands behind others."""
+        key = (make.__name__, k, far)
         if key not in self.cache:
-            self.cache[key] = shade.bake(make(1000 + 37 * k), **shading)
+            made = make(1000 + 37 * k, far=True) if far else make(1000 + 37 * k)
+            self.cache[key] = seen_from_above(shade.bake(made, **shading), buried=-0.05)
         return self.cache[key]
 
     def put(self, mesh, x, z, scale=1.0, yaw=None, sink=0.03):
@@ -137,7 +145,7 @@ def edge_rows(dresser):
             for row, (near, far) in enumerate(((1.6, 2.6), (4.0, 6.0), (7.5, 10.0))):
                 if rng.uniform() < (0.35 if cliffy and row == 0 else 0.85):
                     q = p + normal * rng.uniform(near, far) + d / length * rng.uniform(-0.7, 0.7)
-                    tree = dresser.variant(_tree, int(rng.integers(5)), **TALL)
+                    tree = dresser.variant(_tree, int(rng.integers(5)), far=row > 0, **TALL)
                     dresser.put(tree, q[0], q[1], rng.uniform(0.9, 1.3) + 0.1 * row)
                     dresser.shadows.append((q[0], q[1], 2.0))
             q = p + normal * rng.uniform(0.3, 0.9)  # the wall's foot: bushes and ferns where ground ends
@@ -147,11 +155,11 @@ def edge_rows(dresser):
         x, z = rng.uniform(EXTENT[0] + 2, EXTENT[1] - 2), rng.uniform(EXTENT[2] + 2, 10.0)
         if plan.inside(x, z) or plan.edge_distance(x, z) < 6 or abs(x) < 4 and z < plan.GATE_Z:
             continue
-        dresser.put(dresser.variant(_tree, int(rng.integers(5)), **TALL), x, z, rng.uniform(1.1, 1.5))
+        dresser.put(dresser.variant(_tree, int(rng.integers(5)), far=True, **TALL), x, z, rng.uniform(1.1, 1.5))
 
 
-def _tree(seed):
-    return plants.tree(seed=seed, height=4.2 + (seed % 3) * 0.7)
+def _tree(seed, far=False):
+    return plants.tree(seed=seed, height=4.2 + (seed % 3) * 0.7, far=far)
 
 
 def beyond_the_gate(dresser):
@@ -160,7 +168,8 @@ def beyond_the_gate(dresser):
     for z in np.arange(plan.GATE_Z - 3, plan.GATE_Z - 20, -2.5):
         for s in (-1, 1):
             x = s * rng.uniform(3.5, 5.5)
-            dresser.put(dresser.variant(_tree, int(rng.integers(5)), **TALL), x, z, rng.uniform(1.0, 1.4))
+            far = z < plan.GATE_Z - 8  # behind the first pairs the rows stand one behind another
+            dresser.put(dresser.variant(_tree, int(rng.integers(5)), far=far, **TALL), x, z, rng.uniform(1.0, 1.4))
     for s in (-1, 1):
         dresser.put(dresser.variant(props.cliff, 1, **TALL), s * 5.0, plan.GATE_Z - 0.8, 0.8)
 
@@ -170,7 +179,7 @@ def floor_dressing(dresser):
     path; big leaves crowd the edges."""
     rng = dresser.rng
     kinds = [
-        (plants.tuft, 700, 0.5),
+        (plants.tuft, 600, 0.5),
         (plants.flower, 220, 0.6),
         (plants.fern, 90, 0.9),
         (plants.stone, 90, 0.0),
@@ -217,7 +226,7 @@ def bake(out):
     floor_dressing(dresser)
     landmarks(dresser)
 
-    ground = grid(*EXTENT, CELL)
+    ground = grid(*EXTENT, CELL, fine=near_play)
     corners = ground.tris.reshape(-1, 3)
     centres = [(x, 0, z) for x, z, _ in dresser.shadows]
     shadow = shade.ground_shadow(corners, centres, [r for _, _, r in dresser.shadows], 0.45)

@@ -122,7 +122,7 @@ def cliff(seed, width=3.0, height=3.5):
     parts = []
     for k in range(3):
         r = width * (0.5 - 0.1 * k)
-        b = blob(r, detail=2, lumpiness=0.2, seed=seed + k, squash=(1.2, height / width * 0.7, 1.0)).displaced(
+        b = blob(r, lumpiness=0.2, seed=seed + k, squash=(1.2, height / width * 0.7, 1.0), points=56).displaced(
             0.15, 0.6, seed + k
         )
         b = b.paint(shift(CLIFF, val=rng.uniform(0.85, 1.05)), 0.07, seed + k)

@@ -28,29 +28,29 @@ class Biome:
     crag_top: str = "#5f8f36"
 
 
-def _tree(seed):
-    return plants.tree(seed=seed, height=4.2 + (seed % 3) * 0.7)
+def _tree(seed, far=False):
+    return plants.tree(seed=seed, height=4.2 + (seed % 3) * 0.7, far=far)
 
 
-def _swamp_tree(seed):
-    return props.dead_tree(seed, 3.4 + (seed % 3) * 0.6, "#5a4a3a")
+def _swamp_tree(seed, far=False):
+    return props.dead_tree(seed, 3.4 + (seed % 3) * 0.6, "#5a4a3a", far=far)
 
 
-def _olive_tree(seed):
-    return props.tinted(plants.tree(seed=seed, height=3.6 + (seed % 3) * 0.5), "#7a8a3a", 0.45)
+def _olive_tree(seed, far=False):
+    return props.tinted(plants.tree(seed=seed, height=3.6 + (seed % 3) * 0.5, far=far), "#7a8a3a", 0.45)
 
 
-def _poison_tree(seed):
-    return props.dead_tree(seed, 3.2 + (seed % 3) * 0.6, "#4a3a4a")
+def _poison_tree(seed, far=False):
+    return props.dead_tree(seed, 3.2 + (seed % 3) * 0.6, "#4a3a4a", far=far)
 
 
-def _fungus(seed):
+def _fungus(seed, far=False):
     caps = ("#9a4ac8", "#c84a9a", "#6a4ac8")
-    return props.fungus(seed, 2.4 + (seed % 3) * 0.5, caps[seed % 3])
+    return props.fungus(seed, 2.4 + (seed % 3) * 0.5, caps[seed % 3], coarse=far)
 
 
 def _small_fungus(seed):
-    return props.fungus(seed, 0.5 + (seed % 3) * 0.15, ("#9a4ac8", "#c84a9a", "#5ab04a")[seed % 3])
+    return props.fungus(seed, 0.5 + (seed % 3) * 0.15, ("#9a4ac8", "#c84a9a", "#5ab04a")[seed % 3], coarse=True)
 
 
 def _reeds(seed):
@@ -77,8 +77,8 @@ def _dry_tuft(seed):
     return props.tinted(plants.tuft(seed), "#b09050", 0.55)
 
 
-def _crag(seed):
-    return props.crag(seed, 3.0, 4.2, "#6a6a74", "#6a7a4a")
+def _crag(seed, far=False):
+    return props.crag(seed, 3.0, 4.2, "#6a6a74", "#6a7a4a", far=far)
 
 
 def _column(seed):
@@ -127,7 +127,7 @@ JUNGLE = Biome(
     tall=[(_tree, 6), (_crag, 1)],
     low=[(plants.fern, 1), (plants.broadleaf, 1), (plants.bush, 1)],
     floor=[
-        (plants.tuft, 620, 0.5),
+        (plants.tuft, 520, 0.5),
         (plants.flower, 200, 0.6),
         (plants.fern, 80, 0.9),
         (plants.stone, 80, 0.0),
@@ -150,7 +150,7 @@ SWAMP = Biome(
     tall=[(_swamp_tree, 3), (_olive_tree, 2)],
     low=[(_reeds, 3), (_olive_bush, 1)],
     floor=[
-        (_olive_tuft, 620, 0.5),
+        (_olive_tuft, 520, 0.5),
         (_reeds, 140, 0.8),
         (plants.puddle, 14, 0.8),
         (plants.stone, 50, 0.0),
@@ -176,7 +176,7 @@ POISON = Biome(
     tall=[(_fungus, 3), (_poison_tree, 2)],
     low=[(_small_fungus, 2), (_violet_bush, 1), (_bones, 1)],
     floor=[
-        (_violet_tuft, 480, 0.5),
+        (_violet_tuft, 420, 0.5),
         (_small_fungus, 110, 0.7),
         (_bones, 45, 0.6),
         (plants.stone, 50, 0.0),
@@ -199,7 +199,7 @@ HEIGHTS = Biome(
     tall=[(_crag, 4), (_column, 1), (_brazier, 1)],
     low=[(_slate, 2), (_dry_tuft, 1), (_embers, 1)],
     floor=[
-        (_dry_tuft, 420, 0.5),
+        (_dry_tuft, 360, 0.5),
         (_pebbles, 140, 0.2),
         (_stones, 14, 1.0),
         (_embers, 30, 0.8),

@@ -3,11 +3,13 @@
 the world, the way on beyond each gate, the floor's tufts and stones off the path, the landmark
 and the obstacles."""
 
+import inspect
+
 import numpy as np
 
 from kit import shade
 from kit.gltf import Placed
-from kit.mesh import box, merge
+from kit.mesh import box, merge, seen_from_above
 from world.jungle import plants
 
 from . import props
@@ -104,10 +106,14 @@ class Dresser:
         self.shadows = []  # (x, z, radius) baked into the ground
         self.cache = {}
 
-    def variant(self, make, k, **shading):
-        key = (make.__name__, k)
+    def variant(self, make, k, far=False, **shading):
+        """The k-th take of a maker, shaded, without the faces the camera never sees; `far` asks a maker that
+        knows it for its coarser take, for what stands behind the front row."""
+        key = (make.__name__, k, far)
         if key not in self.cache:
-            self.cache[key] = shade.bake(make(1000 + 37 * k), **shading)
+            far = far and "far" in inspect.signature(make).parameters
+            made = make(1000 + 37 * k, far=True) if far else make(1000 + 37 * k)
+            self.cache[key] = seen_from_above(shade.bake(made, **shading), buried=-0.05)
         return self.cache[key]
 
     def put(self, mesh, x, z, scale=1.0, yaw=None, sink=0.03):
@@ -148,7 +154,7 @@ def edges(d):
                     if not clear_of_gates(plan, *q):
                         continue
                     d.put(
-                        d.variant(d.pick(b.tall), int(rng.integers(5)), **TALL),
+                        d.variant(d.pick(b.tall), int(rng.integers(5)), far=row > 0, **TALL),
                         q[0],
                         q[1],
                         rng.uniform(0.9, 1.3) + 0.1 * row,
@@ -170,7 +176,7 @@ def edges(d):
         x, z = rng.uniform(x0 + 2, x1 - 2), rng.uniform(z0 + 2, south - 2)
         if plan.inside_of(x, z) or plan.edge_distance_of(x, z) < 6 or not clear_of_gates(plan, x, z):
             continue
-        d.put(d.variant(d.pick(b.tall), int(rng.integers(5)), **TALL), x, z, rng.uniform(1.1, 1.5))
+        d.put(d.variant(d.pick(b.tall), int(rng.integers(5)), far=True, **TALL), x, z, rng.uniform(1.1, 1.5))
 
 
 def beyond_gates(d):
@@ -183,7 +189,10 @@ def beyond_gates(d):
                 q = mid + normal * k + along * s * (width / 2 + rng.uniform(1.2, 2.6))
                 if normal[1] > 0.6 and k > 4:
                     continue  # nothing tall toward the camera
-                d.put(d.variant(d.pick(b.tall), int(rng.integers(5)), **TALL), q[0], q[1], rng.uniform(0.8, 1.1))
+                far = k > 6  # behind the first pair the rows stand one behind another
+                d.put(
+                    d.variant(d.pick(b.tall), int(rng.integers(5)), far=far, **TALL), q[0], q[1], rng.uniform(0.8, 1.1)
+                )
         gate = shade.bake(props.gate(width, **GATE_LOOK[plan.biome]), **TALL)
         yaw = float(np.degrees(np.arctan2(-normal[0], -normal[1])))  # the gate's front faces the ground
         d.put(gate, mid[0], mid[1], 1.0, yaw=yaw, sink=0.0)

@@ -4,11 +4,11 @@ mud at the water's edge, darker beyond the walls."""
 
 import numpy as np
 
-from kit.mesh import Mesh, merge, quad
+from kit.mesh import Mesh, merge, quad, two_level_grid
 from kit.palette import rgb, shift
 
 from .biomes import BIOMES
-from .dungeon import inside
+from .dungeon import edge_distance, inside
 
 
 def _grid(plan, x0, x1, z0, z1, cell, keep=None):
@@ -56,9 +56,20 @@ def colours(plan, tris, seed=3):
     return np.repeat(col[:, None, :], 3, axis=1)
 
 
+CELL = 0.6  # metres; out in the far country twice that
+NEAR = 4.0  # metres beyond the edge (and either side of a way out) that stay fine
+
+
 def drawn(plan):
+    """The ground in fine cells where the hero walks and looks, in cells twice as wide out in the far country,
+    where trees and cliffs stand over it."""
     x0, x1, z0, z1 = plan.extent()
-    tris = _grid(plan, x0, x1, z0, z1, 0.6)
+
+    def fine(x, z):
+        near = inside(x, z, plan.outline) | (edge_distance(x, z, plan.outline) < NEAR)
+        return near | (plan.beyond_gate(x, z, reach=18.0) < NEAR)
+
+    tris = two_level_grid(x0, x1, z0, z1, CELL, plan.height, fine)
     return Mesh(tris, colours(plan, tris), [()] * len(tris))
 
 

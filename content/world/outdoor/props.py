@@ -5,7 +5,7 @@ Each stands on y = 0 at its origin, facing +z."""
 
 import numpy as np
 
-from kit.mesh import blob, box, hull, lathe, loft, merge, quad, strip
+from kit.mesh import Mesh, blob, box, hull, lathe, loft, merge, quad, strip
 from kit.palette import rgb, shift
 
 BONE = "#efe6c8"
@@ -27,7 +27,7 @@ def tinted(mesh, colour, amount=0.5):
 def reeds(seed, height=1.1, colour="#8a9a3a"):
     rng = np.random.default_rng(seed)
     parts = []
-    for i in range(7):
+    for i in range(6):
         a = rng.uniform(0, 2 * np.pi)
         base = np.array((np.cos(a), 0, np.sin(a))) * rng.uniform(0, 0.18)
         h = height * rng.uniform(0.6, 1.1)
@@ -36,7 +36,7 @@ def reeds(seed, height=1.1, colour="#8a9a3a"):
         parts.append(strip(pts, [0.035, 0.03, 0.0], normal=(1, 0, 0.3), color=shift(colour, val=rng.uniform(0.8, 1.1))))
         if i % 3 == 0:  # a cattail head
             parts.append(
-                lathe([(0.025, 0), (0.03, 0.14), (0.0, 0.17)], sides=5)
+                lathe([(0.025, 0), (0.03, 0.14), (0.0, 0.17)], sides=4)
                 .paint("#6a4026", 0.05, seed + i)
                 .move(*(base + lean * 0.8 + (0, h * 0.8, 0)))
             )
@@ -44,30 +44,34 @@ def reeds(seed, height=1.1, colour="#8a9a3a"):
 
 
 def lily(seed, size=0.35):
+    """Pads floating on the water, each a flat disc with a notch cut to its middle; now and then a flower."""
     rng = np.random.default_rng(seed)
     pads = []
     for i in range(1 + seed % 3):
         r = size * rng.uniform(0.6, 1.0)
-        pad = lathe([(r, 0.0), (r, 0.015), (0.0, 0.02)], sides=9).paint(
-            shift("#4f8f3a", val=rng.uniform(0.85, 1.1)), 0.05, seed + i
-        )
+        a = np.radians(rng.uniform(0, 360) + np.linspace(20, 340, 8))  # the notch is the gap between the ends
+        rim = np.stack([np.sin(a) * r, np.full(8, 0.015), np.cos(a) * r], axis=1)
+        fan = np.array([((0, 0.02, 0), rim[k + 1], rim[k]) for k in range(7)])
+        fan = fan if np.cross(fan[0, 1] - fan[0, 0], fan[0, 2] - fan[0, 0])[1] > 0 else fan[:, ::-1]
+        pad = Mesh(fan).paint(shift("#4f8f3a", val=rng.uniform(0.85, 1.1)), 0.05, seed + i)
         pads.append(pad.move(rng.uniform(-0.4, 0.4), 0.01, rng.uniform(-0.4, 0.4)))
     if seed % 2:
         pads.append(
-            blob(0.07, detail=1, lumpiness=0.1, squash=(1, 0.7, 1)).paint("#f2b0d0", 0.05, seed).move(0, 0.05, 0)
+            blob(0.07, lumpiness=0.1, squash=(1, 0.7, 1), points=12).paint("#f2b0d0", 0.05, seed).move(0, 0.05, 0)
         )
     return merge(*pads)
 
 
-def dead_tree(seed, height=3.6, bark="#5a4a3a"):
-    """A bare, crooked tree with a few reaching branches."""
+def dead_tree(seed, height=3.6, bark="#5a4a3a", far=False):
+    """A bare, crooked tree with a few reaching branches; the `far` one, for rows behind others, is lofted with
+    fewer sides and stands without its roots."""
     rng = np.random.default_rng(seed)
     rings, pos = [], np.zeros(3)
     for i, u in enumerate(np.linspace(0, 1, 6)):
         pos = pos + np.array((rng.uniform(-0.12, 0.12), height / 5 if i else 0, rng.uniform(-0.12, 0.12)))
         r = 0.28 * (1 - u) + 0.05
         rings.append((tuple(pos), r, r))
-    parts = [loft(rings, sides=7).paint(bark, 0.08, seed)]
+    parts = [loft(rings, sides=4 if far else 6, cap_ends=False).paint(bark, 0.08, seed)]
     for k in range(4):
         start = np.array(rings[2 + k % 3][0])
         a = rng.uniform(0, 2 * np.pi)
@@ -80,7 +84,8 @@ def dead_tree(seed, height=3.6, bark="#5a4a3a"):
                     (tuple(start + d * L * 0.6), 0.05, 0.05),
                     (tuple(start + d * L + (0, 0.2, 0)), 0.01, 0.01),
                 ],
-                sides=5,
+                sides=3 if far else 4,
+                cap_ends=False,
             ).paint(bark, 0.08, seed + k)
         )
     roots = [
@@ -89,7 +94,7 @@ def dead_tree(seed, height=3.6, bark="#5a4a3a"):
         )
         for a in np.linspace(0, 6, 4)
     ]
-    return merge(*parts, *roots)
+    return merge(*parts) if far else merge(*parts, *roots)
 
 
 def boardwalk(length=6.0, width=1.6):
@@ -108,27 +113,46 @@ def boardwalk(length=6.0, width=1.6):
     return merge(*parts)
 
 
-def fungus(seed, height=2.6, cap="#9a4ac8", spots="#c8ff60"):
-    """A giant toadstool of the poisonous swamp: a pale stalk, a broad cap, glowing spots."""
+def fungus(seed, height=2.6, cap="#9a4ac8", spots="#c8ff60", coarse=False):
+    """A giant toadstool of the poisonous swamp: a pale stalk, a broad cap, glowing spots. The `coarse` one, for
+    small ones on the floor and tall ones behind others, is turned with fewer sides and flat spots."""
     rng = np.random.default_rng(seed)
     h = height * rng.uniform(0.8, 1.1)
-    stalk = lathe([(0.35, 0), (0.22, h * 0.3), (0.2, h * 0.8), (0.25, h)], sides=9).paint("#e0d0c0", 0.05, seed)
     r = h * 0.55
-    cap_m = lathe(
-        [(0.2, h * 0.95), (r, h * 0.92), (r * 0.92, h * 1.05), (r * 0.5, h * 1.22), (0.0, h * 1.28)], sides=11
-    ).paint(shift(cap, val=rng.uniform(0.85, 1.1)), 0.06, seed)
-    gills = lathe([(r * 0.95, h * 0.915), (0.2, h * 0.9)], sides=11, cap_ends=False).paint(
+    if coarse:
+        stalk = lathe([(0.35, 0), (0.22, h * 0.3), (0.25, h)], sides=6, cap_ends=False)
+        profile = [(0.2, h * 0.95), (r, h * 0.92), (r * 0.8, h * 1.13), (0.0, h * 1.28)]
+        sides = 9
+    else:
+        stalk = lathe([(0.35, 0), (0.22, h * 0.3), (0.2, h * 0.8), (0.25, h)], sides=9)
+        profile = [(0.2, h * 0.95), (r, h * 0.92), (r * 0.92, h * 1.05), (r * 0.5, h * 1.22), (0.0, h * 1.28)]
+        sides = 11
+    stalk = stalk.paint("#e0d0c0", 0.05, seed)
+    cap_m = lathe(profile, sides=sides, cap_ends=not coarse).paint(shift(cap, val=rng.uniform(0.85, 1.1)), 0.06, seed)
+    gills = lathe([(r * 0.95, h * 0.915), (0.2, h * 0.9)], sides=sides, cap_ends=False).paint(
         shift(cap, val=0.5), 0.04, seed
     )
-    dots = merge(
-        *[
-            blob(0.09 * h / 2.6, detail=0, lumpiness=0, color=spots).move(
-                r * 0.7 * np.sin(a), h * 1.1, r * 0.7 * np.cos(a)
-            )
-            for a in rng.uniform(0, 2 * np.pi, 6)
-        ]
-    )
+    if coarse:
+        dots = merge(*[_fleck(r * 0.6, h * 1.17, 0.1 * h, a, spots) for a in rng.uniform(0, 2 * np.pi, 3)])
+    else:
+        dots = merge(
+            *[
+                blob(0.09 * h / 2.6, detail=0, lumpiness=0, color=spots).move(
+                    r * 0.7 * np.sin(a), h * 1.1, r * 0.7 * np.cos(a)
+                )
+                for a in rng.uniform(0, 2 * np.pi, 6)
+            ]
+        )
     return merge(stalk, cap_m, gills, dots)
+
+
+def _fleck(out, y, size, a, colour):
+    """One triangle lying face up `out` from the middle at angle `a` and height `y`: a spot on a cap."""
+    d, side = np.array((np.sin(a), 0, np.cos(a))), np.array((np.cos(a), 0, -np.sin(a)))
+    c = d * out + (0, y, 0)
+    tri = np.array([[c + d * size, c + side * size * 0.8 + (0, size * 0.3, 0), c - side * size * 0.8]])
+    n = np.cross(tri[0, 1] - tri[0, 0], tri[0, 2] - tri[0, 0])
+    return Mesh(tri if n[1] > 0 else tri[:, ::-1]).paint(colour)
 
 
 def bones(seed, size=1.0):
@@ -137,14 +161,14 @@ def bones(seed, size=1.0):
     for i in range(3):
         L = size * rng.uniform(0.3, 0.6)
         b = merge(
-            lathe([(0.03, -L / 2), (0.025, 0), (0.03, L / 2)], sides=5).paint(BONE, 0.04, seed + i),
-            blob(0.05, detail=0, lumpiness=0).paint(BONE, 0.04, seed).move(0, L / 2, 0),
-            blob(0.05, detail=0, lumpiness=0).paint(BONE, 0.04, seed).move(0, -L / 2, 0),
+            lathe([(0.03, -L / 2), (0.025, 0), (0.03, L / 2)], sides=4, cap_ends=False).paint(BONE, 0.04, seed + i),
+            blob(0.05, lumpiness=0, points=8).paint(BONE, 0.04, seed).move(0, L / 2, 0),
+            blob(0.05, lumpiness=0, points=8).paint(BONE, 0.04, seed).move(0, -L / 2, 0),
         )
         parts.append(b.turn(z=90, y=rng.uniform(0, 180)).move(rng.uniform(-0.2, 0.2), 0.04, rng.uniform(-0.2, 0.2)))
     if seed % 2:
         parts.append(
-            blob(0.14 * size, detail=1, lumpiness=0.05, squash=(1, 0.85, 1.15))
+            blob(0.14 * size, lumpiness=0.05, squash=(1, 0.85, 1.15), points=18)
             .paint(BONE, 0.03, seed)
             .move(0.1, 0.1, 0)
         )
@@ -305,25 +329,29 @@ def brazier(height=1.2, metal="#5a4a40"):
 
 
 def slate(seed, size=1.0, stone="#6a6a74"):
+    """Three flat stones lying together; small ones are rounded with fewer corners."""
     rng = np.random.default_rng(seed)
     parts = []
+    corners = 10 if size < 0.5 else 20
     for i in range(3):
         r = size * rng.uniform(0.35, 0.7)
         parts.append(
-            blob(r, detail=1, lumpiness=0.3, seed=seed + i, squash=(1.2, rng.uniform(0.4, 0.9), 1.0))
+            blob(r, lumpiness=0.3, seed=seed + i, squash=(1.2, rng.uniform(0.4, 0.9), 1.0), points=corners)
             .paint(shift(stone, val=rng.uniform(0.8, 1.1)), 0.06, seed + i)
             .move(rng.uniform(-0.4, 0.4) * size, r * 0.3, rng.uniform(-0.4, 0.4) * size)
         )
     return merge(*parts)
 
 
-def crag(seed, width=3.0, height=4.0, stone="#6a6a74", top="#5a6a3a"):
-    """A tall stack of rock for the heights' cliffs, capped with a little turf."""
+def crag(seed, width=3.0, height=4.0, stone="#6a6a74", top="#5a6a3a", far=False):
+    """A tall stack of rock for the heights' cliffs, capped with a little turf; the `far` one, for rows behind
+    others, is rounded with fewer corners."""
     rng = np.random.default_rng(seed)
     parts = []
     for k in range(3):
         r = width * (0.5 - 0.1 * k)
-        b = blob(r, detail=2, lumpiness=0.25, seed=seed + k, squash=(1.1, height / width * 0.75, 1.0)).displaced(
+        shape = dict(points=28) if far else dict(points=56)
+        b = blob(r, lumpiness=0.25, seed=seed + k, squash=(1.1, height / width * 0.75, 1.0), **shape).displaced(
             0.15, 0.6, seed + k
         )
         b = b.paint(shift(stone, val=rng.uniform(0.8, 1.05)), 0.07, seed + k)

@@ -10,7 +10,7 @@ import numpy as np
 
 from kit import shade
 from kit.gltf import Model, Placed
-from kit.mesh import Mesh, height_grid, merge, quad
+from kit.mesh import Mesh, height_grid, merge, quad, seen_from_above
 from kit.palette import rgb, shift
 from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene, template
 from story.tutorial import guides
@@ -69,13 +69,19 @@ def ground_colour(c, normal):
     return col
 
 
-def grid(x0, x1, z0, z1, cell, keep=None, colour=True, seed=3):
+def near_play(x, z):
+    """Where the ground is drawn fine: the square, the houses' yards about it, and the bank by the jetty."""
+    jetty = (np.abs(x) < 6.0) & (z < plan.JETTY[3] + 4.0)
+    return plan.inside(x, z) | (plan.edge_distance(x, z) < 6.0) | jetty
+
+
+def grid(x0, x1, z0, z1, cell, keep=None, colour=True, seed=3, fine=None):
     rng = np.random.default_rng(seed)
 
     def paint(centre, normal):
         return ground_colour(centre, normal) * rng.uniform(0.97, 1.03)
 
-    return height_grid(x0, x1, z0, z1, cell, plan.height, keep, paint if colour else None)
+    return height_grid(x0, x1, z0, z1, cell, plan.height, keep, paint if colour else None, fine)
 
 
 def on_land(x, z):
@@ -93,7 +99,7 @@ class Dresser:
     def variant(self, make, k, **shading):
         key = (make.__name__, k)
         if key not in self.cache:
-            self.cache[key] = shade.bake(make(1000 + 37 * k), **shading)
+            self.cache[key] = seen_from_above(shade.bake(make(1000 + 37 * k), **shading), buried=-0.05)
         return self.cache[key]
 
     def put(self, mesh, x, z, scale=1.0, yaw=None, sink=0.03, y=None):
@@ -213,7 +219,7 @@ def bake(out):
     shore(d)
     jetty(d)
 
-    ground = grid(*plan.EXTENT, CELL)
+    ground = grid(*plan.EXTENT, CELL, fine=near_play)
     corners = ground.tris.reshape(-1, 3)
     centres = [(x, 0, z) for x, z, _ in d.shadows]
     shadow = shade.ground_shadow(corners, centres, [r for _, _, r in d.shadows], 0.4)
