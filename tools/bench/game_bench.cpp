@@ -2,17 +2,23 @@
 // launching the program to its first picture; the time each scene takes to load; and, in each dungeon with the
 // hero in it, the step, the draw calls and triangles of a picture and the pictures a second at 1280x720, with the
 // memory the game holds as it goes from scene to scene.
-//   skarnvale-bench game [--data SAVE_FOLDER] [--pictures N]
+//   skarnvale-bench game [--data SAVE_FOLDER] [--pictures N] [--trips N] [--only SCENE]...
 // Pictures go to the window that SDL opens: under Xvfb a real one, drawn by Mesa's software renderer; with
-// SDL_VIDEODRIVER=offscreen none.
+// SDL_VIDEODRIVER=offscreen none. `--only` measures the named scenes alone (the trips still run).
+//
+// On a shared machine the wall-clock figures follow the load. Beside each, the processor time that the work took
+// is given too: of the game's own thread for a scene load, and of every thread (the software renderer's among
+// them) for a picture, which the load moves far less.
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -34,6 +40,16 @@ constexpr int kTrips = 50;  // missions: a trip to a dungeon and home
 
 std::int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// Processor time in milliseconds: RUSAGE_THREAD for the calling thread, RUSAGE_SELF for the whole process.
+double CpuMs(int who) {
+    rusage u{};
+    getrusage(who, &u);
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return ms(u.ru_utime) + ms(u.ru_stime);
 }
 
 double ResidentMiB(const char* key) {
@@ -105,6 +121,7 @@ std::vector<std::string> PlainScenes(const fs::path& content) {
 
 struct Picture {
     double stepMs = 0, picturesPerSecond = 0;
+    double cpuMs = 0, ownCpuMs = 0;  // processor time a picture and step took: all threads, and the game's own
     int drawCalls = 0, triangles = 0;
 };
 
@@ -114,6 +131,7 @@ Picture MeasureDungeon(app::Game& game, int count) {
     std::vector<double> steps;
     Picture p;
     auto start = Clock::now();
+    double cpuStart = CpuMs(RUSAGE_SELF), ownStart = CpuMs(RUSAGE_THREAD);
     for (int i = 0; i < count; ++i) {
         auto before = Clock::now();
         game.Step();
@@ -125,6 +143,8 @@ Picture MeasureDungeon(app::Game& game, int count) {
     glm::ivec2 size;
     game.Window().ReadPixels(size);
     double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    p.cpuMs = (CpuMs(RUSAGE_SELF) - cpuStart) / count;
+    p.ownCpuMs = (CpuMs(RUSAGE_THREAD) - ownStart) / count;
     std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
     p.stepMs = steps[steps.size() / 2];
     p.picturesPerSecond = count / seconds;
@@ -133,13 +153,17 @@ Picture MeasureDungeon(app::Game& game, int count) {
 
 int Run(const std::vector<std::string>& args) {
     fs::path data;
-    int pictures = 240;
+    int pictures = 240, tripCount = kTrips;
+    std::vector<std::string> only;
     for (size_t i = 0; i + 1 < args.size(); ++i) {
         if (args[i] == "--first-picture-since")
             return FirstPictureChild(std::stoll(args[i + 1]), i + 3 < args.size() ? fs::path(args[i + 3]) : "");
         if (args[i] == "--data") data = args[i + 1];
         if (args[i] == "--pictures") pictures = std::max(10, std::stoi(args[i + 1]));
+        if (args[i] == "--trips") tripCount = std::max(1, std::stoi(args[i + 1]));
+        if (args[i] == "--only") only.push_back(args[i + 1]);
     }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it comes, also into a file
     fs::path content = app::ContentFolderBesideProgram();
     fs::path scratch = fs::temp_directory_path() / fmt::format("skarnvale-game-bench-{}", getpid());
     fs::remove_all(scratch);
@@ -171,32 +195,44 @@ int Run(const std::vector<std::string>& args) {
     SDL_SetWindowSize(game->Window().Handle(), 1280, 720);
     game->Host().DrawPicture(true);
 
-    double slowestLoad = 0, residentStart = ResidentMiB("VmRSS:");
+    double slowestLoad = 0, slowestLoadCpu = 0, residentStart = ResidentMiB("VmRSS:");
     std::string slowestScene;
     Picture worst;
     std::string busiest;
     bool allLoaded = true;
     for (const std::string& scene : PlainScenes(content)) {
+        if (!only.empty() && std::find(only.begin(), only.end(), scene) == only.end()) continue;
         game->World().LoadScene(scene);
         auto before = Clock::now();
+        double cpuBefore = CpuMs(RUSAGE_THREAD);
         game->Step();
+        // A scene has loaded once its first picture is up: that one uploads what the scene draws.
+        game->Host().DrawPicture(true);
+        glm::ivec2 size;
+        game->Window().ReadPixels(size);
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
+        double cpu = CpuMs(RUSAGE_THREAD) - cpuBefore;
         if (!game->World().IsSceneLoaded(scene)) {
             allLoaded = false;
             fmt::print("  {} did not load\n", scene);
             continue;
         }
-        if (ms > slowestLoad) slowestLoad = ms, slowestScene = scene;
-        if (scene.find("_Scene_Jungle") == std::string::npos) continue;
+        if (ms > slowestLoad) slowestLoad = ms, slowestLoadCpu = cpu, slowestScene = scene;
+        if (scene.find("_Scene_Jungle") == std::string::npos) {
+            fmt::print("  {}: loads in {:.0f} ms ({:.0f} ms of processor)\n", scene, ms, cpu);
+            continue;
+        }
         Picture p = MeasureDungeon(*game, pictures);
-        fmt::print("  {}: loads in {:.0f} ms; step {:.3f} ms, {} draw calls, {} triangles, {:.0f} pictures a second\n",
-                   scene, ms, p.stepMs, p.drawCalls, p.triangles, p.picturesPerSecond);
+        fmt::print(
+            "  {}: loads in {:.0f} ms ({:.0f} ms of processor); step {:.3f} ms, {} draw calls, {} triangles, {:.0f} "
+            "pictures a second ({:.0f} ms of processor a picture, {:.0f} ms of it the game's own thread)\n",
+            scene, ms, cpu, p.stepMs, p.drawCalls, p.triangles, p.picturesPerSecond, p.cpuMs, p.ownCpuMs);
         if (busiest.empty() || p.triangles > worst.triangles) worst = p, busiest = scene;
     }
     double resident = ResidentMiB("VmRSS:");
     // The way to a mission and home again, over and over: what the game holds must not grow with it.
     std::vector<double> trips;
-    for (int trip = 0; trip < kTrips; ++trip) {
+    for (int trip = 0; trip < tripCount; ++trip) {
         for (const char* scene : {"Orvek_Scene_Jungle01", "Orvek_Scene_Village"}) {
             game->World().LoadScene(scene);
             for (int i = 0; i < 30; ++i) game->Step();
@@ -205,19 +241,19 @@ int Run(const std::vector<std::string>& args) {
         trips.push_back(ResidentMiB("VmRSS:"));
     }
     double peak = ResidentMiB("VmHWM:");
-    fmt::print("  slowest scene load: {} in {:.0f} ms (limit {:.0f} ms) {}\n", slowestScene, slowestLoad,
-               kSceneLoadLimitMs, Verdict(allLoaded && slowestLoad <= kSceneLoadLimitMs));
+    fmt::print("  slowest scene load: {} in {:.0f} ms, {:.0f} ms of processor (limit {:.0f} ms) {}\n", slowestScene,
+               slowestLoad, slowestLoadCpu, kSceneLoadLimitMs, Verdict(allLoaded && slowestLoad <= kSceneLoadLimitMs));
     fmt::print(
         "  busiest dungeon, {}: step {:.3f} ms (limit {:.1f}) {}; {} draw calls (limit {}) {}; {} triangles "
-        "(limit {}) {}; {:.0f} pictures a second at 1280x720 (limit {:.0f}) {}\n",
+        "(limit {}) {}; {:.0f} pictures a second at 1280x720 (limit {:.0f}) {}, {:.0f} ms of processor a picture\n",
         busiest, worst.stepMs, kStepLimitMs, Verdict(worst.stepMs <= kStepLimitMs), worst.drawCalls, kDrawCallLimit,
         Verdict(worst.drawCalls <= kDrawCallLimit), worst.triangles, kTriangleLimit,
         Verdict(worst.triangles <= kTriangleLimit), worst.picturesPerSecond, kPicturesLimit,
-        Verdict(worst.picturesPerSecond >= kPicturesLimit));
+        Verdict(worst.picturesPerSecond >= kPicturesLimit), worst.cpuMs);
     fmt::print(
         "  resident: {:.0f} MiB on the title, {:.0f} MiB after every scene, {:.0f} then {:.0f} MiB after the first "
         "and the last of {} trips to a dungeon and home; peak {:.0f} MiB (limit {:.0f}) {}\n",
-        residentStart, resident, trips.front(), trips.back(), kTrips, peak, kResidentLimitMiB,
+        residentStart, resident, trips.front(), trips.back(), tripCount, peak, kResidentLimitMiB,
         Verdict(peak <= kResidentLimitMiB && trips.back() <= trips.front() * 1.05));
     game.reset();
     fs::remove_all(scratch);

@@ -64,17 +64,6 @@ bool Fogged(const Material& m) {
     return kind == gl::ShaderKind::Lit || kind == gl::ShaderKind::Unlit || kind == gl::ShaderKind::UnlitVertexColor;
 }
 
-// The renderer drew the chunk; its copy in memory is of no more use, since the chunks are rebuilt from their
-// renderers whenever these change.
-void ReleaseCpuCopy(Mesh& mesh) {
-    if (mesh.positions.empty()) return;
-    std::vector<glm::vec3>().swap(mesh.positions);
-    std::vector<glm::vec3>().swap(mesh.normals);
-    std::vector<glm::vec2>().swap(mesh.uvs);
-    std::vector<glm::vec4>().swap(mesh.colors);
-    mesh.subMeshes.assign(1, {});
-}
-
 }  // namespace
 
 void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& content, RenderStats& stats) {
@@ -197,7 +186,6 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
             case Source::Chunk: {
                 const auto& mesh = static_cast<const StaticChunk*>(item.what)->mesh;
                 gpuMesh = &gpu.Mesh(mesh);
-                ReleaseCpuCopy(*mesh);
                 break;
             }
             case Source::Skin: {
@@ -225,7 +213,13 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
         call.mesh = gpuMesh;
         call.mirrored = !skinned && glm::determinant(glm::mat3(call.model)) < 0;
         call.texture = gpu.Texture(item.material->mainTexture);
-        const gl::Program& p = programs.Get(item.kind, skinned);
+        uint32_t features = (frame.fog ? gl::kFog : 0u) | (content.lights.pointCount > 0 ? gl::kPointLights : 0u) |
+                            (call.rim > 0 ? gl::kRim : 0u) | (gpuMesh->hasNormals ? 0u : gl::kFlatNormals);
+        if (item.material->mainTexture) {
+            features |= gl::kTextured;
+            if (item.material->blend == BlendMode::Opaque) features |= gl::kCutout;
+        }
+        const gl::Program& p = programs.Get(item.kind, skinned, features);
         if (p.id != current) {
             current = p.id;
             gl::SetFrameUniforms(p, frame);

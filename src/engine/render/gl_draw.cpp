@@ -19,7 +19,6 @@ void SetFrameUniforms(const Program& p, const FrameUniforms& f) {
     glUniform3fv(p.pointColor, kMaxPointLights, glm::value_ptr(L.pointColor[0]));
     glUniform3fv(p.fogColor, 1, glm::value_ptr(f.fogColor));
     glUniform2f(p.fogRange, f.fogRange.x, f.fogRange.y);
-    glUniform1f(p.fogOn, f.fog ? 1.0f : 0.0f);
     glUniform1i(p.texture, 0);
 }
 
@@ -32,8 +31,6 @@ int Draw(const Program& p, const DrawCall& c) {
     glm::vec4 colour = m.color;
     colour.w *= m.AlphaAmount();
     glUniform4fv(p.color, 1, glm::value_ptr(colour));
-    glUniform1f(p.cutout, m.blend == BlendMode::Opaque && m.mainTexture ? 1.0f : 0.0f);
-    glUniform1f(p.flatNormals, c.mesh->hasNormals ? 0.0f : 1.0f);
     glUniform1f(p.rim, c.rim);
     if (c.bones) {
         glBindBufferBase(GL_UNIFORM_BUFFER, kBoneBlockBinding, c.boneBuffer);

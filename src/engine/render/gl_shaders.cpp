@@ -1,5 +1,6 @@
 #include "engine/render/gl_shaders.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,6 @@ in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;
 uniform vec4 u_color;
-uniform float u_cutout;       // opaque textured surfaces drop texels below half alpha (leaves, tufts)
-uniform float u_flatNormals;  // the mesh has no normals: use the face's
 uniform vec3 u_sunDirection;  // the way the sunlight travels
 uniform vec3 u_sunColor;
 uniform vec3 u_sky;
@@ -70,25 +69,42 @@ uniform vec3 u_pointColor[MAX_POINTS];
 uniform int u_pointCount;
 uniform vec3 u_fogColor;
 uniform vec2 u_fogRange;
-uniform float u_fogOn;
 out vec4 o_color;
 
 float FogAmount() {
+#ifdef FOG
     float d = length(v_worldPosition - u_cameraPosition);
-    return u_fogOn * clamp((d - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 0.001), 0.0, 1.0);
+    return clamp((d - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 0.001), 0.0, 1.0);
+#else
+    return 0.0;
+#endif
 }
 
+// Colours are stored as displayed and light adds up in linear space: the display's curve is x^2.2.
+vec3 ToLinear(vec3 c) { return pow(c, vec3(2.2)); }
+vec3 ToDisplay(vec3 c) { return pow(c, vec3(1.0 / 2.2)); }
+
 void main() {
+#ifdef TEXTURED
     vec4 tex = texture(u_texture, v_uv);
-    if (u_cutout > 0.0 && tex.a < 0.5) discard;
+#else
+    const vec4 tex = vec4(1.0);
+#endif
+#ifdef CUTOUT
+    // Opaque textured surfaces drop texels below half alpha (leaves, tufts).
+    if (tex.a < 0.5) discard;
+#endif
 #if defined(KIND_LIT)
-    // Light adds up in linear space, as the model kit's previews do, and the picture is shown as sRGB; colours,
-    // vertex colours and textures are stored as displayed.
-    vec3 n = u_flatNormals > 0.5 ? cross(dFdy(v_worldPosition), dFdx(v_worldPosition)) : v_normal;
-    n = normalize(n);
+#ifdef FLAT_NORMALS
+    // The mesh has no normals: the face's own.
+    vec3 n = normalize(cross(dFdy(v_worldPosition), dFdx(v_worldPosition)));
+#else
+    vec3 n = normalize(v_normal);
+#endif
     vec4 base = tex * u_color * v_color;
     vec3 light = mix(u_ground, u_sky, n.y * 0.5 + 0.5);
     light += u_sunColor * max(dot(n, -u_sunDirection), 0.0);
+#ifdef POINT_LIGHTS
     for (int i = 0; i < MAX_POINTS; ++i) {
         if (i >= u_pointCount) break;
         vec3 toLight = u_pointPosition[i].xyz - v_worldPosition;
@@ -96,9 +112,12 @@ void main() {
         float fade = clamp(1.0 - d / u_pointPosition[i].w, 0.0, 1.0);
         light += u_pointColor[i] * fade * fade * max(dot(n, toLight / max(d, 0.0001)), 0.0);
     }
+#endif
+#ifdef RIM
     vec3 toEye = normalize(u_cameraPosition - v_worldPosition);
     light += u_rimColor * (u_rim * pow(1.0 - abs(dot(n, toEye)), 3.0));
-    vec3 rgb = pow(clamp(pow(base.rgb, vec3(2.2)) * light, 0.0, 1.0), vec3(1.0 / 2.2));
+#endif
+    vec3 rgb = ToDisplay(clamp(ToLinear(base.rgb) * light, 0.0, 1.0));
     o_color = vec4(mix(rgb, u_fogColor, FogAmount()), base.a);
 #elif defined(KIND_UNLIT) || defined(KIND_TEXT)
     vec4 base = tex * u_color;
@@ -118,7 +137,7 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum stage, const std::string& source) {
+GLuint CompileStage(GLenum stage, const std::string& source) {
     GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -154,67 +173,117 @@ bool ShaderKindByName(std::string_view name, ShaderKind& kind) {
     return false;
 }
 
-bool Programs::Build() {
-    for (int kind = 0; kind < static_cast<int>(ShaderKind::Count); ++kind) {
-        for (int skinned = 0; skinned < 2; ++skinned) {
-            std::string header = "#version 300 es\n#define MAX_POINTS " + std::to_string(kMaxPointLights) +
-                                 "\n#define MAX_BONES " + std::to_string(SkinnedMeshRenderer::kMaxBones) +
-                                 "\n#define " + kKindDefines[kind] + "\n";
-            if (skinned) header += "#define SKINNED\n";
-            GLuint vs = Compile(GL_VERTEX_SHADER, header + kVertex);
-            GLuint fs = Compile(GL_FRAGMENT_SHADER, header + kFragment);
-            if (!vs || !fs) return false;
-            GLuint id = glCreateProgram();
-            glAttachShader(id, vs);
-            glAttachShader(id, fs);
-            glLinkProgram(id);
-            glDeleteShader(vs);
-            glDeleteShader(fs);
-            GLint ok = 0;
-            glGetProgramiv(id, GL_LINK_STATUS, &ok);
-            if (!ok) {
-                char message[2048] = {};
-                glGetProgramInfoLog(id, sizeof message, nullptr, message);
-                log::Error("A shader program does not link on this GPU: {}", message);
-                return false;
-            }
-            Program& p = programs[kind * 2 + skinned];
-            p.id = id;
-            auto u = [id](const char* name) { return glGetUniformLocation(id, name); };
-            p.model = u("u_model");
-            p.normalMatrix = u("u_normalMatrix");
-            p.viewProj = u("u_viewProj");
-            p.uvTransform = u("u_uvTransform");
-            p.texture = u("u_texture");
-            p.color = u("u_color");
-            p.cutout = u("u_cutout");
-            p.flatNormals = u("u_flatNormals");
-            p.sunDirection = u("u_sunDirection");
-            p.sunColor = u("u_sunColor");
-            p.sky = u("u_sky");
-            p.ground = u("u_ground");
-            p.cameraPosition = u("u_cameraPosition");
-            p.rim = u("u_rim");
-            p.rimColor = u("u_rimColor");
-            p.pointPosition = u("u_pointPosition");
-            p.pointColor = u("u_pointColor");
-            p.pointCount = u("u_pointCount");
-            p.fogColor = u("u_fogColor");
-            p.fogRange = u("u_fogRange");
-            p.fogOn = u("u_fogOn");
-            if (skinned) {
-                GLuint block = glGetUniformBlockIndex(id, "Bones");
-                if (block != GL_INVALID_INDEX) glUniformBlockBinding(id, block, kBoneBlockBinding);
-            }
-        }
+namespace {
+
+// A program's key: its kind in the low bits, then skinning, then its features.
+constexpr uint32_t Key(ShaderKind kind, bool skinned, uint32_t features) {
+    return static_cast<uint32_t>(kind) | (skinned ? 1u << 3 : 0u) | features << 4;
+}
+
+// The features that make a difference to a kind; the others are left out of its key.
+uint32_t FeaturesOf(ShaderKind kind) {
+    switch (kind) {
+        case ShaderKind::Lit:
+            return kAllFeatures;
+        case ShaderKind::Unlit:
+        case ShaderKind::UnlitVertexColor:
+        case ShaderKind::Additive:
+        case ShaderKind::Text:
+            return kTextured | kCutout | kFog;
+        default:
+            return kTextured | kCutout;
+    }
+}
+
+}  // namespace
+
+bool Programs::Compile(uint32_t key, Program& p) const {
+    const uint32_t features = key >> 4;
+    std::string header = "#version 300 es\n#define MAX_POINTS " + std::to_string(kMaxPointLights) +
+                         "\n#define MAX_BONES " + std::to_string(SkinnedMeshRenderer::kMaxBones) + "\n#define " +
+                         kKindDefines[key & 7u] + "\n";
+    if (key & (1u << 3)) header += "#define SKINNED\n";
+    static constexpr std::pair<uint32_t, const char*> kDefines[] = {{kTextured, "TEXTURED"},        {kCutout, "CUTOUT"},
+                                                                    {kFlatNormals, "FLAT_NORMALS"}, {kRim, "RIM"},
+                                                                    {kPointLights, "POINT_LIGHTS"}, {kFog, "FOG"}};
+    for (auto [feature, name] : kDefines)
+        if (features & feature) header += std::string("#define ") + name + "\n";
+    GLuint vs = CompileStage(GL_VERTEX_SHADER, header + kVertex);
+    GLuint fs = CompileStage(GL_FRAGMENT_SHADER, header + kFragment);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return false;
+    }
+    GLuint id = glCreateProgram();
+    glAttachShader(id, vs);
+    glAttachShader(id, fs);
+    glLinkProgram(id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char message[2048] = {};
+        glGetProgramInfoLog(id, sizeof message, nullptr, message);
+        log::Error("A shader program does not link on this GPU: {}", message);
+        glDeleteProgram(id);
+        return false;
+    }
+    p = {};
+    p.id = id;
+    auto u = [id](const char* name) { return glGetUniformLocation(id, name); };
+    p.model = u("u_model");
+    p.normalMatrix = u("u_normalMatrix");
+    p.viewProj = u("u_viewProj");
+    p.uvTransform = u("u_uvTransform");
+    p.texture = u("u_texture");
+    p.color = u("u_color");
+    p.sunDirection = u("u_sunDirection");
+    p.sunColor = u("u_sunColor");
+    p.sky = u("u_sky");
+    p.ground = u("u_ground");
+    p.cameraPosition = u("u_cameraPosition");
+    p.rim = u("u_rim");
+    p.rimColor = u("u_rimColor");
+    p.pointPosition = u("u_pointPosition");
+    p.pointColor = u("u_pointColor");
+    p.pointCount = u("u_pointCount");
+    p.fogColor = u("u_fogColor");
+    p.fogRange = u("u_fogRange");
+    if (key & (1u << 3)) {
+        GLuint block = glGetUniformBlockIndex(id, "Bones");
+        if (block != GL_INVALID_INDEX) glUniformBlockBinding(id, block, kBoneBlockBinding);
     }
     return true;
 }
 
+bool Programs::Build() {
+    for (int kind = 0; kind < static_cast<int>(ShaderKind::Count); ++kind)
+        for (bool skinned : {false, true}) {
+            const auto k = static_cast<ShaderKind>(kind);
+            const uint32_t key = Key(k, skinned, FeaturesOf(k));
+            if (!Compile(key, programs[key])) return false;
+        }
+    return true;
+}
+
+const Program& Programs::Get(ShaderKind kind, bool skinned, uint32_t features) {
+    const uint32_t key = Key(kind, skinned, features & FeaturesOf(kind));
+    if (auto it = programs.find(key); it != programs.end()) return it->second;
+    Program p;
+    if (!Compile(key, p)) p = programs[Key(kind, skinned, FeaturesOf(kind))];  // shared: released once
+    return programs[key] = p;
+}
+
 void Programs::Release() {
-    for (Program& p : programs)
-        if (p.id) glDeleteProgram(p.id);
-    programs = {};
+    std::vector<GLuint> released;
+    for (auto& [key, p] : programs)
+        if (p.id && std::find(released.begin(), released.end(), p.id) == released.end()) {
+            glDeleteProgram(p.id);
+            released.push_back(p.id);
+        }
+    programs.clear();
 }
 
 }  // namespace engine::gl

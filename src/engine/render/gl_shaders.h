@@ -1,10 +1,14 @@
 #pragma once
-// The renderer's GLSL programs: one source, compiled per shader kind and skinning. For the renderer only.
+// The renderer's GLSL programs: one source, compiled per shader kind, skinning and the parts of the work that a
+// draw needs. A draw that needs less (no texture, no rim, no point light, no fog) gets a program without that
+// work, which draws the same picture: a software renderer pays for every instruction of every fragment. For the
+// renderer only.
 
 #include <GLES3/gl3.h>
 
-#include <array>
+#include <cstdint>
 #include <string_view>
+#include <unordered_map>
 
 namespace engine::gl {
 
@@ -20,26 +24,39 @@ enum Attribute : GLuint { kPosition = 0, kNormal, kUv, kColor, kBoneIndex, kBone
 constexpr GLuint kBoneBlockBinding = 0;
 constexpr int kMaxPointLights = 4;
 
+/// The parts of a program's work that a draw may need. A program built with every one draws anything.
+enum Feature : uint32_t {
+    kTextured = 1u << 0,     // samples the material's texture (without: white)
+    kCutout = 1u << 1,       // drops texels below half alpha
+    kFlatNormals = 1u << 2,  // the mesh has no normals: faces are shaded flat (without: the mesh's normals)
+    kRim = 1u << 3,          // the sky caught on the edges (characters)
+    kPointLights = 1u << 4,  // the picture has point lights
+    kFog = 1u << 5,          // the camera is fogged
+    kAllFeatures = (1u << 6) - 1,
+};
+
 struct Program {
     GLuint id = 0;
     GLint model = -1, normalMatrix = -1, viewProj = -1, uvTransform = -1;
-    GLint texture = -1, color = -1, cutout = -1, flatNormals = -1;
+    GLint texture = -1, color = -1;
     GLint sunDirection = -1, sunColor = -1, sky = -1, ground = -1, cameraPosition = -1, rim = -1, rimColor = -1;
     GLint pointPosition = -1, pointColor = -1, pointCount = -1;
-    GLint fogColor = -1, fogRange = -1, fogOn = -1;
+    GLint fogColor = -1, fogRange = -1;
 };
 
 class Programs {
 public:
-    /// Compiles every program; false (with the compiler's message logged) on the first failure.
+    /// Compiles the program of every kind with every feature; false (with the compiler's message logged) on the
+    /// first failure.
     bool Build();
     void Release();
-    const Program& Get(ShaderKind kind, bool skinned) const {
-        return programs[static_cast<int>(kind) * 2 + (skinned ? 1 : 0)];
-    }
+    /// The program for a draw that needs `features`, compiled on first use. Should a smaller program fail to
+    /// compile, the one with every feature stands in for it.
+    const Program& Get(ShaderKind kind, bool skinned, uint32_t features);
 
 private:
-    std::array<Program, static_cast<int>(ShaderKind::Count) * 2> programs{};
+    bool Compile(uint32_t key, Program& out) const;
+    std::unordered_map<uint32_t, Program> programs;
 };
 
 }  // namespace engine::gl

@@ -15,6 +15,36 @@ namespace {
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// The smaller levels of the bound texture, each the average of two by two texels of the one above (the last row or
+// column of an odd size is left out). Made here rather than by glGenerateMipmap, which a software renderer
+// carries out by drawing, with shaders it first compiles: the first scene to show a new texture paid for that.
+void UploadMipmaps(int w, int h, const std::vector<uint8_t>& top) {
+    const std::vector<uint8_t>* source = &top;
+    std::vector<uint8_t> above, below;
+    for (int level = 1; w > 1 || h > 1; ++level) {
+        const std::vector<uint8_t>& from = *source;
+        const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+        below.assign(static_cast<size_t>(nw) * nh * 4, 0);
+        for (int y = 0; y < nh; ++y) {
+            const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+            for (int x = 0; x < nw; ++x) {
+                const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+                const uint8_t* a = &from[(static_cast<size_t>(y0) * w + x0) * 4];
+                const uint8_t* b = &from[(static_cast<size_t>(y0) * w + x1) * 4];
+                const uint8_t* c = &from[(static_cast<size_t>(y1) * w + x0) * 4];
+                const uint8_t* d = &from[(static_cast<size_t>(y1) * w + x1) * 4];
+                uint8_t* out = &below[(static_cast<size_t>(y) * nw + x) * 4];
+                for (int k = 0; k < 4; ++k) out[k] = static_cast<uint8_t>((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+            }
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, nw, nh, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
+        above.swap(below);
+        source = &above;
+        w = nw;
+        h = nh;
+    }
+}
+
 }  // namespace
 
 GpuResources::~GpuResources() = default;
@@ -149,13 +179,23 @@ GLuint GpuResources::Texture(const std::shared_ptr<engine::Texture>& texture) {
         return white;
     }
     if (texture->GpuHandle()) return texture->GpuHandle();
+    const std::vector<uint8_t>& pixels = texture->Pixels();
+    if (pixels.size() != static_cast<size_t>(texture->Width()) * texture->Height() * 4)
+        return Texture(nullptr);  // damaged: drawn white, as the texture has said in the log
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture->Pixels().data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     bool point = texture->filter == engine::Texture::Filter::Point;
-    if (!point) glGenerateMipmap(GL_TEXTURE_2D);
+    // Every level is allocated once, up front: given level by level, the driver would move the texture each time.
+    int levels = 1;
+    if (!point)
+        for (int side = std::max(texture->Width(), texture->Height()); side > 1; side /= 2) ++levels;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture->Width(), texture->Height());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->Width(), texture->Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
+    if (!point) UploadMipmaps(texture->Width(), texture->Height(), pixels);
+    texture->ReleasePixels();  // the driver holds its own copy now
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
     GLint wrap = texture->wrap == engine::Texture::Wrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;

@@ -204,7 +204,12 @@ std::optional<Model> Model::LoadGlb(const std::filesystem::path& file, std::stri
         error = "the file cannot be opened";
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read at once, at its size: a map's scenery is a few megabytes.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) bytes.clear();
     return FromGlb(bytes, std::move(name), error);
 }
 

@@ -62,6 +62,16 @@ FrameLights GatherLights(const World& world, const SceneEnvironment& env) {
     return f;
 }
 
+// A chunk's copy in memory is of no more use once it is on the GPU: the chunks are rebuilt from their renderers
+// whenever these change.
+void ReleaseCpuCopy(Mesh& mesh) {
+    std::vector<glm::vec3>().swap(mesh.positions);
+    std::vector<glm::vec3>().swap(mesh.normals);
+    std::vector<glm::vec2>().swap(mesh.uvs);
+    std::vector<glm::vec4>().swap(mesh.colors);
+    mesh.subMeshes.assign(1, {});
+}
+
 }  // namespace
 
 glm::u8vec4 Image::At(int x, int y) const {
@@ -91,8 +101,9 @@ bool Renderer::Init(const RendererSettings& settings) {
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     log::Info("Drawing with {} on {}", version, renderer ? renderer : "an unnamed renderer");
     impl->settings = settings;
-    if (renderer && settings.softwareSamples >= 0 &&
-        (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") || std::strstr(renderer, "swrast"))) {
+    const bool software = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
+                                       std::strstr(renderer, "swrast"));
+    if (software && settings.softwareSamples >= 0) {
         log::Info("{} samples on the software renderer", settings.softwareSamples);
         impl->settings.samples = settings.softwareSamples;
     }
@@ -162,7 +173,17 @@ void Renderer::Draw(World& world, glm::ivec2 logicalSize, glm::ivec4 viewportPix
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    impl->statics.Update(world);
+    const bool rebuilt = impl->statics.Update(world);
+    // What died since the last picture leaves the GPU before anything new goes up: a scene change frees a whole
+    // map's meshes and pictures at once, and the next map's would otherwise join them.
+    impl->gpu.Collect();
+    if (rebuilt) {
+        // Every chunk goes up at once, so that no copy of the map's scenery stays in memory beside the GPU's.
+        for (const StaticChunk& chunk : impl->statics.Chunks()) {
+            impl->gpu.Mesh(chunk.mesh);
+            ReleaseCpuCopy(*chunk.mesh);
+        }
+    }
     stats.staticChunks = static_cast<int>(impl->statics.Chunks().size());
     FrameContent content;
     for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>())
@@ -191,9 +212,6 @@ void Renderer::Draw(World& world, glm::ivec2 logicalSize, glm::ivec4 viewportPix
                       viewportPixels.x + impl->size.x, viewportPixels.y + impl->size.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    // What died since the last picture leaves the GPU now: a scene change frees a whole map's meshes at once,
-    // and the game may draw only a picture or two before the next.
-    impl->gpu.Collect();
 }
 
 Image Renderer::ReadPixels() const {

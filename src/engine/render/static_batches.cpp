@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "engine/render/material.h"
@@ -41,6 +42,9 @@ bool StaticBatches::Update(World& world) {
     // normals or texture coordinates go to chunks without them; the shader shades their faces flat.
     using Key = std::tuple<const Material*, int, int, int, bool, bool>;
     std::map<Key, size_t> open;  // the chunk still being filled for each key
+    std::optional<Key> lastKey;
+    std::vector<glm::vec3> worldPositions;  // the renderer's vertices in world space
+    std::map<Key, size_t>::iterator lastChunk = open.end();
     for (MeshRenderer* r : statics) {
         const uint64_t order = r->DrawOrder();
         const Mesh& src = *r->mesh;
@@ -54,6 +58,8 @@ bool StaticBatches::Update(World& world) {
         const glm::vec3 extent = wb.max - wb.min;
         const bool cut = std::max(extent.x, extent.z) > 2 * kCellSize;
         const glm::vec3 whole = (wb.min + wb.max) * 0.5f;
+        worldPositions.resize(vertices);
+        for (size_t v = 0; v < vertices; ++v) worldPositions[v] = glm::vec3(m * glm::vec4(src.positions[v], 1));
         for (size_t s = 0; s < src.subMeshes.size(); ++s) {
             const auto& triangles = src.subMeshes[s];
             if (triangles.empty() || r->materials.empty()) continue;
@@ -66,7 +72,7 @@ bool StaticBatches::Update(World& world) {
                 const uint32_t corner[3] = {triangles[t], triangles[t + 1], triangles[t + 2]};
                 if (corner[0] >= vertices || corner[1] >= vertices || corner[2] >= vertices) continue;
                 glm::vec3 p[3];
-                for (int k = 0; k < 3; ++k) p[k] = glm::vec3(m * glm::vec4(src.positions[corner[k]], 1));
+                for (int k = 0; k < 3; ++k) p[k] = worldPositions[corner[k]];
                 const glm::vec3 centre = cut ? (p[0] + p[1] + p[2]) / 3.0f : whole;
                 Key key{material.get(),
                         r->Object().Layer(),
@@ -74,7 +80,8 @@ bool StaticBatches::Update(World& world) {
                         static_cast<int>(std::floor(centre.z / kCellSize)),
                         normals,
                         uvs};
-                auto it = open.find(key);
+                // Neighbouring triangles mostly share a chunk: the last one found is tried first.
+                auto it = lastKey && *lastKey == key ? lastChunk : open.find(key);
                 if (it == open.end() || chunks[it->second].mesh->positions.size() + 3 > kMaxChunkVertices) {
                     StaticChunk chunk;
                     chunk.mesh = std::make_shared<Mesh>("static chunk");
@@ -85,6 +92,8 @@ bool StaticBatches::Update(World& world) {
                     chunks.push_back(std::move(chunk));
                     it = open.insert_or_assign(key, chunks.size() - 1).first;
                 }
+                lastKey = key;
+                lastChunk = it;
                 const size_t c = it->second;
                 StaticChunk& chunk = chunks[c];
                 Mesh& dst = *chunk.mesh;

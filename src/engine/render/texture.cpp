@@ -13,8 +13,8 @@
 
 #include "engine/render/texture.h"
 
+#include <cstdint>
 #include <fstream>
-#include <iterator>
 
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
@@ -27,23 +27,75 @@ Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> r
 // The GL name is released by the renderer, which owns the context; a texture outliving it just forgets it.
 Texture::~Texture() = default;
 
+namespace {
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::streamoff size = in.tellg();
+    if (size <= 0) return {};
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
+    return bytes;
+}
+
+// The size a PNG declares, read from its header alone; false when the bytes are not a PNG.
+bool PngSize(const std::vector<uint8_t>& bytes, int& w, int& h) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return false;
+    int channels = 0;
+    return stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) != 0 && w > 0 &&
+           h > 0;
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> Texture::DecodePng(const uint8_t* bytes, size_t size, std::string name) {
-    if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) return nullptr;
-    int w = 0, h = 0, channels = 0;
-    stbi_set_flip_vertically_on_load(1);  // bottom row first: v counts from the bottom
-    stbi_uc* data = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
-    if (!data) return nullptr;
-    std::vector<uint8_t> rgba(data, data + static_cast<size_t>(w) * h * 4);
-    stbi_image_free(data);
-    return std::make_shared<Texture>(std::move(name), w, h, std::move(rgba));
+    if (!bytes || size == 0) return nullptr;
+    std::shared_ptr<Texture> t(new Texture());
+    t->png.assign(bytes, bytes + size);
+    if (!PngSize(t->png, t->width, t->height)) return nullptr;
+    t->name = std::move(name);
+    t->decoded = false;
+    return t;
 }
 
 std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file, std::string name) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto texture = DecodePng(bytes.data(), bytes.size(), std::move(name));
-    if (!texture) log::Error("Cannot read the picture {}: it is missing or not a PNG", file.string());
-    return texture;
+    std::shared_ptr<Texture> t(new Texture());
+    t->png = ReadFile(file);
+    if (!PngSize(t->png, t->width, t->height)) {
+        log::Error("Cannot read the picture {}: it is missing or not a PNG", file.string());
+        return nullptr;
+    }
+    t->name = std::move(name);
+    t->file = file;
+    t->decoded = false;
+    return t;
+}
+
+const std::vector<uint8_t>& Texture::Pixels() const {
+    if (decoded) return pixels;
+    decoded = true;
+    if (png.empty() && !file.empty()) png = ReadFile(file);
+    int w = 0, h = 0, channels = 0;
+    stbi_set_flip_vertically_on_load(1);  // bottom row first: v counts from the bottom
+    stbi_uc* data = png.empty() || png.size() > static_cast<size_t>(INT32_MAX)
+                        ? nullptr
+                        : stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &channels, 4);
+    if (data && w == width && h == height)
+        pixels.assign(data, data + static_cast<size_t>(w) * h * 4);
+    else
+        log::Error("The picture {} is damaged and draws white", file.empty() ? name : file.string());
+    stbi_image_free(data);
+    // A file can be read again; the bytes of an embedded picture are all there is of it.
+    if (!file.empty()) std::vector<uint8_t>().swap(png);
+    return pixels;
+}
+
+void Texture::ReleasePixels() {
+    if (png.empty() && file.empty()) return;  // made from pixels: nothing to decode them from again
+    std::vector<uint8_t>().swap(pixels);
+    decoded = false;
 }
 
 void RegisterTextureKind() {

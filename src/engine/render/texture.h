@@ -1,7 +1,12 @@
 #pragma once
-// A picture for materials: RGBA8 pixels kept on the CPU, uploaded by the renderer on first use. PNG files load
-// through Resources::Load<Texture>("Textures/Ground_Jungle"). Rows are stored bottom first, so texture v counts
-// from the bottom left as everywhere else in the engine.
+// A picture for materials: RGBA8 pixels, uploaded by the renderer on first use. PNG files load through
+// Resources::Load<Texture>("Textures/Ground_Jungle"). Rows are stored bottom first, so texture v counts from the
+// bottom left as everywhere else in the engine.
+//
+// A texture read from PNG keeps the file's bytes (or its path) and decodes them only when its pixels are first
+// asked for, which is when it is first drawn; once the renderer holds its own copy, the pixels are let go and
+// decoded again should they be asked for later. A scene that loads more pictures than it shows pays only for
+// those it shows.
 
 #include <cstdint>
 #include <filesystem>
@@ -21,16 +26,20 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    /// Decodes a PNG; nullptr (and an error in the log naming the file) when it cannot be read.
+    /// Reads a PNG; nullptr (and an error in the log naming the file) when it cannot be read or is not a PNG.
     static std::shared_ptr<Texture> LoadPng(const std::filesystem::path& file, std::string name);
-    /// Decodes PNG bytes held in memory (images embedded in a model); nullptr when they are not a picture.
+    /// Takes PNG bytes held in memory (images embedded in a model); nullptr when they are not a picture.
     static std::shared_ptr<Texture> DecodePng(const uint8_t* bytes, size_t size, std::string name);
 
     const std::string& Name() const { return name; }
     int Width() const { return width; }
     int Height() const { return height; }
-    /// Width x height x 4 bytes, bottom row first.
-    const std::vector<uint8_t>& Pixels() const { return pixels; }
+    /// Width x height x 4 bytes, bottom row first, decoded on first call. Empty (with an error in the log) when
+    /// the PNG's data turns out to be damaged past its header.
+    const std::vector<uint8_t>& Pixels() const;
+    /// Lets the decoded pixels go when they can be decoded again (a texture read from PNG); the renderer calls it
+    /// once it holds its own copy. A texture made from pixels keeps them.
+    void ReleasePixels();
 
     Filter filter = Filter::Linear;
     Wrap wrap = Wrap::Repeat;
@@ -40,10 +49,15 @@ public:
     void SetGpuHandle(uint32_t handle) { gpu = handle; }
 
 private:
+    Texture() = default;
     std::string name;
-    int width;
-    int height;
-    std::vector<uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+    mutable std::vector<uint8_t> pixels;
+    mutable bool decoded = true;
+    // Where undecoded pixels come from: the PNG's bytes, or its file.
+    mutable std::vector<uint8_t> png;
+    std::filesystem::path file;
     uint32_t gpu = 0;
 };
 
