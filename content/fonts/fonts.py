@@ -82,6 +82,7 @@ def bake(out):
             shadow=name not in ON_PAPER,
             tight=True,
         )
+        roomy_blank(font)
         if name in WIDE_CELLS:
             font = widened(font, round(WIDE_CELLS[name] * font.cell_h))
         if name.endswith("_hd"):
@@ -93,6 +94,13 @@ def bake(out):
         )
         face["material"]["depthTest"] = name not in ON_PAPER  # over the bubble's board and the scenery
         out.json(f"Fonts/{name}_M.json", face)
+
+
+def roomy_blank(font):
+    """A blank has no ink, so the tight form leaves it its bare face advance less the two margins that every
+    reader adds or takes out: it would read as half a space. Given those margins back, a word space is the face's
+    own in the screens' text and as much wider than it as a letter is in the 3D text."""
+    font.widths[0] += 2 * font.pad
 
 
 def widened(font, cell_w, tex_w=1024):

@@ -200,13 +200,16 @@ def sky(w, h):
 
 
 def clouds(w, h):
+    """Four soft clouds on a strip that scrolls round: one that runs over an edge comes back in at the other, so
+    no cloud is ever cut off."""
     body = []
     for i, (x, y, r) in enumerate(((0.1, 0.2, 0.06), (0.35, 0.12, 0.05), (0.6, 0.25, 0.07), (0.85, 0.15, 0.05))):
         for j in range(4):
-            body.append(
-                f'<ellipse cx="{w * (x + 0.035 * j)}" cy="{h * (y + 0.01 * (j % 2))}" rx="{w * r}" '
-                f'ry="{h * r * 0.9}" fill="#fffaf0" fill-opacity="0.75"/>'
-            )
+            for wrap in (-1, 0, 1):
+                body.append(
+                    f'<ellipse cx="{w * (x + 0.035 * j + wrap)}" cy="{h * (y + 0.01 * (j % 2))}" rx="{w * r}" '
+                    f'ry="{h * r * 0.9}" fill="#fffaf0" fill-opacity="0.75"/>'
+                )
     return _svg(w, h, "".join(body))
 
 

@@ -102,7 +102,8 @@ def paint_all(out):
         "map": "World Map",
         "loading": "Loading...",
     }.items():
-        parts.button_picture(out, mat(f"btn_{key}"), label)
+        # The title's third button has no action.
+        parts.button_picture(out, mat(f"btn_{key}"), label, idle=key == "records")
 
 
 def chains(layer_x=1.6, top=-3.6, length=2.2):

@@ -43,8 +43,18 @@ def path_json(path):
     return path + ".json"
 
 
-def button_picture(out, path, label, w=240, h=90):
-    drawn(out, path, boards.button(label, w, h))
+def button_picture(out, path, label, w=240, h=90, idle=False):
+    """A wooden button with its label; an `idle` one, which does nothing yet, is greyed and half faded so that no
+    player expects it to open something."""
+    image = boards.button(label, w, h)
+    if idle:
+        from PIL import Image, ImageOps
+
+        grey = ImageOps.grayscale(image.convert("RGB")).convert("RGB")
+        alpha = image.getchannel("A").point(lambda a: a * 11 // 20)
+        image = Image.blend(image.convert("RGB"), grey, 0.8)
+        image.putalpha(alpha)
+    drawn(out, path, image)
 
 
 def camera(depth, layer_bit, clear=CLEAR_DEPTH, size=HALF_HEIGHT, color=(0.1, 0.07, 0.05, 1), id_="cmr"):

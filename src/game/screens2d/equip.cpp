@@ -123,7 +123,9 @@ void Orvek_UI_Equip::OnStart() {
                            {.scale = {1.15625f, 1.15625f}, .visible = false});
         m.Add(tip);
     }
-    m.Add(s2d::Text("Fonts/OrvekFont01", {60, 245, 25, 15}, "Lv:" + std::to_string(Orvek_PlayerPref::lv)));
+    // Wide enough for a two-figure level, which a box of 25 cut to "Lv:1"; it still ends well before the
+    // experience text.
+    m.Add(s2d::Text("Fonts/OrvekFont01", {60, 245, 45, 15}, "Lv:" + std::to_string(Orvek_PlayerPref::lv)));
     const int share = Orvek_PlayerPref::EXP > 0
                           ? static_cast<int>(std::floor(Orvek_PlayerPref::exp / Orvek_PlayerPref::EXP * 100))
                           : 0;

@@ -128,7 +128,7 @@ TEST_F(ContainerTest, LargeScreensGetACentredCanvas) {
     m->SetParameter(3, 9, true);                             // too late
     EXPECT_EQ(m->LAYER, 8);
 
-    UIManager* wide = Make({1136, 640});  // not taller than 640: the whole screen
+    UIManager* wide = Make({1136, 640});  // not taller than 640: the canvas at the left, its overhang cut off
     EXPECT_EQ(wide->ScreenOffset(), glm::vec2(0, 0));
-    EXPECT_EQ(wide->Camera()->Camera()->PixelRect(), glm::vec4(0, 0, 1136, 640));
+    EXPECT_EQ(wide->Camera()->Camera()->PixelRect(), glm::vec4(0, 0, 960, 640));
 }

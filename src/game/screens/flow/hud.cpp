@@ -33,6 +33,10 @@ void Show(engine::Object* obj, const std::shared_ptr<engine::Material>& mat) {
     if (auto* r = obj->GetComponentInChildren<engine::Renderable>(true)) r->SetSharedMaterial(mat);
 }
 std::string Font(const char* base) { return Orvek_Sys::SIZE == 1 ? base : std::string(base) + "_hd"; }
+// The potion count's digits share their outlines. Each glyph of the outlined fonts carries its own dark edge, two
+// texels wide, and at this small cell two such edges and any spacing between the digits split a count like 20
+// into two figures; the Text shader writes no depth, so the overlapping edges simply blend.
+constexpr float kCountSpacing = -0.04f;
 }  // namespace
 
 namespace flow {
@@ -169,7 +173,8 @@ void Orvek_UI_V_Main::SetBottleIcon(std::string_view matName, int num) {
     flow::SetMaterial(icon, "UI/Equip/" + std::string(matName));
     if (engine::Object* n = bottleNumObj.Get()) {
         n->SetActive(true);
-        flow::WriteText(n, Font("OrvekFont01"), num > 1 ? std::to_string(num) : "", 0.03f, 0.33f, {-90, 0, 0}, 2);
+        flow::WriteText(n, Font("OrvekFont01"), num > 1 ? std::to_string(num) : "", kCountSpacing, 0.33f, {-90, 0, 0},
+                        2);
     }
 }
 
@@ -242,7 +247,7 @@ void Orvek_UI_V_Main::OnCreate() {
     for (int n = 1; n <= 6; ++n) matEnergyNum.push_back(engine::Resources::Load<engine::Material>(EnergyMaterial(n)));
     matBackHome = engine::Resources::Load<engine::Material>(kMatBack);
     if (engine::Object* n = bottleNumObj.Get())
-        flow::WriteText(n, Font("OrvekFont01"), "", 0.03f, 0.33f, {-90, 0, 0}, 2);
+        flow::WriteText(n, Font("OrvekFont01"), "", kCountSpacing, 0.33f, {-90, 0, 0}, 2);
 }
 
 void Orvek_UI_V_Main::OnStart() {
@@ -391,7 +396,11 @@ void Orvek_UI_V_Main::OnUpdate() {
         }
         SetBlackCoverAlpha(a);
     }
-    if (Orvek_Sys::InNPC() || Orvek_Sys::Pause()) return;
+    if (Orvek_Sys::InNPC() || Orvek_Sys::Pause()) {
+        // A finger still held when a cut-scene or a pause begins no longer steers, so the knob shows it let go.
+        ResetWheel();
+        return;
+    }
     wheelOffset = {0, 0};
     uint32_t mask = engine::LayerMask::GetMask({"Invisible"});
     for (const UITouchInner& t : iPhoneInputMgr::MockTouches()) {

@@ -307,8 +307,10 @@ void Orvek_UI_Map::OpenPanel() {
     };
     text("questDesc_TitleObj", title, 0.9f, -3, 1);
     auto lines = Lines(content);
+    // The lines stand 0.45 apart; at a cell of 0.5 the outlined letters of one line met the next one's, so they
+    // are set a little smaller, with a gap between them.
     for (size_t j = 0; j < lines.size(); ++j)
-        text("questDesc_DescriptionObj", lines[j], 0.5f, 0.45f * static_cast<float>(j) - 2.4f, 1);
+        text("questDesc_DescriptionObj", lines[j], 0.44f, 0.45f * static_cast<float>(j) - 2.4f, 1);
     text("questDesc_NumberObj", number, 1.2f, 0.68f, 0);
     text("questDesc_LevelObj", level, 0.8f, 1.44f, 0);
     auto aims = Lines(summary);

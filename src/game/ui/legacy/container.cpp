@@ -142,6 +142,10 @@ void UIManager::SetUp() {
     } else if (m_bCenterForiPad && w > 640 && h > 960) {
         offset = {(w - 640) / 2, (h - 960) / 2};
         canvas = {640, 960};
+    } else if (m_bCenterForiPad && w >= h) {
+        // A screen wider than the canvas but no taller keeps the canvas at its left, where the screens' own
+        // cameras draw too, and shows nothing of the frames' ends that overhang it.
+        canvas = {std::min(w, 960), std::min(h, 640)};
     }
     m_ScreenOffset = offset;
     m_SpriteCamera->SetViewport({static_cast<float>(offset.x), static_cast<float>(offset.y),
