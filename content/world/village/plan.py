@@ -7,8 +7,8 @@ fish swim.
 Game space, metres: the play camera looks toward -z, so screen right is -x. Several points are
 fixed by the game's rules and its cut-scenes: the hero arrives at (0, 0, 2.5) facing the lake; a
 return after the enchanter's quest places him at (-10.2, 0, -6.5) facing (-1, 0, -1), before the
-enchanter; the potion seller's closing cut-scene looks at the slot machine from (5.9, 2.7, 6.6) and
-at the storage chest from (-9, 1.4, 5.7); the pond's fish swim a fixed ring round (14.1, -2.34,
+enchanter; the potion seller's closing cut-scene looks at the slot machine from (5.9, 4.1, 6.2) and
+at the storage chest from (-9, 3.0, 6.3); the pond's fish swim a fixed ring round (14.1, -2.34,
 13.2).
 """
 

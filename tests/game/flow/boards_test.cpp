@@ -548,6 +548,20 @@ TEST_F(Hud, WheelFollowsTheFingerAndStopsAtItsRim) {
     EXPECT_EQ(knob->LocalPosition(), glm::vec3(0, 0.1f, 0));
 }
 
+TEST_F(Hud, AKnobPushedWhenACutSceneBeginsComesBackToTheMiddle) {
+    engine::Object* base = Make("WheelBG", &hud->Object());
+    engine::Object* knob = Make("WheelSub", base);
+    hud->wheelBGObj = base;
+    hud->wheelSubObj = knob;
+    hud->OnTouchHit(flow::kMoved, "wheelCollider", {1, 0, 0});
+    hud->SteerWheel();
+    ASSERT_NE(knob->LocalPosition().x, 0);
+    Orvek_Sys::InNPC(true);
+    Steps(1);
+    Orvek_Sys::InNPC(false);
+    EXPECT_EQ(knob->LocalPosition(), glm::vec3(0, 0.1f, 0));
+}
+
 }  // namespace
 
 namespace {

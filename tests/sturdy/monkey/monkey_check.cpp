@@ -27,6 +27,7 @@
 #include "engine/scene/world.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/save/game_data.h"
+#include "game/screens2d/ids.h"
 #include "game/ui/legacy/container.h"
 #include "game/ui/legacy/control.h"
 
@@ -314,10 +315,12 @@ private:
                 }
             }
         }
-        // The 2D boards of the classic set draw controls that no collider stands for.
+        // The 2D boards of the classic set draw controls that no collider stands for; their close buttons carry
+        // the one id that every such board shares.
         for (UIManager* manager : s.World().FindObjectsOfType<UIManager>())
             for (const auto& control : manager->Controls())
-                if (control && control->Visible() && control->Enable() && !exits)
+                if (control && control->Visible() && control->Enable() &&
+                    (!exits || control->Id() == Id(Orvek_ControlId::UI_Button_Quit)))
                     points.push_back(control->Rect().center() + manager->ScreenOffset());
         if (points.empty()) return exits && orAnything ? SomethingToTouch(false) : std::nullopt;
         return points[Pick(static_cast<int>(points.size()))];

@@ -15,8 +15,6 @@
 #include "game/core/world/quest_parse.h"
 #include "game/core/world/timer.h"
 #include "game/hero/components/hero_components.h"
-#include "game/hero/controller/player_com.h"
-#include "game/hero/hero_hud.h"
 #include "game/screens/flow/links.h"
 
 ENGINE_COMPONENT(Orvek_UI_Complete);
@@ -255,11 +253,6 @@ void Orvek_UI_GameOver::OnCreate() {
 
 void Orvek_UI_GameOver::OnStart() {
     CheckCamera();
-    // A hero who falls on his way out through an exit leaves the HUD's black cover risen, and the 2D HUD draws
-    // it over this board: the board is lifted clear of it.
-    if (engine::Object* hero = GetWorld().FindWithTag("tagPlayer"))
-        if (auto* controller = hero->GetComponent<Orvek_PlayerCom>())
-            if (HeroHud* hud = controller->Hud()) hud->SetBlackCoverAlpha(0);
     if (const auto& quest = Orvek_S_QuestParse::currentQuest) {
         Orvek_DataCollection::Instance().MissionLost(quest->name);
         ReportOutcome("Defeat", quest->name, "_Defeat");

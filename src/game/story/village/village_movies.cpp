@@ -19,6 +19,10 @@ namespace {
 using M = Orvek_Movie;
 using Lines = std::vector<std::string>;
 
+// Where the main camera stands for the potion seller's two shots of the village's props (world metres).
+constexpr glm::vec3 kSlotMachineShot{5.9f, 4.1f, 6.2f};
+constexpr glm::vec3 kChestShot{-9, 3.0f, 6.3f};
+
 std::unique_ptr<Orvek_Village_Movies>& Slot() {
     static std::unique_ptr<Orvek_Village_Movies> director;
     return director;
@@ -343,7 +347,9 @@ void Orvek_Village_Movies::BuildItem() {
     Anim(done, 0, npc, "Talk01");
     Face(done, 0, npc, hero);
     Text(done, 1, 3500, npc, {"Wonderful! The slot machine", "is finally working again!"});
-    Camera(done, 3500, 1000, camera, {5.9f, 2.7f, 6.6f});
+    // The camera keeps looking 45 degrees down as it glides, so each shot stands high and back enough for the
+    // whole prop to show: the slot machine with the lamp on its crown, the chest with its lid.
+    Camera(done, 3500, 1000, camera, kSlotMachineShot);
     Anim(done, 4500, slotMachine.Get(), "shake");
     Text(done, 6500, 3500, npc, {"You can get some great", "stuff from the slot machine", "if you're lucky!"});
     Anim(done, 6500, npc, "Talk01");
@@ -353,7 +359,7 @@ void Orvek_Village_Movies::BuildItem() {
     Text(done, 13500, 3500, npc,
          {"See that chest over there?", "You can store your spare", "stuff in it for safekeeping!"});
     Anim(done, 13500, npc, "Talk01");
-    Camera(done, 17000, 2000, camera, {-9, 1.4f, 5.7f});
+    Camera(done, 17000, 2000, camera, kChestShot);
     Text(done, 22000, 3500, npc, {"Well that's about all", "the help I can offer.", "Go get 'em, hero!"});
     Anim(done, 22000, npc, "Talk01");
     Anim(done, 25500, npc, "Idle01");
