@@ -55,7 +55,6 @@ public:
     bool CallHandlerFunc(Orvek_CommandDatas& payload);
     void DealUnhandledCommandDatas();
     std::size_t UnhandledCount() const { return m_ltUnhandledCommandDatas.size(); }
-    void ClearUnhandled() { m_ltUnhandledCommandDatas.clear(); }
 
     /// A message that arrived from a member: checked, decoded and handed on, or queued, or dropped.
     void Deliver(const std::shared_ptr<net::RNetUser>& user, const std::shared_ptr<net::TypedObject>& message);

@@ -27,11 +27,15 @@ TEST_F(GamesJourney, WhenTheMastersGameIsKilledMidFightTheOthersFightOn) {
     for (int n = 0; n < 3; ++n) Save(n, 3);
     pid_t server = StartServer();
     std::vector<pid_t> games = StartGames({"coop_master_lost.coop", "coop_master_lost.coop", "coop_master_lost.coop"});
+    // Each game prints whether it is the room master once it is a few seconds into the fight; the master is killed
+    // when all three are.
     int masterGame = -1;
-    for (int n = 0; n < 3 && masterGame < 0; ++n)
-        if (WaitPrinted(n, "coopMaster", 120s) == "1") masterGame = n;
+    for (int n = 0; n < 3; ++n) {
+        const std::string master = WaitPrinted(n, "coopMaster", 240s);
+        ASSERT_FALSE(master.empty()) << Of(n);
+        if (master == "1") masterGame = n;
+    }
     ASSERT_GE(masterGame, 0) << Of(0);
-    std::this_thread::sleep_for(8s);  // mid-fight
     kill(games[masterGame], SIGKILL);
     waitpid(games[masterGame], nullptr, 0);
     for (int n = 0; n < 3; ++n) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animation.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/coop/fight/arrow.h"
@@ -13,6 +14,7 @@
 #include "game/core/core_fixture.h"
 #include "game/core/profile/player_pref.h"
 #include "game/screens/flow/links.h"
+#include "game/screens/flow/ray_screen.h"
 #include "net/room_model.h"
 
 namespace {
@@ -90,6 +92,21 @@ TEST_F(CoopDeathScreen, AnAnkhIsSpentOnlyWhenItRevivesTheHero) {
     P::packageItemList.clear();
     EXPECT_FALSE(screen->SpendAnkh()) << "with no ankh nothing happens";
     EXPECT_EQ(asked, 3);
+}
+
+TEST_F(CoopDeathScreen, AFingerDownOnTheMapButtonPlaysItsPressAndOnlyThere) {
+    for (engine::Object* button : {ankh, leave, map}) {
+        auto clip = std::make_shared<engine::AnimationClip>();
+        clip->name = "button";
+        clip->length = 0.3f;
+        button->AddComponent<engine::Animation>()->AddClip(clip, "button");
+    }
+    world.Step();
+    auto pressed = [](engine::Object* o) { return o->GetComponent<engine::Animation>()->IsPlaying("button"); };
+    for (engine::Object* button : {ankh, leave, map}) EXPECT_TRUE(screen->OnTouchHit(flow::kBegan, button));
+    EXPECT_TRUE(pressed(map));
+    EXPECT_FALSE(pressed(ankh)) << "the ankh button acts on release alone";
+    EXPECT_FALSE(pressed(leave));
 }
 
 TEST(CoopArrow, TheArrowSitsOverItsTargetOrWaitsAtTheEdgeTowardIt) {

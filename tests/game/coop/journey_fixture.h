@@ -74,14 +74,29 @@ inline int Wait(pid_t pid, std::chrono::seconds limit) {
 class GamesJourney : public testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::path(COOP_TEST_OUTPUT) / testing::UnitTest::GetInstance()->current_test_info()->name();
+        // A folder of this process's own, so that two runs of the tests at once keep apart.
+        dir = fs::path(COOP_TEST_OUTPUT) / (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                            "." + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         asio::io_context io;
         asio::ip::tcp::acceptor acceptor(io, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
         port = std::to_string(acceptor.local_endpoint().port());
     }
-    pid_t StartServer() { return Spawn({SKARNVALE_SERVER_PATH, "--listen", "127.0.0.1:" + port}, dir / "server.txt"); }
+    // A test stopped by a failed assertion leaves no game or server running. What a passed test's games wrote is
+    // of no more use; a failed test's is kept to be read.
+    void TearDown() override {
+        for (pid_t child : children)
+            if (waitpid(child, nullptr, WNOHANG) == 0) {
+                kill(child, SIGKILL);
+                waitpid(child, nullptr, 0);
+            }
+        if (!HasFailure()) fs::remove_all(dir);
+    }
+    pid_t StartServer() {
+        return children.emplace_back(
+            Spawn({SKARNVALE_SERVER_PATH, "--listen", "127.0.0.1:" + port}, dir / "server.txt"));
+    }
     /// Game n's own save folder, of a player of this level with these ankhs in the backpack.
     void Save(int n, int level, int ankhs = 0) {
         std::vector<std::string> args{SKARNVALE_SAVE_MAKER_PATH, SKARNVALE_ASSETS_PATH, Folder(n).string(),
@@ -90,9 +105,10 @@ protected:
         ASSERT_EQ(Wait(Spawn(args, dir / "save.txt"), 30s), 0) << Read(dir / "save.txt");
     }
     pid_t StartGame(int n, const std::string& script) {
-        return Spawn({SKARNVALE_PLAYTEST_PATH, "--data", Folder(n).string(), "--server", "127.0.0.1:" + port, "--scene",
-                      "Orvek_UI_Map", "--seed", std::to_string(n + 1), std::string(COOP_JOURNEYS) + "/" + script},
-                     Output(n));
+        return children.emplace_back(
+            Spawn({SKARNVALE_PLAYTEST_PATH, "--data", Folder(n).string(), "--server", "127.0.0.1:" + port, "--scene",
+                   "Orvek_UI_Map", "--seed", std::to_string(n + 1), std::string(COOP_JOURNEYS) + "/" + script},
+                  Output(n)));
     }
     /// Starts the games with these scripts, the first alone until it has made the quick-match room, so that
     /// the others find it rather than each making one of their own.
@@ -123,6 +139,7 @@ protected:
     }
     fs::path dir;
     std::string port;
+    std::vector<pid_t> children;
 };
 
 }  // namespace coop::journey

@@ -36,10 +36,14 @@ int Count(const std::string& text, const std::string& what) {
 class CoopJourney : public testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::path(COOP_TEST_OUTPUT) / testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir = fs::path(COOP_TEST_OUTPUT) / (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                            "." + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "save");
         port = std::to_string(FreePort());
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir);
     }
     pid_t StartServer(const std::string& log) {
         return Spawn({SKARNVALE_SERVER_PATH, "--listen", "127.0.0.1:" + port}, dir / log);

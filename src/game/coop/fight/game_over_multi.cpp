@@ -102,7 +102,7 @@ void Orvek_UI_GameOverMulti::Quit() {
 bool Orvek_UI_GameOverMulti::OnTouchHit(int phase, engine::Object* hit) {
     if (!hit) return true;
     if (phase == flow::kBegan) {
-        flow::PressBoardButton(hit->Name(), hit);
+        if (hit == toMapButtonCol.Get()) flow::PlayClip(hit, "button");
         return true;
     }
     if (phase != flow::kEnded) return true;
@@ -128,7 +128,7 @@ void Orvek_UI_GameOverMulti::OnUpdate() {
     const uint32_t mask = engine::LayerMask::GetMask({"MiniMapSign"});
     for (const UITouchInner& t : iPhoneInputMgr::MockTouches()) {
         if (t.phase != flow::kBegan && t.phase != flow::kEnded) continue;
-        if (auto hit = Cast(t, mask, 200))
+        if (auto hit = Cast(t, mask, 20))
             if (!OnTouchHit(t.phase, hit->object)) return;
     }
 }

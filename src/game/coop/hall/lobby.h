@@ -42,7 +42,6 @@ public:
     void GetLevelInfo(int difficulty, int& minLevel, int& maxLevel) const;
     /// Prepares the scene's quest; false without a quest document.
     bool ParseQuest() const;
-    bool IsInit() const { return m_isInit; }
 
 private:
     bool m_isInit = false;

@@ -23,6 +23,12 @@ ENGINE_COMPONENT(Orvek_NetworkQuickMatch);
 namespace {
 constexpr const char* kScale = "Anim_sceneIconScale";
 
+const char* DifficultyName(int difficulty) {
+    static constexpr const char* kNames[] = {"NONE", "KNIGHT", "HERO", "MARTYR", "COUNT",
+                                             "LV3",  "LV10",   "LV24", "LV38",   "LV40"};
+    return difficulty >= 0 && difficulty < static_cast<int>(std::size(kNames)) ? kNames[difficulty] : "?";
+}
+
 void StopScale(engine::Object* obj) {
     if (!obj) return;
     if (auto* anim = obj->GetComponent<engine::Animation>()) anim->Stop(kScale);
@@ -158,6 +164,7 @@ void Orvek_NetworkQuickMatch::Cancel() {
 }
 
 void Orvek_NetworkQuickMatch::RequestRoomList() {
+    engine::log::Info("=============aaaaaaaaaaaa");
     if (!QuickMatch::AskForRooms()) return;
     m_isWaitingRoomList = true;
     m_time = 0;
@@ -168,10 +175,21 @@ void Orvek_NetworkQuickMatch::RequestRoomList() {
 
 void Orvek_NetworkQuickMatch::OnGetRoomList(const net::RNetEventData& event) {
     if (!m_isWaitingRoomList) return;
+    engine::log::Info("===================receive");
     m_isWaitingRoomList = false;
     m_isTiming = false;
     Orvek_Sys::bFixed = false;
     flow::SetActive(m_indication.Get(), false);
+    // The lobby's trace of the rooms it chooses from; the choice itself is the quick match's.
+    const net::RoomList rooms = event.GetRoomList("roomList");
+    engine::log::Info("=====: {}", rooms.size());
+    engine::log::Info("=========: {}", DifficultyName(m_curRoomDifficulty));
+    auto& manager = Orvek_RoomManager::Instance();
+    for (const auto& room : rooms) {
+        const int difficulty = manager.GetRoomDifficulty(room.get());
+        engine::log::Info("============: {}", DifficultyName(difficulty));
+        if (difficulty != m_curRoomDifficulty) engine::log::Info("ggggggggggggggggg");
+    }
     QuickMatch::JoinOrMake(event, m_curRoomDifficulty);
     m_isWaitingServerReply = true;
     m_time = 0;

@@ -74,11 +74,13 @@ protected:
         event.Set("roomList", list);
         return event;
     }
-    static bool HeardCommand(Player& p, int command) {
+    static int TimesHeard(const Player& p, int command) {
+        int n = 0;
         for (const auto& e : p.Heard(25))
-            if (auto obj = e.GetObject("message"); obj && obj->GetShort("c") == command) return true;
-        return false;
+            if (auto obj = e.GetObject("message"); obj && obj->GetShort("c") == command) ++n;
+        return n;
     }
+    static bool HeardCommand(const Player& p, int command) { return TimesHeard(p, command) > 0; }
     void RunTimers(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
             engine::Time::Advance();
@@ -148,8 +150,11 @@ TEST_F(CoopMapPanels, TheMissionIsBookedOnceHoweverManyStartsArrive) {
     SendAs(master, Orvek_Command::START_GAME);
     SendAs(master, Orvek_Command::START_GAME);
     // Both starts reach this game while it is still in the room; a hall that has just asked to join another one
-    // and waits for the answer hears them too. Asked before they arrive, the join would take it out of the room.
-    server::test::Settle({&master, &other}, 100ms);
+    // and waits for the answer hears them too. Asked before the server relays them, the join would take it out of
+    // the room. The server relays a broadcast to every member at once, so once the other member has both, this
+    // game's are on their way ahead of anything it asks now.
+    ASSERT_TRUE(server::test::PumpAll(
+        {&master, &other}, [&] { return TimesHeard(other, static_cast<int>(Orvek_Command::START_GAME)) == 2; }));
     hall->RunJoinRoom(12345);
     ASSERT_TRUE(Pump([] { return CoopStart::Started(); }));
     server::test::Settle({&master, &other}, 100ms);

@@ -5,15 +5,21 @@
 // collected, "coopRevive" the death screen's seconds left (none while it is not up), "coopMaster" 1 on the room
 // master.
 //
-// "coopOwned" the monsters whose owner is in the room, "coopAnkhs" the ankhs in the backpack.
+// "coopOwned" the monsters whose owner is in the room, "coopAnkhs" the ankhs in the backpack, "coopAllDone" 1 once
+// every member still in the room has said "coop-done".
 //
 // Commands: "coop-fight-room SCENE SECONDS" quick-matches as the map's Quick Game does and follows the room's
 // start into SCENE (the stand-in for the quest's dungeon while a test dungeon is fought in), leaving the quest,
-// the router and the save as they were; "coop-fight SECONDS" steers this member's hero at the nearest monster and
-// attacks until the time is up or the mission is won; "coop-hold SECONDS" stands still; "coop-aid
-// SECONDS" walks to a fallen mate and presses the aid kit until the mate stands again; "coop-until
-// dead|alive|mate-dead|mate-alive SECONDS" stands still until this member's hero, or a mate's, is so; "coop-go X Z
-// SECONDS" steers the hero toward a point until it is there or the time is up.
+// the router and the save as they were; "coop-fight SECONDS [QUEST_ITEMS]" steers this member's hero at the nearest
+// monster and attacks until the time is up, the mission is won or this member has that many quest items; "coop-hold
+// SECONDS" stands still; "coop-aid SECONDS" walks to a fallen mate and presses the aid kit until the mate stands again;
+// "coop-until dead|alive|mate-dead|mate-alive SECONDS" stands still until this member's hero, or a mate's, is so;
+// "coop-go X Z SECONDS" steers the hero toward a point until it is there or the time is up; "coop-done" tells the room
+// that this member has played its part, as a user variable of its own that goes through the server in order with
+// everything the member sent before; "coop-hold-until KEY VALUE SECONDS" stands still until the key reads VALUE, and
+// fails at the deadline. Games that run at different speeds on a busy machine meet that way: "coop-done" and then
+// "coop-hold-until coopAllDone 1" holds each until all have stopped, with all their blows landed. A member that has
+// left no longer counts, so the last ones are not held by the first to go.
 
 #include <charconv>
 #include <cmath>
@@ -34,6 +40,7 @@
 #include "game/monsters/controller/enemy_controller.h"
 #include "game/screens/flow/hud.h"
 #include "game/screens/flow/world_map.h"
+#include "net/requests.h"
 
 namespace {
 
@@ -41,6 +48,9 @@ using playtest::Fail;
 using playtest::Ok;
 using playtest::Result;
 using playtest::Session;
+
+// Far above the game's own user variables (level and gear level).
+constexpr int kDoneVariable = 90;
 
 struct Deaths {
     std::map<int, bool> alive;
@@ -112,6 +122,25 @@ const playtest::KeyRegistrar ankhs{"coopAnkhs", [](engine::World&) -> std::optio
                                        return std::to_string(Orvek_UI_GameOverMulti::CountAnkhs());
                                    }};
 
+const playtest::KeyRegistrar done{"coopAllDone", [](engine::World&) -> std::optional<std::string> {
+                                      auto room = Orvek_RoomManager::Instance().CurrentRoom();
+                                      if (!room) return std::nullopt;
+                                      for (const auto& user : room->UserList())
+                                          if (!user || !user->ContainsVariable(kDoneVariable)) return "0";
+                                      return "1";
+                                  }};
+
+const playtest::CommandRegistrar sayDone{"coop-done", "coop-done", [](Session&, const std::vector<std::string>& args) {
+                                             if (!args.empty()) return Fail("usage: coop-done");
+                                             net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance();
+                                             if (!object) return Fail("no session");
+                                             net::TypedObject value;
+                                             value.PutBool("done", true);
+                                             net::SetUserVariableRequest request(kDoneVariable, value);
+                                             object->Send(request);
+                                             return Ok();
+                                         }};
+
 const playtest::CommandRegistrar until{"coop-until", "coop-until dead|alive|mate-dead|mate-alive SECONDS",
                                        [](Session& s, const std::vector<std::string>& args) -> Result {
                                            auto limit = args.size() == 2 ? Seconds(args[1]) : std::nullopt;
@@ -160,11 +189,14 @@ const playtest::CommandRegistrar fightRoom{
         return Fail("no room started into " + scene);
     }};
 
+// Fights, aids or stands for the time; a fight with a number of quest items stops too once this member has them.
 Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool aid) {
-    auto limit = args.size() == 1 ? Seconds(args[0]) : std::nullopt;
-    if (!limit) return Fail("usage: SECONDS");
+    auto limit = !args.empty() ? Seconds(args[0]) : std::nullopt;
+    auto items = attack && args.size() == 2 ? Seconds(args[1]) : std::nullopt;
+    if (!limit || args.size() > (attack ? 2u : 1u) || (args.size() == 2 && !items)) return Fail("usage: SECONDS");
     autopilot::Thumb thumb(s);
     for (int step = 0; step < static_cast<int>(*limit * 60); ++step) {
+        if (items && static_cast<double>(Orvek_S_QuestParse::hasQuestItems.size()) >= *items) break;
         engine::World& world = s.World();
         engine::Object* me = MyAvatar();
         Orvek_UI_V_Main* hud = autopilot::Hud(world);
@@ -203,6 +235,18 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
     return aid ? Fail("no fallen mate was reached") : Ok();
 }
 
+const playtest::CommandRegistrar holdUntil{
+    "coop-hold-until", "coop-hold-until KEY VALUE SECONDS",
+    [](Session& s, const std::vector<std::string>& args) -> Result {
+        auto limit = args.size() == 3 ? Seconds(args[2]) : std::nullopt;
+        const playtest::Key* key = args.size() == 3 ? playtest::FindKey(args[0]) : nullptr;
+        if (!limit || !key) return Fail("usage: coop-hold-until KEY VALUE SECONDS");
+        auto reached = [&] { return (*key)(s.World()) == std::optional<std::string>(args[1]); };
+        for (int step = 0; step < static_cast<int>(*limit * 60) && !reached(); ++step) s.Step();
+        if (reached()) return Ok();
+        return Fail(args[0] + " is " + (*key)(s.World()).value_or("nothing") + ", not " + args[1]);
+    }};
+
 const playtest::CommandRegistrar go{"coop-go", "coop-go X Z SECONDS",
                                     [](Session& s, const std::vector<std::string>& args) -> Result {
                                         auto x = args.size() == 3 ? Seconds(args[0]) : std::nullopt;
@@ -223,7 +267,7 @@ const playtest::CommandRegistrar go{"coop-go", "coop-go X Z SECONDS",
                                     }};
 
 const playtest::CommandRegistrar fight{
-    "coop-fight", "coop-fight SECONDS",
+    "coop-fight", "coop-fight SECONDS [QUEST_ITEMS]",
     [](Session& s, const std::vector<std::string>& args) { return Drive(s, args, true, false); }};
 const playtest::CommandRegistrar hold{
     "coop-hold", "coop-hold SECONDS",
