@@ -165,7 +165,11 @@ void Game::Draw() { host->DrawPicture(false); }
 
 const engine::RenderStats& Game::PictureStats() const { return media->renderer.Stats(); }
 
-bool Game::SavePicture(const std::filesystem::path& file) { return media->renderer.ReadPixels().SavePng(file); }
+bool Game::SavePicture(const std::filesystem::path& file) {
+    // The picture shown last may be gone from the window's buffer: a fresh one is read before it is shown.
+    host->DrawPicture(false);
+    return media->renderer.ReadPixels().SavePng(file);
+}
 
 void Game::Quit() {
     if (world && !quit) world->Quit();

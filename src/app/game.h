@@ -42,7 +42,7 @@ public:
     void Draw();
     /// What the picture drawn last cost: draw calls, triangles, culled renderers.
     const engine::RenderStats& PictureStats() const;
-    /// Saves the picture drawn last as a PNG; false when it cannot be written.
+    /// Draws a picture without showing it and saves it as a PNG; false when it cannot be written.
     bool SavePicture(const std::filesystem::path& file);
     /// Ends the game as closing the window does: every destroy hook runs with the world quitting.
     void Quit();

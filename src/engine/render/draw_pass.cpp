@@ -70,7 +70,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
     glm::vec4 r = glm::clamp(camera.rect, glm::vec4(0), glm::vec4(1));
     r.z = std::min(r.z, 1 - r.x);
     r.w = std::min(r.w, 1 - r.y);
-    glm::ivec4 vp{std::lround(r.x * size.x), std::lround(r.y * size.y), std::lround(r.z * size.x),
+    glm::ivec4 vp{origin.x + std::lround(r.x * size.x), origin.y + std::lround(r.y * size.y), std::lround(r.z * size.x),
                   std::lround(r.w * size.y)};
     if (vp.z <= 0 || vp.w <= 0) return;
     glViewport(vp.x, vp.y, vp.z, vp.w);

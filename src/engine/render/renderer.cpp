@@ -126,29 +126,25 @@ void Renderer::Impl::ReleaseTargets() {
     if (resolveColor) glDeleteTextures(1, &resolveColor);
     drawFbo = drawColor = drawDepth = resolveFbo = resolveColor = resolveDepth = 0;
     size = {0, 0};
+    targetsMade = false;
 }
 
 void Renderer::Impl::EnsureTargets(glm::ivec2 wanted) {
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     int wantedSamples = std::clamp(settings.samples, 0, static_cast<int>(maxSamples));
-    if (wanted == size && wantedSamples == samples && resolveFbo) return;
+    if (wanted == size && wantedSamples == samples && targetsMade) return;
     ReleaseTargets();
     size = wanted;
     samples = wantedSamples;
+    targetsMade = true;
+    if (samples == 0) return;  // drawn straight into the window
     glGenFramebuffers(1, &resolveFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
     glGenTextures(1, &resolveColor);
     glBindTexture(GL_TEXTURE_2D, resolveColor);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor, 0);
-    if (samples == 0) {
-        glGenRenderbuffers(1, &resolveDepth);
-        glBindRenderbuffer(GL_RENDERBUFFER, resolveDepth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, resolveDepth);
-        return;
-    }
     glGenFramebuffers(1, &drawFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
     glGenRenderbuffers(1, &drawColor);
@@ -166,9 +162,12 @@ void Renderer::Draw(World& world, glm::ivec2 logicalSize, glm::ivec4 viewportPix
     stats = {};
     if (!impl->ready || viewportPixels.z <= 0 || viewportPixels.w <= 0) return;
     impl->EnsureTargets({viewportPixels.z, viewportPixels.w});
-    glBindFramebuffer(GL_FRAMEBUFFER, impl->samples ? impl->drawFbo : impl->resolveFbo);
+    const bool direct = impl->samples == 0;
+    impl->origin = direct ? glm::ivec2(viewportPixels.x, viewportPixels.y) : glm::ivec2(0);
+    // Off screen, the whole target is the picture; in the window, this clear also blackens the letterbox bars.
+    glBindFramebuffer(GL_FRAMEBUFFER, direct ? 0 : impl->drawFbo);
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, impl->size.x, impl->size.y);
+    glViewport(impl->origin.x, impl->origin.y, impl->size.x, impl->size.y);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -198,32 +197,33 @@ void Renderer::Draw(World& world, glm::ivec2 logicalSize, glm::ivec4 viewportPix
     for (const Camera* camera : Camera::AllInDrawOrder(world)) impl->DrawCamera(*camera, content, stats);
 
     glDisable(GL_SCISSOR_TEST);
-    if (impl->samples) {
+    if (!direct) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->drawFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, impl->resolveFbo);
         glBlitFramebuffer(0, 0, impl->size.x, impl->size.y, 0, 0, impl->size.x, impl->size.y, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);  // the letterbox bars
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->resolveFbo);
+        glBlitFramebuffer(0, 0, impl->size.x, impl->size.y, viewportPixels.x, viewportPixels.y,
+                          viewportPixels.x + impl->size.x, viewportPixels.y + impl->size.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
     }
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);  // the letterbox bars
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->resolveFbo);
-    glBlitFramebuffer(0, 0, impl->size.x, impl->size.y, viewportPixels.x, viewportPixels.y,
-                      viewportPixels.x + impl->size.x, viewportPixels.y + impl->size.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Image Renderer::ReadPixels() const {
     Image image;
-    if (!impl->resolveFbo) return image;
+    if (!impl->targetsMade || impl->size.x <= 0 || impl->size.y <= 0) return image;
     image.width = impl->size.x;
     image.height = impl->size.y;
     image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
     glFinish();  // screenshots are rare; waiting for the whole picture costs nothing that matters
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->resolveFbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->resolveFbo);  // 0, the window, when drawn straight into it
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glReadPixels(impl->origin.x, impl->origin.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     return image;
 }

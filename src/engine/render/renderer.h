@@ -55,7 +55,8 @@ public:
     /// pixels; the rest of the window is cleared black). `logicalSize` is the game's screen in logical pixels,
     /// in which camera rects and screen points are measured; it is the size touches report (Input::ScreenSize).
     void Draw(World& world, glm::ivec2 logicalSize, glm::ivec4 viewportPixels);
-    /// The picture last drawn, at its real pixel size.
+    /// The picture last drawn, at its real pixel size. Without multisampling it is read from the window's own
+    /// buffer, so read it before the picture is shown: afterwards that buffer may hold anything.
     Image ReadPixels() const;
 
     const RenderStats& Stats() const { return stats; }

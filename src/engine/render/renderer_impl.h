@@ -50,9 +50,13 @@ struct Renderer::Impl {
     std::shared_ptr<Material> defaultParticleMaterial;
     std::set<std::string, std::less<>> unknownShaders;  // reported once each
 
-    // Pictures are drawn off screen (multisampled when asked), resolved, then copied to the window.
+    // Multisampled pictures are drawn off screen, resolved, then copied to the window; without multisampling
+    // they are drawn straight into the window's own buffer, where the picture's corner is `origin`: a copy of
+    // every pixel is a full pass that a software renderer pays for.
     glm::ivec2 size{0};
+    glm::ivec2 origin{0};
     int samples = 0;
+    bool targetsMade = false;
     GLuint drawFbo = 0, drawColor = 0, drawDepth = 0;
     GLuint resolveFbo = 0, resolveColor = 0, resolveDepth = 0;
 
