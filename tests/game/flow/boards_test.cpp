@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
 #include "flow_fixture.h"
@@ -117,6 +119,19 @@ TEST_F(Hud, FirstEquipOpeningTellsTheTutorialAndSavesOnce) {
     EXPECT_TRUE(Orvek_TutorCenter::bEquip);
     EXPECT_TRUE(std::filesystem::exists(SaveFile("Tutor")) || !std::filesystem::is_empty(folder));
     Orvek_Sys::Pause(false);
+}
+
+TEST_F(Hud, EveryHalfMinuteItLetsGoOfWhatNothingHolds) {
+    engine::Resources::SetRoot(folder);
+    { std::ofstream(folder / "loose.txt") << "a note nothing keeps"; }
+    std::weak_ptr<engine::TextAsset> loose = engine::Resources::Load<engine::TextAsset>("loose");
+    ASSERT_FALSE(loose.expired());  // the cache still holds it
+    hud->timeToUnload = 29;
+    Steps(30);  // half a second: not yet
+    EXPECT_FALSE(loose.expired());
+    Steps(40);
+    EXPECT_TRUE(loose.expired());
+    EXPECT_LT(hud->timeToUnload, 1);
 }
 
 TEST_F(FlowTest, DialogWithoutPriceHasNoIconsAndAnswersOnce) {

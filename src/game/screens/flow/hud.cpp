@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "engine/assets/log.h"
+#include "engine/assets/resources.h"
 #include "engine/input/key_fingers.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderable.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/time.h"
@@ -26,6 +28,10 @@ namespace {
 constexpr const char* kMatNull = "FBX/Map/UIMain/Mat_Null";
 constexpr const char* kMatBack = "FBX/Map/UIMain/Retina4/Mat_Back";
 std::string EnergyMaterial(int n) { return "FBX/Map/UIMain/Retina4/Mat_EnergyNum" + std::to_string(n); }
+void Show(engine::Object* obj, const std::shared_ptr<engine::Material>& mat) {
+    if (!obj || !mat) return;
+    if (auto* r = obj->GetComponentInChildren<engine::Renderable>(true)) r->SetSharedMaterial(mat);
+}
 std::string Font(const char* base) { return Orvek_Sys::SIZE == 1 ? base : std::string(base) + "_hd"; }
 // The potion count's digits share their outlines: at this small cell the small font's glyphs carry edges and
 // shadows wider than its x offsets tell, and the 0.03 that the count is otherwise set with split 20 into two figures.
@@ -131,7 +137,7 @@ void Orvek_UI_V_Main::SetEnergyNumber(int num) {
         engine::log::Error("{}", num);
         return;
     }
-    flow::SetMaterial(energyBallNumObj.Get(), num < 1 ? std::string(kMatNull) : EnergyMaterial(num));
+    Show(energyBallNumObj.Get(), num < 1 ? matNull : matEnergyNum[static_cast<size_t>(num - 1)]);
 }
 
 void Orvek_UI_V_Main::PlayEnergyAddPtl() {
@@ -183,7 +189,7 @@ void Orvek_UI_V_Main::ShowAidKit(bool show) {
 bool Orvek_UI_V_Main::GetAidKit() const { return aidkitObj.Get() && aidkitObj.Get()->ActiveSelf(); }
 
 void Orvek_UI_V_Main::ShowBackBtn() {
-    flow::SetMaterial(pauseObj.Get(), kMatBack);
+    Show(pauseObj.Get(), matBackHome);
     engine::Object* p = backHomePtl.Get();
     if (p && p->ActiveInHierarchy()) flow::PlayClip(p, "pause_light");
 }
@@ -235,6 +241,10 @@ void Orvek_UI_V_Main::InitBaseManager_PauseBtn() { ShowAll({pauseObj.Get(), back
 void Orvek_UI_V_Main::InitBaseManager_KeyBtns() { ShowAll({keyObj.Get()}, true); }
 
 void Orvek_UI_V_Main::OnCreate() {
+    matNull = engine::Resources::Load<engine::Material>(kMatNull);
+    matEnergyNum.clear();
+    for (int n = 1; n <= 6; ++n) matEnergyNum.push_back(engine::Resources::Load<engine::Material>(EnergyMaterial(n)));
+    matBackHome = engine::Resources::Load<engine::Material>(kMatBack);
     if (engine::Object* n = bottleNumObj.Get())
         flow::WriteText(n, Font("OrvekFont01"), "", kCountSpacing, 0.33f, {-90, 0, 0}, 2);
 }
@@ -375,6 +385,7 @@ void Orvek_UI_V_Main::OnUpdate() {
     if (timeToUnload > 30 && !(hero && hero->IsNumb())) {
         timeToUnload = 0;
         engine::log::Info(".......Unload.......");
+        engine::Resources::ReleaseUnused();
     }
     if (bBlackCoverOuting) {
         float a = coverAlpha - engine::Time::DeltaTime();

@@ -55,6 +55,9 @@ public:
     engine::Handle<engine::Object> blackCoverObj;
     bool bBlackCoverOuting = false;
     float wheel_radius = 0.36f;  // board units
+    /// Loaded when the HUD is made and held while it lives: the blank count, the counts 1 to 6, the way home.
+    std::shared_ptr<engine::Material> matNull, matBackHome;
+    std::vector<std::shared_ptr<engine::Material>> matEnergyNum;
     /// Keys that stand in for fingers on a machine with no touch screen, as "KEY:object name".
     std::vector<std::string> keyFingers;
 

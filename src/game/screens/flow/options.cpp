@@ -125,7 +125,6 @@ void Orvek_UI_Option::OnUpdate() {
             CloseBoard(1.5f);
             holdToSwitch = 1;
         }
-        return;
     }
     if (holdToSwitch > 0) {
         holdToSwitch -= dt;
@@ -183,6 +182,7 @@ void Orvek_UI_V_Credits::OnTouch(int phase, glm::vec3 origin, const std::string&
             touchMode = TouchMode::CreditsScroll;
             zLast = origin.z;
         }
+        if (!hit.empty()) engine::log::Info("={}", static_cast<int>(touchMode));
     }
 }
 

@@ -68,8 +68,25 @@ void Orvek_UI_Pause::LeaveTo(const char* scene) {
     Orvek_S_LevelManager::LoadLevel(scene, false, true);
 }
 
-void Orvek_UI_Pause::MainMenu_Yes() { LeaveTo("Orvek_Scene_Select"); }
-void Orvek_UI_Pause::Exit_Yes() { LeaveTo("Orvek_UI_Map"); }
+void Orvek_UI_Pause::MainMenu_Yes() {
+    engine::log::Warning("MainMenu_Yes");
+    LeaveTo("Orvek_Scene_Select");
+}
+
+void Orvek_UI_Pause::Exit_Yes() {
+    engine::log::Warning("Exit_Yes");
+    LeaveTo("Orvek_UI_Map");
+}
+
+void Orvek_UI_Pause::MainMenu_No() {
+    engine::log::Warning("MainMenu_No");
+    bInDialogBox = false;
+}
+
+void Orvek_UI_Pause::Exit_No() {
+    engine::log::Warning("Exit_No");
+    bInDialogBox = false;
+}
 
 void Orvek_UI_Pause::OnTouchHit(int phase, const std::string& name, engine::Object* hit) {
     using flow::EndsWith;

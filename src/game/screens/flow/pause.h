@@ -14,9 +14,9 @@ public:
     void Describe(engine::Schema& schema) override;
     void PauseInVillage();
     void MainMenu_Yes();
-    void MainMenu_No() { bInDialogBox = false; }
+    void MainMenu_No();
     void Exit_Yes();
-    void Exit_No() { bInDialogBox = false; }
+    void Exit_No();
     void OnTouchHit(int phase, const std::string& name, engine::Object* hit);
     /// Counts the leaving board down by real seconds; true while it is leaving.
     bool Leaving(float realDt);

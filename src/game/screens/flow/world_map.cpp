@@ -122,8 +122,6 @@ void Orvek_UI_Map::FitIslandToScreen() {
     if (aspect < kWidest) camera->orthographicSize *= kWidest / aspect;
 }
 
-float Orvek_UI_Map::RoadHeight() const { return roadObj.Get() ? roadObj.Get()->LocalPosition().y : 0; }
-
 void Orvek_UI_Map::OnStart() {
     CheckCamera();
     FitIslandToScreen();

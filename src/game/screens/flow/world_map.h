@@ -55,7 +55,6 @@ public:
     void OnTouchHit(int phase, const std::string& name, engine::Object* hit);
     /// One step of the road's climb toward the next mission.
     void GrowRoad(float dt);
-    float RoadHeight() const;
 
 private:
     std::vector<engine::Handle<engine::Object>> panelTexts;

@@ -21,6 +21,8 @@ struct Orvek_UI_V_Common {
     // Containers.
     /// The profile's dictionary of a container; none (and an error) for None, Armor, Enchant and out of range.
     static ItemList* ChangeStatusToDictionary(EquipmentStoreStatus status);
+    /// The container's name as the log writes it ("Package", "Armor_Sword" ...).
+    static const char* StatusName(EquipmentStoreStatus status);
     static ItemRef GetNodeFromList(EquipmentStoreStatus status, int index, bool bRemove);
     static bool Stackable(const GameItemsNode& node) { return node.stoneIndex == 11; }
     /// Moves the item of one slot to another with its icon: into a free slot, onto a stack of the same potion,

@@ -14,17 +14,13 @@ using C = Orvek_UI_V_Common;
 using P = Orvek_PlayerPref;
 using S = EquipmentStoreStatus;
 
-namespace {
-
-const char* StatusName(S status) {
+const char* C::StatusName(S status) {
     static const char* const names[] = {"None",          "Equip",       "Package",      "Storage",
                                         "Armor",         "Armor_Sword", "Armor_Hammer", "Armor_Axe",
                                         "Armor_Offhand", "Armor_Equip", "Item",         "Enchant"};
     int i = static_cast<int>(status);
     return i >= 0 && i < 12 ? names[i] : "Unknown";
 }
-
-}  // namespace
 
 ItemList* C::ChangeStatusToDictionary(S status) {
     switch (status) {

@@ -87,6 +87,11 @@ int Orvek_UI_V_IAP::TypedAmount(const std::string& text) {
     return n > INT_MAX / 3000 ? P::diamond() : n;
 }
 
+void Orvek_UI_V_IAP::Btn_Ok() {
+    engine::log::Warning("Btn_Ok");
+    bInDialogBox = false;
+}
+
 void Orvek_UI_V_IAP::SaveAll() { Orvek_GameData::SaveProfileTogether(); }
 
 void Orvek_UI_V_IAP::Exchange() {
@@ -174,8 +179,12 @@ void Orvek_UI_V_IAP::OnUpdate() {
             const bool pressed = std::any_of(touches.begin(), touches.end(),
                                              [](const UITouchInner& t) { return t.phase == flow::kBegan; });
             if (!pressed) {
-                flow::WriteText(exchange_diamondObj.Get(), kFont, engine::TextKeyboard::Text() + "|", 0, 0.6f, kFlat,
-                                2);
+                // Until a digit is typed the amount says what to type, small enough to stay beside its crystal.
+                const std::string& typed = engine::TextKeyboard::Text();
+                if (typed.empty())
+                    flow::WriteText(exchange_diamondObj.Get(), kFont, "input numbers", 0, 0.3f, kFlat, 2);
+                else
+                    flow::WriteText(exchange_diamondObj.Get(), kFont, typed + "|", 0, 0.6f, kFlat, 2);
                 return;
             }
             engine::TextKeyboard::Finish(engine::TextKeyboard::Text().empty());

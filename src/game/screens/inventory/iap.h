@@ -24,7 +24,7 @@ public:
     /// The amount a typed text asks for: the number when it is all digits and fits, else the whole balance.
     static int TypedAmount(const std::string& text);
     void Exchange();
-    void Btn_Ok() { bInDialogBox = false; }
+    void Btn_Ok();
     void OnTouch(int phase, engine::Object* hit, const std::string& name);
 
 protected:

@@ -292,7 +292,7 @@ void Orvek_UI_V_ItemScreen::Discard_No() {
     engine::log::Warning("Discard_No");
     bInDialogBox = false;
     if (engine::Object* icon = pickedIconTrs.Get())
-        engine::log::Warning("{}  {}", static_cast<int>(pickedIconStatus), icon->Name());
+        engine::log::Warning("{}  {}", C::StatusName(pickedIconStatus), icon->Name());
     BeforePutBack();
     PutBack();
 }

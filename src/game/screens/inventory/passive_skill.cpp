@@ -194,6 +194,16 @@ void Orvek_UI_V_PassiveSkill::Reset_Yes() {
     Choose(0);
 }
 
+void Orvek_UI_V_PassiveSkill::Reset_No() {
+    engine::log::Warning("Reset_No");
+    bInDialogBox = false;
+}
+
+void Orvek_UI_V_PassiveSkill::Btn_Ok() {
+    engine::log::Warning("Btn_Ok");
+    bInDialogBox = false;
+}
+
 void Orvek_UI_V_PassiveSkill::Close() {
     engine::log::Info("_Cancel");
     Orvek_GameData::SavePlayerData("PlayerBase");

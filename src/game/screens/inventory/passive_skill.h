@@ -35,8 +35,8 @@ public:
     void Choose(int slot);
     void Learn();
     void Reset_Yes();
-    void Reset_No() { bInDialogBox = false; }
-    void Btn_Ok() { bInDialogBox = false; }
+    void Reset_No();
+    void Btn_Ok();
     void OnTouch(int phase, engine::Object* hit, const std::string& name);
 
 protected:
