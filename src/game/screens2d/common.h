@@ -113,9 +113,6 @@ public:
     void SetDetailSuitEquip(const std::string& suitName, const std::array<std::string, 5>& suitPartsName,
                             const std::array<std::string, 5>& suitPartsAttribute);
 
-    /// The finger that carries the item in hand, or -1.
-    int CarryFinger() const { return carryFinger; }
-
 protected:
     void OnCreate() override;
 

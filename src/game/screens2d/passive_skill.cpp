@@ -79,7 +79,6 @@ void Orvek_UI_PassiveSkill::OnStart() {
     m.Add(uiSkillTitle);
     uiSkillDescription = s2d::Text("Fonts/OrvekFont01", {18, 12, 460, 44}, "");
     m.Add(uiSkillDescription);
-    const float s = s2d::Size();
     for (int i = 0; i < Count(); ++i) {
         const size_t k = static_cast<size_t>(i);
         const UIRect r = s2d::R(kSkillAt[k].x, kSkillAt[k].y, 44, 44);
@@ -100,7 +99,6 @@ void Orvek_UI_PassiveSkill::OnStart() {
                                                UIText::enAlignStyle::center);
         ShowLevel(i);
         m.Add(uiPassiveSkillLevelTxts[k]);
-        (void)s;
     }
     m.Add(s2d::Button(a, {430, 278, 29, 29}, {134, 157, 29, 29}, {163, 157, 29, 29},
                       Id(Orvek_ControlId::UI_Button_Quit)));

@@ -118,7 +118,8 @@ void Orvek_UI_Billboard::OnStart() {
     uiItemsManager = items->AddComponent<Orvek_UIManagerExtra>();
     uiItemsManager->SetParameter(9, 2, false);
     const float s = s2d::Size();
-    uiItemsManager->CameraLocalPosition = {uiBillboardCameraXMin * s, uiBillboardCameraY * s, 0};
+    // The camera's place is given unscaled and its height scaled; the area holds nothing yet.
+    uiItemsManager->CameraLocalPosition = {uiBillboardCameraXMin, uiBillboardCameraY, 0};
     uiItemsManager->CameraSize = 120 * s;
     uiItemsManager->CameraRect = {50.0f / 480, 30.0f / 320, 380.0f / 480, 220.0f / 320};
 }

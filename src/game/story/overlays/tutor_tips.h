@@ -15,8 +15,6 @@ public:
     glm::vec2 halfSize{1.95f, 0.47f};  // the bubble's half width and height, board units
 
     void Describe(engine::Schema& schema) override;
-    /// Where the bubble was moved to keep it on the screen.
-    glm::vec3 Shift() const { return shift; }
     const std::string& textContent() const { return content; }
     void textContent(const std::string& value);
     void SetPosition(glm::vec3 pos);

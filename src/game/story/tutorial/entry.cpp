@@ -184,9 +184,12 @@ void Orvek_Entry::OnDestroy() {
     Orvek_Sys::bUndead = false;
     if (Orvek_UI_V_Main* hud = Hud(); hud && hud->callback_handler == m_uiCallback.get())
         hud->callback_handler = nullptr;
-    // The overlays' close callbacks point into this level; they must not outlive it.
+    // The overlays' close callbacks and the movies' frames point into this level; they must not outlive it.
     Orvek_TutorUI_Equip::closeCallback = nullptr;
     Orvek_TutorUI_PassiveSkill::closeCallback = nullptr;
+    for (auto* movie :
+         {&m_cFirstMovie, &m_cRefreshEnemyMovie, &m_cMainChaMovie, &m_cNPCMovie, &m_cOverMovie, &m_cEmptyMovie})
+        movie->reset();
 }
 
 void Orvek_Entry::SetUpQuest() {

@@ -1,10 +1,10 @@
 #include "game/story/tutorial/movie.h"
 
 #include <algorithm>
-#include <glm/gtx/quaternion.hpp>
 
 #include "engine/animation/animation.h"
 #include "engine/assets/log.h"
+#include "engine/scene/rotation.h"
 #include "engine/scene/time.h"
 #include "game/core/drops/common_operation.h"
 #include "game/core/helpers/global_func.h"
@@ -21,11 +21,8 @@ void CrossFade(engine::Object* obj, const std::string& clip, int playMode) {
                     playMode == 4 ? engine::Animation::PlayMode::StopAll : engine::Animation::PlayMode::StopSameLayer);
 }
 
-/// The rotation that carries world forward onto the direction; identity for a zero direction.
-glm::quat FacingAlong(glm::vec3 dir) {
-    if (glm::length(dir) < 1e-6f) return {1, 0, 0, 0};
-    return glm::rotation(glm::vec3(0, 0, 1), glm::normalize(dir));
-}
+/// The upright rotation whose forward points along the direction; world forward for a zero direction.
+glm::quat FacingAlong(glm::vec3 dir) { return engine::LookRotation(dir, {0, 1, 0}).value_or(glm::quat(1, 0, 0, 0)); }
 
 }  // namespace
 
@@ -70,6 +67,7 @@ void Orvek_Movie::Play(float fTotalTime) {
 }
 
 void Orvek_Movie::Play() {
+    if (m_arrKeyFrames.empty()) return;  // no last frame to measure the play by
     SortKeyFrames();
     Play(m_arrKeyFrames.back().fStartTime + m_fDelayEndTime);
 }

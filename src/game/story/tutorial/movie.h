@@ -119,7 +119,7 @@ public:
     bool InsertKeyFrame(float fStartTime, int eType, SKeyFrameData sData);
     /// Plays for fTotalTime ms; a movie without frames does nothing at all.
     void Play(float fTotalTime);
-    /// Plays for the start of its last frame plus the delay; the movie must hold a frame.
+    /// Plays for the start of its last frame plus the delay; a movie without frames does nothing.
     void Play();
     bool IsPlaying() const { return m_bPlaying; }
     /// Called by the owner once per frame.

@@ -29,7 +29,6 @@ public:
     engine::Handle<engine::Object> m_objWarrior;        // the hero's model
 
     void Describe(engine::Schema& schema) override;
-    const Orvek_Movie* Movie() const { return m_cMovie.get(); }
 
 private:
     std::unique_ptr<Orvek_Movie> m_cMovie;

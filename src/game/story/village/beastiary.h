@@ -60,7 +60,6 @@ public:
     /// Fills the data panel for the panel choiceIndex of the current page.
     void RefreshDataPanel();
     void PlaySpecialAnimation();
-    engine::Object* CurrentMonster() const { return curMonster.Get(); }
     int OpenedMonster() const { return openedMonster; }
 
 private:

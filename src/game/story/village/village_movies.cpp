@@ -7,9 +7,12 @@
 #include "engine/scene/random.h"
 #include "engine/scene/world.h"
 #include "game/core/profile/player_pref.h"
+#include "game/core/save/game_data.h"
+#include "game/core/world/level_manager.h"
 #include "game/core/world/timer.h"
 #include "game/hero/controller/player_com.h"
 #include "game/monsters/loot/ground_loot.h"
+#include "game/story/overlays/armor_overlay.h"
 #include "game/story/tutorial/triggers.h"
 #include "game/story/tutorial/tutor_arrow.h"
 #include "game/story/village/distance_detection.h"
@@ -248,15 +251,27 @@ void Orvek_Village_Movies::BuildArmor() {
     engine::Object* hero = mainCharacter.Get();
     for (auto& movie : arrArmorMovies) movie = std::make_unique<Orvek_Movie>();
 
-    // Nothing moves the chain to its first step; the greeting stays as the shop's opening words.
+    // Nothing in the story moves the chain back to its first step; played there, the greeting ends by opening the
+    // armour shop with its guided purchase, once.
     M& shop = *arrArmorMovies[MAS_ENTER_SHOP];
     shop.SetDelayEndTime(1000);
+    shop.InsertKeyFrame(0, M::KFT_OBJECT,
+                        M::SObjectKeyFrameData{false, tutorArrow.Get() ? &tutorArrow.Get()->Object() : nullptr});
     Anim(shop, 0, npc, "Talk01");
     Face(shop, 0, npc, hero);
     Text(shop, 1, 3500, npc, {"Hi there stranger! I've", "got the stoutest shields", "and the sharpest swords."});
     Text(shop, 3500, 3500, npc, {"Have a look!"});
     Anim(shop, 3500, npc, "Talk01");
     Anim(shop, 7000, npc, "Idle01");
+    shop.SetEndCallback([] {
+        Orvek_Village_Movies& self = GetInstance();
+        ++self.movieArmorStep;
+        if (Orvek_TutorCenter::bShopArmor) return;
+        Orvek_TutorCenter::bShopArmor = true;
+        Orvek_GameData::SavePlayerData("Tutor");
+        Orvek_TutorUI_ArmorShop::closeCallback = [] { GetInstance().CloseArmorShopCallback(); };
+        Orvek_S_LevelManager::LoadLevel("Orvek_TutorUI_Shop_Armor", true, false);
+    });
 
     M& accept = *arrArmorMovies[MAS_ACCPET_TASK];
     accept.SetDelayEndTime(500);

@@ -53,6 +53,7 @@ TEST_F(MovieTest, AnEmptyMovieDoesNothingAtAll) {
     int ended = 0;
     movie.SetEndCallback([&] { ++ended; });
     movie.Play(1000);
+    movie.Play();  // no last frame to measure by
     Step(movie);
     EXPECT_FALSE(movie.IsPlaying());
     EXPECT_FALSE(Orvek_Sys::bFixed);
@@ -124,6 +125,20 @@ TEST_F(MovieTest, MovesBlendToTheirEndAndAZeroLengthMoveTurnsAndPlaces) {
     EXPECT_NEAR(goblin->Position().x, -1, 1e-4f);
     EXPECT_NEAR(goblin->Position().z, 6, 1e-4f);
     EXPECT_NEAR(goblin->Forward().x, -1, 1e-4f);
+}
+
+TEST_F(MovieTest, ATurnTowardSomeoneAboveKeepsTheSpeakerUpright) {
+    engine::Object* merchant = world.CreateObject("Merchant");
+    engine::Object* hero = world.CreateObject("Hero");
+    hero->SetPosition({3, 2, 3});  // up on the bank, off to one side
+    M movie;
+    movie.InsertKeyFrame(0, M::KFT_ORIENTATION, M::SOrientationKeyFrameData{merchant, hero});
+    movie.Play(100);
+    Step(movie);
+    const glm::vec3 toHero = glm::normalize(hero->Position() - merchant->Position());
+    EXPECT_NEAR(glm::dot(merchant->Forward(), toHero), 1, 1e-4f);
+    EXPECT_NEAR(merchant->Right().y, 0, 1e-4f) << "no roll";
+    EXPECT_GT(merchant->Up().y, 0);
 }
 
 TEST_F(MovieTest, MissingTargetsAreLoggedAndTheRestOfThePlayGoesOn) {

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "game/core/core_fixture.h"
 #include "game/core/profile/player_pref.h"
+#include "game/core/save/game_data.h"
 #include "game/core/world/neighbours.h"
 #include "game/core/world/timer.h"
 #include "game/story/tutorial/tutor_arrow.h"
@@ -131,6 +132,29 @@ TEST_F(VillageStoryTest, AfterTheTaskTheBlacksmithCanBeReachedAgainOnlyAfterTwoS
     EXPECT_FALSE(reminder->IsPlaying());
     Seconds(1.0f);
     EXPECT_TRUE(reminder->IsPlaying());
+}
+
+TEST_F(VillageStoryTest, TheBlacksmithsShopGreetingOpensTheGuidedArmourShopOnlyOnce) {
+    std::vector<std::string> loaded;
+    world.SetSceneLoader([&](engine::World&, std::string_view name, engine::Scene&) {
+        loaded.emplace_back(name);
+        return true;
+    });
+    Orvek_TutorCenter::bShopArmor = false;
+    Enter(true);
+    arrow->Object().SetActive(true);
+    // Nothing in the story sets this step; played there, the greeting hides the arrow and ends in the shop.
+    for (bool firstTime : {true, false}) {
+        Story().movieArmorStep = V::MAS_ENTER_SHOP;
+        Story().Play(V::MT_ARMOR);
+        Seconds(0.1f);
+        EXPECT_FALSE(arrow->Object().ActiveSelf());
+        Seconds(8.0f);
+        EXPECT_EQ(Story().movieArmorStep, V::MAS_ACCPET_TASK);
+        EXPECT_TRUE(Orvek_TutorCenter::bShopArmor);
+        EXPECT_EQ(std::count(loaded.begin(), loaded.end(), "Orvek_TutorUI_Shop_Armor"), 1) << firstTime;
+    }
+    EXPECT_TRUE(std::filesystem::exists(SaveFile("Tutor")));
 }
 
 }  // namespace
