@@ -33,10 +33,9 @@ void Show(engine::Object* obj, const std::shared_ptr<engine::Material>& mat) {
     if (auto* r = obj->GetComponentInChildren<engine::Renderable>(true)) r->SetSharedMaterial(mat);
 }
 std::string Font(const char* base) { return Orvek_Sys::SIZE == 1 ? base : std::string(base) + "_hd"; }
-// The potion count's digits share their outlines. Each glyph of the outlined fonts carries its own dark edge, two
-// texels wide, and at this small cell two such edges and any spacing between the digits split a count like 20
-// into two figures; the Text shader writes no depth, so the overlapping edges simply blend.
-constexpr float kCountSpacing = -0.04f;
+// The potion count's digits share their outlines: at this small cell the small font's glyphs carry edges and
+// shadows wider than its x offsets tell, and the 0.03 that the count is otherwise set with split 20 into two figures.
+constexpr float kCountSpacing = -0.015f;
 }  // namespace
 
 namespace flow {
