@@ -97,8 +97,7 @@ public:
             return Fail("the first run did not reach the village");
         while (P::mainMissionIndex < kMainQuests) {
             const int index = P::mainMissionIndex;
-            // A side quest that the map no longer offers when the hero goes for it is not played and not counted.
-            for (int sides = 0, tries = 0; sides < kSidesBetweenMains && tries < 3 * kSidesBetweenMains; ++tries) {
+            for (int sides = 0; sides < kSidesBetweenMains;) {
                 if (auto failed = ToTheMap()) return failed;
                 Orvek_UI_Map* map = MapOf(s.World());
                 if (!map) return Fail("the world map did not open");
@@ -119,7 +118,7 @@ public:
                 if (side.empty()) break;
                 if (side == until) return Stop();
                 if (auto failed = Mission(side)) return failed;
-                if (played) ++sides;
+                ++sides;
             }
             const std::string main = "MainQuest_" + std::to_string(index + 1);
             if (main == until) return Stop();
@@ -316,8 +315,7 @@ private:
         options.homeOnDefeat = true;
         MissionReport report;
         if (auto failed = autopilot::PlayMission(s, quest, options, &report)) return failed;
-        played = report.offered;
-        if (played) PrintRow(report, totals);
+        if (report.offered) PrintRow(report, totals);
         return Ok();
     }
 
@@ -329,7 +327,6 @@ private:
     Totals totals;
     int mainLosses = 0;
     int redraws = 0;
-    bool played = false;  // whether the last mission was on offer, and so played
 };
 
 const playtest::CommandRegistrar play{
