@@ -49,6 +49,7 @@ class Mission:
     arena: bool = False  # the maps hold arena waves, one drawn each time the hero comes in
     chests: int = 1  # chests in each map
     stronger: float = 1.5  # hit points of the regular monsters, times (giants a fifth less)
+    lair: float = 1.25  # hit points of a boss in its lair, times its atlas row's, so that it lasts a minute or more
     picture: str = ""  # the panel picture's motif (pictures.py)
 
     @property
@@ -140,6 +141,8 @@ MISSIONS = [
         1,
         kind="boss",
         boss=(UNHOLY_GIANT,),
+        stronger=1.0,  # three maps of giants before the last of them
+        lair=1.0,
         chests=2,
         picture="hoard",
     ),
@@ -354,6 +357,8 @@ MISSIONS = [
         1,
         kind="boss",
         boss=(ANNIHILATOR,),
+        stronger=1.0,  # its fire giants' blows are the heaviest of the regular kinds
+        lair=1.0,  # the toughest boss as written
         picture="giant",
     ),
     _m(

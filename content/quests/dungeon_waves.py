@@ -17,7 +17,6 @@ USES = ["quests", "world/outdoor"] + [f"world/jungle{n:02d}" for n in range(2, 1
 
 MAPS = [f"{n:02d}" for n in range(2, 14)]
 CRYSTAL_CLEARANCE = 2.5  # metres from a crystal to the edge of the nearest cloud
-BOSS_STRONGER = 1.25  # a boss's hit points in its lair, times its atlas row's, so that it lasts a minute or more
 
 
 def _pos(p, x, z):
@@ -90,7 +89,7 @@ class Arrangement:
                         lv=m.lv + 1,
                         revive=c.BOSS_REVIVE,
                         scale=1.3 if big else 1.0,
-                        stronger=4.0 / len(m.boss) ** 0.5 if big else BOSS_STRONGER,  # a pair of quarries shares it
+                        stronger=4.0 / len(m.boss) ** 0.5 if big else m.lair,  # a pair of quarries shares it
                         radius=3.0,
                         alert=6.0,
                     )

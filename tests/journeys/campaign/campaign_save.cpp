@@ -1,7 +1,7 @@
-// skarnvale-campaign-save ASSETS DIR QUEST [SHORT]: writes the save folder of a player who is ready for QUEST: past
-// the first run, at the level its panel names (less SHORT levels), with the main quests below that level done and,
-// for each piece of gear, the best that the equipment atlas holds for a hero one level below (the gear found on the
-// way), ten of the strongest potion he may drink, and his passive points spent on toughness and the shield.
+// skarnvale-campaign-save ASSETS DIR QUEST [SHORT]: writes the save folder of a player who is ready for QUEST: past the
+// first run, at the level its panel names (less SHORT levels), with the main quests below that level done and, for each
+// piece of gear, the best that the equipment atlas holds for a hero one level below (the gear found on the way), ten of
+// the strongest potion he may drink (twenty from level 20), and his passive points spent on toughness and the shield.
 // It writes the profile through the game's own save code, so the folder is what the game itself would leave.
 
 #include <cstdio>
@@ -93,7 +93,8 @@ ItemRef Best(const pugi::xml_node& atlas, const std::string& kind, int lv) {
     return item;
 }
 
-/// The strongest potion of the atlas that a hero of `lv` may drink, ten of them.
+/// The strongest potion of the atlas that a hero of `lv` may drink, as many as the campaign's autopilot carries into
+/// a mission: ten, and twenty from level 20.
 ItemRef Potions(const pugi::xml_node& atlas, int lv) {
     pugi::xml_node best, piece;
     for (pugi::xml_node p : atlas.children()) {
@@ -104,7 +105,7 @@ ItemRef Potions(const pugi::xml_node& atlas, int lv) {
             best = v, piece = p;
     }
     if (!best) return nullptr;
-    ItemRef item = P::CreateAnItem(piece.name(), "stone_blood_lv10_M");
+    ItemRef item = P::CreateAnItem(piece.name(), lv < 20 ? "stone_blood_lv10_M" : "stone_blood_lv20_M");
     if (!item) return nullptr;
     item->name = best.attribute("name").as_string();
     item->lv = best.attribute("lv").as_int();

@@ -269,8 +269,8 @@ private:
             EnemyController* m = MonsterOf(o);
             if (!m || !m->IsAlive()) continue;
             if (targetsOnly && !IsTarget(*o)) continue;
-            // One sunk under the ground cannot be seen, nor struck: the hero looks elsewhere, and finds it standing
-            // at home when he comes back into the map.
+            // One sunk under the ground can be neither seen nor struck: the hero looks elsewhere, and moves on to
+            // another map when nothing else is left.
             if (std::abs(o->Position().y - from.y) > kOutOfSight) continue;
             if (GivingWay(id, o)) continue;
             if (auto left = unreachable.find(id); left != unreachable.end() && left->second > now) continue;
