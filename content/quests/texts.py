@@ -39,7 +39,7 @@ WORDS = {
             "Find what was lost and bring it",
             "home before the rain spoils it.",
         ],
-        ["Find 8 lost goods in the jungle."],
+        ["Find 8 lost goods in the swamp."],
     ),
     "MainQuest_2": (
         "Jellies!",
