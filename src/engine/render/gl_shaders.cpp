@@ -137,17 +137,25 @@ void main() {
 }
 )";
 
+// Whether a shader or program reached the status asked of it; when not, logs what the driver says of it.
+using StatusQuery = void (*)(GLuint, GLenum, GLint*);
+using LogQuery = void (*)(GLuint, GLsizei, GLsizei*, GLchar*);
+bool Reached(GLuint id, GLenum status, StatusQuery query, LogQuery driverLog, const char* failure) {
+    GLint ok = 0;
+    query(id, status, &ok);
+    if (ok) return true;
+    char message[2048] = {};
+    driverLog(id, sizeof message, nullptr, message);
+    log::Error("{} on this GPU: {}", failure, message);
+    return false;
+}
+
 GLuint CompileStage(GLenum stage, const std::string& source) {
     GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char message[2048] = {};
-        glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-        log::Error("A shader does not compile on this GPU: {}", message);
+    if (!Reached(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "A shader does not compile")) {
         glDeleteShader(shader);
         return 0;
     }
@@ -221,12 +229,7 @@ bool Programs::Compile(uint32_t key, Program& p) const {
     glLinkProgram(id);
     glDeleteShader(vs);
     glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(id, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char message[2048] = {};
-        glGetProgramInfoLog(id, sizeof message, nullptr, message);
-        log::Error("A shader program does not link on this GPU: {}", message);
+    if (!Reached(id, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "A shader program does not link")) {
         glDeleteProgram(id);
         return false;
     }
