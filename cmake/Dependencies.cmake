@@ -14,6 +14,9 @@ find_package(TinyGLTF REQUIRED)
 find_package(CLI11 QUIET)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
+# SDL2_mixer's flags carry those its own sound libraries were built with (_XOPEN_SOURCE=600 among them); its header
+# needs none of them, and they would keep the precompiled header from fitting the engine.
+set_property(TARGET PkgConfig::SDL2_MIXER PROPERTY INTERFACE_COMPILE_OPTIONS "")
 
 add_library(skarnvale_thirdparty INTERFACE)
 target_include_directories(skarnvale_thirdparty SYSTEM INTERFACE /usr/include/stb)

@@ -1,8 +1,9 @@
 """The bake: finds every content module with a `bake(out)` function and runs the changed ones in
 parallel, each writing its files through an `Output` into the assets folder.
 
-A module is baked again when its folder, a folder it names as used, or the kit changes (a stamp per module holds the hash),
-or when one of its files has gone. Writes are atomic and skipped when the bytes are unchanged.
+A module is baked again when its folder, a folder it names as used, or a kit module that its last bake loaded changes
+(a stamp per module holds the hash and that list), or when one of its files has gone: a change to the music kit leaves
+the models alone. Writes are atomic and skipped when the bytes are unchanged.
 """
 
 import hashlib
@@ -166,17 +167,67 @@ def _tree_hash(h, folder, recurse, content):
                 h.update(fh.read())
 
 
-def source_hash(module_file, content=CONTENT):
+def source_hash(module_file, content=CONTENT, kit_files=None, kit_digests=None, local=None):
     """The module's own folder (its helpers, SVGs), the folders it names in a line
-    `USES = ["characters/monsters/giant", ...]` (the kin it is built from), and the whole kit."""
+    `USES = ["characters/monsters/giant", ...]` (the kin it is built from), and the kit modules in `kit_files`
+    (paths relative to the kit), or the whole kit when that is not known. `local` is the first part, if already
+    taken."""
+    h = hashlib.sha256()
+    h.update((local or local_hash(module_file, content)).encode())
+    if kit_files is None:
+        _tree_hash(h, KIT, True, content)
+        return h.hexdigest()
+    digests = kit_digests if kit_digests is not None else kit_file_digests()
+    for rel in sorted(set(kit_files) | _ALWAYS_KIT):
+        h.update(rel.encode())
+        h.update(digests.get(rel, "gone").encode())
+    return h.hexdigest()
+
+
+def local_hash(module_file, content=CONTENT):
     h = hashlib.sha256()
     _tree_hash(h, os.path.dirname(module_file), False, content)
     for folder in _uses(module_file):
         full = os.path.normpath(os.path.join(content, folder))
         if os.path.commonpath([full, content]) == content and os.path.isdir(full):
             _tree_hash(h, full, False, content)
-    _tree_hash(h, KIT, True, content)
     return h.hexdigest()
+
+
+# What every bake runs through, whether or not the module names it.
+_ALWAYS_KIT = {"__init__.py", "baker.py"}
+
+
+def kit_file_digests():
+    """Each kit source's hash, by its path relative to the kit."""
+    digests = {}
+    for dirpath, dirnames, filenames in os.walk(KIT):
+        dirnames[:] = sorted(d for d in dirnames if d != "__pycache__")
+        for f in sorted(filenames):
+            if f.endswith(".py"):
+                full = os.path.join(dirpath, f)
+                with open(full, "rb") as fh:
+                    digests[os.path.relpath(full, KIT)] = hashlib.sha256(fh.read()).hexdigest()
+    return digests
+
+
+def _forget_content_modules(content):
+    """Drops the kit and content modules that an earlier bake in this worker loaded, so that the kit modules loaded
+    afterwards are the ones this bake uses."""
+    roots = tuple(os.path.abspath(p) + os.sep for p in (KIT, content))
+    for name, mod in list(sys.modules.items()):
+        f = getattr(mod, "__file__", None)
+        if f and os.path.abspath(f).startswith(roots):
+            del sys.modules[name]
+
+
+def _kit_modules_loaded():
+    found = set()
+    for mod in list(sys.modules.values()):
+        f = getattr(mod, "__file__", None)
+        if f and os.path.abspath(f).startswith(KIT + os.sep):
+            found.add(os.path.relpath(os.path.abspath(f), KIT))
+    return sorted(found)
 
 
 def _uses(module_file):
@@ -194,9 +245,10 @@ def _bake_one(args):
         for path in (os.path.dirname(KIT), content):
             if path not in sys.path:
                 sys.path.insert(0, path)
+        _forget_content_modules(content)
         mod = importlib.import_module(name)
         mod.bake(out)
-        return name, out.files, out.notes, None
+        return name, out.files, out.notes, None, _kit_modules_loaded()
     except Exception as e:  # the message names the source; the traceback shows where
         tb = traceback.format_exc(limit=-4)
         return (
@@ -204,6 +256,7 @@ def _bake_one(args):
             out.files,
             out.notes,
             f"{out.source}: {type(e).__name__}: {e}\n{tb}",
+            None,
         )
 
 
@@ -214,15 +267,16 @@ def run(out_root, stamps, jobs=None, force=False, only=None, verbose=False, cont
     os.makedirs(stamps, exist_ok=True)
     if not only:
         _forget_removed_sources(out_root, stamps, {name for name, _ in modules})
-    todo, hashes, previous = [], {}, {}
+    todo, previous, local = [], {}, {}
+    digests = kit_file_digests()  # taken before baking, like the sources' own hashes
     for name, file in modules:
-        hashes[name] = source_hash(file, content)
+        local[name] = local_hash(file, content)
         stamp = os.path.join(stamps, name + ".json")
         old = None
         if os.path.exists(stamp):
             with open(stamp) as fh:
                 old = json.load(fh)
-        fresh = old and old.get("hash") == hashes[name]
+        fresh = old and "kit" in old and old.get("hash") == source_hash(file, content, old["kit"], digests, local[name])
         fresh = fresh and all(os.path.exists(os.path.join(out_root, *f.split("/"))) for f in old["files"])
         if force or not fresh:
             todo.append((name, file, out_root, content))
@@ -237,7 +291,7 @@ def run(out_root, stamps, jobs=None, force=False, only=None, verbose=False, cont
             futures = {pool.submit(_bake_one, job): job for job in todo}
             for i, fut in enumerate(as_completed(futures), 1):
                 try:
-                    name, files, mod_notes, err = fut.result()
+                    name, files, mod_notes, err, kit_files = fut.result()
                 except BrokenProcessPool:  # a worker died outright (a crash in a native library)
                     job = futures[fut]
                     failures.append(f"{os.path.relpath(job[1], os.path.dirname(content))}: the bake process crashed")
@@ -259,7 +313,8 @@ def run(out_root, stamps, jobs=None, force=False, only=None, verbose=False, cont
                     if os.path.exists(full):
                         os.remove(full)
                 with open(stamp + ".part", "w") as f:
-                    json.dump({"hash": hashes[name], "files": files}, f)
+                    stamp_hash = source_hash(futures[fut][1], content, kit_files, digests, local[name])
+                    json.dump({"hash": stamp_hash, "files": files, "kit": kit_files}, f)
                 os.replace(stamp + ".part", stamp)
         if tty:
             print("\r\033[K", end="")

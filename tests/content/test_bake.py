@@ -1,6 +1,7 @@
 """The bake over a small content tree of its own: incremental, named failures, safe paths."""
 
 import io
+import json
 import os
 import shutil
 import tempfile
@@ -39,7 +40,8 @@ class BakeTest(unittest.TestCase):
     def bake(self, **kw):
         out, err = io.StringIO(), io.StringIO()
         with redirect_stdout(out), redirect_stderr(err):
-            rc = baker.run(self.out, self.stamps, jobs=2, content=self.content, **kw)
+            kw.setdefault("jobs", 2)
+            rc = baker.run(self.out, self.stamps, content=self.content, **kw)
         return rc, out.getvalue(), err.getvalue()
 
     def read(self, rel):
@@ -58,6 +60,22 @@ class BakeTest(unittest.TestCase):
         self.bake()
         self.write("things/helper.py", "SIZE = 4\n")
         self.assertEqual(self.bake()[1], "bake: 2 sources, 1 baked, 1 up to date\n")
+
+    def test_a_source_is_baked_again_only_for_the_kit_modules_it_loaded(self):
+        self.write("things/a.py", "def bake(out):\n    from kit import palette\n    out.text('Things/A.txt', 'x')\n")
+        self.write("other/b.py", "def bake(out):\n    from kit import music\n    out.text('Things/B.txt', 'x')\n")
+        self.bake(jobs=1)  # one worker bakes both, the other source first
+        with open(os.path.join(self.stamps, "things.a.json")) as f:
+            stamp = json.load(f)
+        self.assertIn("palette.py", stamp["kit"])
+        self.assertNotIn("music.py", stamp["kit"], "loaded by the other source in the same worker")
+        digests = baker.kit_file_digests()
+        digests["palette.py"] = "changed"
+        file = os.path.join(self.content, "things", "a.py")
+        self.assertNotEqual(stamp["hash"], baker.source_hash(file, self.content, stamp["kit"], digests))
+        digests = baker.kit_file_digests()
+        digests["music.py"] = "changed"
+        self.assertEqual(stamp["hash"], baker.source_hash(file, self.content, stamp["kit"], digests))
 
     def test_a_deleted_output_is_made_again_and_a_dropped_one_removed(self):
         self.bake()
