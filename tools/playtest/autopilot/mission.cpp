@@ -580,14 +580,15 @@ private:
     /// Walks to a chest or a pick-up; one that gets no nearer for a while (out of reach, or not to be picked up)
     /// is passed over from then on. False when it is passed over.
     bool Heading(engine::Object* goal, const glm::vec3& at) {
-        if (passedOver.count(goal)) return false;
+        const engine::Handle<engine::Object> handle(goal);
+        if (passedOver.count({handle.Slot(), handle.Generation()})) return false;
         const float d = Flat(at, goal->Position());
-        if (goal != goalNow || d < goalBest - 0.3f) {
-            goalNow = goal;
+        if (!(handle == goalNow) || d < goalBest - 0.3f) {
+            goalNow = handle;
             goalBest = d;
             goalSince = now;
         } else if (now - goalSince > kPatience) {
-            passedOver.insert(goal);
+            passedOver.insert({handle.Slot(), handle.Generation()});
             goalNow = nullptr;
             return false;
         }
@@ -722,10 +723,11 @@ private:
     } chase;
     int side = 0;  // the side the hero last went round an obstacle on
     std::map<int, double> unreachable;
-    const engine::Object* goalNow = nullptr;  // compared only, never followed
+    // Held by handle, never by address: a new pick-up may be made where an old one was.
+    engine::Handle<engine::Object> goalNow;
     float goalBest = 0;
     double goalSince = 0;
-    std::set<const engine::Object*> passedOver;  // unit id to the time until which it is passed over
+    std::set<std::pair<uint32_t, uint32_t>> passedOver;  // handles (slot, generation) of what is passed over
     std::map<int, Track> tracks;
     std::map<int, std::pair<double, double>> givenWay;  // unit id to seconds given way and when last counted
 };
