@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/game.h"
+#include "engine/host/settings.h"
+#include "net/log.h"
 #include "runner.h"
 #include "script.h"
 
@@ -115,6 +117,16 @@ int main(int argc, char** argv) {
     if (!game) {
         if (!error.empty()) std::fprintf(stderr, "skarnvale-playtest: %s\n", error.c_str());
         return 1;
+    }
+    // A script plays offline unless it is given a server: whatever happens to listen on the game's own port would
+    // otherwise log it in, which draws on the game's chance and makes a run differ from the last.
+    if (!options.serverGiven) {
+        engine::Settings::Set("serverHost", "");
+        // The map's tries to connect to no address are expected then; only an error is worth a line.
+        net::SetLogSink([](net::LogLevel level, std::string_view text) {
+            if (level == net::LogLevel::Error)
+                std::fprintf(stderr, "net error: %.*s\n", static_cast<int>(text.size()), text.data());
+        });
     }
     playtest::Runner runner(*game, seed, scriptPath);
     playtest::RegisterBuiltins(runner);

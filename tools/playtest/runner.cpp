@@ -18,9 +18,10 @@ namespace playtest {
 namespace fs = std::filesystem;
 
 namespace {
-// Pictures are drawn now and then even when no one looks, so that drawing runs as it would in play.
+// Pictures are drawn now and then even when no one looks, so that drawing runs as it would in play; when
+// fast-forwarding, once a minute of game time, since a picture costs as much as a few hundred steps.
 constexpr int kStepsPerPicture = 20;
-constexpr int kStepsPerPictureFastForward = 600;
+constexpr int kStepsPerPictureFastForward = 3600;
 }  // namespace
 
 Runner::Runner(app::Game& game, uint64_t seed, std::string scriptName)

@@ -44,7 +44,7 @@ public:
     virtual uint64_t Seed() const = 0;
     /// Steps at the pace of real time from now on (needed while a server is in play), or as fast as possible.
     virtual void SetRealSpeed(bool real) = 0;
-    /// Fast-forwards a long run that nobody watches: a picture only every ten seconds of play, and no waiting for
+    /// Fast-forwards a long run that nobody watches: a picture only once a minute of play, and no waiting for
     /// real time, not even for a connection attempt; the game steps exactly as it would. Off goes back to the usual.
     virtual void SetFastForward(bool on) = 0;
 };

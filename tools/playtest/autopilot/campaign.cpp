@@ -4,7 +4,7 @@
 // level, and before each mission it does its errands in the village. It prints one row a mission. SEED drives the
 // autopilot's own choices only; the game's chance is the script's seed. "until QUEST" stops before that quest.
 //
-// It fast-forwards: the game steps exactly as it would, but what nobody looks at is drawn once in ten seconds and
+// It fast-forwards: the game steps exactly as it would, but what nobody looks at is drawn once a minute and
 // nothing waits for real time, so that the whole campaign fits in the time of a check.
 
 #include <cctype>
