@@ -280,7 +280,7 @@ KINDS = [
         "chieftain",
         dict(
             kindAndName="GoblinBoss/GoblinBossTorch_pfb",
-            hpOffset=15000,
+            hpOffset=27000,
             fireDef=50,
             iceDef=5,
             lightDef=15,
