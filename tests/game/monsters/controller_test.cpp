@@ -198,6 +198,24 @@ TEST_F(MonsterWorld, PushBackFollowsItsFormulaAndStopsAtAWall) {
     EXPECT_LT(g->Position().x, 3 - g->keepToWalls + 0.05f);
 }
 
+// A slanted blow or the hero's shove, near a gate where no wall stands, once carried a boss off the ground and
+// then under it, where nothing brought it back and no blow could reach it.
+TEST_F(MonsterWorld, AMonsterKnockedOffOrThroughTheGroundComesBackToWhereItLastStood) {
+    Box("Ground", {0, -0.5f, 0}, {4, 1, 4});  // ground to x = 2, and none beyond
+    auto* g = Spawn<Orvek_EnemyCom_Small_Goblin>({1.5f, 0, 0});
+    AttackInfo a = Hit(1);
+    a.pushBackDistance = 5;
+    a.pushBackDirN(glm::normalize(glm::vec3(1, -0.5f, 0)));  // struck from above, toward the open edge
+    g->EnemyHurt(heroObj, 1, a);
+    Steps(4);
+    EXPECT_LE(g->Position().x, 2.1f);
+    EXPECT_NEAR(g->Position().y, 0, 0.01f);
+
+    g->Object().SetPosition({0, -2.5f, 0});  // shoved down through the floor in one step
+    Steps(0.1f);
+    EXPECT_NEAR(g->Position().y, 0, 0.01f);
+}
+
 TEST_F(MonsterWorld, ANeverRevivingMonsterGoesAfterEightSecondsAndIsRecordedOnceOnly) {
     Orvek_S_LevelManager::mapKey = "3";
     Orvek_S_LevelManager::sthOnlyOnceInRoom.clear();

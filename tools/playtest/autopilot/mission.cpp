@@ -31,6 +31,7 @@
 #include "game/screens/flow/ray_screen.h"
 #include "game/screens/flow/world_map.h"
 #include "pilot.h"
+#include "ways.h"
 
 namespace {
 
@@ -53,7 +54,14 @@ constexpr double kGatherTime = 20;      // seconds at most for picking up what l
 constexpr float kLootReach = 14;        // metres within which coins and pick-ups are gathered
 constexpr float kDrinkBelow = 0.5f;     // share of the hit points under which a potion is drunk
 constexpr double kDrinkPause = 1.0;     // seconds between two potions
-constexpr double kPatience = 8;         // seconds of chasing without getting nearer before a target is left
+constexpr double kPatience = 8;         // seconds of walking to a chest or a pick-up without getting nearer
+constexpr double kStuckFor = 4;         // seconds of a chase without getting nearer before another way is tried
+constexpr double kAsideTime = 2.5;      // seconds of walking aside on a detour
+constexpr int kDetours = 1;             // detours tried for a regular monster before it is left alone for a while
+constexpr int kBossDetours = 4;         // the same for a boss, which is then given time to come to the hero
+constexpr double kLetItCome = 8;        // seconds of standing for a boss to come
+constexpr double kLeftAlone = 20;       // seconds a regular monster that could not be reached is left alone
+constexpr double kBossLeftAlone = 30;   // the same for a boss
 constexpr int kSignTaps = 40;           // touches of a sign that opens no panel before the autopilot gives up
 constexpr int kCampaignRerolls = 4;     // the same, for a campaign that chose the quest from the map it saw
 constexpr int kRerolls = 40;            // visits of the map that may go by without the quest on offer
@@ -65,6 +73,8 @@ constexpr float kRoarReach = 5.5f;      // metres kept from a roaring skeleton
 constexpr float kChestSafe = 5;         // metres within which no monster may stand while a chest is opened
 constexpr double kWaitForRevival = 32;  // seconds to wait in a map whose quarry will stand again
 constexpr float kOutOfSight = 1.5f;     // metres above or below the hero's feet where nothing is seen or reached
+constexpr double kNoHeadway = 120;      // seconds with nothing gained before a try is given up by the pause board
+constexpr double kTryDeadline = 900;    // seconds of one try at most, headway or none
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
 
@@ -175,8 +185,11 @@ private:
             for (double t = 0; t < 10 && Shown(world, "MINIMAP_GAMEOVER01_retry"); t += kTick) s.RunFor(kTick);
             deadNow = false;
             tracks.clear();
+            lastHeadway = now;
+        } else if (leaving && TapShown(s, "DIALOG_Yes")) {
+            // "Abandon current mission?"
         } else if (Shown(world, "MINIMAP_BUTTON_Resume")) {
-            TapShown(s, "MINIMAP_BUTTON_Resume");
+            TapShown(s, leaving ? "MINIMAP_BUTTON_Exit" : "MINIMAP_BUTTON_Resume");
         } else if (Shown(world, "SELECT_TITLE_button03")) {
             TapShown(s, "SELECT_TITLE_button03");
         } else if (TapShown(s, "DIALOG_Ok")) {
@@ -185,6 +198,7 @@ private:
             thumb.Lift();
             inMission = false;
             engine::Object* mask = map->questMaskObj.Get();
+            if (leaving) AfterLeaving();
             if (givingUp || won) {
                 TapShown(s, "SM_MINIMAP_MAP01_BUTTON_home");
             } else if (mask && mask->ActiveInHierarchy()) {
@@ -220,14 +234,56 @@ private:
             }
             if (engine::Object* port = Shown(world, "port1")) thumb.Toward(port->Position());
         } else if (Orvek_UI_V_Main* hud = autopilot::Hud(world)) {
+            if (!inMission) tryStarted = lastHeadway = now;
             inMission = true;
             Watch();
-            if (won)
+            if (!won && !leaving && (now - lastHeadway > kNoHeadway || now - tryStarted > kTryDeadline)) {
+                if (auto failed = Leave()) return failed;
+            }
+            if (leaving) {
+                // by the pause board, as a player who gives a mission up
+                thumb.Lift();
+                if (now - lastPauseTap > 1 && !WayHomeShown(*hud)) {
+                    autopilot::TapHud(s, *hud, hud->pauseObj.Get());
+                    lastPauseTap = now;
+                }
+            } else if (won) {
                 GoHome(world, *hud);
-            else
+            } else {
                 Fight(world, *hud);
+            }
         }
         return std::nullopt;
+    }
+
+    /// Gives the try up, since nothing has come of it for so long: the hero leaves by the pause board, then tries
+    /// again from the map, or goes home when the caller asked for that or the tries are spent.
+    std::optional<Result> Leave() {
+        ++report.leaves;
+        std::printf("mission %s left by the pause board after %.0f s without headway (%d of %d)\n", quest.c_str(),
+                    now - lastHeadway, report.leaves, options.retries + 1);
+        std::fflush(stdout);
+        if (report.leaves > options.retries && !options.homeOnDefeat)
+            return Fail(quest + " made no headway: left " + std::to_string(report.leaves) + " times");
+        if (options.homeOnDefeat || report.leaves > options.retries) givingUp = true;
+        leaving = true;
+        lastPauseTap = -10;
+        return std::nullopt;
+    }
+
+    /// Back on the map from a mission given up: what was learnt of the last try goes with it.
+    void AfterLeaving() {
+        leaving = false;
+        tracks.clear();
+        unreachable.clear();
+        passedOver.clear();
+        givenWay.clear();
+        chase = {};
+        goalNow = nullptr;
+        mapNow.clear();
+        previousMap.clear();
+        quarrySeenAt = -1;
+        signTaps = 0;
     }
 
     /// Where the screen shows the object, or the first of its parts that it shows: a sign's foot may stand below
@@ -295,7 +351,7 @@ private:
         return false;
     }
 
-    /// A boss is never given up on: it walks home and waits there.
+    /// A boss is chased longer than other monsters before it is left alone: it walks home and waits there.
     static bool IsBoss(engine::Object* o) {
         EnemyController* m = MonsterOf(o);
         return m && m->bodyStyle == OrvekEnemyBodyStyle::Huge;
@@ -329,22 +385,53 @@ private:
         autopilot::TapHud(s, hud, hud.attackObj.Get());
     }
 
-    /// Goes for a monster and strikes once within reach; a chase that gets no nearer is given up for a while.
+    /// Goes for a monster and strikes once within reach. A chase that gets no nearer tries another way round: a
+    /// walk aside, to one side and then the other; a boss is then given the time to come to the hero. One that
+    /// still cannot be reached is left alone for a while.
     void Engage(Orvek_UI_V_Main& hud, const glm::vec3& at, engine::Object* target) {
         const float d = Flat(at, target->Position());
         int id = -1;
         for (auto& [unit, o] : monsters::RegistrySnapshot())
             if (o == target) id = unit;
-        if (id != chasing || d < chaseBest - 0.3f) {
-            chasing = id;
-            chaseBest = d;
-            chaseSince = now;
-        } else if (d > kStrikeReach && now - chaseSince > kPatience && !IsBoss(target)) {
-            unreachable[id] = now + 20;
-            chasing = -1;
+        const bool boss = IsBoss(target);
+        if (id != chase.id || d < chase.best - 0.3f) {
+            chase = {.id = id, .best = d, .since = now};
+        } else if (d > kStrikeReach && now > chase.asideUntil && now > chase.standUntil &&
+                   now - chase.since > kStuckFor) {
+            chase.since = now;
+            chase.best = d;
+            if (chase.detours < (boss ? kBossDetours : kDetours)) {
+                chase.aside = Aside(at, target->Position(), chase.detours++);
+                chase.asideUntil = now + kAsideTime;
+            } else if (boss && !chase.stood) {
+                chase.stood = true;
+                chase.standUntil = now + kLetItCome;
+            } else {
+                unreachable[id] = now + (boss ? kBossLeftAlone : kLeftAlone);
+                chase = {};
+            }
         }
-        thumb.Toward(target->Position());
+        if (now < chase.asideUntil) {
+            thumb.Toward(at + chase.aside * 3.0f);
+        } else if (now < chase.standUntil) {
+            thumb.Lift();
+        } else {
+            thumb.Toward(autopilot::WayAround(at, target->Position(), side));
+        }
         if (d < kStrikeReach) Strike(hud, at);
+    }
+
+    /// The way aside for the n-th detour round whatever stands between the hero and `goal`: across the line to
+    /// it and a little back, to one side and then the other, an open one first.
+    static glm::vec3 Aside(const glm::vec3& at, const glm::vec3& goal, int n) {
+        glm::vec3 toward = goal - at;
+        toward.y = 0;
+        toward = glm::length(toward) > 1e-3f ? glm::normalize(toward) : glm::vec3(1, 0, 0);
+        const glm::vec3 across(-toward.z, 0, toward.x);
+        const float sign = n % 2 ? -1.0f : 1.0f;
+        const glm::vec3 one = glm::normalize(sign * across - 0.3f * toward);
+        const glm::vec3 other = glm::normalize(-sign * across - 0.3f * toward);
+        return autopilot::OpenWay(at, one, 2) || !autopilot::OpenWay(at, other, 2) ? one : other;
     }
 
     void Fight(engine::World& world, Orvek_UI_V_Main& hud) {
@@ -462,7 +549,7 @@ private:
                 return;
             }
             if (Flat(at, c) > 0.4f * r) {
-                thumb.Toward(c);
+                thumb.Toward(inside ? c : autopilot::WayAround(at, c, side));
             } else {
                 thumb.Lift();
             }
@@ -484,7 +571,7 @@ private:
             return;
         }
         if (engine::Object* gate = GateOn(world)) {
-            thumb.Toward(gate->Position());
+            thumb.Toward(autopilot::WayAround(at, gate->Position(), side));
         } else {
             thumb.Lift();
         }
@@ -504,7 +591,7 @@ private:
             goalNow = nullptr;
             return false;
         }
-        thumb.Toward(goal->Position());
+        thumb.Toward(autopilot::WayAround(at, goal->Position(), side));
         return true;
     }
 
@@ -550,8 +637,15 @@ private:
         return back;
     }
 
-    /// Counts the blows each monster takes and how long each boss lasts, from what the scene shows.
+    /// Counts the blows each monster takes and how long each boss lasts, from what the scene shows, and notes when
+    /// the mission last got anywhere: a blow landed, a quest item or gold gained, time held in a crystal.
     void Watch() {
+        const size_t items = Orvek_S_QuestParse::hasQuestItems.size();
+        const long gold = P::gold();
+        float held = 0;
+        for (auto* c : s.World().FindObjectsOfType<Orvek_Crystal>()) held += c->elapsedTime;
+        if (items != itemsSeen || gold > goldSeen || held > heldSeen) lastHeadway = now;
+        itemsSeen = items, goldSeen = gold, heldSeen = held;
         std::set<int> alive;
         for (auto& [id, o] : monsters::RegistrySnapshot()) {
             EnemyController* m = MonsterOf(o);
@@ -569,6 +663,7 @@ private:
             if (m->IsAlive()) {
                 alive.insert(id);
                 if (m->hp < t.last - 0.5f) {
+                    lastHeadway = now;
                     ++t.hits;
                     if (t.firstHit < 0) t.firstHit = now;
                 }
@@ -601,6 +696,11 @@ private:
     MissionReport& report;
     double now = 0;
     bool won = false, givingUp = false, deadNow = false, inMission = false;
+    bool leaving = false;  // on the way out by the pause board
+    double tryStarted = 0, lastHeadway = 0, lastPauseTap = -10;
+    size_t itemsSeen = 0;
+    long goldSeen = 0;
+    float heldSeen = 0;
     double sinceWon = 0;
     double lastDrink = -10;
     double lastTrace = -10;
@@ -609,9 +709,18 @@ private:
     double arrived = 0, quarrySeenAt = -1;
     int rerolls = 0;
     int signTaps = 0;
-    int chasing = -1;
-    float chaseBest = 0;
-    double chaseSince = 0;
+    /// The monster gone for, and how the chase has gone.
+    struct Chase {
+        int id = -1;
+        float best = 0;  // metres: the nearest the hero has come
+        double since = 0;
+        int detours = 0;
+        glm::vec3 aside{0};
+        double asideUntil = -1;
+        bool stood = false;  // the hero has stood and waited for it
+        double standUntil = -1;
+    } chase;
+    int side = 0;  // the side the hero last went round an obstacle on
     std::map<int, double> unreachable;
     const engine::Object* goalNow = nullptr;  // compared only, never followed
     float goalBest = 0;

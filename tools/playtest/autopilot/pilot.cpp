@@ -75,7 +75,10 @@ std::string ReportRow(const MissionReport& r) {
     char line[200];
     std::snprintf(line, sizeof line, "%-15s %3d %3d %4d:%02d %6d %7d %+8ld %5d %5.1f %6.0f%s", r.quest.c_str(),
                   r.levelBefore, r.levelAfter, static_cast<int>(r.seconds) / 60, static_cast<int>(r.seconds) % 60,
-                  r.deaths, r.potions, r.goldAfter - r.goldBefore, r.stars, hits, boss, r.won ? "" : "  lost");
+                  r.deaths, r.potions, r.goldAfter - r.goldBefore, r.stars, hits, boss,
+                  r.won          ? ""
+                  : r.leaves > 0 ? "  left"
+                                 : "  lost");
     return line;
 }
 

@@ -55,6 +55,7 @@ struct MissionReport {
     long goldBefore = 0, goldAfter = 0;
     int stars = 0;
     bool won = false;
+    int leaves = 0;          // tries given up by the pause board for want of headway
     bool offered = true;     // false when the map no longer offered the quest and nothing was played
     int kills = 0;           // regular monsters seen to fall from full health
     int hits = 0;            // the blows those took
@@ -63,14 +64,15 @@ struct MissionReport {
 };
 
 struct MissionOptions {
-    int retries = 3;            // defeats before the autopilot gives up on the mission
+    int retries = 3;            // defeats, and tries left for want of headway, before the autopilot gives up
     bool homeOnDefeat = false;  // after the last defeat, goes home by the map and reports the loss; a quest the
                                 // map stops offering is then reported as not offered
     std::string until;          // a scene at which to stop, to look at it
 };
 
 /// The report as one row of the campaign's table: quest, level before and after, time, deaths, potions, gold won,
-/// stars, blows a regular monster took and seconds a boss lasted.
+/// stars, blows a regular monster took and seconds a boss lasted; a mission not won is marked "lost", or "left"
+/// when it was given up by the pause board.
 std::string ReportRow(const MissionReport& r);
 std::string ReportHeader();
 

@@ -238,6 +238,7 @@ bool EnemyController::ReviveWhenDue(float dt) {
     CorpseHidden(false);
     monsters::RegistryAdd(currentKey, &Object());
     SetPosition(AiStartPosition);
+    lastFoothold.reset();
     return true;
 }
 

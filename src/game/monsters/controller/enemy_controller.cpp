@@ -107,6 +107,7 @@ void EnemyController::SetPlayerCom(engine::Object* player) {
 void EnemyController::SetStartPosition(const glm::vec3& pos) {
     AiStartPosition = pos;
     SetPosition(pos);
+    lastFoothold.reset();
 }
 
 void EnemyController::SetHp(float value, bool bSend) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -297,7 +298,8 @@ protected:
     void CorpseHidden(bool hidden);
 
 private:
-    bool corpseHidden = false;  // sunk and waiting to revive
+    bool corpseHidden = false;              // sunk and waiting to revive
+    std::optional<glm::vec3> lastFoothold;  // where it last stood on the ground
 };
 
 class Orvek_EnemyCom_Small : public EnemyController {};

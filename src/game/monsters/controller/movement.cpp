@@ -49,8 +49,15 @@ bool EnemyController::CollideToWall(const glm::vec3& dir, float disance) {
 bool EnemyController::updateCollisionToGround() {
     auto hit = engine::Physics::Raycast(Position() + glm::vec3(0, 1, 0), {0, -1, 0}, 8,
                                         engine::LayerMask::GetMask({"Ground"}));
-    if (!hit) return false;
+    if (!hit) {
+        // Knocked off the ground (through a gate, where no wall stops it) or pressed down through it: nothing
+        // would hold it there, and every slanted blow would take it further up or down, out of reach. It goes
+        // back to where it last stood.
+        if (lastFoothold) SetPosition(*lastFoothold);
+        return false;
+    }
     SetPosition(hit->point);
+    lastFoothold = hit->point;
     return true;
 }
 
