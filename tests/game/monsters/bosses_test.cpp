@@ -121,3 +121,66 @@ TEST_F(MonsterWorld, TheAncientSlimeReelsOncePerMarkAndNotDuringAReel) {
     b->EnemyHurt(heroObj, 1, d);
     EXPECT_GT(b->hurtFaintTime, 0);
 }
+
+namespace {
+/// A boss backed against a wall by a hero in its reach who swings his combo without pause: each blow a stagger
+/// and a push about as long as his next swing.
+class CornerFight : public MonsterWorld {
+protected:
+    struct Outcome {
+        bool reeledAtFirst = false;  // the first blow staggered it, as any blow of the plain rule does
+        bool struckBack = false;     // a swing of its own reached the frame where it lands, within ten seconds
+    };
+
+    template <class Boss>
+    Outcome Fight(const glm::vec3& heroAt, int unitId) {
+        auto* b = Spawn<Boss>({0, 0, 0}, unitId);
+        b->HP = b->hp = 1e6f;
+        b->Object().SetForward({0, 0, 1});
+        engine::Object* wall = Box("Wall", {0, 0, -1.4f}, {20, 4, 2});  // its face 0.4 behind the boss
+        heroObj->SetPosition(heroAt);
+        const float swings[] = {0.55f, 0.65f, 0.68f};
+        const float numbs[] = {0.5f, 0.6f, 0.7f};
+        Outcome out;
+        float untilBlow = 0;
+        for (int frame = 0, step = 0; frame < 10 * 60; ++frame) {
+            if ((untilBlow -= 1.0f / 60) <= 0) {
+                AttackInfo a = Hit(1);
+                a.numbTime = a.pushBackDistance = numbs[step % 3];
+                a.pushBackDirN(glm::normalize(b->Position() - heroAt));
+                b->EnemyHurt(heroObj, 1, a);
+                if (step == 0) out.reeledAtFirst = b->NumbLevel() == 2 && b->pushBackVelocity > 0;
+                untilBlow = swings[step++ % 3];
+            }
+            world.Step();
+            // The swing's blow lands half a second in, with a tenth of its recovery left.
+            if (b->enemyStatus == OrvekEnemyStatus::Attack01 && b->attackNumbTime > 0 && b->attackNumbTime < 0.1f) {
+                out.struckBack = true;
+                break;
+            }
+        }
+        b->Object().Destroy();
+        wall->Destroy();
+        world.Step();
+        return out;
+    }
+
+    template <class Boss>
+    void ExpectStrikesBack() {
+        const glm::vec3 places[] = {{0, 0, 1}, {1, 0, 0.3f}};  // ahead, and at its side
+        int unitId = 1;
+        for (const glm::vec3& at : places) {
+            Outcome o = Fight<Boss>(at, unitId++);
+            EXPECT_TRUE(o.reeledAtFirst) << at.x;
+            EXPECT_TRUE(o.struckBack) << at.x;
+        }
+    }
+};
+}  // namespace
+
+// After reeling, the chieftain and the slime king stand their ground a moment and turn to the hero, so that one who
+// keeps swinging, ahead of them or at their side, cannot hold them reeling without end; the first blow still
+// staggers them.
+TEST_F(CornerFight, TheChieftainStrikesBack) { ExpectStrikesBack<Orvek_EnemyCom_Huge_GoblinBoss>(); }
+
+TEST_F(CornerFight, TheSlimeKingStrikesBack) { ExpectStrikesBack<Orvek_EnemyCom_Huge_SlimeBoss>(); }

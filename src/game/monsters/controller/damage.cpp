@@ -1,5 +1,6 @@
 // Damage taken, death with its quest item and drops, the sinking corpse, revival, and the monster's own hits.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/log.h"
@@ -104,9 +105,10 @@ bool EnemyController::Hurt(engine::Object* fromObj, AttackInfo& atk, const HurtG
         }
         return true;
     }
+    const bool poised = poiseTime > 0;
     float f = gates.noFaint ? 0 : atk.faintTime;
-    float n = gates.noNumb ? 0 : atk.numbTime;
-    float p = gates.noPush ? 0 : atk.pushBackDistance;
+    float n = gates.noNumb || poised ? 0 : atk.numbTime;
+    float p = gates.noPush || poised ? 0 : atk.pushBackDistance;
     if (f > 0) {
         EnemyAttackInterrupt();
         hurtFaintTime = f;
@@ -124,6 +126,9 @@ bool EnemyController::Hurt(engine::Object* fromObj, AttackInfo& atk, const HurtG
         pushBackAcceleration = PushBackVelocity / p;
         pushBackDirectionN = atk.pushBackDirN();
     }
+    // A push of p slows to a stop in p seconds.
+    if (poiseAfterReaction > 0 && (f > 0 || n > 0 || p > 0))
+        poiseTime = std::max({poiseTime, hurtNumbTime, hurtFaintTime, p}) + poiseAfterReaction;
     return false;
 }
 
@@ -183,6 +188,7 @@ void EnemyController::CorpseHidden(bool hidden) {
 void EnemyController::ClearSkills() {
     hurtNumbTime = 0;
     hurtFaintTime = 0;
+    poiseTime = 0;
     attackNumbTime = 0;
     pushBackVelocity = 0;
     curMoveDir = glm::vec3(0);

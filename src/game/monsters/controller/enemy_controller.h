@@ -117,6 +117,11 @@ public:
     float attackHitNumb = 0.1f;  // stagger seconds and push-back of the basic hit
     float hurtNumbTime = 0;
     float hurtFaintTime = 0;
+    // A boss that every blow of a combo could stagger and push would be held reeling by a hero who keeps swinging:
+    // once it reels, it stands its ground against further staggers and pushes until this long after the reaction
+    // has run out, so that it can strike back. 0 (every regular monster) keeps the plain rule.
+    float poiseAfterReaction = 0;  // seconds
+    float poiseTime = 0;           // seconds left, counted from the blow that made it reel
     int enemyID = 0;
     bool bIsManagedBySelf = false;
     bool bPositionAdjusting = false;

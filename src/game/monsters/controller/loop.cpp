@@ -125,7 +125,9 @@ void EnemyController::RegularStep() {
                 if (shape.reach == LoopShape::SnapAttack) FaceHero();
                 Switch_Attack01();
             }
-            if (shape.turnOnAttack) Action_Attack01();
+            // One standing its ground after reeling turns to whoever struck it, rather than stand with its back
+            // to a hero who never stops.
+            if (shape.turnOnAttack || poiseTime > 0) Action_Attack01();
         } else if (!ContinueTimed() && !Decide(d2)) {
             float r = engine::Random::Value();
             if (!TrySkills(d2)) DecideByWeights(r, d2, false);
@@ -136,5 +138,6 @@ void EnemyController::RegularStep() {
     updateAttackNumb();
     updateHurtNumb();
     updateFaintNumb();
+    if (poiseTime > 0) poiseTime -= t;
     StepTail();
 }
