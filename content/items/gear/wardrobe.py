@@ -24,7 +24,8 @@ def triangles(path, skip=()):
     with open(path, "rb") as f:
         model = gltf.Loaded(f.read())
     tris, cols, nrm = model.triangles()
-    return tris, cols, nrm
+    # the reader hands back the game's space; the body below is in the model's own, as built
+    return tris[:, ::-1] * (1, 1, -1), cols[:, ::-1], nrm * (1, 1, -1)
 
 
 def body():
