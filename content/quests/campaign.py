@@ -78,17 +78,17 @@ MISSIONS = [
     _m("TutorQuest_1", 1, ["04"], [BOAR, SLIME], number=10, picture="boar", chests=0, stronger=1.0),
     _m("TutorQuest_2", 1, ["05"], [GOBLIN], number=3, kind="gather", picture="crate", chests=0, stronger=1.0),
     _m("MainQuest_2", 4, ["06", "07"], [SLIME, MAGGOT], [SLIME], 8, picture="slime"),
-    # the materials ride with the archers, three a map among many goblins, so that seven lead through all three maps
+    # the materials ride with two archers a map, far from the way in, so that seven of them lead through all three maps
     _m(
         "MainQuest_3",
         7,
         ["13", "06", "12"],
-        [GOBLIN, GOBLIN, ARCHER, GOBLIN, GOBLIN, GOBLIN],
+        [GOBLIN, ARCHER, GOBLIN, GOBLIN, GOBLIN, GOBLIN],
         [ARCHER],
         7,
         kind="gather",
         stronger=1.5,
-        crowd=2,
+        crowd=1,
         picture="boat",
     ),
     _m(
