@@ -168,7 +168,6 @@ MISSIONS = [
         kind="boss",
         boss=(CHIEFTAIN,),
         arena=True,
-        crowd=1,
         picture="swords",
     ),
     _m(
