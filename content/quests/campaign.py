@@ -135,6 +135,7 @@ MISSIONS = [
         6,
         kind="gather",
         chests=2,
+        stronger=1.3,  # the giants of the heights are met a few levels short
         longer=1.2,
         picture="relic",
     ),
@@ -330,7 +331,6 @@ MISSIONS = [
         2,
         kind="boss",
         boss=(FROST_GIANT, FIRE_GIANT),
-        crowd=1,
         picture="giant",
     ),
     _m(
@@ -353,7 +353,6 @@ MISSIONS = [
         1,
         kind="boss",
         boss=(ANCIENT_SLIME,),
-        crowd=1,
         picture="slime",
     ),
     _m(
