@@ -50,6 +50,8 @@ class Mission:
     chests: int = 1  # chests in each map
     stronger: float = 1.5  # hit points of the regular monsters, times (giants a fifth less)
     lair: float = 1.25  # hit points of a boss in its lair, times its atlas row's, so that it lasts a minute or more
+    longer: float = 1.0  # the aim times this (after LONGER), where the mission would be over too soon
+    crowd: int = 0  # monsters more in each band, where the maps would be cleared too soon
     picture: str = ""  # the panel picture's motif (pictures.py)
 
     @property
@@ -67,8 +69,8 @@ AS_WRITTEN = {"TutorQuest_1", "TutorQuest_2", "MainQuest_3"}
 
 
 def _m(name, lv, maps, foes, targets=None, number=0, **kw):
-    if kw.get("kind", "hunt") in ("hunt", "gather") and number > 1 and name not in AS_WRITTEN:
-        number = round(number * LONGER)
+    if kw.get("kind", "hunt") in ("hunt", "gather", "arena") and number > 1 and name not in AS_WRITTEN:
+        number = round(number * (1 if kw.get("kind") == "arena" else LONGER) * kw.get("longer", 1.0))
     return Mission(name, lv, maps, foes, tuple(targets if targets is not None else foes), number, **kw)
 
 
@@ -76,16 +78,17 @@ MISSIONS = [
     _m("TutorQuest_1", 1, ["04"], [BOAR, SLIME], number=10, picture="boar", chests=0, stronger=1.0),
     _m("TutorQuest_2", 1, ["05"], [GOBLIN], number=3, kind="gather", picture="crate", chests=0, stronger=1.0),
     _m("MainQuest_2", 4, ["06", "07"], [SLIME, MAGGOT], [SLIME], 8, picture="slime"),
-    # the materials ride with the archers, a quarter of the bands, so that seven of them lead through all three maps
+    # the materials ride with two archers a map, far from the way in, so that seven of them lead through all three maps
     _m(
         "MainQuest_3",
         7,
         ["13", "06", "12"],
-        [GOBLIN, GOBLIN, ARCHER, GOBLIN],
+        [GOBLIN, ARCHER, GOBLIN, GOBLIN, GOBLIN, GOBLIN],
         [ARCHER],
         7,
         kind="gather",
         stronger=1.5,
+        crowd=1,
         picture="boat",
     ),
     _m(
@@ -109,6 +112,7 @@ MISSIONS = [
         1,
         kind="boss",
         boss=(VIRULENT_KING,),
+        crowd=1,
         picture="stone",
     ),
     _m(
@@ -119,6 +123,7 @@ MISSIONS = [
         number=32,
         kind="arena",
         arena=True,
+        longer=1.25,
         picture="trap",
     ),
     _m(
@@ -130,6 +135,8 @@ MISSIONS = [
         6,
         kind="gather",
         chests=2,
+        stronger=1.3,  # the giants of the heights are met a few levels short
+        longer=1.2,
         picture="relic",
     ),
     _m(
@@ -146,8 +153,8 @@ MISSIONS = [
         chests=2,
         picture="hoard",
     ),
-    _m("SideQuest_1", 2, ["04"], [BOAR, GOBLIN], [BOAR], 4, picture="boar"),
-    _m("SideQuest_2", 3, ["05"], [GOBLIN, BOAR], [GOBLIN], 4, kind="gather", picture="log"),
+    _m("SideQuest_1", 2, ["04", "06"], [BOAR, GOBLIN], [BOAR], 4, longer=1.3, picture="boar"),
+    _m("SideQuest_2", 3, ["05", "12"], [GOBLIN, BOAR], [GOBLIN], 4, kind="gather", longer=1.3, picture="log"),
     _m("SideQuest_3", 5, ["05", "12"], [GOBLIN, ARCHER], [GOBLIN], 8, picture="goblin"),
     _m("SideQuest_4", 7, ["12", "05"], [GOBLIN, SLIME], kind="crystal", crystals=5, number=4, picture="crystal"),
     _m("SideQuest_5", 9, ["04", "12"], [BOAR, FROST_BOAR, GOBLIN], [BOAR, FROST_BOAR], 10, picture="boar"),
@@ -172,6 +179,7 @@ MISSIONS = [
         [GOBLIN, FROST_GOBLIN],
         8,
         kind="gather",
+        longer=1.2,
         picture="flag",
     ),
     _m(
@@ -183,6 +191,7 @@ MISSIONS = [
         1,
         kind="boss",
         boss=(GIANT,),
+        crowd=2,
         picture="giant",
     ),
     _m(
@@ -192,6 +201,7 @@ MISSIONS = [
         [LIGHT_ARCHER, LIGHT_BOAR, LIGHT_MAGGOT],
         number=10,
         stronger=1.3,
+        longer=1.3,
         picture="bolt",
     ),
     _m("SideQuest_11", 17, ["04", "12", "05"], [BOAR, FROST_BOAR, LIGHT_BOAR], number=12, picture="boar"),
@@ -203,6 +213,7 @@ MISSIONS = [
         [MAGGOT, VENOM_MAGGOT],
         8,
         kind="gather",
+        longer=1.2,
         picture="plank",
     ),
     _m(
@@ -211,6 +222,7 @@ MISSIONS = [
         ["08", "09"],
         [FIRE_GOBLIN, FROST_GOBLIN, FIRE_SLIME, FROST_SLIME],
         number=10,
+        longer=1.25,
         picture="mutant",
     ),
     _m(
@@ -219,6 +231,7 @@ MISSIONS = [
         ["10", "11"],
         [FIRE_ARCHER, FIRE_SLIME, FIRE_GOBLIN],
         number=10,
+        longer=1.25,
         picture="cloud",
     ),
     _m(
@@ -240,6 +253,7 @@ MISSIONS = [
         1,
         kind="gather",
         boss=(FIRE_GOBLIN,),
+        crowd=1,
         picture="ring",
     ),
     _m(
@@ -250,6 +264,7 @@ MISSIONS = [
         [SLIME, FIRE_SLIME, FROST_SLIME],
         8,
         kind="gather",
+        longer=1.15,
         picture="mushroom",
     ),
     _m(
@@ -260,6 +275,7 @@ MISSIONS = [
         number=28,
         kind="arena",
         arena=True,
+        longer=1.4,
         picture="swords",
     ),
     _m(
@@ -268,9 +284,20 @@ MISSIONS = [
         ["12", "04"],
         [ARCHER, LIGHT_ARCHER, FIRE_ARCHER],
         number=10,
+        longer=1.15,
         picture="arrow",
     ),
-    _m("SideQuest_20", 28, ["09", "03"], [VENOM_MAGGOT, SLIME], [VENOM_MAGGOT], 6, kind="gather", picture="flask"),
+    _m(
+        "SideQuest_20",
+        28,
+        ["09", "03"],
+        [VENOM_MAGGOT, SLIME],
+        [VENOM_MAGGOT],
+        6,
+        kind="gather",
+        longer=1.15,
+        picture="flask",
+    ),
     _m(
         "SideQuest_21",
         28,
@@ -291,6 +318,7 @@ MISSIONS = [
         1,
         kind="boss",
         boss=(FIERY_KING,),
+        crowd=1,
         picture="crown",
     ),
     _m("SideQuest_23", 30, ["04", "05", "12"], [BOAR, FROST_BOAR, LIGHT_BOAR], number=12, picture="boar"),
@@ -334,6 +362,7 @@ MISSIONS = [
         [GOBLIN, FIRE_GOBLIN, FROST_GOBLIN, ARCHER],
         [GOBLIN, FIRE_GOBLIN, FROST_GOBLIN],
         14,
+        longer=0.8,
         picture="goblin",
     ),
     _m(

@@ -17,6 +17,7 @@ USES = ["quests", "world/outdoor"] + [f"world/jungle{n:02d}" for n in range(2, 1
 
 MAPS = [f"{n:02d}" for n in range(2, 14)]
 CRYSTAL_CLEARANCE = 2.5  # metres from a crystal to the edge of the nearest cloud
+STAND = 30.0  # seconds a crystal is held before it sends its ball, and five more a band of levels
 
 
 def _pos(p, x, z):
@@ -116,7 +117,7 @@ class Arrangement:
                 )
         # thinnest by the way in, thickest far from it: the far homes come first in the list
         for k, home in enumerate(free):
-            size = max(1, min(3, len(free) - k + (1 if self.index else 0) - 1))
+            size = min(5, max(1, min(3, len(free) - k + (1 if self.index else 0) - 1)) + m.crowd)
             for j, at in enumerate(_around(home, size)):
                 self.forever.append(self.monster(m.foes[(k + j) % len(m.foes)], at, alert=6.0))
         for k in range(m.chests):
@@ -164,7 +165,7 @@ class Arrangement:
             group = ET.SubElement(node, "crystal")
             for key, ((x, z), monsters) in self.crystals.items():
                 crystal = ET.SubElement(
-                    group, key, {"pos": _pos(self.p, x, z), "radius": "4", "time": _text(20.0 + 5 * self.m.band)}
+                    group, key, {"pos": _pos(self.p, x, z), "radius": "4", "time": _text(STAND + 5 * self.m.band)}
                 )
                 inner = ET.SubElement(crystal, "monster")
                 for mk, attributes in monsters:

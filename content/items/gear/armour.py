@@ -52,7 +52,9 @@ def helmet(k: Look):
         "crown": [(0.236, 1.6), (0.242, 1.645), (0.226, 1.695), (0.18, 1.745), (0.09, 1.775), (0.0, 1.78)],
         "open": [(0.238, 1.62), (0.242, 1.66), (0.224, 1.705), (0.175, 1.75), (0.09, 1.78), (0.0, 1.79)],
     }
-    cap = lathe(shapes[k.helmet], sides=10).paint(k.main, 0.03, 62)
+    # a skull is the suit's palest colour, whichever of its own that is
+    bone = max((k.main, k.accent), key=lambda c: sum(int(c[i : i + 2], 16) for i in (1, 3, 5)))
+    cap = lathe(shapes[k.helmet], sides=10).paint(bone if k.helmet == "skull" else k.main, 0.03, 62)
     parts = [cap]
     parts.append(
         lathe([(0.252, 1.595), (0.256, 1.635), (0.0, 1.635)], sides=10, cap_ends=False).paint(k.trim, 0.03, 63)
@@ -63,9 +65,11 @@ def helmet(k: Look):
         parts.append(box((0.3, 0.05, 0.05), 0.01, k.trim).move(0, 1.56, 0.2))  # chin bar
         parts += [box((0.05, 0.16, 0.08), 0.01, k.trim).move(s * 0.2, 1.57, 0.12) for s in (-1, 1)]
     if k.helmet == "skull":
-        parts += [box((0.08, 0.05, 0.03), 0.01, "#201010").move(s * 0.09, 1.66, 0.24) for s in (-1, 1)]
+        # deep sockets and a nose hole on the brow, where the play camera sees them, and teeth over the rim
+        parts += [box((0.1, 0.07, 0.05), 0.015, "#201010").move(s * 0.085, 1.69, 0.235) for s in (-1, 1)]
+        parts.append(box((0.04, 0.04, 0.04), 0.01, "#201010").move(0, 1.645, 0.25))
         parts += [
-            _spike(0.05, 0.015, k.accent, 64 + i).turn(x=180).move(-0.09 + 0.045 * i, 1.6, 0.24) for i in range(5)
+            box((0.032, 0.05, 0.03), 0.006, shift(bone, val=0.92)).move(-0.1 + 0.04 * i, 1.6, 0.25) for i in range(6)
         ]
     if k.helmet == "crown":
         for i, a in enumerate(np.linspace(0, 2 * np.pi, 6 + 2 * k.rich, endpoint=False)):

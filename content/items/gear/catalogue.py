@@ -38,7 +38,7 @@ SUITS = [
     Suit("0001", "Guardian", 3, "#1f8a86", "#c7842f", "#efe3c4", "round", "horns", "spikes"),
     Suit("0006", "Giant", 6, "#7a5a3a", "#a8a8a0", "#d8c070", "tall", "ridge", "plates", "pd"),
     Suit("0005", "Valor", 9, "#b8322a", "#e6b448", "#f4f0e6", "round", "plume", "plates", "fd"),
-    Suit("0003", "Bone", 12, "#8a6a48", "#d8ccaa", "#3a2a20", "skull", "horns", "bones", "pd"),
+    Suit("0003", "Bone", 12, "#4a3a30", "#8a6a48", "#e4d8b4", "skull", "horns", "bones", "pd"),
     Suit("0012", "Orphic", 15, "#5a3a9a", "#d8b040", "#8ae0ff", "pointed", "wings", "plates", "ld"),
     Suit("0015", "Royal", 18, "#2a4aa8", "#f2c14e", "#f4f0e6", "crown", "plume", "plates", "id"),
     Suit("0013", "Mithril", 21, "#b8c8d8", "#5a88c0", "#ffffff", "tall", "wings", "plates", "id"),
@@ -118,7 +118,7 @@ SPECIALS = [
         "helmet_warrior_0007",
         "Executioner's Hood",
         35,
-        dict(main="#2a2a2a", trim="#808080", accent="#c02020", helmet="open", crest="none"),
+        dict(main="#2a2a2a", trim="#808080", accent="#c02020", helmet="pointed", crest="none"),
     ),
 ]
 
