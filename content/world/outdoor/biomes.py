@@ -50,7 +50,9 @@ def _fungus(seed, far=False):
 
 
 def _small_fungus(seed):
-    return props.fungus(seed, 0.5 + (seed % 3) * 0.15, ("#9a4ac8", "#c84a9a", "#5ab04a")[seed % 3], coarse=True)
+    return props.fungus(
+        seed, 0.5 + (seed % 3) * 0.15, ("#9a4ac8", "#c84a9a", "#5ab04a")[seed % 3], coarse=True, small=True
+    )
 
 
 def _reeds(seed):

@@ -112,10 +112,11 @@ bool StaticBatches::Update(World& world) {
                     if (const float length = glm::length(n); length > 1e-12f) faceNormal = n / length;
                 }
                 const glm::vec3 centre = cut ? (p[0] + p[1] + p[2]) / 3.0f : whole;
+                const float cell = small ? kFloorCellSize : kCellSize;
                 Key key{material.get(),
                         r->Object().Layer(),
-                        static_cast<int>(std::floor(centre.x / kCellSize)),
-                        static_cast<int>(std::floor(centre.z / kCellSize)),
+                        static_cast<int>(std::floor(centre.x / cell)),
+                        static_cast<int>(std::floor(centre.z / cell)),
                         normals,
                         uvs,
                         small};

@@ -34,17 +34,19 @@ public:
     bool Update(World& world);
     const std::vector<StaticChunk>& Chunks() const { return chunks; }
 
-    static constexpr float kCellSize = 8;  // world units along x and z: a few trees of a map's edge
+    static constexpr float kCellSize = 8;       // world units along x and z: a few trees of a map's edge
+    static constexpr float kFloorCellSize = 4;  // the floor's small things, in finer cells that thin out apart
     static constexpr size_t kMaxChunkVertices = 65535;
     // Metres: a renderer no taller and no wider than this lies on the floor (a tuft, a flower, a stone), and may
     // thin out.
     static constexpr float kFloorHeight = 0.6f, kFloorWidth = 2.4f;
     // From the eye, in metres: the play camera sees the hero from some 10 m and the ground at the top of the
-    // picture from some 28 m, where the fog has begun to hide it.
-    static constexpr float kThinFrom = 16, kThinTo = 28, kThinnest = 0.35f;
+    // picture from some 26 m, where the fog has begun to hide it.
+    static constexpr float kThinFrom = 12, kThinTo = 26, kThinnest = 0.3f;
 
     /// The indices of a chunk to draw with its nearest point `distance` metres from the eye: every one near by,
-    /// fewer of a small chunk's plants farther off, down to a third of them at the far edge of the play view.
+    /// fewer of a small chunk's plants farther off, down to under a third of them at the far edge of the play
+    /// view.
     static uint32_t IndicesToDraw(const StaticChunk& chunk, float distance);
 
 private:

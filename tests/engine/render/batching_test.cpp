@@ -156,7 +156,7 @@ TEST_F(BatchingTest, SmallThingsOnTheFloorThinOutTowardTheFarEdgeOfTheView) {
     auto white = Colour("Unlit", {1, 1, 1, 1});
     for (int i = 0; i < 60; ++i) {
         Object* o = world->CreateObject("Pebble");
-        o->SetPosition({(i % 10) * 0.7f + 0.5f, 0, (i / 10) * 1.1f + 0.5f});
+        o->SetPosition({(i % 10) * 0.35f + 0.3f, 0, (i / 10) * 0.6f + 0.3f});  // in one cell of the floor
         o->SetLocalScale(glm::vec3(0.3f));
         auto* r = o->AddComponent<MeshRenderer>();
         r->mesh = pebble;
@@ -190,14 +190,14 @@ TEST_F(BatchingTest, SmallThingsOnTheFloorThinOutTowardTheFarEdgeOfTheView) {
             EXPECT_EQ(n % 36, 0u) << "whole pebbles only";
             last = n;
         }
-        EXPECT_EQ(last, 21u * 36);  // a third and a little more: 21 of 60
+        EXPECT_EQ(last, 18u * 36);  // 18 of 60
     }
 
     // Drawn from near by every pebble shows; from far off fewer do.
-    Camera* camera = AddCamera({4, 3, -2}, {30, 0, 0});
+    Camera* camera = AddCamera({2, 3, -2}, {30, 0, 0});
     Draw();
     const int near = renderer->Stats().triangles;
-    camera->Object().SetPosition({4, 22, -22});
+    camera->Object().SetPosition({2, 22, -22});
     camera->Object().SetEulerAngles({40, 0, 0});
     Draw();
     EXPECT_EQ(near, 61 * 12);
