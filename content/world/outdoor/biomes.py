@@ -153,7 +153,7 @@ SWAMP = Biome(
     low=[(_reeds, 3), (_olive_bush, 1)],
     floor=[
         (_olive_tuft, 520, 0.5),
-        (_reeds, 140, 0.8),
+        (_reeds, 120, 0.8),
         (plants.puddle, 14, 0.8),
         (plants.stone, 50, 0.0),
         (plants.mushroom, 40, 0.7),

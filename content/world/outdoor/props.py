@@ -36,7 +36,7 @@ def reeds(seed, height=1.1, colour="#8a9a3a"):
         parts.append(strip(pts, [0.045, 0.04, 0.0], normal=(1, 0, 0.3), color=shift(colour, val=rng.uniform(0.8, 1.1))))
         if i % 3 == 0:  # a cattail head
             parts.append(
-                lathe([(0.025, 0), (0.03, 0.14), (0.0, 0.17)], sides=4)
+                lathe([(0.025, 0), (0.03, 0.14), (0.0, 0.17)], sides=3)
                 .paint("#6a4026", 0.05, seed + i)
                 .move(*(base + lean * 0.8 + (0, h * 0.8, 0)))
             )
@@ -57,7 +57,7 @@ def lily(seed, size=0.35):
         pads.append(pad.move(rng.uniform(-0.4, 0.4), 0.01, rng.uniform(-0.4, 0.4)))
     if seed % 2:
         pads.append(
-            blob(0.07, lumpiness=0.1, squash=(1, 0.7, 1), points=12).paint("#f2b0d0", 0.05, seed).move(0, 0.05, 0)
+            blob(0.07, lumpiness=0.1, squash=(1, 0.7, 1), points=8).paint("#f2b0d0", 0.05, seed).move(0, 0.05, 0)
         )
     return merge(*pads)
 
@@ -67,8 +67,8 @@ def dead_tree(seed, height=3.6, bark="#5a4a3a", far=False):
     fewer sides and stands without its roots."""
     rng = np.random.default_rng(seed)
     rings, pos = [], np.zeros(3)
-    for i, u in enumerate(np.linspace(0, 1, 6)):
-        pos = pos + np.array((rng.uniform(-0.12, 0.12), height / 5 if i else 0, rng.uniform(-0.12, 0.12)))
+    for i, u in enumerate(np.linspace(0, 1, 5)):
+        pos = pos + np.array((rng.uniform(-0.15, 0.15), height / 4 if i else 0, rng.uniform(-0.15, 0.15)))
         r = 0.28 * (1 - u) + 0.05
         rings.append((tuple(pos), r, r))
     parts = [loft(rings, sides=4 if far else 5, cap_ends=False).paint(bark, 0.08, seed)]
