@@ -37,7 +37,6 @@ constexpr double kContentLimitMiB = 60, kFirstPictureLimitS = 0.5, kSceneLoadLim
 constexpr double kStepLimitMs = 0.5, kPicturesLimit = 45, kResidentLimitMiB = 200;
 constexpr int kDrawCallLimit = 150, kTriangleLimit = 40'000;
 constexpr int kTrips = 50;  // missions: a trip to a dungeon and home
-constexpr const char* kTitleScene = "Orvek_Scene_Select";
 
 std::int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
@@ -192,8 +191,9 @@ int Run(const std::vector<std::string>& args) {
     fmt::print("  first picture after launch: {:.2f} s, the median of three (limit {:.1f} s) {}\n", firsts[1],
                kFirstPictureLimitS, Verdict(firsts[1] > 0 && firsts[1] <= kFirstPictureLimitS));
 
-    // Started in the village, as a player comes to a dungeon: the title lies on top of the scenes loaded under
-    // it, so that every dungeon's picture would be the title's, and with it up the dungeons show no HUD.
+    // Started in the village, as a player comes to a dungeon. The entry brings the title up on top of itself, and
+    // the title lies on top of the scenes loaded under it, so that a dungeon's picture would be the title's; and
+    // were the title left first, the dungeons would show no HUD, as the game holds it back while a board is up.
     std::string error;
     auto game = StartGame(scratch, "Orvek_Scene_Village", error);
     if (!game) {
@@ -201,9 +201,6 @@ int Run(const std::vector<std::string>& args) {
         return 1;
     }
     SDL_SetWindowSize(game->Window().Handle(), 1280, 720);
-    // The entry scene brings the title up on top of itself a step or two after it starts. Until it has, a scene
-    // asked for here would get the title laid over it, and its figures would be the title's as well.
-    for (int i = 0; i < 120 && !game->World().IsSceneLoaded(kTitleScene); ++i) game->Step();
     game->Host().DrawPicture(true);
 
     double slowestLoad = 0, slowestLoadCpu = 0, residentStart = ResidentMiB("VmRSS:");
