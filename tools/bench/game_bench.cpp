@@ -193,7 +193,7 @@ int Run(const std::vector<std::string>& args) {
 
     // Started in the village, as a player comes to a dungeon. The entry brings the title up on top of itself, and
     // the title lies on top of the scenes loaded under it, so that a dungeon's picture would be the title's; and
-    // were the title left first, the dungeons would show no HUD, as the game holds it back while a board is up.
+    // with the title left first, by loading over it, the dungeons come up with no HUD.
     std::string error;
     auto game = StartGame(scratch, "Orvek_Scene_Village", error);
     if (!game) {
