@@ -111,11 +111,16 @@ double FirstPictureSeconds(const fs::path& data) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::stod(out) : -1;
 }
 
+constexpr const char* kEntryScene = "Orvek_Entry";
+
+// Every scene, the entry last: it puts the title on top of whatever is loaded after it, as it does at launch.
 std::vector<std::string> PlainScenes(const fs::path& content) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(content / "scenes"))
         if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return (a == kEntryScene) != (b == kEntryScene) ? b == kEntryScene : a < b;
+    });
     return names;
 }
 
@@ -186,8 +191,11 @@ int Run(const std::vector<std::string>& args) {
     fmt::print("  first picture after launch: {:.2f} s, the median of three (limit {:.1f} s) {}\n", firsts[1],
                kFirstPictureLimitS, Verdict(firsts[1] > 0 && firsts[1] <= kFirstPictureLimitS));
 
+    // Started in the village, as a player comes to a dungeon. The entry brings the title up on top of itself, and
+    // the title lies on top of the scenes loaded under it, so that a dungeon's picture would be the title's; and
+    // with the title left first, by loading over it, the dungeons come up with no HUD.
     std::string error;
-    auto game = StartGame(scratch, "", error);
+    auto game = StartGame(scratch, "Orvek_Scene_Village", error);
     if (!game) {
         fmt::print(stderr, "the game did not start: {}\n", error);
         return 1;
@@ -251,7 +259,7 @@ int Run(const std::vector<std::string>& args) {
         Verdict(worst.triangles <= kTriangleLimit), worst.picturesPerSecond, kPicturesLimit,
         Verdict(worst.picturesPerSecond >= kPicturesLimit), worst.cpuMs);
     fmt::print(
-        "  resident: {:.0f} MiB on the title, {:.0f} MiB after every scene, {:.0f} then {:.0f} MiB after the first "
+        "  resident: {:.0f} MiB in the village, {:.0f} MiB after every scene, {:.0f} then {:.0f} MiB after the first "
         "and the last of {} trips to a dungeon and home; peak {:.0f} MiB (limit {:.0f}) {}\n",
         residentStart, resident, trips.front(), trips.back(), tripCount, peak, kResidentLimitMiB,
         Verdict(peak <= kResidentLimitMiB && trips.back() <= trips.front() * 1.05));

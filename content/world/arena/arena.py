@@ -20,6 +20,8 @@ from world.jungle01 import hero_prefab
 
 from . import waves
 
+USES = ["world/jungle", "world/jungle01"]  # rebaked when what it is built from changes
+
 NAME = "Orvek_Scene_Arena"
 FOLDER = "FBX/World/Arena"
 RIG = "Prefabs/Camera/CameraRig_pfb"

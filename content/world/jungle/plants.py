@@ -20,7 +20,7 @@ MOSS = "#6f9a3c"
 PETALS = ("#f2d04a", "#f07a4a", "#e85a8a", "#f4f0e6")
 
 
-def tuft(seed, blades=4, height=0.42):
+def tuft(seed, blades=3, height=0.42):
     """A clump of grass: thin three-sided blades leaning out from one root, tips lighter. A blade's foot
     stands in the ground, so it has no underside."""
     rng = np.random.default_rng(seed)
@@ -31,7 +31,7 @@ def tuft(seed, blades=4, height=0.42):
         h = height * rng.uniform(0.6, 1.1)
         d = np.array((np.sin(a), 0, np.cos(a)))
         base = np.array((rng.uniform(-0.04, 0.04), 0, rng.uniform(-0.04, 0.04)))
-        side = np.cross(d, (0, 1, 0)) * 0.035
+        side = np.cross(d, (0, 1, 0)) * 0.04
         tip = base + d * lean * h + (0, h, 0)
         blade = hull([base + side, base - side, base - d * 0.03, tip], GRASS)
         blade = seen_from_above(blade)
@@ -135,12 +135,12 @@ def tree(seed=2, height=4.2, far=False):
                 cap_ends=False,
             )
             .paint(BARK_DARK, 0.08, seed + i)
-            .turn(y=i * 90 + rng.uniform(-15, 15))
-            for i in range(4)
+            .turn(y=i * 120 + rng.uniform(-15, 15))
+            for i in range(3)
         ]
     )
-    lump = 12 if far else 16  # corners a crown lump is rounded with
-    lumps = 4 if far else 5
+    lump = 10 if far else 12  # corners a crown lump is rounded with
+    lumps = 3 if far else 5
     crown = []
     for i in range(lumps):
         a = i * 360 / lumps + rng.uniform(-20, 20)
@@ -188,7 +188,7 @@ def bush(seed, size=0.5):
                 lumpiness=0.2,
                 seed=seed + i,
                 squash=(1.1, 0.8, 1.1),
-                points=22,
+                points=14,
             )
             .move(rng.uniform(-0.3, 0.3) * size, size * 0.4, rng.uniform(-0.3, 0.3) * size)
             .paint(shift(LEAF, val=rng.uniform(0.8, 1.1)), 0.08, seed + i)

@@ -17,6 +17,8 @@ from world.jungle import plants
 
 from . import hero_prefab, plan, props, waves
 
+USES = ["world/jungle"]  # rebaked when what it is built from changes
+
 NAME = "Orvek_Scene_Jungle01"
 FOLDER = "FBX/World/Jungle01"
 SCENERY = FOLDER + "/Jungle01_Scenery"

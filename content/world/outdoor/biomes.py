@@ -50,7 +50,9 @@ def _fungus(seed, far=False):
 
 
 def _small_fungus(seed):
-    return props.fungus(seed, 0.5 + (seed % 3) * 0.15, ("#9a4ac8", "#c84a9a", "#5ab04a")[seed % 3], coarse=True)
+    return props.fungus(
+        seed, 0.5 + (seed % 3) * 0.15, ("#9a4ac8", "#c84a9a", "#5ab04a")[seed % 3], coarse=True, small=True
+    )
 
 
 def _reeds(seed):
@@ -151,7 +153,7 @@ SWAMP = Biome(
     low=[(_reeds, 3), (_olive_bush, 1)],
     floor=[
         (_olive_tuft, 520, 0.5),
-        (_reeds, 140, 0.8),
+        (_reeds, 120, 0.8),
         (plants.puddle, 14, 0.8),
         (plants.stone, 50, 0.0),
         (plants.mushroom, 40, 0.7),

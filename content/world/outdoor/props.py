@@ -27,16 +27,16 @@ def tinted(mesh, colour, amount=0.5):
 def reeds(seed, height=1.1, colour="#8a9a3a"):
     rng = np.random.default_rng(seed)
     parts = []
-    for i in range(6):
+    for i in range(4):
         a = rng.uniform(0, 2 * np.pi)
         base = np.array((np.cos(a), 0, np.sin(a))) * rng.uniform(0, 0.18)
         h = height * rng.uniform(0.6, 1.1)
         lean = np.array((rng.uniform(-0.2, 0.2), 0, rng.uniform(-0.2, 0.2)))
         pts = [base, base + lean * 0.4 + (0, h * 0.5, 0), base + lean + (0, h, 0)]
-        parts.append(strip(pts, [0.035, 0.03, 0.0], normal=(1, 0, 0.3), color=shift(colour, val=rng.uniform(0.8, 1.1))))
+        parts.append(strip(pts, [0.045, 0.04, 0.0], normal=(1, 0, 0.3), color=shift(colour, val=rng.uniform(0.8, 1.1))))
         if i % 3 == 0:  # a cattail head
             parts.append(
-                lathe([(0.025, 0), (0.03, 0.14), (0.0, 0.17)], sides=4)
+                lathe([(0.025, 0), (0.03, 0.14), (0.0, 0.17)], sides=3)
                 .paint("#6a4026", 0.05, seed + i)
                 .move(*(base + lean * 0.8 + (0, h * 0.8, 0)))
             )
@@ -57,7 +57,7 @@ def lily(seed, size=0.35):
         pads.append(pad.move(rng.uniform(-0.4, 0.4), 0.01, rng.uniform(-0.4, 0.4)))
     if seed % 2:
         pads.append(
-            blob(0.07, lumpiness=0.1, squash=(1, 0.7, 1), points=12).paint("#f2b0d0", 0.05, seed).move(0, 0.05, 0)
+            blob(0.07, lumpiness=0.1, squash=(1, 0.7, 1), points=8).paint("#f2b0d0", 0.05, seed).move(0, 0.05, 0)
         )
     return merge(*pads)
 
@@ -67,11 +67,11 @@ def dead_tree(seed, height=3.6, bark="#5a4a3a", far=False):
     fewer sides and stands without its roots."""
     rng = np.random.default_rng(seed)
     rings, pos = [], np.zeros(3)
-    for i, u in enumerate(np.linspace(0, 1, 6)):
-        pos = pos + np.array((rng.uniform(-0.12, 0.12), height / 5 if i else 0, rng.uniform(-0.12, 0.12)))
+    for i, u in enumerate(np.linspace(0, 1, 5)):
+        pos = pos + np.array((rng.uniform(-0.15, 0.15), height / 4 if i else 0, rng.uniform(-0.15, 0.15)))
         r = 0.28 * (1 - u) + 0.05
         rings.append((tuple(pos), r, r))
-    parts = [loft(rings, sides=4 if far else 6, cap_ends=False).paint(bark, 0.08, seed)]
+    parts = [loft(rings, sides=4 if far else 5, cap_ends=False).paint(bark, 0.08, seed)]
     for k in range(4):
         start = np.array(rings[2 + k % 3][0])
         a = rng.uniform(0, 2 * np.pi)
@@ -89,7 +89,7 @@ def dead_tree(seed, height=3.6, bark="#5a4a3a", far=False):
             ).paint(bark, 0.08, seed + k)
         )
     roots = [
-        loft([((0, 0.3, 0), 0.12, 0.12), ((np.cos(a) * 0.6, 0.0, np.sin(a) * 0.6), 0.05, 0.05)], sides=5).paint(
+        loft([((0, 0.3, 0), 0.12, 0.12), ((np.cos(a) * 0.6, 0.0, np.sin(a) * 0.6), 0.05, 0.05)], sides=4).paint(
             bark, 0.08, seed
         )
         for a in np.linspace(0, 6, 4)
@@ -113,16 +113,17 @@ def boardwalk(length=6.0, width=1.6):
     return merge(*parts)
 
 
-def fungus(seed, height=2.6, cap="#9a4ac8", spots="#c8ff60", coarse=False):
+def fungus(seed, height=2.6, cap="#9a4ac8", spots="#c8ff60", coarse=False, small=False):
     """A giant toadstool of the poisonous swamp: a pale stalk, a broad cap, glowing spots. The `coarse` one, for
-    small ones on the floor and tall ones behind others, is turned with fewer sides and flat spots."""
+    small ones on the floor and tall ones behind others, is turned with fewer sides and flat spots; a `small` one
+    on the floor, whose gills the camera never sees under its cap, with fewer still and no gills."""
     rng = np.random.default_rng(seed)
     h = height * rng.uniform(0.8, 1.1)
     r = h * 0.55
     if coarse:
-        stalk = lathe([(0.35, 0), (0.22, h * 0.3), (0.25, h)], sides=6, cap_ends=False)
+        stalk = lathe([(0.35, 0), (0.22, h * 0.3), (0.25, h)], sides=5 if small else 6, cap_ends=False)
         profile = [(0.2, h * 0.95), (r, h * 0.92), (r * 0.8, h * 1.13), (0.0, h * 1.28)]
-        sides = 9
+        sides = 7 if small else 9
     else:
         stalk = lathe([(0.35, 0), (0.22, h * 0.3), (0.2, h * 0.8), (0.25, h)], sides=9)
         profile = [(0.2, h * 0.95), (r, h * 0.92), (r * 0.92, h * 1.05), (r * 0.5, h * 1.22), (0.0, h * 1.28)]
@@ -134,16 +135,11 @@ def fungus(seed, height=2.6, cap="#9a4ac8", spots="#c8ff60", coarse=False):
     )
     if coarse:
         dots = merge(*[_fleck(r * 0.6, h * 1.17, 0.1 * h, a, spots) for a in rng.uniform(0, 2 * np.pi, 3)])
-    else:
+    else:  # flecks lying on the cap, which the camera sees from above as it would raised spots
         dots = merge(
-            *[
-                blob(0.09 * h / 2.6, detail=0, lumpiness=0, color=spots).move(
-                    r * 0.7 * np.sin(a), h * 1.1, r * 0.7 * np.cos(a)
-                )
-                for a in rng.uniform(0, 2 * np.pi, 6)
-            ]
+            *[_fleck(r * 0.7, h * 1.15 + 0.02, 0.14 * h / 2.6, a, spots) for a in rng.uniform(0, 2 * np.pi, 6)]
         )
-    return merge(stalk, cap_m, gills, dots)
+    return merge(stalk, cap_m, dots) if small else merge(stalk, cap_m, gills, dots)
 
 
 def _fleck(out, y, size, a, colour):
@@ -161,14 +157,14 @@ def bones(seed, size=1.0):
     for i in range(3):
         L = size * rng.uniform(0.3, 0.6)
         b = merge(
-            lathe([(0.03, -L / 2), (0.025, 0), (0.03, L / 2)], sides=4, cap_ends=False).paint(BONE, 0.04, seed + i),
-            blob(0.05, lumpiness=0, points=8).paint(BONE, 0.04, seed).move(0, L / 2, 0),
-            blob(0.05, lumpiness=0, points=8).paint(BONE, 0.04, seed).move(0, -L / 2, 0),
+            lathe([(0.03, -L / 2), (0.03, L / 2)], sides=4, cap_ends=False).paint(BONE, 0.04, seed + i),
+            blob(0.05, lumpiness=0, points=6).paint(BONE, 0.04, seed).move(0, L / 2, 0),
+            blob(0.05, lumpiness=0, points=6).paint(BONE, 0.04, seed).move(0, -L / 2, 0),
         )
         parts.append(b.turn(z=90, y=rng.uniform(0, 180)).move(rng.uniform(-0.2, 0.2), 0.04, rng.uniform(-0.2, 0.2)))
     if seed % 2:
         parts.append(
-            blob(0.14 * size, lumpiness=0.05, squash=(1, 0.85, 1.15), points=18)
+            blob(0.14 * size, lumpiness=0.05, squash=(1, 0.85, 1.15), points=12)
             .paint(BONE, 0.03, seed)
             .move(0.1, 0.1, 0)
         )

@@ -18,6 +18,8 @@ from world.jungle import plants
 
 from . import fixtures, plan, props, villagers
 
+USES = ["world/jungle", "story/tutorial"]  # rebaked when what it is built from changes
+
 FOLDER = "FBX/World/Village"
 SCENERY = FOLDER + "/Village_Scenery"
 COLLIDER = FOLDER + "/Village_Ground_Collider"

@@ -13,6 +13,7 @@
 
 #include "engine/animation/clip.h"
 #include "engine/animation/clip_json.h"
+#include "engine/animation/glb_clips.h"
 
 namespace engine {
 
@@ -181,6 +182,10 @@ std::shared_ptr<ClipLibrary> ReadGlbClips(const std::filesystem::path& file, std
         error = err.empty() ? "not a glTF binary" : err;
         return nullptr;
     }
+    return ReadGlbClips(model, error);
+}
+
+std::shared_ptr<ClipLibrary> ReadGlbClips(const tinygltf::Model& model, std::string& error) {
     std::vector<int> parents(model.nodes.size(), -1);
     for (size_t i = 0; i < model.nodes.size(); ++i)
         for (int child : model.nodes[i].children)

@@ -138,6 +138,11 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index kind, std::string_view 
     return asset;
 }
 
+void Resources::OfferAny(std::type_index kind, std::string_view path, std::shared_ptr<void> asset) {
+    if (!asset || !IsSafePath(path)) return;
+    TheStore().cache.emplace(std::make_pair(kind, std::string(path)), std::move(asset));
+}
+
 void Resources::ReleaseUnused() {
     // Releasing one asset can release the last hold on another (a template holds its nested templates).
     for (bool again = true; again;) {

@@ -70,12 +70,20 @@ public:
             [load](const std::filesystem::path& f, std::string_view p) -> std::shared_ptr<void> { return load(f, p); });
     }
 
+    /// Hands the cache an asset that a loader made on the side (the clips of a model it read for its meshes), so
+    /// that loading it by its path finds it ready instead of reading the file again. One already cached stays.
+    template <class T>
+    static void Offer(std::string_view path, std::shared_ptr<T> asset) {
+        OfferAny(std::type_index(typeid(T)), path, std::move(asset));
+    }
+
     /// Drops cached assets that nothing else holds.
     static void ReleaseUnused();
     static void ClearCache();
 
 private:
     static std::shared_ptr<void> LoadAny(std::type_index kind, std::string_view path);
+    static void OfferAny(std::type_index kind, std::string_view path, std::shared_ptr<void> asset);
 };
 
 }  // namespace engine

@@ -139,6 +139,17 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
     }
     for (const SkinnedMeshRenderer* sr : content.skins) {
         if (!InMask(mask, sr->Object().Layer())) continue;
+        // The bones move the corners away from the bind pose, so a skin is culled by a box round its object that
+        // holds the whole mesh in any pose: as wide every way as the bind pose is long, with a metre to spare.
+        const Mesh::Bounds& local = sr->mesh->LocalBounds();
+        const glm::mat4& toWorld = sr->Object().LocalToWorld();
+        const float scale = std::max({glm::length(glm::vec3(toWorld[0])), glm::length(glm::vec3(toWorld[1])),
+                                      glm::length(glm::vec3(toWorld[2]))});
+        const glm::vec3 reach(glm::length(local.max - local.min) * scale + 1);
+        if (!frustum.Sees({sr->Object().Position() - reach, sr->Object().Position() + reach})) {
+            ++stats.culled;
+            continue;
+        }
         float d = depthOf(sr->Object().Position());
         for (size_t s = 0; s < sr->mesh->subMeshes.size(); ++s)
             if (const Material* m = sr->MaterialFor(s); m && !sr->mesh->subMeshes[s].empty())
@@ -174,7 +185,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
         gl::DrawCall call;
         call.material = item.material;
         call.subMesh = item.subMesh;
-        bool skinned = false;
+        bool skinned = false, faceNormals = false;
         gl::GpuMesh* gpuMesh = nullptr;
         switch (item.source) {
             case Source::Mesh: {
@@ -184,8 +195,12 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
                 break;
             }
             case Source::Chunk: {
-                const auto& mesh = static_cast<const StaticChunk*>(item.what)->mesh;
-                gpuMesh = &gpu.Mesh(mesh);
+                const auto* chunk = static_cast<const StaticChunk*>(item.what);
+                gpuMesh = &gpu.Mesh(chunk->mesh);
+                faceNormals = chunk->faceNormals;
+                if (!camera.orthographic)
+                    call.indices = StaticBatches::IndicesToDraw(
+                        *chunk, glm::length(glm::clamp(eye, chunk->bounds.min, chunk->bounds.max) - eye));
                 break;
             }
             case Source::Skin: {
@@ -209,12 +224,19 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
                 call.mayCull = false;
                 break;
         }
-        if (item.subMesh >= gpuMesh->ranges.size() || gpuMesh->ranges[item.subMesh].second == 0) continue;
+        if (item.subMesh >= gpuMesh->ranges.size() || gpuMesh->ranges[item.subMesh].second == 0 || call.indices == 0)
+            continue;
         call.mesh = gpuMesh;
         call.mirrored = !skinned && glm::determinant(glm::mat3(call.model)) < 0;
         call.texture = gpu.Texture(item.material->mainTexture);
         uint32_t features = (frame.fog ? gl::kFog : 0u) | (content.lights.pointCount > 0 ? gl::kPointLights : 0u) |
                             (call.rim > 0 ? gl::kRim : 0u) | (gpuMesh->hasNormals ? 0u : gl::kFlatNormals);
+        // A flat face lit at its corners is lit as at each of its pixels; but a point light's falloff is not flat,
+        // and a face seen from behind is lit on its seen side.
+        if (faceNormals)
+            features |= item.material->cull == CullMode::Back && content.lights.pointCount == 0 && call.rim == 0
+                            ? gl::kVertexLight
+                            : gl::kFlatNormals;
         if (item.material->mainTexture) {
             features |= gl::kTextured;
             if (item.material->blend == BlendMode::Opaque) features |= gl::kCutout;

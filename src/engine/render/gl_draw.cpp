@@ -1,5 +1,6 @@
 #include "engine/render/gl_draw.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace engine::gl {
@@ -66,7 +67,8 @@ int Draw(const Program& p, const DrawCall& c) {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
             break;
     }
-    auto [first, count] = c.mesh->ranges[c.subMesh];
+    auto [first, whole] = c.mesh->ranges[c.subMesh];
+    const uint32_t count = std::min(whole, c.indices);
     glBindVertexArray(c.mesh->vao);
     const size_t indexSize = c.mesh->indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), c.mesh->indexType,

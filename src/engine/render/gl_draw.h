@@ -2,6 +2,7 @@
 // Issuing draws: the uniforms every draw of one camera shares, and one sub-mesh with its material's state.
 // For the renderer only.
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct DrawCall {
     bool mirrored = false;  // a mirroring scale turns the winding over
     GLuint boneBuffer = 0;  // with bones: the palette to upload
     const std::vector<glm::mat4>* bones = nullptr;
+    uint32_t indices = UINT32_MAX;  // at most this many of the sub-mesh's indices, from its first
 };
 
 /// Sets the material's uniforms and state and draws; answers the triangles drawn.

@@ -14,6 +14,39 @@ namespace {
 constexpr const char* kKindDefines[] = {"KIND_LIT",  "KIND_UNLIT", "KIND_UNLIT_VC",   "KIND_ADDITIVE",
                                         "KIND_TEXT", "KIND_UI",    "KIND_BLOB_SHADOW"};
 
+// The light that falls on a point of a surface facing `n`, raised to the display's curve: a colour as stored,
+// multiplied by it, shows as that colour lit in linear space (x^2.2 * light, back on the display's curve).
+constexpr const char* kLighting = R"(
+uniform vec3 u_sunDirection;  // the way the sunlight travels
+uniform vec3 u_sunColor;
+uniform vec3 u_sky;
+uniform vec3 u_ground;
+uniform float u_rim;
+uniform vec3 u_rimColor;
+uniform vec4 u_pointPosition[MAX_POINTS];  // xyz, range
+uniform vec3 u_pointColor[MAX_POINTS];
+uniform int u_pointCount;
+
+vec3 LightOn(vec3 n, vec3 worldPosition) {
+    vec3 light = mix(u_ground, u_sky, n.y * 0.5 + 0.5);
+    light += u_sunColor * max(dot(n, -u_sunDirection), 0.0);
+#ifdef POINT_LIGHTS
+    for (int i = 0; i < MAX_POINTS; ++i) {
+        if (i >= u_pointCount) break;
+        vec3 toLight = u_pointPosition[i].xyz - worldPosition;
+        float d = length(toLight);
+        float fade = clamp(1.0 - d / u_pointPosition[i].w, 0.0, 1.0);
+        light += u_pointColor[i] * fade * fade * max(dot(n, toLight / max(d, 0.0001)), 0.0);
+    }
+#endif
+#ifdef RIM
+    vec3 toEye = normalize(u_cameraPosition - worldPosition);
+    light += u_rimColor * (u_rim * pow(1.0 - abs(dot(n, toEye)), 3.0));
+#endif
+    return pow(light, vec3(1.0 / 2.2));
+}
+)";
+
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -32,6 +65,9 @@ out vec3 v_worldPosition;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
+#ifdef VERTEX_LIGHT
+out vec3 v_light;
+#endif
 void main() {
 #ifdef SKINNED
     mat4 skin = u_bones[int(a_boneIndex.x)] * a_boneWeight.x + u_bones[int(a_boneIndex.y)] * a_boneWeight.y +
@@ -45,28 +81,24 @@ void main() {
     v_worldPosition = world.xyz;
     v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
     v_color = a_color;
+#ifdef VERTEX_LIGHT
+    v_light = LightOn(normalize(v_normal), world.xyz);
+#endif
     gl_Position = u_viewProj * world;
 }
 )";
 
+// Preceded by "precision highp float": face normals from derivatives are noisy at medium precision.
 constexpr const char* kFragment = R"(
-precision highp float;  // face normals from derivatives are noisy at medium precision
 in vec3 v_worldPosition;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
+#ifdef VERTEX_LIGHT
+in vec3 v_light;
+#endif
 uniform sampler2D u_texture;
 uniform vec4 u_color;
-uniform vec3 u_sunDirection;  // the way the sunlight travels
-uniform vec3 u_sunColor;
-uniform vec3 u_sky;
-uniform vec3 u_ground;
-uniform vec3 u_cameraPosition;
-uniform float u_rim;
-uniform vec3 u_rimColor;
-uniform vec4 u_pointPosition[MAX_POINTS];  // xyz, range
-uniform vec3 u_pointColor[MAX_POINTS];
-uniform int u_pointCount;
 uniform vec3 u_fogColor;
 uniform vec2 u_fogRange;
 out vec4 o_color;
@@ -80,10 +112,6 @@ float FogAmount() {
 #endif
 }
 
-// Colours are stored as displayed and light adds up in linear space: the display's curve is x^2.2.
-vec3 ToLinear(vec3 c) { return pow(c, vec3(2.2)); }
-vec3 ToDisplay(vec3 c) { return pow(c, vec3(1.0 / 2.2)); }
-
 void main() {
 #ifdef TEXTURED
     vec4 tex = texture(u_texture, v_uv);
@@ -95,29 +123,16 @@ void main() {
     if (tex.a < 0.5) discard;
 #endif
 #if defined(KIND_LIT)
-#ifdef FLAT_NORMALS
-    // The mesh has no normals: the face's own.
-    vec3 n = normalize(cross(dFdy(v_worldPosition), dFdx(v_worldPosition)));
-#else
-    vec3 n = normalize(v_normal);
-#endif
     vec4 base = tex * u_color * v_color;
-    vec3 light = mix(u_ground, u_sky, n.y * 0.5 + 0.5);
-    light += u_sunColor * max(dot(n, -u_sunDirection), 0.0);
-#ifdef POINT_LIGHTS
-    for (int i = 0; i < MAX_POINTS; ++i) {
-        if (i >= u_pointCount) break;
-        vec3 toLight = u_pointPosition[i].xyz - v_worldPosition;
-        float d = length(toLight);
-        float fade = clamp(1.0 - d / u_pointPosition[i].w, 0.0, 1.0);
-        light += u_pointColor[i] * fade * fade * max(dot(n, toLight / max(d, 0.0001)), 0.0);
-    }
+#if defined(VERTEX_LIGHT)
+    vec3 light = v_light;
+#elif defined(FLAT_NORMALS)
+    // The mesh has no normals: the face's own.
+    vec3 light = LightOn(normalize(cross(dFdy(v_worldPosition), dFdx(v_worldPosition))), v_worldPosition);
+#else
+    vec3 light = LightOn(normalize(v_normal), v_worldPosition);
 #endif
-#ifdef RIM
-    vec3 toEye = normalize(u_cameraPosition - v_worldPosition);
-    light += u_rimColor * (u_rim * pow(1.0 - abs(dot(n, toEye)), 3.0));
-#endif
-    vec3 rgb = ToDisplay(clamp(ToLinear(base.rgb) * light, 0.0, 1.0));
+    vec3 rgb = clamp(base.rgb * light, 0.0, 1.0);
     o_color = vec4(mix(rgb, u_fogColor, FogAmount()), base.a);
 #elif defined(KIND_UNLIT) || defined(KIND_TEXT)
     vec4 base = tex * u_color;
@@ -192,7 +207,7 @@ constexpr uint32_t Key(ShaderKind kind, bool skinned, uint32_t features) {
 uint32_t FeaturesOf(ShaderKind kind) {
     switch (kind) {
         case ShaderKind::Lit:
-            return kAllFeatures;
+            return kAllFeatures | kVertexLight;
         case ShaderKind::Unlit:
         case ShaderKind::UnlitVertexColor:
         case ShaderKind::Additive:
@@ -203,6 +218,9 @@ uint32_t FeaturesOf(ShaderKind kind) {
     }
 }
 
+// The program of a kind that draws whatever a draw of that kind needs.
+uint32_t WholeKey(ShaderKind kind, bool skinned) { return Key(kind, skinned, FeaturesOf(kind) & kAllFeatures); }
+
 }  // namespace
 
 bool Programs::Compile(uint32_t key, Program& p) const {
@@ -211,13 +229,18 @@ bool Programs::Compile(uint32_t key, Program& p) const {
                          "\n#define MAX_BONES " + std::to_string(SkinnedMeshRenderer::kMaxBones) + "\n#define " +
                          kKindDefines[key & 7u] + "\n";
     if (key & (1u << 3)) header += "#define SKINNED\n";
-    static constexpr std::pair<uint32_t, const char*> kDefines[] = {{kTextured, "TEXTURED"},        {kCutout, "CUTOUT"},
-                                                                    {kFlatNormals, "FLAT_NORMALS"}, {kRim, "RIM"},
-                                                                    {kPointLights, "POINT_LIGHTS"}, {kFog, "FOG"}};
+    static constexpr std::pair<uint32_t, const char*> kDefines[] = {
+        {kTextured, "TEXTURED"},        {kCutout, "CUTOUT"}, {kFlatNormals, "FLAT_NORMALS"}, {kRim, "RIM"},
+        {kPointLights, "POINT_LIGHTS"}, {kFog, "FOG"},       {kVertexLight, "VERTEX_LIGHT"}};
     for (auto [feature, name] : kDefines)
         if (features & feature) header += std::string("#define ") + name + "\n";
-    GLuint vs = CompileStage(GL_VERTEX_SHADER, header + kVertex);
-    GLuint fs = CompileStage(GL_FRAGMENT_SHADER, header + kFragment);
+    // Only the stage that lights holds the lighting, so the other declares none of its uniforms.
+    const bool vertexLit = (key & 7u) == static_cast<uint32_t>(ShaderKind::Lit) && (features & kVertexLight);
+    const bool fragmentLit = (key & 7u) == static_cast<uint32_t>(ShaderKind::Lit) && !(features & kVertexLight);
+    const std::string eye = "uniform vec3 u_cameraPosition;\n";
+    GLuint vs = CompileStage(GL_VERTEX_SHADER, header + eye + (vertexLit ? kLighting : "") + kVertex);
+    GLuint fs = CompileStage(GL_FRAGMENT_SHADER,
+                             header + "precision highp float;\n" + eye + (fragmentLit ? kLighting : "") + kFragment);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
@@ -264,8 +287,7 @@ bool Programs::Compile(uint32_t key, Program& p) const {
 bool Programs::Build() {
     for (int kind = 0; kind < static_cast<int>(ShaderKind::Count); ++kind)
         for (bool skinned : {false, true}) {
-            const auto k = static_cast<ShaderKind>(kind);
-            const uint32_t key = Key(k, skinned, FeaturesOf(k));
+            const uint32_t key = WholeKey(static_cast<ShaderKind>(kind), skinned);
             if (!Compile(key, programs[key])) return false;
         }
     return true;
@@ -275,7 +297,7 @@ const Program& Programs::Get(ShaderKind kind, bool skinned, uint32_t features) {
     const uint32_t key = Key(kind, skinned, features & FeaturesOf(kind));
     if (auto it = programs.find(key); it != programs.end()) return it->second;
     Program p;
-    if (!Compile(key, p)) p = programs[Key(kind, skinned, FeaturesOf(kind))];  // shared: released once
+    if (!Compile(key, p)) p = programs[WholeKey(kind, skinned)];  // shared: released once
     return programs[key] = p;
 }
 

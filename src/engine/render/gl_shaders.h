@@ -26,13 +26,15 @@ constexpr int kMaxPointLights = 4;
 
 /// The parts of a program's work that a draw may need. A program built with every one draws anything.
 enum Feature : uint32_t {
-    kTextured = 1u << 0,     // samples the material's texture (without: white)
-    kCutout = 1u << 1,       // drops texels below half alpha
-    kFlatNormals = 1u << 2,  // the mesh has no normals: faces are shaded flat (without: the mesh's normals)
-    kRim = 1u << 3,          // the sky caught on the edges (characters)
-    kPointLights = 1u << 4,  // the picture has point lights
-    kFog = 1u << 5,          // the camera is fogged
-    kAllFeatures = (1u << 6) - 1,
+    kTextured = 1u << 0,           // samples the material's texture (without: white)
+    kCutout = 1u << 1,             // drops texels below half alpha
+    kFlatNormals = 1u << 2,        // the mesh has no normals: faces are shaded flat (without: the mesh's normals)
+    kRim = 1u << 3,                // the sky caught on the edges (characters)
+    kPointLights = 1u << 4,        // the picture has point lights
+    kFog = 1u << 5,                // the camera is fogged
+    kVertexLight = 1u << 6,        // the mesh's faces are flat and their corners carry the face's normal: each corner
+                                   // is lit, and the pixels between take its light (culled back faces only)
+    kAllFeatures = (1u << 6) - 1,  // every feature that draws anything; vertex lighting is a shortcut of it
 };
 
 struct Program {

@@ -15,6 +15,15 @@ namespace {
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// A unit normal in four bytes: three signed 10-bit fractions, which light a face as its 12-byte float would.
+uint32_t PackNormal(const glm::vec3& n) {
+    auto part = [](float v, int shift) {
+        const auto q = static_cast<int32_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 511.0f));
+        return (static_cast<uint32_t>(q) & 0x3ffu) << shift;
+    };
+    return part(n.x, 0) | part(n.y, 10) | part(n.z, 20);
+}
+
 // The smaller levels of the bound texture, each the average of two by two texels of the one above (the last row or
 // column of an odd size is left out). Made here rather than by glGenerateMipmap, which a software renderer
 // carries out by drawing, with shaders it first compiles: the first scene to show a new texture paid for that.
@@ -69,8 +78,8 @@ void GpuResources::Upload(const engine::Mesh& mesh, GpuMesh& g) {
     glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
 
-    // Interleaved, holding only the streams the mesh has: scenery with flat faces and no texture takes 16 bytes a
-    // vertex, a skinned character with everything 56.
+    // Interleaved, holding only the streams the mesh has: scenery with flat faces and no texture takes 20 bytes a
+    // vertex, a skinned character with everything 48.
     const size_t n = mesh.positions.size();
     const bool normals = mesh.normals.size() == n;
     const bool uvs = mesh.uvs.size() == n;
@@ -78,7 +87,7 @@ void GpuResources::Upload(const engine::Mesh& mesh, GpuMesh& g) {
     const bool skin = mesh.boneIndices.size() == n && mesh.boneWeights.size() == n;
     size_t stride = sizeof(glm::vec3);
     const size_t normalAt = stride;
-    if (normals) stride += sizeof(glm::vec3);
+    if (normals) stride += sizeof(uint32_t);
     const size_t uvAt = stride;
     if (uvs) stride += sizeof(glm::vec2);
     const size_t colorAt = stride;
@@ -94,7 +103,10 @@ void GpuResources::Upload(const engine::Mesh& mesh, GpuMesh& g) {
     for (size_t i = 0; i < n; ++i) {
         uint8_t* v = bytes.data() + i * stride;
         std::memcpy(v, &mesh.positions[i], sizeof(glm::vec3));
-        if (normals) std::memcpy(v + normalAt, &mesh.normals[i], sizeof(glm::vec3));
+        if (normals) {
+            const uint32_t packed = PackNormal(mesh.normals[i]);
+            std::memcpy(v + normalAt, &packed, sizeof packed);
+        }
         if (uvs) std::memcpy(v + uvAt, &mesh.uvs[i], sizeof(glm::vec2));
         if (colors) {
             const glm::vec4& c = mesh.colors[i];
@@ -123,7 +135,7 @@ void GpuResources::Upload(const engine::Mesh& mesh, GpuMesh& g) {
         glVertexAttribPointer(slot, width, type, normalise, s, at(offset));
     };
     stream(kPosition, true, 3, GL_FLOAT, GL_FALSE, 0);
-    stream(kNormal, normals, 3, GL_FLOAT, GL_FALSE, normalAt);
+    stream(kNormal, normals, 4, GL_INT_2_10_10_10_REV, GL_TRUE, normalAt);
     stream(kUv, uvs, 2, GL_FLOAT, GL_FALSE, uvAt);
     stream(kColor, colors, 4, GL_UNSIGNED_BYTE, GL_TRUE, colorAt);
     stream(kBoneIndex, skin, 4, GL_UNSIGNED_BYTE, GL_FALSE, boneIndexAt);

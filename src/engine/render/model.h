@@ -9,6 +9,7 @@
 // than embedded data) is refused.
 
 #include <filesystem>
+#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -18,6 +19,10 @@
 #include <vector>
 
 #include "engine/render/mesh.h"
+
+namespace tinygltf {
+class Model;
+}
 
 namespace engine {
 
@@ -56,9 +61,14 @@ struct Model {
     std::vector<Skin> skins;
     std::vector<std::string> clipNames;
 
+    /// Given to the readers below, is also shown the parsed file, with its extras' text kept, before it goes:
+    /// whatever else must be read from the same file (its clips) is read from the one parse.
+    using AlsoRead = std::function<void(const tinygltf::Model&)>;
     /// Reads a .glb; nullopt with the reason in `error` when the file is damaged or unsafe.
-    static std::optional<Model> FromGlb(const std::vector<uint8_t>& bytes, std::string name, std::string& error);
-    static std::optional<Model> LoadGlb(const std::filesystem::path& file, std::string name, std::string& error);
+    static std::optional<Model> FromGlb(const std::vector<uint8_t>& bytes, std::string name, std::string& error,
+                                        const AlsoRead& alsoRead = {});
+    static std::optional<Model> LoadGlb(const std::filesystem::path& file, std::string name, std::string& error,
+                                        const AlsoRead& alsoRead = {});
 
     /// The template that instantiates the model: one object per node under a root named after the file.
     /// `resourcePath` is what the Animation component loads the clips from. Its meshes are shared by clones.

@@ -180,8 +180,10 @@ std::shared_ptr<Material> GltfReader::DefaultMaterial() {
     return fallback;
 }
 
-std::optional<Model> Model::FromGlb(const std::vector<uint8_t>& bytes, std::string name, std::string& error) {
+std::optional<Model> Model::FromGlb(const std::vector<uint8_t>& bytes, std::string name, std::string& error,
+                                    const AlsoRead& alsoRead) {
     tinygltf::TinyGLTF loader;
+    if (alsoRead) loader.SetStoreOriginalJSONForExtrasAndExtensions(true);
     loader.SetImageLoader(KeepImageBytes, nullptr);
     loader.SetFsCallbacks({NoFile, SameName, NoRead, NoWrite, nullptr});
     tinygltf::Model g;
@@ -195,10 +197,12 @@ std::optional<Model> Model::FromGlb(const std::vector<uint8_t>& bytes, std::stri
     model.name = std::move(name);
     GltfReader reader(g, model, error);
     if (!reader.Run()) return std::nullopt;
+    if (alsoRead) alsoRead(g);
     return model;
 }
 
-std::optional<Model> Model::LoadGlb(const std::filesystem::path& file, std::string name, std::string& error) {
+std::optional<Model> Model::LoadGlb(const std::filesystem::path& file, std::string name, std::string& error,
+                                    const AlsoRead& alsoRead) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "the file cannot be opened";
@@ -210,7 +214,7 @@ std::optional<Model> Model::LoadGlb(const std::filesystem::path& file, std::stri
     in.seekg(0);
     std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
     if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) bytes.clear();
-    return FromGlb(bytes, std::move(name), error);
+    return FromGlb(bytes, std::move(name), error, alsoRead);
 }
 
 }  // namespace engine

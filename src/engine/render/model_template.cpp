@@ -4,6 +4,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include <tiny_gltf.h>
+
+#include "engine/animation/clip.h"
+#include "engine/animation/glb_clips.h"
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
 #include "engine/render/material.h"
@@ -105,7 +109,12 @@ void RegisterRenderKinds() {
         auto slash = path.rfind('/');
         std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
         std::string error;
-        auto model = Model::LoadGlb(file, name, error);
+        // A model with clips has them read from the same parse: its Animation asks for them next.
+        auto model = Model::LoadGlb(file, name, error, [path](const tinygltf::Model& g) {
+            if (g.animations.empty()) return;
+            std::string clipError;
+            if (auto clips = ReadGlbClips(g, clipError)) Resources::Offer<ClipLibrary>(path, std::move(clips));
+        });
         if (!model) {
             log::Error("Cannot read the model {}: {}", file.string(), error);
             return std::shared_ptr<Template>();

@@ -19,6 +19,21 @@ uint64_t Mix(uint64_t h, uint64_t v) {
     return h;
 }
 
+bool IsSmall(const Mesh::Bounds& b) {
+    const glm::vec3 e = b.max - b.min;
+    return e.y <= StaticBatches::kFloorHeight && std::max(e.x, e.z) <= StaticBatches::kFloorWidth;
+}
+
+// A renderer's place in the order in which a far chunk gives up its plants: a hash of where it stands, so that
+// the same plants stay from picture to picture and neighbours do not go together.
+uint64_t ChanceRank(const Mesh::Bounds& b) {
+    const glm::ivec3 at = glm::ivec3(glm::floor((b.min + b.max) * 50.0f));  // 2 cm steps
+    uint64_t h = 1469598103934665603ull;
+    h = Mix(h, static_cast<uint32_t>(at.x));
+    h = Mix(h, static_cast<uint32_t>(at.y));
+    return Mix(h, static_cast<uint32_t>(at.z));
+}
+
 }  // namespace
 
 bool StaticBatches::Update(World& world) {
@@ -36,16 +51,33 @@ bool StaticBatches::Update(World& world) {
     if (h == signature) return false;
     signature = h;
     chunks.clear();
+    // The small ones go last, in their order of chance; the rest keep their creation order.
+    std::vector<std::pair<uint64_t, MeshRenderer*>> ranked;
+    ranked.reserve(statics.size());
+    for (MeshRenderer* r : statics) {
+        const Mesh::Bounds b = r->WorldBounds();
+        ranked.emplace_back(IsSmall(b) ? ChanceRank(b) | 1ull : 0ull, r);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        const bool aSmall = a.first != 0, bSmall = b.first != 0;
+        if (aSmall != bSmall) return bSmall;
+        return aSmall && a.first < b.first;
+    });
 
     // A mesh goes to the cell of its centre; one larger than two cells (a map's whole ground) is cut, each
     // triangle going to the cell of its own centre, into pieces that the cameras can cull. Meshes that carry no
-    // normals or texture coordinates go to chunks without them; the shader shades their faces flat.
-    using Key = std::tuple<const Material*, int, int, int, bool, bool>;
+    // texture coordinates go to chunks without them. Meshes with flat faces (no normals) go to chunks of their own
+    // where each corner is its face's alone and carries the face's normal, so that a face is lit once a corner
+    // rather than once a pixel.
+    using Key = std::tuple<const Material*, int, int, int, bool, bool, bool>;
     std::map<Key, size_t> open;  // the chunk still being filled for each key
     std::optional<Key> lastKey;
     std::vector<glm::vec3> worldPositions;  // the renderer's vertices in world space
     std::map<Key, size_t>::iterator lastChunk = open.end();
-    for (MeshRenderer* r : statics) {
+    const MeshRenderer* lastSmall = nullptr;  // the renderer whose triangles the last small chunk entry ends
+    size_t lastSmallChunk = SIZE_MAX;
+    for (auto [rank, r] : ranked) {
+        const bool small = rank != 0;
         const uint64_t order = r->DrawOrder();
         const Mesh& src = *r->mesh;
         const glm::mat4& m = r->Object().LocalToWorld();
@@ -73,13 +105,21 @@ bool StaticBatches::Update(World& world) {
                 if (corner[0] >= vertices || corner[1] >= vertices || corner[2] >= vertices) continue;
                 glm::vec3 p[3];
                 for (int k = 0; k < 3; ++k) p[k] = worldPositions[corner[k]];
+                glm::vec3 faceNormal{0, 1, 0};
+                if (!normals) {
+                    // Counter-clockwise from the front in our left-handed space: the front is (c - a) x (b - a).
+                    const glm::vec3 n = glm::cross(p[2] - p[0], p[1] - p[0]);
+                    if (const float length = glm::length(n); length > 1e-12f) faceNormal = n / length;
+                }
                 const glm::vec3 centre = cut ? (p[0] + p[1] + p[2]) / 3.0f : whole;
+                const float cell = small ? kFloorCellSize : kCellSize;
                 Key key{material.get(),
                         r->Object().Layer(),
-                        static_cast<int>(std::floor(centre.x / kCellSize)),
-                        static_cast<int>(std::floor(centre.z / kCellSize)),
+                        static_cast<int>(std::floor(centre.x / cell)),
+                        static_cast<int>(std::floor(centre.z / cell)),
                         normals,
-                        uvs};
+                        uvs,
+                        small};
                 // Neighbouring triangles mostly share a chunk: the last one found is tried first.
                 auto it = lastKey && *lastKey == key ? lastChunk : open.find(key);
                 if (it == open.end() || chunks[it->second].mesh->positions.size() + 3 > kMaxChunkVertices) {
@@ -89,6 +129,7 @@ bool StaticBatches::Update(World& world) {
                     chunk.layer = r->Object().Layer();
                     chunk.bounds = {glm::vec3(INFINITY), glm::vec3(-INFINITY)};
                     chunk.order = order;
+                    chunk.faceNormals = !normals;
                     chunks.push_back(std::move(chunk));
                     it = open.insert_or_assign(key, chunks.size() - 1).first;
                 }
@@ -100,11 +141,11 @@ bool StaticBatches::Update(World& world) {
                 for (int k = 0; k < 3; ++k) {
                     const uint32_t index = corner[k];
                     auto& [copiedTo, slot] = copied[index];
-                    if (copiedTo != c) {
+                    if (copiedTo != c || !normals) {
                         copiedTo = c;
                         slot = static_cast<uint32_t>(dst.positions.size());
                         dst.positions.push_back(p[k]);
-                        if (normals) dst.normals.push_back(glm::normalize(normalMatrix * src.normals[index]));
+                        dst.normals.push_back(normals ? glm::normalize(normalMatrix * src.normals[index]) : faceNormal);
                         if (uvs) dst.uvs.push_back(src.uvs[index]);
                         dst.colors.push_back(colors ? src.colors[index] : glm::vec4(1));
                         chunk.bounds.min = glm::min(chunk.bounds.min, p[k]);
@@ -112,11 +153,30 @@ bool StaticBatches::Update(World& world) {
                     }
                     dst.subMeshes[0].push_back(slot);
                 }
+                if (small) {
+                    auto& ends = chunk.smallEnds;
+                    const auto end = static_cast<uint32_t>(dst.subMeshes[0].size());
+                    // One entry a renderer: its triangles follow one another in the chunk.
+                    if (ends.empty() || lastSmall != r || lastSmallChunk != c)
+                        ends.push_back(end);
+                    else
+                        ends.back() = end;
+                    lastSmall = r;
+                    lastSmallChunk = c;
+                }
             }
         }
     }
     for (auto& chunk : chunks) chunk.mesh->MarkChanged();
     return true;
+}
+
+uint32_t StaticBatches::IndicesToDraw(const StaticChunk& chunk, float distance) {
+    if (chunk.smallEnds.empty()) return UINT32_MAX;
+    if (distance <= kThinFrom) return chunk.smallEnds.back();
+    const float keep = std::max(kThinnest, 1 - (1 - kThinnest) * (distance - kThinFrom) / (kThinTo - kThinFrom));
+    const auto wanted = static_cast<size_t>(std::lround(keep * static_cast<float>(chunk.smallEnds.size())));
+    return wanted == 0 ? 0 : chunk.smallEnds[wanted - 1];
 }
 
 }  // namespace engine

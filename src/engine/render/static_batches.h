@@ -19,7 +19,13 @@ struct StaticChunk {
     std::shared_ptr<Material> material;
     int layer = 0;
     Mesh::Bounds bounds;
-    uint64_t order = 0;  // the first renderer's creation order, for stable drawing
+    uint64_t order = 0;        // the first renderer's creation order, for stable drawing
+    bool faceNormals = false;  // cut from meshes with flat faces: every corner carries its face's normal
+    /// Small things on the floor (tufts, flowers, stones) are merged in a chunk of their own, in an order of
+    /// chance, and this lists where each one's triangles end (in indices): a chunk far off draws only the first
+    /// part of them, so the floor thins out toward the far edge of the view one plant at a time. Empty for the
+    /// rest, which is always drawn whole.
+    std::vector<uint32_t> smallEnds;
 };
 
 class StaticBatches {
@@ -28,8 +34,20 @@ public:
     bool Update(World& world);
     const std::vector<StaticChunk>& Chunks() const { return chunks; }
 
-    static constexpr float kCellSize = 8;  // world units along x and z: a few trees of a map's edge
+    static constexpr float kCellSize = 8;       // world units along x and z: a few trees of a map's edge
+    static constexpr float kFloorCellSize = 4;  // the floor's small things, in finer cells that thin out apart
     static constexpr size_t kMaxChunkVertices = 65535;
+    // Metres: a renderer no taller and no wider than this lies on the floor (a tuft, a flower, a stone), and may
+    // thin out.
+    static constexpr float kFloorHeight = 0.6f, kFloorWidth = 2.4f;
+    // From the eye, in metres: the play camera sees the hero from some 10 m and the ground at the top of the
+    // picture from some 26 m, where the fog has begun to hide it.
+    static constexpr float kThinFrom = 12, kThinTo = 26, kThinnest = 0.3f;
+
+    /// The indices of a chunk to draw with its nearest point `distance` metres from the eye: every one near by,
+    /// fewer of a small chunk's plants farther off, down to under a third of them at the far edge of the play
+    /// view.
+    static uint32_t IndicesToDraw(const StaticChunk& chunk, float distance);
 
 private:
     uint64_t signature = 0;

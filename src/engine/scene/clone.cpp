@@ -27,6 +27,7 @@ Object* CopyTree(World& world, const Object& original, Object* parent, std::stri
     copy->SetLocalPosition(original.LocalPosition());
     copy->SetLocalRotation(original.LocalRotation());
     copy->SetLocalScale(original.LocalScale());
+    WorldAccess::HoldTemplate(*copy, WorldAccess::HeldTemplate(original));
     for (auto& c : original.Components()) {
         std::unique_ptr<Component> made = ComponentRegistry::Instance().Create(c->TypeName());
         if (!made) {

@@ -18,6 +18,7 @@ namespace engine {
 class Component;
 class World;
 class Scene;
+class Template;
 
 class alignas(64) Object final : public Referent {
 public:
@@ -203,6 +204,9 @@ private:
     uint64_t serial = 0;    // creation order across the world
     size_t ownedIndex = 0;  // place in the world's list of owned objects
     std::vector<std::unique_ptr<Component>> components;
+    // The template this object is an instance of. Held so that the template, with the meshes and pictures it
+    // shares with its instances, stays loaded while one lives: the next scene that uses it finds it ready.
+    std::shared_ptr<const Template> madeFrom;
 };
 
 }  // namespace engine

@@ -33,6 +33,7 @@ public:
             Builder inner(world, d.source->Origin().empty() ? d.sourcePath : d.source->Origin());
             o = inner.Build(d.source->Root(), parent, &n);
             inner.Resolve();
+            WorldAccess::HoldTemplate(*o, d.source);
         } else {
             o = world.CreateObject(nameOverride ? *nameOverride : d.name.value_or("Object"), parent);
         }
@@ -141,6 +142,7 @@ Object* Template::Instantiate(World& world, Object* parent, const glm::vec3* pos
     std::string n = asClone ? name + "(Clone)" : name;
     Object* o = builder.Build(root, parent, &n);
     builder.Resolve();
+    WorldAccess::HoldTemplate(*o, weak_from_this().lock());  // none for a template that no pointer shares
     if (position) o->SetPosition(*position);
     if (rotation) o->SetRotation(*rotation);
     WorldAccess::EndDeferredHooks(world);

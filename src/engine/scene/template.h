@@ -47,7 +47,7 @@ struct ObjectDescription {
     std::vector<ObjectDescription> children;
 };
 
-class Template {
+class Template : public std::enable_shared_from_this<Template> {
 public:
     /// `name` is what instances are named after; `origin` names the file for messages.
     Template(std::string name, ObjectDescription root, std::string origin = {});

@@ -91,6 +91,9 @@ struct WorldAccess {
         if (hooks & kUpdateHook) impl.updateList.push_back(&c);
         if (hooks & kLateHook) impl.lateList.push_back(&c);
     }
+    /// Keeps `source` loaded while `o`, an instance of it, lives.
+    static void HoldTemplate(Object& o, std::shared_ptr<const Template> source) { o.madeFrom = std::move(source); }
+    static const std::shared_ptr<const Template>& HeldTemplate(const Object& o) { return o.madeFrom; }
     static bool Destroyed(const Component& c) { return c.destroyed; }
     static bool Started(const Component& c) { return c.started; }
     static bool Created(const Component& c) { return c.created; }

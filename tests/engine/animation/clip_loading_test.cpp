@@ -9,6 +9,7 @@
 #include "animation_fixture.h"
 #include "engine/assets/content_check.h"
 #include "engine/assets/resources.h"
+#include "engine/render/model.h"
 #include "engine/scene/template.h"
 
 namespace engine::testing {
@@ -167,6 +168,24 @@ TEST_F(ClipLoading, ModelTemplateLoadsItsClipsAndPlaysOnCreation) {
     EXPECT_TRUE(a->IsPlaying("Attack01"));
     Steps(30);
     EXPECT_NEAR(hero->Find("Bip01/Bip01 Pelvis")->LocalPosition().x, 2.5f, 1e-3);
+}
+
+// A model's file is parsed once: its template is read first, and its Animation then finds the clips ready.
+TEST_F(ClipLoading, AModelTemplateReadsItsClipsFromTheSameParse) {
+    WriteGlb(TinyModel(), dir / "FBX/Hero.glb");
+    Resources::SetRoot(dir);
+    RegisterClipResources();
+    engine::RegisterRenderKinds();
+    auto model = Resources::Load<Template>("FBX/Hero");
+    ASSERT_TRUE(model);
+    fs::remove(dir / "FBX/Hero.glb");
+    auto library = Resources::Load<ClipLibrary>("FBX/Hero");
+    ASSERT_TRUE(library);
+    auto clip = library->Find("Attack01");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->wrapMode, WrapMode::Loop);
+    ASSERT_EQ(clip->events.size(), 1u) << "the events are in the extras' text";
+    EXPECT_EQ(clip->events[0].function, "OnAttackHit");
 }
 
 TEST_F(ClipLoading, TemplateDocumentNamesPropertyClips) {

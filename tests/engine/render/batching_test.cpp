@@ -1,5 +1,7 @@
 // Static scenery merged into chunks and culled: a busy scene stays within the draw budget and looks the same.
 
+#include "engine/render/light.h"
+#include "engine/render/static_batches.h"
 #include "gl_fixture.h"
 
 namespace engine::test {
@@ -115,6 +117,91 @@ TEST_F(BatchingTest, SceneryPastTheFogIsNotDrawnWhereTheCameraClearsToTheFog) {
         // Either way the far wall is hidden by the near one, which the fog has half taken.
         EXPECT_TRUE(Near(image.At(kWidth / 2, kHeight / 2), {191, 77, 89, 255}, 8));
     }
+}
+
+// Merged flat-faced scenery is lit at its corners; a flat face under the sun and sky comes out as it does lit at
+// every pixel, loose, whichever way it faces and however it is coloured.
+TEST_F(BatchingTest, MergedFlatFacesAreLitAsLooseOnes) {
+    Image picture[2];
+    for (bool isStatic : {false, true}) {
+        world = std::make_unique<World>();
+        SceneEnvironment env;
+        env.ambient = {0.45f, 0.5f, 0.62f};
+        world->ActiveScene()->SetEnvironment(env);
+        Object* sun = world->CreateObject("Sun");
+        sun->SetEulerAngles({50, 150, 0});
+        sun->AddComponent<Light>()->intensity = 1.2f;
+        AddCamera({0, 6, -6}, {40, 0, 0});
+        for (int i = 0; i < 9; ++i) {
+            Object* o = world->CreateObject("Rock");
+            o->SetPosition({(i % 3) * 2.0f - 2, 0, (i / 3) * 2.0f});
+            o->SetEulerAngles({i * 23.0f, i * 41.0f, 0});
+            auto* r = o->AddComponent<MeshRenderer>();
+            r->mesh = Cube();
+            r->mesh->colors.assign(r->mesh->positions.size(), glm::vec4(0.9f - 0.08f * i, 0.5f, 0.2f + 0.07f * i, 1));
+            r->materials = {Colour("Lit", {1, 1, 1, 1})};
+            r->isStatic = isStatic;
+        }
+        picture[isStatic] = Draw();
+    }
+    int worst = 0;
+    for (size_t i = 0; i < picture[0].rgba.size(); ++i)
+        worst = std::max(worst, std::abs(int(picture[0].rgba[i]) - int(picture[1].rgba[i])));
+    EXPECT_LE(worst, 2);
+}
+
+// Small things strewn on the floor: one chunk of them, thinned from the far side of the play view down to a third.
+TEST_F(BatchingTest, SmallThingsOnTheFloorThinOutTowardTheFarEdgeOfTheView) {
+    auto pebble = Cube();
+    auto white = Colour("Unlit", {1, 1, 1, 1});
+    for (int i = 0; i < 60; ++i) {
+        Object* o = world->CreateObject("Pebble");
+        o->SetPosition({(i % 10) * 0.35f + 0.3f, 0, (i / 10) * 0.6f + 0.3f});  // in one cell of the floor
+        o->SetLocalScale(glm::vec3(0.3f));
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->mesh = pebble;
+        r->materials = {white};
+        r->isStatic = true;
+    }
+    Object* boulder = world->CreateObject("Boulder");
+    boulder->SetPosition({4, 1, 4});
+    boulder->SetLocalScale(glm::vec3(2));
+    auto* r = boulder->AddComponent<MeshRenderer>();
+    r->mesh = pebble;
+    r->materials = {white};
+    r->isStatic = true;
+
+    StaticBatches batches;
+    ASSERT_TRUE(batches.Update(*world));
+    ASSERT_EQ(batches.Chunks().size(), 2u);
+    for (const StaticChunk& chunk : batches.Chunks()) {
+        if (chunk.smallEnds.empty()) {  // the boulder: always whole
+            EXPECT_EQ(StaticBatches::IndicesToDraw(chunk, 100), UINT32_MAX);
+            continue;
+        }
+        ASSERT_EQ(chunk.smallEnds.size(), 60u);
+        EXPECT_EQ(chunk.smallEnds.back(), 60u * 36);
+        EXPECT_EQ(StaticBatches::IndicesToDraw(chunk, 5), 60u * 36);
+        EXPECT_EQ(StaticBatches::IndicesToDraw(chunk, StaticBatches::kThinFrom), 60u * 36);
+        uint32_t last = 60u * 36;
+        for (float d = StaticBatches::kThinFrom; d <= StaticBatches::kThinTo + 10; d += 1) {
+            const uint32_t n = StaticBatches::IndicesToDraw(chunk, d);
+            EXPECT_LE(n, last);
+            EXPECT_EQ(n % 36, 0u) << "whole pebbles only";
+            last = n;
+        }
+        EXPECT_EQ(last, 18u * 36);  // 18 of 60
+    }
+
+    // Drawn from near by every pebble shows; from far off fewer do.
+    Camera* camera = AddCamera({2, 3, -2}, {30, 0, 0});
+    Draw();
+    const int near = renderer->Stats().triangles;
+    camera->Object().SetPosition({2, 22, -22});
+    camera->Object().SetEulerAngles({40, 0, 0});
+    Draw();
+    EXPECT_EQ(near, 61 * 12);
+    EXPECT_LT(renderer->Stats().triangles, near * 3 / 4);
 }
 
 }  // namespace

@@ -66,6 +66,20 @@ TEST_F(SkinningTest, GpuDrawsThePoseTheBonesHold) {
     EXPECT_GT(after.At(kWidth / 2 + 55, kHeight / 2 + 20).x, 200);
 }
 
+TEST_F(SkinningTest, ASkinOutOfTheCamerasViewIsCulled) {
+    Camera* camera = AddCamera({0, 1, -6}, {0, 0, 0});
+    Rig rig = MakeRig(*world, Colour("Unlit", {1, 0, 0, 1}));
+    Draw();
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);
+    camera->Object().SetPosition({0, 1, 40});  // past it, looking away
+    Draw();
+    EXPECT_EQ(renderer->Stats().drawCalls, 0);
+    EXPECT_EQ(renderer->Stats().culled, 1);
+    // The body walks on into the view, and is drawn where it stands.
+    rig.root->SetPosition({0, 0, 50});
+    EXPECT_GT(Draw().At(kWidth / 2, kHeight / 2 + 4).x, 200);
+}
+
 TEST_F(SkinningTest, RebindingByNameFindsTheOtherSkeleton) {
     Rig rig = MakeRig(*world, Colour("Unlit", {1, 1, 1, 1}));
     Object* hero = world->CreateObject("Hero");

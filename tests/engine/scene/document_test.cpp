@@ -189,3 +189,29 @@ TEST_F(Documents, CloneCopiesFieldsRemapsInnerReferencesAndCopiesGeneratedMeshes
     Object* again = world.Clone(*copy);
     EXPECT_EQ(again->GetComponent<Holder>()->mesh, shared);
 }
+
+// A scene change lets go of what nothing holds. A template whose instances still live (the HUD, the hero, brought
+// into the next scene as well) must stay loaded, or the next scene reads and uploads it all over again.
+TEST_F(Documents, ATemplateStaysLoadedWhileAnInstanceOrACloneOfItLives) {
+    std::weak_ptr<const engine::Template> held;
+    Object* instance = nullptr;
+    Object* clone = nullptr;
+    {
+        auto crate = engine::Resources::Load<engine::Template>("Templates/Crate_pfb");
+        ASSERT_TRUE(crate);
+        held = crate;
+        instance = world.Instantiate(*crate);
+        clone = world.Clone(*instance);
+    }
+    engine::Resources::ReleaseUnused();
+    ASSERT_FALSE(held.expired());
+    EXPECT_EQ(held.lock(), engine::Resources::Load<engine::Template>("Templates/Crate_pfb")) << "still the cached one";
+    instance->Destroy();
+    world.Step();
+    engine::Resources::ReleaseUnused();
+    EXPECT_FALSE(held.expired()) << "the clone holds it too";
+    clone->Destroy();
+    world.Step();
+    engine::Resources::ReleaseUnused();
+    EXPECT_TRUE(held.expired()) << "once no instance is left it goes";
+}

@@ -188,8 +188,10 @@ def panel_clips():
 
 def paint_all(out):
     P = parts.picture
-    P(out, f"{HERE}/board", art.parchment(1200, 700, "Monster Compendium", title_size=0.075, title_y=0.1), 1200, 700)
-    P(out, f"{HERE}/data", art.parchment(1000, 640), 1000, 640)
+    # The board spans some 830 of the screen's 1136 pixels, the data panel less: painted at their own size rather
+    # than twice it, they decode and upload in a quarter of the time when the compendium opens.
+    P(out, f"{HERE}/board", art.parchment(1200, 700, "Monster Compendium", title_size=0.075, title_y=0.1), 1200, 700, 1)
+    P(out, f"{HERE}/data", art.parchment(1000, 640), 1000, 640, 1)
     P(out, f"{HERE}/frame", art.round_button(lambda s: "", size=200), 200, 200)
     arrow = '<path d="M60 100 L140 40 L140 160 z" fill="#f3e2b8" stroke="#2a160a" stroke-width="8"/>'
     P(out, f"{HERE}/arrow_l", art.round_button(lambda s: arrow, size=200), 200, 200)
