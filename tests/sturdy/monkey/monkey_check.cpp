@@ -331,8 +331,15 @@ private:
     Result Guided() {
         const std::string scene = s.World().CurrentSceneName();
         if (scene.starts_with("Orvek_Tutor") || scene.starts_with("PaperMovie") || scene == "Orvek_Entry") {
-            if (const playtest::Command* play = playtest::FindCommand("play tutorial")) return (*play)(s, {});
-            return Ok();
+            const playtest::Command* play = playtest::FindCommand("play tutorial");
+            Result r = play ? (*play)(s, {}) : Ok();
+            // A hero whom the monkey has stripped or left without potions may fall; the defeat board's own
+            // buttons are then the way on, and the touches that follow look for them.
+            if (r && r->find(" was lost ") != std::string::npos) {
+                std::fprintf(stderr, "%sthe guide lost the tutorial: %s\n", Where().c_str(), r->c_str());
+                return Ok();
+            }
+            return r;
         }
         if (!scene.starts_with("Orvek_Scene_Jungle")) return Ok();
         // Boards opened over the fight are closed first, by their own close buttons.

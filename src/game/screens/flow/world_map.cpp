@@ -108,6 +108,9 @@ void Orvek_UI_Map::GetQuestInfo(std::string& title, std::string& content, std::s
 
 void Orvek_UI_Map::OnCreate() {
     if (!Orvek_PlayerPref::tempInited) Orvek_PlayerPref::InitOrvek_PlayerPref();
+    // A message opened by a finger that met a sign while the last map was already on its way out went with that
+    // map, unanswered; its lock must not freeze this one.
+    bLocked = false;
 }
 
 void Orvek_UI_Map::FitIslandToScreen() {
