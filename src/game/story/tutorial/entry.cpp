@@ -268,6 +268,20 @@ void Orvek_Entry::GiveStarterKitAndSave() {
             it->second->currentStatus = EquipmentStoreStatus::Package;
             it->second->currentIndex = slot;
         }
+    // The skip marks the guided equipping done, so the hero leaves with the sword in his hand, as the level itself
+    // would have left him; with it still in the backpack and no one to say so, he would go out to fight bare-handed.
+    auto& worn = Orvek_PlayerPref::equipmentItemList;
+    const bool handFree = !worn.contains(6) || !worn[6];
+    if (auto it = package.find(0); handFree && it != package.end() && it->second) {
+        ItemRef sword = it->second;
+        package.erase(it);
+        sword->currentStatus = EquipmentStoreStatus::Equip;
+        sword->currentIndex = 6;
+        sword->usingEnable = true;
+        worn[6] = sword;
+        Orvek_PlayerPref::handWeaponIndex = 6;
+        Orvek_PlayerPref::ResetAbility();
+    }
     if (!Orvek_PlayerPref::bHasFinishedTutor) {
         Orvek_Pick_Coin::bNeedShowCrystalDialog = true;
         Orvek_PlayerPref::bHasFinishedTutor = true;
