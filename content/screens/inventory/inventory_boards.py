@@ -213,7 +213,7 @@ def hero_sheet(overlay=False):
     for i, (label, sign, (x, y)) in enumerate(ATTRS):
         material = sign if "/" in sign else f"UI/Stone/stone_sign_{sign}_M"
         attr_objs.append(pic(f"AttrSign_{label}", material, (0.28, 0.28), (x - 0.22, y - 0.12), 0.2))
-        attr_objs.append(text(f"Attr_{label}", (x - 0.05, y - 0.02), 0.25, id_=f"attrText{i}", scale=0.5))
+        attr_objs.append(text(f"Attr_{label}", (x - 0.04, y - 0.1), 0.25, id_=f"attrText{i}", scale=0.62))
     # The board's texts in the order the sheet writes them: hp, agility, attack, intellect, defence, strength,
     # fire, ice, light, poison.
     order = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]
