@@ -643,11 +643,13 @@ def exchange():
             button("SM_MINIMAP_CM_IAP_Keyboard", "btn_type", (2.2, 0.66), (-1.3, -1.3), 0.3, clip="button"),
             button("SM_MINIMAP_CM_DescBtn", "btn_exchange", (2.0, 0.66), (1.4, -1.3), 0.3, clip="button"),
             button("SM_MINIMAP_CM_IAP_Frame01_07", "chain", (0.3, 0.9), (2.75, 2.3), 0.3, clip="button"),
+            # The field the typed amount is written in, shown while the keyboard is up: behind the amount, between
+            # the crystal and the coin, clear of the rate lines below.
             obj(
                 "KeyboardLine",
                 id="keyline",
-                position=P(0, 0.2, 0.25),
-                children=[quad("Picture", mat("input_line"), (4.2, 0.6))],
+                position=P(-0.8, 0.88, 0.25),
+                children=[quad("Picture", mat("input_line"), (1.75, 0.5))],
             ),
             close((2.65, 1.7), 0.6),
         ],
