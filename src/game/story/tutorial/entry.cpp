@@ -156,7 +156,7 @@ void Orvek_Entry::AskSkip() {
         engine::Object* line = GetWorld().CreateObject(i == 0 ? "SkipLine1" : "SkipLine2", parent);
         line->SetLayer(parent->Layer());
         line->SetLocalPosition(at + glm::vec3(0, 0, -0.25f + 0.5f * static_cast<float>(i)));
-        flow::WriteText(line, "OrvekFont_C_UI", lines[i], 0.0f, 0.34f, {270, 0, 0}, 1);
+        flow::WriteText(line, "OrvekFont_C_UI", lines[i], 0.02f, 0.4f, {270, 0, 0}, 1);
         (i == 0 ? firstContent : secondContent) = line;
     }
 }
