@@ -54,6 +54,10 @@ WIDE_CELLS = {"OrvekFont_C_Dialog": 1.45}
 # Ink on parchment needs no shadow and only a hairline of paper round it, so its letters sit closer. Like the
 # speech bubble's board, which draws in the queue before it, it draws over the scenery.
 ON_PAPER = {"OrvekFont_C_Dialog"}
+# That hairline and the face's own bearings leave about this many pixels of bare paper either side of a letter's
+# ink. They are its x offset, as an outline is on the other fonts, so that speech, set like the boards' text with
+# the offsets taken out of its gaps, sits as close as their letters do.
+PAPER_MARGIN = 2
 
 
 def outline(size):
@@ -82,6 +86,9 @@ def bake(out):
             shadow=name not in ON_PAPER,
             tight=True,
         )
+        if name in ON_PAPER:
+            font.pad = PAPER_MARGIN
+            font.widths = [w - 2 * PAPER_MARGIN for w in font.widths]
         roomy_blank(font)
         if name in WIDE_CELLS:
             font = widened(font, round(WIDE_CELLS[name] * font.cell_h))

@@ -59,6 +59,7 @@ DUNGEON_CLIPS = [
     "Shiftweapon01",
     "Takemedicine01",
     "Death01",
+    "Discursive01",
 ] + list(SKILLS)
 VILLAGE_CLIPS = [f"{c}{s}" for s in ("", "_wandao", "_weapon0306") for c in ("Idle02", "Run02", "Kick01")]
 
@@ -137,6 +138,7 @@ class HeroTest(unittest.TestCase):
         wraps = {name: a["extras"]["wrap"] for name, a in self.hero.clips.items()}
         expected = dict.fromkeys(DUNGEON_CLIPS, "once")
         expected.update({"Idle01": "loop", "Run01": "loop", "Unlock01": "loop", "Faint01": "loop", "Death01": "hold"})
+        expected["Discursive01"] = "loop"
         self.assertEqual(wraps, expected)
         self.assertEqual(set(self.village.clips), set(VILLAGE_CLIPS))
 

@@ -1,5 +1,5 @@
 """The warrior's other actions: the kick, opening a chest, a stagger, a stun, the weapon switch, a
-potion, his death, and the village walk and kick with each way of carrying the weapon."""
+potion, his death, talking to himself, and the village walk and kick with each way of carrying the weapon."""
 
 import numpy as np
 
@@ -144,6 +144,28 @@ def take_medicine():
     return c
 
 
+def discursive():
+    """Lost and talking to himself: he looks over his left shoulder with the free hand held out, palm up,
+    then back past the front, head tipped, and over his right shoulder, the hand dropping to his hip."""
+    ask = dict(off_upper=(0.7, -0.55, 0.3), off_fore=(0.35, 0.2, 0.9))  # the free hand out to the side, open
+    hip = dict(off_upper=(0.55, -0.8, -0.1), off_fore=(-0.35, -0.2, 0.4))
+    beats = [
+        held(0.0, **HANG),
+        held(0.8, twist=12, lean=1, ease="smooth", **ask),
+        held(1.5, twist=10, lean=0, ease="smooth", **ask),
+        held(2.1, twist=0, lean=2, ease="smooth", **hip),
+        held(2.9, twist=-12, lean=1, ease="smooth", **hip),
+        held(3.6, **HANG),
+    ]
+    c = move("Discursive01", 3.6, beats, wrap="loop")
+    # The head turns further than the body and tips as he wonders: its keys replace those the beats gave it.
+    c.rot["Bip01 Head"] = []
+    for t, turn, tip, roll in ((0.0, 0, -2, 0), (0.8, 26, 4, 6), (1.5, 22, -4, 8), (2.1, 0, 0, -10), (2.9, -28, 3, -4)):
+        c.key(t, {"Bip01 Head": (tip, turn, roll)})
+    c.key(3.6, {"Bip01 Head": (-2, 0, 0)})
+    return c
+
+
 def death():
     """He reels, his knees give, and he falls flat on his back: the fall speeds up, the body lands
     with a jolt, the arms flop out and everything settles."""
@@ -215,4 +237,4 @@ def village_clips():
 
 
 def dungeon_actions():
-    return [kick(), unlock(), damage(), faint(), shift_weapon(), take_medicine(), death()]
+    return [kick(), unlock(), damage(), faint(), shift_weapon(), take_medicine(), death(), discursive()]

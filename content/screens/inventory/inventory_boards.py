@@ -213,7 +213,7 @@ def hero_sheet(overlay=False):
     for i, (label, sign, (x, y)) in enumerate(ATTRS):
         material = sign if "/" in sign else f"UI/Stone/stone_sign_{sign}_M"
         attr_objs.append(pic(f"AttrSign_{label}", material, (0.28, 0.28), (x - 0.22, y - 0.12), 0.2))
-        attr_objs.append(text(f"Attr_{label}", (x - 0.05, y - 0.02), 0.25, id_=f"attrText{i}", scale=0.5))
+        attr_objs.append(text(f"Attr_{label}", (x - 0.04, y - 0.1), 0.25, id_=f"attrText{i}", scale=0.62))
     # The board's texts in the order the sheet writes them: hp, agility, attack, intellect, defence, strength,
     # fire, ice, light, poison.
     order = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]
@@ -643,11 +643,13 @@ def exchange():
             button("SM_MINIMAP_CM_IAP_Keyboard", "btn_type", (2.2, 0.66), (-1.3, -1.3), 0.3, clip="button"),
             button("SM_MINIMAP_CM_DescBtn", "btn_exchange", (2.0, 0.66), (1.4, -1.3), 0.3, clip="button"),
             button("SM_MINIMAP_CM_IAP_Frame01_07", "chain", (0.3, 0.9), (2.75, 2.3), 0.3, clip="button"),
+            # The field the typed amount is written in, shown while the keyboard is up: behind the amount, between
+            # the crystal and the coin, clear of the rate lines below.
             obj(
                 "KeyboardLine",
                 id="keyline",
-                position=P(0, 0.2, 0.25),
-                children=[quad("Picture", mat("input_line"), (4.2, 0.6))],
+                position=P(-0.8, 0.88, 0.25),
+                children=[quad("Picture", mat("input_line"), (1.75, 0.5))],
             ),
             close((2.65, 1.7), 0.6),
         ],

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/hero/components/model_clips.h"
+
 class Orvek_EnemyCom;
 namespace engine {
 class Object;
@@ -100,18 +102,21 @@ public:
     virtual std::optional<RayHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float length,
                                           std::initializer_list<std::string_view> layers) = 0;
 
-    // Clips on the model.
-    virtual void CrossFade(std::string_view clip, float fade) = 0;
-    virtual void Play(std::string_view clip) = 0;
-    virtual void Stop(std::string_view clip) = 0;
-    virtual bool IsPlaying(std::string_view clip) const = 0;
-    virtual bool HasClip(std::string_view clip) const = 0;
-    virtual void SetClipSpeed(std::string_view clip, float speed) = 0;
-    virtual float ClipSpeed(std::string_view clip) const = 0;
-    virtual void SetClipWeight(std::string_view clip, float weight) = 0;
-    virtual float ClipLength(std::string_view clip) const = 0;
-    virtual void SetClipLayer(std::string_view clip, int layer) = 0;
-    virtual void AddMixingBone(std::string_view clip, std::string_view bonePath) = 0;
+    // Clips on the model. They go to the model's own clips; a world that must see some of them (to tell them to
+    // others) overrides those.
+    virtual ModelClips& Clips() = 0;
+    virtual const ModelClips& Clips() const = 0;
+    virtual void CrossFade(std::string_view clip, float fade) { Clips().CrossFade(clip, fade); }
+    virtual void Play(std::string_view clip) { Clips().Play(clip); }
+    virtual void Stop(std::string_view clip) { Clips().Stop(clip); }
+    bool IsPlaying(std::string_view clip) const { return Clips().IsPlaying(clip); }
+    bool HasClip(std::string_view clip) const { return Clips().HasClip(clip); }
+    virtual void SetClipSpeed(std::string_view clip, float speed) { Clips().SetSpeed(clip, speed); }
+    float ClipSpeed(std::string_view clip) const { return Clips().Speed(clip); }
+    void SetClipWeight(std::string_view clip, float weight) { Clips().SetWeight(clip, weight); }
+    float ClipLength(std::string_view clip) const { return Clips().Length(clip); }
+    void SetClipLayer(std::string_view clip, int layer) { Clips().SetLayer(clip, layer); }
+    void AddMixingBone(std::string_view clip, std::string_view bonePath) { Clips().AddMixingBone(clip, bonePath); }
 
     // Monsters, in the registry's order. Absent until a spawner has made the registry.
     virtual bool HasMonsterRegistry() const = 0;

@@ -144,6 +144,19 @@ protected:
     /// Moves an item's icon and marks to the carried-item container, centred on the point, enlarged.
     void Carry(GameItemsNode& item, glm::vec2 point, UIContainer* from);
     void ShowPackageHighlight(int slot);
+    /// A screen's own grid beside the backpack (the hero's worn slots, the storage): its list, and how an item is
+    /// shown in one of its slots and taken off it.
+    struct Grid {
+        ItemList& list;
+        std::function<void(GameItemsNode&, int)> place;
+        std::function<void(GameItemsNode&)> remove;
+    };
+    /// Puts the carried item down in slot `to` of the grid, from the backpack or from another slot of the grid;
+    /// an item already there goes where the carried one came from. Dropped on its own slot, it goes back.
+    void MoveCarriedInto(const Grid& grid, int to);
+    /// Puts the carried item, taken from the grid, down in backpack slot `to`; an item there goes into the grid
+    /// slot the carried one left.
+    void MoveCarriedToPackage(const Grid& grid, int to);
     void SetRubbishCarrying(bool carrying);
     /// The package slot an item of the package list sits in, or -1 (found by identity).
     static int SlotOf(const ItemList& list, const GameItemsNode& item);

@@ -15,17 +15,11 @@ using s2d::Image;
 using s2d::kPi;
 
 void AddTo(UIContainer* container, std::shared_ptr<UIControl> control) {
-    if (auto* m = dynamic_cast<UIManager*>(container))
-        m->Add(std::move(control));
-    else if (auto* e = dynamic_cast<Orvek_UIManagerExtra*>(container))
-        e->Add(std::move(control));
+    if (auto* sheet = dynamic_cast<UISheet*>(container)) sheet->Add(std::move(control));
 }
 
 void RemoveFrom(UIContainer* container, const UIControl* control) {
-    if (auto* m = dynamic_cast<UIManager*>(container))
-        m->Remove(control);
-    else if (auto* e = dynamic_cast<Orvek_UIManagerExtra*>(container))
-        e->Remove(control);
+    if (auto* sheet = dynamic_cast<UISheet*>(container)) sheet->Remove(control);
 }
 
 bool Orvek_UI_Common::PointInRect(glm::vec2 p, const UIRect& r) {

@@ -284,6 +284,57 @@ void Orvek_UI_Common::PutDownToPackUp(int packageIndex) {
     ShowPackageHighlight(packageIndex);
 }
 
+void Orvek_UI_Common::MoveCarriedInto(const Grid& grid, int to) {
+    ItemRef carried = uiMovingNode;
+    if (!carried) return;
+    if (auto icon = s2d::IconOf(*carried)) icon->SetScale(1);
+    auto& pack = Orvek_PlayerPref::packageItemList;
+    auto at = grid.list.find(to);
+    ItemRef there = at == grid.list.end() ? nullptr : at->second;
+    const bool fromPackage = carried->currentStatus == EquipmentStoreStatus::Package;
+    if (!fromPackage && there == carried) {
+        PutBackCarried();
+        return;
+    }
+    if (uiMovingManager) uiMovingManager->RemoveAll();
+    auto& from = fromPackage ? pack : grid.list;
+    const int k = SlotOf(from, *carried);
+    from.erase(k);
+    if (there) {
+        grid.remove(*there);
+        grid.list.erase(to);
+        from[k] = there;
+        if (fromPackage)
+            PlaceInPackage(*there, k, false);
+        else
+            grid.place(*there, k);
+    }
+    if (fromPackage && uiPackageItemSelectedFrame) uiPackageItemSelectedFrame->SetVisible(false);
+    grid.list[to] = carried;
+    grid.place(*carried, to);
+}
+
+void Orvek_UI_Common::MoveCarriedToPackage(const Grid& grid, int to) {
+    ItemRef carried = uiMovingNode;
+    if (!carried) return;
+    if (auto icon = s2d::IconOf(*carried)) icon->SetScale(1);
+    auto& pack = Orvek_PlayerPref::packageItemList;
+    auto at = pack.find(to);
+    ItemRef there = at == pack.end() ? nullptr : at->second;
+    if (uiMovingManager) uiMovingManager->RemoveAll();
+    const int k = SlotOf(grid.list, *carried);
+    grid.list.erase(k);
+    if (there) {
+        RemoveFromPackage(*there);
+        pack.erase(to);
+        grid.list[k] = there;
+        grid.place(*there, k);
+    }
+    pack[to] = carried;
+    PlaceInPackage(*carried, to, false);
+    ShowPackageHighlight(to);
+}
+
 void Orvek_UI_Common::PutDownToRubbish() {
     SetIllumination(nullptr);
     if (uiMovingNode) {

@@ -257,75 +257,35 @@ void Orvek_UI_Equip::PutItemDown() {
     EmptyHand();
 }
 
-void Orvek_UI_Equip::PutDownToEquip(int e) {
-    ItemRef h = uiMovingNode;
-    if (!h) return;
-    if (auto icon = s2d::IconOf(*h)) icon->SetScale(1);
-    auto& equip = Orvek_PlayerPref::equipmentItemList;
-    auto& pack = Orvek_PlayerPref::packageItemList;
-    auto at = equip.find(e);
-    ItemRef worn = at == equip.end() ? nullptr : at->second;
-    if (uiMovingManager) uiMovingManager->RemoveAll();
-    if (h->currentStatus == EquipmentStoreStatus::Package) {
-        const int k = SlotOf(pack, *h);
-        pack.erase(k);
-        if (worn) {
-            RemoveFromFrame(*worn);
-            equip.erase(e);
-            pack[k] = worn;
-            PlaceInPackage(*worn, k, false);
-        }
-        if (uiPackageItemSelectedFrame) uiPackageItemSelectedFrame->SetVisible(false);
-    } else {
-        if (worn == h) {
-            PutBack();
-            return;
-        }
-        const int k = SlotOf(equip, *h);
-        equip.erase(k);
-        if (worn) {
-            RemoveFromFrame(*worn);
-            equip.erase(e);
-            equip[k] = worn;
-            PlaceInEquip(*worn, k);
-            Wear(*worn, k);
-        }
-    }
-    equip[e] = h;
-    PlaceInEquip(*h, e);
-    Wear(*h, e);
+Orvek_UI_Common::Grid Orvek_UI_Equip::Worn() {
+    return {Orvek_PlayerPref::equipmentItemList,
+            [this](GameItemsNode& item, int slot) {
+                PlaceInEquip(item, slot);
+                Wear(item, slot);
+            },
+            [this](GameItemsNode& item) { RemoveFromFrame(item); }};
 }
+
+void Orvek_UI_Equip::PutDownToEquip(int e) { MoveCarriedInto(Worn(), e); }
 
 void Orvek_UI_Equip::PutDownToPackage(int p) {
     ItemRef h = uiMovingNode;
     if (!h) return;
-    if (auto icon = s2d::IconOf(*h)) icon->SetScale(1);
     if (h->currentStatus == EquipmentStoreStatus::Package) {
+        if (auto icon = s2d::IconOf(*h)) icon->SetScale(1);
         PutDownToPackUp(p);
         return;
     }
-    auto& equip = Orvek_PlayerPref::equipmentItemList;
     auto& pack = Orvek_PlayerPref::packageItemList;
     auto at = pack.find(p);
     ItemRef other = at == pack.end() ? nullptr : at->second;
     // The backpack item would be worn in the carried one's place: it must fit that slot and the hero.
     if (other && (other->itemKindIndex != h->itemKindIndex || !CanWear(*other))) {
+        if (auto icon = s2d::IconOf(*h)) icon->SetScale(1);
         PutBack();
         return;
     }
-    const int k = SlotOf(equip, *h);
-    if (uiMovingManager) uiMovingManager->RemoveAll();
-    equip.erase(k);
-    if (other) {
-        RemoveFromPackage(*other);
-        pack.erase(p);
-        equip[k] = other;
-        PlaceInEquip(*other, k);
-        Wear(*other, k);
-    }
-    pack[p] = h;
-    PlaceInPackage(*h, p, false);
-    ShowPackageHighlight(p);
+    MoveCarriedToPackage(Worn(), p);
     if (!other) {
         Orvek_PlayerPref::ResetAbility();
         SetAttributeBoard();

@@ -35,6 +35,8 @@ protected:
 private:
     void OnStart() override;
     void OnUpdate() override { RouteTouches(true); }
+    /// The worn slots as a grid for the shared moves.
+    Grid Worn();
     void PlaceInEquip(GameItemsNode& item, int slot);
     void RemoveFromFrame(GameItemsNode& item);
     /// Puts the item's mesh on the model in that slot and counts its stats.

@@ -118,68 +118,33 @@ void Orvek_UI_Storage::PutItemDown() {
     EmptyHand();
 }
 
+Orvek_UI_Common::Grid Orvek_UI_Storage::Store() {
+    return {Orvek_PlayerPref::storageItemList,
+            [this](GameItemsNode& item, int slot) { PlaceInStorage(item, slot, false); },
+            [this](GameItemsNode& item) { RemoveFromStorage(item); }};
+}
+
 void Orvek_UI_Storage::PutDownToStorage(int s) {
     ItemRef h = uiMovingNode;
-    if (auto icon = s2d::IconOf(*h)) icon->SetScale(1);
-    auto& store = Orvek_PlayerPref::storageItemList;
-    auto& pack = Orvek_PlayerPref::packageItemList;
-    auto at = store.find(s);
-    ItemRef x = at == store.end() ? nullptr : at->second;
-    if (h->currentStatus == EquipmentStoreStatus::Storage && x == h) {
-        PutBack();
-        return;
-    }
-    if (uiMovingManager) uiMovingManager->RemoveAll();
-    if (h->currentStatus == EquipmentStoreStatus::Package) {
-        const int k = SlotOf(pack, *h);
-        pack.erase(k);
-        if (x) {
-            RemoveFromStorage(*x);
-            store.erase(s);
-            pack[k] = x;
-            PlaceInPackage(*x, k, false);
-        }
-        if (uiPackageItemSelectedFrame) uiPackageItemSelectedFrame->SetVisible(false);
-    } else {
-        const int k = SlotOf(store, *h);
-        store.erase(k);
-        if (x) {
-            RemoveFromStorage(*x);
-            store.erase(s);
-            store[k] = x;
-            PlaceInStorage(*x, k, false);
-        }
-    }
-    store[s] = h;
-    PlaceInStorage(*h, s, false);
+    if (!h) return;
+    const bool own = h->currentStatus == EquipmentStoreStatus::Storage &&
+                     Orvek_PlayerPref::storageItemList.contains(s) && Orvek_PlayerPref::storageItemList[s] == h;
+    MoveCarriedInto(Store(), s);
+    if (own) return;
     uiStorageItemSelectedFrame->SetRect(uiStorageItemFrameRects[static_cast<size_t>(s)]);
     uiStorageItemSelectedFrame->SetVisible(true);
 }
 
 void Orvek_UI_Storage::PutDownToPackage(int p) {
     ItemRef h = uiMovingNode;
-    if (auto icon = s2d::IconOf(*h)) icon->SetScale(1);
+    if (!h) return;
     if (h->currentStatus == EquipmentStoreStatus::Package) {
+        if (auto icon = s2d::IconOf(*h)) icon->SetScale(1);
         PutDownToPackUp(p);
         return;
     }
-    auto& store = Orvek_PlayerPref::storageItemList;
-    auto& pack = Orvek_PlayerPref::packageItemList;
-    auto at = pack.find(p);
-    ItemRef x = at == pack.end() ? nullptr : at->second;
-    if (uiMovingManager) uiMovingManager->RemoveAll();
-    const int k = SlotOf(store, *h);
-    store.erase(k);
-    if (x) {
-        RemoveFromPackage(*x);
-        pack.erase(p);
-        store[k] = x;
-        PlaceInStorage(*x, k, false);
-    }
-    pack[p] = h;
-    PlaceInPackage(*h, p, false);
+    MoveCarriedToPackage(Store(), p);
     uiStorageItemSelectedFrame->SetVisible(false);
-    ShowPackageHighlight(p);
 }
 
 void Orvek_UI_Storage::PutBack() {

@@ -32,6 +32,8 @@ protected:
 private:
     void OnStart() override;
     void OnUpdate() override { RouteTouches(true); }
+    /// The storage as a grid for the shared moves.
+    Grid Store();
     void PlaceInStorage(GameItemsNode& item, int slot, bool runeNeedsCharge);
     void RemoveFromStorage(GameItemsNode& item);
 };

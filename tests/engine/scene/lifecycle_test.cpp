@@ -133,9 +133,11 @@ TEST(Lifecycle, SceneChangeRunsAllOldDestroysThenAllCreatesThenAllStarts) {
     for (const std::string& e : Journal())
         if (e.find(".destroy") != std::string::npos || e.find(".create") != std::string::npos) changes.push_back(e);
     EXPECT_THAT(changes, ElementsAre("A1.destroy(unloading)", "A2.destroy(unloading)", "B1.create", "B2.create"));
+    // The new scene starts in the step that loads it, so no picture shows it unprepared; it updates from the next.
+    EXPECT_THAT(Entries("B"), ElementsAre("B1.create", "B1.enable", "B2.create", "B2.enable", "B1.start", "B2.start"));
     Journal().clear();
     world.Step();
-    EXPECT_THAT(Entries("B"), ElementsAre("B1.start", "B2.start", "B1.update", "B2.update", "B1.late", "B2.late"));
+    EXPECT_THAT(Entries("B"), ElementsAre("B1.update", "B2.update", "B1.late", "B2.late"));
     EXPECT_EQ(world.CurrentSceneName(), "B");
     EXPECT_TRUE(world.Find("kept"));
     EXPECT_FALSE(world.Find("A1"));

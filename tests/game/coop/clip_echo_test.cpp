@@ -37,7 +37,7 @@ TEST(CoopClipEcho, TheHerosClipsAreToldOnceEachWithTheirSpeed) {
     EXPECT_FALSE(told[3].stop);
     EXPECT_FLOAT_EQ(told[3].fade, 0.2f);
     EXPECT_FLOAT_EQ(told[3].speed, 1.25f) << "the speed set after the start goes with it";
-    EXPECT_FALSE(inner.clipLog.empty()) << "and the hero's own model plays them all";
+    EXPECT_FALSE(inner.clips.clipLog.empty()) << "and the hero's own model plays them all";
 }
 
 }  // namespace

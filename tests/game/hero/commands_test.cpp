@@ -21,9 +21,9 @@ TEST_F(Commands, AttackSpeedShortensTheLockAndQuickensTheClip) {
     world.chances = {0.1f};  // step 1 after no step
     hero.PlayerAttack(0);
     EXPECT_EQ(hero.attackKind, 1);
-    EXPECT_FLOAT_EQ(world.speeds["Attack01"], 1.2f);
+    EXPECT_FLOAT_EQ(world.clips.speeds["Attack01"], 1.2f);
     EXPECT_FLOAT_EQ(hero.attackNumbTime, 0.4f * 0.8f);
-    EXPECT_TRUE(Logged(world.clipLog, "stop Attack01"));  // restarted from its beginning
+    EXPECT_TRUE(Logged(world.clips.clipLog, "stop Attack01"));  // restarted from its beginning
 }
 
 TEST_F(Commands, ComboContinuesOnlyWhileTheLastClipPlays) {
@@ -37,8 +37,8 @@ TEST_F(Commands, ComboContinuesOnlyWhileTheLastClipPlays) {
     hero.PlayerAttack(0);
     EXPECT_EQ(hero.attackKind, 3);
     Run(0.6f);
-    world.playing.erase("Attack01");  // the clips have ended
-    world.playing.erase("Attack03");
+    world.clips.playing.erase("Attack01");  // the clips have ended
+    world.clips.playing.erase("Attack03");
     Run(0.05f);
     EXPECT_EQ(hero.attackKind, 0);
     hero.PlayerAttack(0);
@@ -70,7 +70,7 @@ TEST_F(Commands, SkillDuringTheAttackLockEndsTheAttack) {
     EXPECT_FLOAT_EQ(hero.attackNumbTime, 0);
     EXPECT_EQ(hero.statusLayer, 2);
     EXPECT_FLOAT_EQ(profile.mp, 50);
-    EXPECT_TRUE(Logged(world.clipLog, "fade Warrior_LeapAttack"));
+    EXPECT_TRUE(Logged(world.clips.clipLog, "fade Warrior_LeapAttack"));
 }
 
 TEST_F(Commands, SkillCosts) {
@@ -174,8 +174,8 @@ TEST_F(Commands, ChestOpensOverTimeAndWalkingBreaksItOff) {
 
 TEST_F(Commands, WeaponSwitchAndPotionLeaveTheLegsRunning) {
     // The upper-body clips are limited to the spine and the weapon props.
-    EXPECT_EQ(world.mixing["Shiftweapon01"].size(), 3u);
-    EXPECT_EQ(world.mixing["Takemedicine01"], world.mixing["Shiftweapon01"]);
+    EXPECT_EQ(world.clips.mixing["Shiftweapon01"].size(), 3u);
+    EXPECT_EQ(world.clips.mixing["Takemedicine01"], world.clips.mixing["Shiftweapon01"]);
     hero.StartContinousMove({0, 1});
     hero.PlayerAttack(1);
     EXPECT_TRUE(world.IsPlaying("Shiftweapon01"));

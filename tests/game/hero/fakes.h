@@ -51,6 +51,41 @@ struct Monster : Orvek_EnemyCom {
     std::string name = "Goblin_pfb(Clone)";
 };
 
+/// Clips that note what was played; every clip exists and lasts 1.2 s.
+struct RecordedClips : hero::ModelClips {
+    std::set<std::string> playing;
+    std::vector<std::string> clipLog;  // "fade Attack01", "stop Attack01", "play Idle01"
+    std::map<std::string, float> speeds, weights;
+    std::map<std::string, int> layers;
+    std::map<std::string, std::vector<std::string>> mixing;
+
+    void CrossFade(std::string_view c, float) override {
+        clipLog.push_back("fade " + std::string(c));
+        playing.insert(std::string(c));
+    }
+    void Play(std::string_view c) override {
+        clipLog.push_back("play " + std::string(c));
+        playing.insert(std::string(c));
+    }
+    void Stop(std::string_view c) override {
+        clipLog.push_back("stop " + std::string(c));
+        playing.erase(std::string(c));
+    }
+    bool IsPlaying(std::string_view c) const override { return playing.count(std::string(c)) > 0; }
+    bool HasClip(std::string_view) const override { return true; }
+    void SetSpeed(std::string_view c, float s) override { speeds[std::string(c)] = s; }
+    float Speed(std::string_view c) const override {
+        auto it = speeds.find(std::string(c));
+        return it == speeds.end() ? 1 : it->second;
+    }
+    void SetWeight(std::string_view c, float w) override { weights[std::string(c)] = w; }
+    float Length(std::string_view) const override { return 1.2f; }
+    void SetLayer(std::string_view c, int l) override { layers[std::string(c)] = l; }
+    void AddMixingBone(std::string_view c, std::string_view b) override {
+        mixing[std::string(c)].push_back(std::string(b));
+    }
+};
+
 struct World : hero::HeroWorld {
     glm::vec3 pos{0};
     glm::vec3 fwd{0, 0, 1};
@@ -59,11 +94,7 @@ struct World : hero::HeroWorld {
     std::deque<float> chances;  // drawn in order; 0.99 when empty (nothing procs)
     float rangeValue = -1;      // negative: the middle of the range
     std::function<std::optional<hero::RayHit>(glm::vec3, glm::vec3, float, std::vector<std::string>)> ray;
-    std::set<std::string> playing;
-    std::vector<std::string> clipLog;  // "fade Attack01", "stop Attack01", "play Idle01"
-    std::map<std::string, float> speeds, weights;
-    std::map<std::string, int> layers;
-    std::map<std::string, std::vector<std::string>> mixing;
+    RecordedClips clips;
     std::vector<std::pair<int, Orvek_EnemyCom*>> monsters;
     bool registry = true;
     std::vector<hero::Effect> effects;
@@ -112,31 +143,8 @@ struct World : hero::HeroWorld {
             return hero::RayHit{.point = {o.x, 0, o.z}, .distance = o.y, .collider = "Floor", .layer = "Ground"};
         return std::nullopt;
     }
-    void CrossFade(std::string_view c, float) override {
-        clipLog.push_back("fade " + std::string(c));
-        playing.insert(std::string(c));
-    }
-    void Play(std::string_view c) override {
-        clipLog.push_back("play " + std::string(c));
-        playing.insert(std::string(c));
-    }
-    void Stop(std::string_view c) override {
-        clipLog.push_back("stop " + std::string(c));
-        playing.erase(std::string(c));
-    }
-    bool IsPlaying(std::string_view c) const override { return playing.count(std::string(c)) > 0; }
-    bool HasClip(std::string_view) const override { return true; }
-    void SetClipSpeed(std::string_view c, float s) override { speeds[std::string(c)] = s; }
-    float ClipSpeed(std::string_view c) const override {
-        auto it = speeds.find(std::string(c));
-        return it == speeds.end() ? 1 : it->second;
-    }
-    void SetClipWeight(std::string_view c, float w) override { weights[std::string(c)] = w; }
-    float ClipLength(std::string_view) const override { return 1.2f; }
-    void SetClipLayer(std::string_view c, int l) override { layers[std::string(c)] = l; }
-    void AddMixingBone(std::string_view c, std::string_view b) override {
-        mixing[std::string(c)].push_back(std::string(b));
-    }
+    hero::ModelClips& Clips() override { return clips; }
+    const hero::ModelClips& Clips() const override { return clips; }
     bool HasMonsterRegistry() const override { return registry; }
     std::vector<std::pair<int, Orvek_EnemyCom*>> Monsters() override { return monsters; }
     Orvek_EnemyCom* Monster(int id) override {

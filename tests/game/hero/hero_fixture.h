@@ -20,7 +20,7 @@ struct HeroFixture : ::testing::Test {
         hero.profile = &profile;
         hero.uiVMainCom = &hud;
         ASSERT_TRUE(hero.Start(true, false, {0, 0, 0}, {0, 0, 1}));
-        world.clipLog.clear();
+        world.clips.clipLog.clear();
     }
 
     /// Runs the per-frame routine for a number of seconds.

@@ -40,17 +40,12 @@ public:
                                         std::initializer_list<std::string_view> layers) override {
         return inner.Raycast(origin, direction, length, layers);
     }
+    hero::ModelClips& Clips() override { return inner.Clips(); }
+    const hero::ModelClips& Clips() const override { return inner.Clips(); }
     void CrossFade(std::string_view clip, float fade) override;
     void Play(std::string_view clip) override;
     void Stop(std::string_view clip) override;
-    bool IsPlaying(std::string_view clip) const override { return inner.IsPlaying(clip); }
-    bool HasClip(std::string_view clip) const override { return inner.HasClip(clip); }
     void SetClipSpeed(std::string_view clip, float speed) override;
-    float ClipSpeed(std::string_view clip) const override { return inner.ClipSpeed(clip); }
-    void SetClipWeight(std::string_view clip, float weight) override { inner.SetClipWeight(clip, weight); }
-    float ClipLength(std::string_view clip) const override { return inner.ClipLength(clip); }
-    void SetClipLayer(std::string_view clip, int layer) override { inner.SetClipLayer(clip, layer); }
-    void AddMixingBone(std::string_view clip, std::string_view bone) override { inner.AddMixingBone(clip, bone); }
     bool HasMonsterRegistry() const override { return inner.HasMonsterRegistry(); }
     std::vector<std::pair<int, Orvek_EnemyCom*>> Monsters() override { return inner.Monsters(); }
     Orvek_EnemyCom* Monster(int id) override { return inner.Monster(id); }

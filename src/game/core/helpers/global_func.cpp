@@ -26,7 +26,7 @@ engine::Object* TextLine(engine::Object* parent, int i, glm::vec3 position, glm:
     line->SetLocalScale(scale);
     auto* font = line->AddComponent<Orvek_S_Font3D>();
     font->SetFont("OrvekFont_C_Dialog");
-    font->SetString(text, 0.02f, 0.82f, rotation, Orvek_S_Font3D::BoardType::Hold);
+    font->SetString(text, font->FaceGap(0.02f, 0.82f), 0.82f, rotation, Orvek_S_Font3D::BoardType::Hold);
     return line;
 }
 

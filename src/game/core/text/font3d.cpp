@@ -121,6 +121,11 @@ bool Orvek_S_Font3D::SetString(const std::string& text) {
     return true;
 }
 
+float Orvek_S_Font3D::FaceGap(float space, float cellSize) const {
+    if (_cellWidth <= 0) return space;
+    return space - 2.0f * static_cast<float>(_cellxOffset) * cellSize / static_cast<float>(_cellWidth);
+}
+
 bool Orvek_S_Font3D::SetString(const std::string& text, float spaceSize, float cellSize, glm::vec3 rotation,
                                BoardType curType) {
     _scale = _cellWidth > 0 ? cellSize / static_cast<float>(_cellWidth) : _scale;

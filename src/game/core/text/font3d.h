@@ -52,6 +52,10 @@ public:
     bool SetString(const std::string& text, float spaceSize, float cellSize, glm::vec3 rotation, BoardType curType,
                    AlignStyle curStyle);
     void SetColor(const glm::vec4& clr);
+    /// The gap to pass SetString for letters `space` apart at their faces' own advances, as the boards and the
+    /// speech set them: each glyph here is drawn with its outline and shadow, two x offsets wider than the face's
+    /// advance, so those come off the gap. Read after SetFont; `space` unchanged before.
+    float FaceGap(float space, float cellSize) const;
 
 private:
     void SetMesh();

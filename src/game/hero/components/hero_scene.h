@@ -43,17 +43,8 @@ public:
     int RangeInt(int min, int max) override;
     std::optional<RayHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float length,
                                   std::initializer_list<std::string_view> layers) override;
-    void CrossFade(std::string_view clip, float fade) override { clips->CrossFade(clip, fade); }
-    void Play(std::string_view clip) override { clips->Play(clip); }
-    void Stop(std::string_view clip) override { clips->Stop(clip); }
-    bool IsPlaying(std::string_view clip) const override { return clips->IsPlaying(clip); }
-    bool HasClip(std::string_view clip) const override { return clips->HasClip(clip); }
-    void SetClipSpeed(std::string_view clip, float speed) override { clips->SetSpeed(clip, speed); }
-    float ClipSpeed(std::string_view clip) const override { return clips->Speed(clip); }
-    void SetClipWeight(std::string_view clip, float weight) override { clips->SetWeight(clip, weight); }
-    float ClipLength(std::string_view clip) const override { return clips->Length(clip); }
-    void SetClipLayer(std::string_view clip, int layer) override { clips->SetLayer(clip, layer); }
-    void AddMixingBone(std::string_view clip, std::string_view bone) override { clips->AddMixingBone(clip, bone); }
+    ModelClips& Clips() override { return *clips; }
+    const ModelClips& Clips() const override { return *clips; }
     bool HasMonsterRegistry() const override;
     std::vector<std::pair<int, Orvek_EnemyCom*>> Monsters() override;
     Orvek_EnemyCom* Monster(int id) override;

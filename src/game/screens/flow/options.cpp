@@ -88,17 +88,7 @@ void Orvek_UI_Option::OnTouchHit(int phase, const std::string& name, engine::Obj
                 "Erase all save data! Proceed?", -1, -1, [this] { Reset_Yes(); }, [this] { Reset_No(); });
             bInDialogBox = true;
         }
-    } else if (EndsWith(name, "_MusicOff")) {
-        Orvek_S_AudioManager::bMusic(false);
-        ShowSwitches();
-    } else if (EndsWith(name, "_MusicOn")) {
-        Orvek_S_AudioManager::bMusic(true);
-        ShowSwitches();
-    } else if (EndsWith(name, "_SoundOff")) {
-        Orvek_S_AudioManager::bSound(false);
-        ShowSwitches();
-    } else if (EndsWith(name, "_SoundOn")) {
-        Orvek_S_AudioManager::bSound(true);
+    } else if (flow::PressSoundSwitch(name)) {
         ShowSwitches();
     }
 }

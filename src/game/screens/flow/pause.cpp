@@ -104,17 +104,7 @@ void Orvek_UI_Pause::OnTouchHit(int phase, const std::string& name, engine::Obje
     } else if (EndsWith(name, "_Exit")) {
         engine::log::Info("_Exit");
         Ask("Abandon current mission?", &Orvek_UI_Pause::Exit_Yes, &Orvek_UI_Pause::Exit_No);
-    } else if (EndsWith(name, "_MusicOff")) {
-        Orvek_S_AudioManager::bMusic(false);
-        ShowSwitches();
-    } else if (EndsWith(name, "_MusicOn")) {
-        Orvek_S_AudioManager::bMusic(true);
-        ShowSwitches();
-    } else if (EndsWith(name, "_SoundOff")) {
-        Orvek_S_AudioManager::bSound(false);
-        ShowSwitches();
-    } else if (EndsWith(name, "_SoundOn")) {
-        Orvek_S_AudioManager::bSound(true);
+    } else if (flow::PressSoundSwitch(name)) {
         ShowSwitches();
     }
 }

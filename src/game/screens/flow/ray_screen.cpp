@@ -66,6 +66,20 @@ void ShowSoundSwitches(engine::Object* musicOn, engine::Object* musicOff, engine
     SetActive(soundOff, sound);
 }
 
+bool PressSoundSwitch(const std::string& name) {
+    if (EndsWith(name, "_MusicOff"))
+        Orvek_S_AudioManager::bMusic(false);
+    else if (EndsWith(name, "_MusicOn"))
+        Orvek_S_AudioManager::bMusic(true);
+    else if (EndsWith(name, "_SoundOff"))
+        Orvek_S_AudioManager::bSound(false);
+    else if (EndsWith(name, "_SoundOn"))
+        Orvek_S_AudioManager::bSound(true);
+    else
+        return false;
+    return true;
+}
+
 std::string MaterialName(engine::Object* obj) {
     if (!obj) return {};
     auto* r = obj->GetComponentInChildren<engine::Renderable>(true);
@@ -95,13 +109,9 @@ void WriteText(engine::Object* obj, const std::string& font, const std::string& 
         t = obj->AddComponent<Orvek_S_Font3D>();
         t->SetFont(font);
     }
-    // The boards' spacings are gaps between letters set at their faces' own advances. The outlined fonts lay each
-    // glyph's ink edge to edge instead, its outline and shadow two x offsets wider than the face's advance on
-    // average, so those are taken back out of the gap; neighbouring outlines then overlap, which the Text shader,
-    // writing no depth, blends.
-    if (t->_cellWidth > 0)
-        space -= 2.0f * static_cast<float>(t->_cellxOffset) * cell / static_cast<float>(t->_cellWidth);
-    t->SetString(text, space, cell, rotation, Orvek_S_Font3D::BoardType::Hold,
+    // The boards' spacings are gaps between letters set at their faces' own advances; neighbouring outlines then
+    // overlap, which the Text shader, writing no depth, blends.
+    t->SetString(text, t->FaceGap(space, cell), cell, rotation, Orvek_S_Font3D::BoardType::Hold,
                  static_cast<Orvek_S_Font3D::AlignStyle>(align));
 }
 

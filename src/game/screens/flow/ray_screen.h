@@ -36,6 +36,9 @@ void SetActive(engine::Object* obj, bool active);
 void PressBoardButton(const std::string& name, engine::Object* hit);
 void ShowSoundSwitches(engine::Object* musicOn, engine::Object* musicOff, engine::Object* soundOn,
                        engine::Object* soundOff);
+/// A release on a board's music or sound switch ("..._MusicOff", "..._MusicOn", "..._SoundOff", "..._SoundOn")
+/// turns it over; false for any other name. The board then shows its switches again.
+bool PressSoundSwitch(const std::string& name);
 /// The name of the material the object's picture (its renderer, or the first below it) draws with; empty
 /// without one.
 std::string MaterialName(engine::Object* obj);

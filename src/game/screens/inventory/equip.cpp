@@ -11,6 +11,7 @@
 #include "game/core/profile/player_pref.h"
 #include "game/core/save/game_data.h"
 #include "game/core/system/orvek_sys.h"
+#include "game/core/text/font3d.h"
 #include "game/core/world/level_manager.h"
 #include "game/hero/controller/player_com.h"
 
@@ -63,6 +64,10 @@ void Orvek_UI_V_Equip::StartAfter() {
     DestroyTemplates();
 }
 
+namespace {
+constexpr glm::vec4 kInkOnParchment{0.36f, 0.22f, 0.12f, 1};
+}  // namespace
+
 void Orvek_UI_V_Equip::RenewAttributes() {
     auto whole = [](float v) { return std::to_string(static_cast<int>(v)); };
     const std::string texts[10] = {
@@ -77,12 +82,21 @@ void Orvek_UI_V_Equip::RenewAttributes() {
         whole(P::_LD + P::LD),
         whole(P::_PD + P::PD),
     };
-    for (size_t i = 0; i < 10 && i < equipAttributeTextObj.size(); ++i)
+    // The board is parchment: its figures are inked, the cream face and its dark edge both taken down to brown,
+    // so that they read as boldly as the title's lettering does.
+    auto ink = [](engine::Object* obj) {
+        if (auto* t = obj ? obj->GetComponent<Orvek_S_Font3D>() : nullptr) t->SetColor(kInkOnParchment);
+    };
+    for (size_t i = 0; i < 10 && i < equipAttributeTextObj.size(); ++i) {
         flow::WriteText(equipAttributeTextObj[i].Get(), "OrvekFont_C_UI", texts[i], 0.01f, 0.3f, {270, 0, 0}, 0);
+        ink(equipAttributeTextObj[i].Get());
+    }
     flow::WriteText(equipLvObj.Get(), "OrvekFont_C_UI", "Lv:" + std::to_string(P::lv), 0, 0.3f, {270, 0, 0}, 0);
+    ink(equipLvObj.Get());
     const int percent = P::EXP > 0 ? static_cast<int>(std::floor(P::exp / P::EXP * 100)) : 0;
     flow::WriteText(equipExpObj.Get(), "OrvekFont_C_UI", "Exp:" + std::to_string(percent) + "%", 0, 0.3f, {270, 0, 0},
                     2);
+    ink(equipExpObj.Get());
 }
 
 void Orvek_UI_V_Equip::TakeOff(int slot) {

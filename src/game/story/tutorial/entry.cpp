@@ -156,7 +156,7 @@ void Orvek_Entry::AskSkip() {
         engine::Object* line = GetWorld().CreateObject(i == 0 ? "SkipLine1" : "SkipLine2", parent);
         line->SetLayer(parent->Layer());
         line->SetLocalPosition(at + glm::vec3(0, 0, -0.25f + 0.5f * static_cast<float>(i)));
-        flow::WriteText(line, "OrvekFont_C_UI", lines[i], 0.0f, 0.34f, {270, 0, 0}, 1);
+        flow::WriteText(line, "OrvekFont_C_UI", lines[i], 0.02f, 0.4f, {270, 0, 0}, 1);
         (i == 0 ? firstContent : secondContent) = line;
     }
 }
@@ -268,6 +268,20 @@ void Orvek_Entry::GiveStarterKitAndSave() {
             it->second->currentStatus = EquipmentStoreStatus::Package;
             it->second->currentIndex = slot;
         }
+    // The skip marks the guided equipping done, so the hero leaves with the sword in his hand, as the level itself
+    // would have left him; with it still in the backpack and no one to say so, he would go out to fight bare-handed.
+    auto& worn = Orvek_PlayerPref::equipmentItemList;
+    const bool handFree = !worn.contains(6) || !worn[6];
+    if (auto it = package.find(0); handFree && it != package.end() && it->second) {
+        ItemRef sword = it->second;
+        package.erase(it);
+        sword->currentStatus = EquipmentStoreStatus::Equip;
+        sword->currentIndex = 6;
+        sword->usingEnable = true;
+        worn[6] = sword;
+        Orvek_PlayerPref::handWeaponIndex = 6;
+        Orvek_PlayerPref::ResetAbility();
+    }
     if (!Orvek_PlayerPref::bHasFinishedTutor) {
         Orvek_Pick_Coin::bNeedShowCrystalDialog = true;
         Orvek_PlayerPref::bHasFinishedTutor = true;

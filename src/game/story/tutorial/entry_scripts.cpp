@@ -50,7 +50,7 @@ void Orvek_Entry::BuildStartMovie() {
     s.Camera(0, mainCamera, {0.6f, 1.55f, 27.5f}, 0.1f);
     s.Move(0, m_objMainChaRoot, start, start + glm::vec3(0, 0, -4), 2000, "Run01", m_objMainCharacter);
     // The hero looks about him once he has landed.
-    s.Clip(2000, m_objMainCharacter, "Idle01");
+    s.Clip(2000, m_objMainCharacter, "Discursive01");
     s.Text(9000, m_objMainCharacter, {"Huh? Where am I now??"}, 2000);
     s.Clip(9000, m_objMainCharacter, "Idle01");
     s.Camera(11000, mainCamera, {2.8f, 2.6f, 18}, 2000);

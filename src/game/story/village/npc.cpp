@@ -49,7 +49,7 @@ void VillageNpc::preStart() {
         o->SetLayer(box->Layer());
         auto* font = o->AddComponent<Orvek_S_Font3D>();
         font->SetFont("OrvekFont_C_Dialog");
-        font->SetString("", 0.05f, 0.78f, {270, 0, 0}, Orvek_S_Font3D::BoardType::Hold);
+        font->SetString("", font->FaceGap(0.05f, 0.78f), 0.78f, {270, 0, 0}, Orvek_S_Font3D::BoardType::Hold);
         return font;
     };
     dialogLine1Com = line({2.3f, 0, -2});

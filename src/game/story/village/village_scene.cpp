@@ -59,7 +59,7 @@ void Orvek_Scene_Village::ShowRewardDialog() {
             auto* font = o->GetComponent<Orvek_S_Font3D>();
             if (!font) font = o->AddComponent<Orvek_S_Font3D>();
             font->SetFont("OrvekFont_C_UI");
-            font->SetString(text, 0.02f, 0.4f, {270, 0, 0}, Orvek_S_Font3D::BoardType::Hold);
+            font->SetString(text, font->FaceGap(0.02f, 0.4f), 0.4f, {270, 0, 0}, Orvek_S_Font3D::BoardType::Hold);
         };
         line("DIALOG_FirstContent", "You've earned 10 rCrystals, you");
         line("DIALOG_SecondContent", "can spend them at the blacksmith!");

@@ -101,25 +101,29 @@ void UIMesh::DoLateUpdate() {
     m_Mesh->MarkChanged();
 }
 
-void UIManager::SetParameter(int layer, int depth, bool clear) {
+void UISheet::SetParameter(int layer, int depth, bool clear) {
     if (m_SetUp) return;  // read once, before the first frame
     LAYER = layer;
     DEPTH = depth;
     CLEAR = clear;
 }
 
-void UIManager::Add(std::shared_ptr<UIControl> control) {
+void UISheet::Add(std::shared_ptr<UIControl> control) {
     if (!control) return;
     control->SetParent(this);
     m_Controls.push_back(std::move(control));
 }
 
-void UIManager::Remove(const UIControl* control) {
+void UISheet::Remove(const UIControl* control) {
     auto it = std::find_if(m_Controls.begin(), m_Controls.end(), [&](auto& c) { return c.get() == control; });
     if (it != m_Controls.end()) m_Controls.erase(it);
 }
 
-void UIManager::SetUp() {
+bool UISheet::Contains(const UIControl* control) const {
+    return std::any_of(m_Controls.begin(), m_Controls.end(), [&](auto& c) { return c.get() == control; });
+}
+
+void UISheet::SetUp() {
     if (m_SetUp) return;
     m_SetUp = true;
     PlaceAtOrigin(Object());
@@ -132,6 +136,23 @@ void UIManager::SetUp() {
     m_SpriteCamera->Initialize(LAYER);
     m_SpriteCamera->SetClear(CLEAR);
     m_SpriteCamera->SetDepth(static_cast<float>(DEPTH));
+    PlaceCamera(*cameraObject);
+}
+
+void UISheet::DrawSprite(UISprite* sprite) {
+    if (m_UIMesh && sprite) m_UIMesh->Add(sprite);
+}
+
+void UISheet::SendEvent(UIControl* control, int command, float wparam, float lparam) {
+    if (m_UIHandler) m_UIHandler->HandleEvent(control, command, wparam, lparam);
+}
+
+void UISheet::DrawPass() {
+    if (!m_SetUp) SetUp();
+    DrawControls(m_Controls, *m_UIMesh);
+}
+
+void UIManager::PlaceCamera(engine::Object& cameraObject) {
     const glm::ivec2 screen = engine::Camera::LogicalScreen();
     const int w = screen.x, h = screen.y;
     glm::ivec2 offset{0};
@@ -148,27 +169,14 @@ void UIManager::SetUp() {
         canvas = {std::min(w, 960), std::min(h, 640)};
     }
     m_ScreenOffset = offset;
-    m_SpriteCamera->SetViewport({static_cast<float>(offset.x), static_cast<float>(offset.y),
-                                 static_cast<float>(canvas.x), static_cast<float>(canvas.y)});
-    cameraObject->Translate({-static_cast<float>(offset.x), -static_cast<float>(offset.y), 0});
+    Camera()->SetViewport({static_cast<float>(offset.x), static_cast<float>(offset.y), static_cast<float>(canvas.x),
+                           static_cast<float>(canvas.y)});
+    cameraObject.Translate({-static_cast<float>(offset.x), -static_cast<float>(offset.y), 0});
 }
 
 bool UIManager::HandleInput(UITouchInner touch, bool iPadNeedOffset) {
     if (iPadNeedOffset) touch.position -= m_ScreenOffset;
-    return OfferTouch(m_Controls, touch);
-}
-
-void UIManager::DrawSprite(UISprite* sprite) {
-    if (m_UIMesh && sprite) m_UIMesh->Add(sprite);
-}
-
-void UIManager::SendEvent(UIControl* control, int command, float wparam, float lparam) {
-    if (m_UIHandler) m_UIHandler->HandleEvent(control, command, wparam, lparam);
-}
-
-void UIManager::DrawPass() {
-    if (!m_SetUp) SetUp();
-    DrawControls(m_Controls, *m_UIMesh);
+    return OfferTouch(ControlList(), touch);
 }
 
 bool OfferTouch(std::vector<std::shared_ptr<UIControl>> controls, const UITouchInner& touch) {

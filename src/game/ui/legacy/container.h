@@ -62,12 +62,14 @@ bool OfferTouch(std::vector<std::shared_ptr<UIControl>> controls, const UITouchI
 /// belong to the controls, so the mesh keeps no pointer to them past the frame.
 void DrawControls(std::vector<std::shared_ptr<UIControl>> controls, UIMesh& mesh);
 
-class UIManager : public engine::Component, public UIContainer {
+/// A layer of controls with one batched mesh and one orthographic camera of its own: it keeps its controls in the
+/// order added, draws them once a frame and passes their events to the screen's handler. Where its camera stands
+/// is each kind's own: UIManager centres the canvas, Orvek_UIManagerExtra takes its owner's window.
+class UISheet : public engine::Component, public UIContainer {
 public:
     int LAYER = 0;
     int DEPTH = 0;
     bool CLEAR = false;
-    bool m_bCenterForiPad = true;
 
     void SetParameter(int layer, int depth, bool clear);
     void SetUIHandler(UIHandler* handler) { m_UIHandler = handler; }
@@ -75,30 +77,43 @@ public:
     void Remove(const UIControl* control);
     void RemoveAll() { m_Controls.clear(); }
     const std::vector<std::shared_ptr<UIControl>>& Controls() const { return m_Controls; }
-
-    bool HandleInput(UITouchInner touch) { return HandleInput(touch, true); }
-    bool HandleInput(UITouchInner touch, bool iPadNeedOffset);
+    bool Contains(const UIControl* control) const;
 
     void DrawSprite(UISprite* sprite) override;
     void SendEvent(UIControl* control, int command, float wparam, float lparam) override;
 
     UIMesh* Mesh() const { return m_UIMesh; }
     SpriteCamera* Camera() const { return m_SpriteCamera; }
-    glm::vec2 ScreenOffset() const { return m_ScreenOffset; }
     /// Builds mesh and camera now if the first frame has not yet done it (for tests and code that draws at once).
     void SetUp();
     /// The draw pass: update every control, draw the visible ones, build the mesh.
     void DrawPass();
 
 protected:
+    /// Places the sheet's new camera, once, at the end of SetUp.
+    virtual void PlaceCamera(engine::Object& cameraObject) = 0;
     void OnStart() override { SetUp(); }
     void OnLateUpdate() override { DrawPass(); }
+    const std::vector<std::shared_ptr<UIControl>>& ControlList() const { return m_Controls; }
+    bool IsSetUp() const { return m_SetUp; }
 
 private:
     UIMesh* m_UIMesh = nullptr;
     SpriteCamera* m_SpriteCamera = nullptr;
     UIHandler* m_UIHandler = nullptr;
     std::vector<std::shared_ptr<UIControl>> m_Controls;
-    glm::vec2 m_ScreenOffset{0};
     bool m_SetUp = false;
+};
+
+class UIManager : public UISheet {
+public:
+    bool m_bCenterForiPad = true;
+
+    bool HandleInput(UITouchInner touch) { return HandleInput(touch, true); }
+    bool HandleInput(UITouchInner touch, bool iPadNeedOffset);
+    glm::vec2 ScreenOffset() const { return m_ScreenOffset; }
+
+private:
+    void PlaceCamera(engine::Object& cameraObject) override;
+    glm::vec2 m_ScreenOffset{0};
 };

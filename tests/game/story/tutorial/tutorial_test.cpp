@@ -51,11 +51,15 @@ TEST_F(TutorialTest, SkippingSavesTheStarterKitSoThatItSurvivesARestart) {
 
     P::packageItemList.clear();
     P::equipmentItemList.clear();
+    P::handWeaponIndex = -1;
     Orvek_GameData::LoadPlayerData("Package");
     Orvek_GameData::LoadPlayerData("Equip");
-    ASSERT_TRUE(P::packageItemList[0] && P::packageItemList[1] && P::packageItemList[2]);
-    EXPECT_EQ(P::packageItemList[0]->serial, "mainhand_warrior_0101");
-    EXPECT_EQ(P::packageItemList[0]->name, "Short Sword");
+    EXPECT_EQ(P::handWeaponIndex, 6);
+    // The sword is worn, as the played level leaves it; the rest of the kit is in the backpack.
+    ASSERT_TRUE(P::equipmentItemList[6] && P::packageItemList[1] && P::packageItemList[2]);
+    EXPECT_EQ(P::equipmentItemList[6]->serial, "mainhand_warrior_0101");
+    EXPECT_EQ(P::equipmentItemList[6]->name, "Short Sword");
+    EXPECT_FALSE(P::packageItemList[0]);
     EXPECT_EQ(P::packageItemList[1]->serial, "mainhand_warrior_0301");
     EXPECT_EQ(P::packageItemList[2]->serial, "coin_slot_0001");
     EXPECT_EQ(P::packageItemList[2]->stoneLevel, 3);
