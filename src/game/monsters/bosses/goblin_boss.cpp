@@ -8,7 +8,6 @@
 ENGINE_COMPONENT(Orvek_EnemyCom_Huge_GoblinBoss);
 
 namespace {
-constexpr float kPoise = 1;  // seconds it stands its ground after reeling, long enough for a swing of its own
 constexpr Strike kPrink{.radius = 2.5f, .halfAngle = 15, .power = 1, .stagger = 0.1f, .pushBack = 0.1f};
 constexpr Strike kRoar{
     .ahead = 0.8f, .radius = 2, .halfAngle = 50, .power = 0.3f, .stagger = 0.1f, .angleFromCentre = true};
@@ -23,7 +22,7 @@ engine::Object* KeptEffect(engine::Object& parent, const char* path) {
 
 Orvek_EnemyCom_Huge_GoblinBoss::Orvek_EnemyCom_Huge_GoblinBoss() {
     Posibility_Idle01 = 0.5f;
-    poiseAfterReaction = kPoise;
+    poiseAfterReaction = kBossPoise;
     shape = {.turnOnAttack = false};
 }
 

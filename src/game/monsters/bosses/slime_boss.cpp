@@ -8,14 +8,13 @@
 ENGINE_COMPONENT(Orvek_EnemyCom_Huge_SlimeBoss);
 
 namespace {
-constexpr float kPoise = 1;  // seconds it stands its ground after reeling, long enough for a swing of its own
 // Both breaths hurt alike; they differ in clip and effect.
 constexpr Strike kBreath{.radius = 3, .halfAngle = 30, .power = 0.3f, .stagger = 0.1f};
 }  // namespace
 
 Orvek_EnemyCom_Huge_SlimeBoss::Orvek_EnemyCom_Huge_SlimeBoss() {
     Posibility_Idle01 = 0.1f;
-    poiseAfterReaction = kPoise;
+    poiseAfterReaction = kBossPoise;
     shape = {.sidesteps = false};
 }
 

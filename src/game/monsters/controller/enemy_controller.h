@@ -120,8 +120,9 @@ public:
     // A boss that every blow of a combo could stagger and push would be held reeling by a hero who keeps swinging:
     // once it reels, it stands its ground against further staggers and pushes until this long after the reaction
     // has run out, so that it can strike back. 0 (every regular monster) keeps the plain rule.
-    float poiseAfterReaction = 0;  // seconds
-    float poiseTime = 0;           // seconds left, counted from the blow that made it reel
+    float poiseAfterReaction = 0;           // seconds
+    static constexpr float kBossPoise = 1;  // long enough for a swing of its own
+    float poiseTime = 0;                    // seconds left, counted from the blow that made it reel
     int enemyID = 0;
     bool bIsManagedBySelf = false;
     bool bPositionAdjusting = false;
