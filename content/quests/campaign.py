@@ -201,7 +201,6 @@ MISSIONS = [
         [LIGHT_ARCHER, LIGHT_BOAR, LIGHT_MAGGOT],
         number=10,
         stronger=1.3,
-        longer=1.3,
         picture="bolt",
     ),
     _m("SideQuest_11", 17, ["04", "12", "05"], [BOAR, FROST_BOAR, LIGHT_BOAR], number=12, picture="boar"),
