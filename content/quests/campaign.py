@@ -112,7 +112,6 @@ MISSIONS = [
         1,
         kind="boss",
         boss=(VIRULENT_KING,),
-        crowd=1,
         picture="stone",
     ),
     _m(

@@ -177,8 +177,10 @@ FAMILIES = {
         strengthCoef=0.5,
         agilityOffset=3,
         agilityCoef=0.2,
-        intellectOffset=4,
-        intellectCoef=0.3,
+        # its swing and breath are what a hero short of its level cannot outlast: a blow costs one of its level
+        # about four in a hundred of his hit points
+        intellectOffset=13,
+        intellectCoef=0.98,
         mainAttribute="intellect",
         defenceOffset=50,
         defenceCoef=18,
@@ -296,7 +298,12 @@ KINDS = [
     ),
     ("skeleton", dict(fireDef=20, iceDef=40, lightDef=0, poisionDef=60)),
     ("ancient_slime", dict(fireDef=20, iceDef=25, lightDef=20, poisionDef=75)),
-    ("guardian", dict(fireDef=30, iceDef=30, lightDef=20, poisionDef=30)),
+    # The unholy guardian, the last boss, strikes more than twice as hard as its family with no more hit points, so
+    # that a hero who comes to it short of its level runs out of potions before it falls.
+    (
+        "guardian",
+        dict(strengthOffset=48, strengthCoef=3.3, hpCoef=53, fireDef=30, iceDef=30, lightDef=20, poisionDef=30),
+    ),
     (
         "guardian",
         dict(

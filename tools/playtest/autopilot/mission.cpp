@@ -67,6 +67,9 @@ constexpr int kCampaignRerolls = 4;     // the same, for a campaign that chose t
 constexpr int kRerolls = 40;            // visits of the map that may go by without the quest on offer
 constexpr float kRetreatReach = 3.5f;   // metres within which a monster is backed away from before drinking
 constexpr double kRetreatTime = 3;      // seconds of backing away before the hero drinks where he stands
+constexpr double kDrinkAtBay = 2;       // seconds of drinking where he stands before he backs away again
+constexpr float kGateKept = 4;          // metres kept from a gate while backing away
+constexpr float kBlockedStep = 0.1f;    // metres a decision below which the hero backing away is stuck
 constexpr float kGiveWay = 4;           // metres of room given to a boss on its way home
 constexpr double kGiveWayTime = 20;     // seconds in all that a boss is given to get there
 constexpr float kRoarReach = 5.5f;      // metres kept from a roaring skeleton
@@ -376,8 +379,17 @@ private:
         return spent < kGiveWayTime;
     }
 
+    /// Whether the weapon in hand has a skill worth its mana beside a boss: a whirlwind leaves the hero dizzy for
+    /// two seconds at the boss's feet, so a player keeps it for the crowds.
+    static bool SkillForBosses() {
+        auto weapon =
+            P::handWeaponIndex > 0 ? P::equipmentItemList.find(P::handWeaponIndex) : P::equipmentItemList.end();
+        return weapon == P::equipmentItemList.end() || !weapon->second ||
+               weapon->second->skillName != "Warrior_Whirlwind";
+    }
+
     void Strike(Orvek_UI_V_Main& hud, const glm::vec3& at) {
-        if (P::mp >= P::mpForOneBall && BossNear(at, 4))
+        if (P::mp >= P::mpForOneBall && BossNear(at, 4) && SkillForBosses())
             if (engine::Object* skill = hud.skillBGObj.Get(); skill && skill->ActiveInHierarchy()) {
                 autopilot::TapHud(s, hud, skill);
                 return;
@@ -464,15 +476,11 @@ private:
             potions != P::equipmentItemList.end() && potions->second && potions->second->stoneLevel > 0;
         engine::Object* button = hud.bloodBottleBGObj.Get();
         const bool low = most > 0 && hp < kDrinkBelow * most && carrying && button && button->ActiveInHierarchy();
-        if (low && now - lastDrink > kDrinkPause) {
-            autopilot::TapHud(s, hud, hud.bloodBottleBGObj.Get());
-            lastDrink = now;
-        }
-        // A blow breaks the drinking off, so a hero who needs a potion first steps back out of reach; his legs
-        // keep running while he drinks.
-        if (!low) retreatSince = -1;
-        if (low && (retreatSince < 0 || now - retreatSince < kRetreatTime)) {
-            glm::vec3 away(0);
+        // A blow breaks the drinking off, so a hero who needs a potion first steps back out of reach, and drinks
+        // once nothing stands within it; his legs keep running while he drinks. One who cannot get clear drinks
+        // where he stands a while, then tries again.
+        glm::vec3 away(0);
+        if (low)
             for (auto& [id, o] : monsters::RegistrySnapshot())
                 if (EnemyController* m = MonsterOf(o); m && m->IsAlive()) {
                     glm::vec3 d = at - o->Position();
@@ -480,17 +488,43 @@ private:
                     const float l = glm::length(d);
                     if (l < kRetreatReach && l > 0.01f) away += d / (l * l);
                 }
-            if (glm::length(away) > 0) {
-                // toward open ground, where he came in, rather than into a corner
-                if (engine::Object* spawn = world.Find("PlayerSpawn"); spawn && Flat(spawn->Position(), at) > 2) {
-                    glm::vec3 open = spawn->Position() - at;
-                    open.y = 0;
-                    away = glm::normalize(away) + 0.7f * glm::normalize(open);
-                }
-                if (retreatSince < 0) retreatSince = now;
-                thumb.Toward(at + glm::normalize(away) * 3.0f);
-                return;
+        if (!low || now - retreatSince > kRetreatTime + kDrinkAtBay) retreatSince = -1;
+        const bool retreating = low && glm::length(away) > 0 && (retreatSince < 0 || now - retreatSince < kRetreatTime);
+        // backed into a wall or a corner, he gains nothing by waiting
+        const bool blocked = retreating && retreatSince >= 0 && Flat(at, retreatLast) < kBlockedStep;
+        retreatLast = at;
+        if (low && (!retreating || blocked) && now - lastDrink > kDrinkPause) {
+            autopilot::TapHud(s, hud, hud.bloodBottleBGObj.Get());
+            lastDrink = now;
+        }
+        if (retreating) {
+            // toward open ground, where he came in, rather than into a corner
+            if (engine::Object* spawn = world.Find("PlayerSpawn"); spawn && Flat(spawn->Position(), at) > 2) {
+                glm::vec3 open = spawn->Position() - at;
+                open.y = 0;
+                away = glm::normalize(away) + 0.7f * glm::normalize(open);
             }
+            // but not out through a gate, which would leave the fight and the map behind
+            for (int n = 1; n <= 4; ++n)
+                if (engine::Object* port = Shown(world, "port" + std::to_string(n))) {
+                    glm::vec3 d = at - port->Position();
+                    d.y = 0;
+                    const float l = glm::length(d);
+                    if (l < kGateKept && l > 0.01f) away = glm::normalize(away) + 2.0f * d / l;
+                }
+            if (retreatSince < 0) {
+                retreatSince = now;
+                // Aside as much as away: a boss's charge or barrage marches straight on, and a breath is a cone,
+                // so a hero who only backs off stays in them. The open side is kept for the whole retreat.
+                const glm::vec3 a = glm::normalize(away);
+                const glm::vec3 left = glm::normalize(a + 1.5f * glm::vec3(-a.z, 0, a.x));
+                const glm::vec3 right = glm::normalize(a - 1.5f * glm::vec3(-a.z, 0, a.x));
+                retreatSide = autopilot::OpenWay(at, left, 2) ? 1 : autopilot::OpenWay(at, right, 2) ? -1 : 0;
+            }
+            glm::vec3 a = glm::normalize(away);
+            a = glm::normalize(a + 1.5f * static_cast<float>(retreatSide) * glm::vec3(-a.z, 0, a.x));
+            thumb.Toward(at + a * 3.0f);
+            return;
         }
         if (Quarry(at, 1e9f, true)) quarrySeenAt = now;
         // A boss on its way home is given room, so that the hero does not stand in its way.
@@ -706,6 +740,8 @@ private:
     double lastDrink = -10;
     double lastTrace = -10;
     double retreatSince = -1;
+    glm::vec3 retreatLast{0};  // where the hero stood at the last decision
+    int retreatSide = 0;       // the side he backs away to, -1, 0 or 1
     std::string mapNow, previousMap;
     double arrived = 0, quarrySeenAt = -1;
     int rerolls = 0;
