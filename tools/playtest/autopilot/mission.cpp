@@ -554,7 +554,8 @@ private:
             glm::vec3 away = at - o->Position();
             away.y = 0;
             if (glm::length(away) < kRoarReach && glm::length(away) > 0.01f) {
-                thumb.Toward(at + glm::normalize(away) * 3.0f);
+                // round a wall behind him rather than into it, where the blow would find him
+                thumb.Toward(autopilot::WayAround(at, at + glm::normalize(away) * 3.0f, side));
                 return;
             }
         }
