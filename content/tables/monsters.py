@@ -302,7 +302,7 @@ KINDS = [
     # that a hero who comes to it short of its level runs out of potions before it falls.
     (
         "guardian",
-        dict(strengthOffset=48, strengthCoef=3.3, hpCoef=53, fireDef=30, iceDef=30, lightDef=20, poisionDef=30),
+        dict(strengthCoef=3.975, hpCoef=53, fireDef=30, iceDef=30, lightDef=20, poisionDef=30),
     ),
     (
         "guardian",
