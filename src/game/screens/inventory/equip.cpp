@@ -152,7 +152,8 @@ void Orvek_UI_V_Equip::OnPress(engine::Object* hit, const std::string& name, glm
         touchMode = TouchMode::AvatarScroll;
         xLast = origin.x;
     } else if (!name.empty()) {
-        engine::log::Error("{}", name);
+        // A press on the board's bare wood is no fault: noted in the log, kept off the player's terminal.
+        engine::log::Warning("{}", name);
     }
 }
 
