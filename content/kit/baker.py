@@ -1,9 +1,10 @@
 """The bake: finds every content module with a `bake(out)` function and runs the changed ones in
 parallel, each writing its files through an `Output` into the assets folder.
 
-A module is baked again when its folder, a folder it names as used, or a kit module that its last bake loaded changes
-(a stamp per module holds the hash and that list), or when one of its files has gone: a change to the music kit leaves
-the models alone. Writes are atomic and skipped when the bytes are unchanged.
+A module is baked again when its folder, a folder it names as used, or a kit or content module that its last bake
+loaded changes (a stamp per module holds the hash and those lists), or when one of its files has gone: a change to the
+music kit leaves the models alone, and a change to the jungle's plants rebakes every map that imported them. Writes are
+atomic and skipped when the bytes are unchanged.
 """
 
 import hashlib
@@ -167,13 +168,21 @@ def _tree_hash(h, folder, recurse, content):
                 h.update(fh.read())
 
 
-def source_hash(module_file, content=CONTENT, kit_files=None, kit_digests=None, local=None):
+def source_hash(
+    module_file, content=CONTENT, kit_files=None, kit_digests=None, local=None, reads=(), read_digests=None
+):
     """The module's own folder (its helpers, SVGs), the folders it names in a line
-    `USES = ["characters/monsters/giant", ...]` (the kin it is built from), and the kit modules in `kit_files`
-    (paths relative to the kit), or the whole kit when that is not known. `local` is the first part, if already
-    taken."""
+    `USES = ["characters/monsters/giant", ...]` (the kin it is built from), the content modules of other folders
+    in `reads` that its last bake imported (paths relative to the content folder), and the kit modules in
+    `kit_files` (paths relative to the kit), or the whole kit when that is not known. `local` is the first part,
+    if already taken."""
     h = hashlib.sha256()
     h.update((local or local_hash(module_file, content)).encode())
+    if reads and read_digests is None:
+        read_digests = content_file_digests(content)
+    for rel in sorted(reads):
+        h.update(rel.encode())
+        h.update(read_digests.get(rel, "gone").encode())
     if kit_files is None:
         _tree_hash(h, KIT, True, content)
         return h.hexdigest()
@@ -211,14 +220,34 @@ def kit_file_digests():
     return digests
 
 
+def content_file_digests(content=CONTENT):
+    """Each content module's hash, by its path relative to the content folder; the kit is apart."""
+    digests = {}
+    for dirpath, dirnames, filenames in os.walk(content):
+        dirnames[:] = sorted(d for d in dirnames if d not in SKIP_DIRS and not d.startswith("."))
+        for f in sorted(filenames):
+            if f.endswith(".py"):
+                full = os.path.join(dirpath, f)
+                with open(full, "rb") as fh:
+                    digests[os.path.relpath(full, content).replace(os.sep, "/")] = hashlib.sha256(fh.read()).hexdigest()
+    return digests
+
+
 def _forget_content_modules(content):
     """Drops the kit and content modules that an earlier bake in this worker loaded, so that the kit modules loaded
-    afterwards are the ones this bake uses."""
+    afterwards are the ones this bake uses. Folders without an `__init__.py` go too: such a package keeps its
+    submodules as attributes, and `from world.jungle import plants` would take the earlier bake's module from it
+    unseen."""
     roots = tuple(os.path.abspath(p) + os.sep for p in (KIT, content))
-    for name, mod in list(sys.modules.items()):
+
+    def ours(mod):
         f = getattr(mod, "__file__", None)
-        if f and os.path.abspath(f).startswith(roots):
-            del sys.modules[name]
+        places = [f] if f else list(getattr(mod, "__path__", None) or [])
+        return any(os.path.abspath(p).startswith(roots) for p in places)
+
+    # All are judged before any goes: a folder package finds its places through its parent's.
+    for name in [name for name, mod in list(sys.modules.items()) if ours(mod)]:
+        del sys.modules[name]
 
 
 def _kit_modules_loaded():
@@ -227,6 +256,21 @@ def _kit_modules_loaded():
         f = getattr(mod, "__file__", None)
         if f and os.path.abspath(f).startswith(KIT + os.sep):
             found.add(os.path.relpath(os.path.abspath(f), KIT))
+    return sorted(found)
+
+
+def _content_modules_loaded(module_file, content):
+    """The content modules outside the module's own folder that its bake imported, relative to the content folder:
+    a map that builds its trees with the jungle's plants depends on them whether or not it names their folder."""
+    own = os.path.dirname(os.path.abspath(module_file))
+    found = set()
+    for mod in list(sys.modules.values()):
+        f = getattr(mod, "__file__", None)
+        if not f:
+            continue
+        f = os.path.abspath(f)
+        if f.startswith(content + os.sep) and not f.startswith(KIT + os.sep) and os.path.dirname(f) != own:
+            found.add(os.path.relpath(f, content).replace(os.sep, "/"))
     return sorted(found)
 
 
@@ -248,7 +292,7 @@ def _bake_one(args):
         _forget_content_modules(content)
         mod = importlib.import_module(name)
         mod.bake(out)
-        return name, out.files, out.notes, None, _kit_modules_loaded()
+        return name, out.files, out.notes, None, _kit_modules_loaded(), _content_modules_loaded(file, content)
     except Exception as e:  # the message names the source; the traceback shows where
         tb = traceback.format_exc(limit=-4)
         return (
@@ -256,6 +300,7 @@ def _bake_one(args):
             out.files,
             out.notes,
             f"{out.source}: {type(e).__name__}: {e}\n{tb}",
+            None,
             None,
         )
 
@@ -269,6 +314,7 @@ def run(out_root, stamps, jobs=None, force=False, only=None, verbose=False, cont
         _forget_removed_sources(out_root, stamps, {name for name, _ in modules})
     todo, previous, local = [], {}, {}
     digests = kit_file_digests()  # taken before baking, like the sources' own hashes
+    read_digests = content_file_digests(content)
     for name, file in modules:
         local[name] = local_hash(file, content)
         stamp = os.path.join(stamps, name + ".json")
@@ -276,7 +322,13 @@ def run(out_root, stamps, jobs=None, force=False, only=None, verbose=False, cont
         if os.path.exists(stamp):
             with open(stamp) as fh:
                 old = json.load(fh)
-        fresh = old and "kit" in old and old.get("hash") == source_hash(file, content, old["kit"], digests, local[name])
+        fresh = (
+            old
+            and "kit" in old
+            and "reads" in old
+            and old.get("hash")
+            == source_hash(file, content, old["kit"], digests, local[name], old["reads"], read_digests)
+        )
         fresh = fresh and all(os.path.exists(os.path.join(out_root, *f.split("/"))) for f in old["files"])
         if force or not fresh:
             todo.append((name, file, out_root, content))
@@ -291,7 +343,7 @@ def run(out_root, stamps, jobs=None, force=False, only=None, verbose=False, cont
             futures = {pool.submit(_bake_one, job): job for job in todo}
             for i, fut in enumerate(as_completed(futures), 1):
                 try:
-                    name, files, mod_notes, err, kit_files = fut.result()
+                    name, files, mod_notes, err, kit_files, reads = fut.result()
                 except BrokenProcessPool:  # a worker died outright (a crash in a native library)
                     job = futures[fut]
                     failures.append(f"{os.path.relpath(job[1], os.path.dirname(content))}: the bake process crashed")
@@ -313,8 +365,10 @@ def run(out_root, stamps, jobs=None, force=False, only=None, verbose=False, cont
                     if os.path.exists(full):
                         os.remove(full)
                 with open(stamp + ".part", "w") as f:
-                    stamp_hash = source_hash(futures[fut][1], content, kit_files, digests, local[name])
-                    json.dump({"hash": stamp_hash, "files": files, "kit": kit_files}, f)
+                    stamp_hash = source_hash(
+                        futures[fut][1], content, kit_files, digests, local[name], reads, read_digests
+                    )
+                    json.dump({"hash": stamp_hash, "files": files, "kit": kit_files, "reads": reads}, f)
                 os.replace(stamp + ".part", stamp)
         if tty:
             print("\r\033[K", end="")

@@ -61,6 +61,19 @@ class BakeTest(unittest.TestCase):
         self.write("things/helper.py", "SIZE = 4\n")
         self.assertEqual(self.bake()[1], "bake: 2 sources, 1 baked, 1 up to date\n")
 
+    def test_a_source_is_baked_again_when_a_module_it_imports_from_another_folder_changes(self):
+        # Folders without an __init__.py, and one worker that loads the module for the other source first.
+        os.makedirs(os.path.join(self.content, "shared", "deep"))
+        self.write("shared/deep/sizes.py", "SIZE = 3\n")
+        uses = "def bake(out):\n    from shared.deep import sizes\n    out.text('Things/{}.txt', str(sizes.SIZE))\n"
+        self.write("things/a.py", uses.format("A"))
+        self.write("other/b.py", uses.format("B"))
+        self.bake(jobs=1)
+        self.assertEqual(self.read("Things/A.txt"), "3")
+        self.write("shared/deep/sizes.py", "SIZE = 4\n")
+        self.assertEqual(self.bake(jobs=1)[1], "bake: 2 sources, 2 baked, 0 up to date\n")
+        self.assertEqual((self.read("Things/A.txt"), self.read("Things/B.txt")), ("4", "4"))
+
     def test_a_source_is_baked_again_only_for_the_kit_modules_it_loaded(self):
         self.write("things/a.py", "def bake(out):\n    from kit import palette\n    out.text('Things/A.txt', 'x')\n")
         self.write("other/b.py", "def bake(out):\n    from kit import music\n    out.text('Things/B.txt', 'x')\n")

@@ -241,8 +241,9 @@ def hero_sheet(overlay=False):
         equip_grid,
         pic("AttributePanel", "panel", (3.95, 2.52), (-2.17, -1.76), -0.2),
         *attr_objs,
-        text("LevelText", (-4.0, -0.62), 0.25, id_="lv"),
-        text("ExpText", (-2.95, -1.0), 0.25, id_="exp"),
+        # The level and the experience flank the weapon slots, under the hero, clear of the board's edges.
+        text("LevelText", (-3.98, -0.27), 0.25, id_="lv", scale=0.8),
+        text("ExpText", (-0.34, -0.27), 0.25, id_="exp", scale=0.8),
         *right,
         *icon_templates(),
     ]

@@ -40,9 +40,11 @@ def arrow_svg(s=200):
 
 def guide_mesh():
     """A flat arrow hovering over the ground, pointing +z, thick enough to catch the light."""
-    outline = [(0, 0.75), (0.42, 0.2), (0.17, 0.2), (0.17, -0.55), (-0.17, -0.55), (-0.17, 0.2), (-0.42, 0.2)]
-    body = extrude(outline, 0.08, color=GOLD, bevel=0.02).turn(x=90).move(0, 0.12, 0)
-    return shade.bake(merge(body), height=0.3, ground_dark=0.9, occlusion=0.2)
+    # Head and shaft apart: an extrusion is of a convex outline, and the whole arrow's would fill in its barbs.
+    head = extrude([(0, 0.75), (0.42, 0.2), (-0.42, 0.2)], 0.08, color=GOLD, bevel=0.02)
+    shaft = extrude([(0.17, 0.22), (0.17, -0.55), (-0.17, -0.55), (-0.17, 0.22)], 0.08, color=GOLD, bevel=0.02)
+    body = merge(head, shaft).turn(x=90).move(0, 0.12, 0)
+    return shade.bake(body, height=0.3, ground_dark=0.9, occlusion=0.2)
 
 
 def guide_arrow(hero_ref):

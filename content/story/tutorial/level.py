@@ -258,7 +258,9 @@ def hero():
         position=plan.SPAWN,
         rotation=(0, 180, 0),
         children=[
-            obj("MainCharacter_Torvan_pfb", id="model", template=HERO_MODEL, layer="Player"),
+            # Tagged like every hero's model, so that the hero sheet finds him to dress: without it the sword
+            # worn in the sheet never reached his hand.
+            obj("MainCharacter_Torvan_pfb", id="model", template=HERO_MODEL, tag="tagCharacter", layer="Player"),
             obj("Shadow", id="shadow", template=guides.SHADOW),
             *lights,
             *hits,

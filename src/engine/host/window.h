@@ -29,8 +29,6 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// True when drawing goes nowhere visible (the offscreen driver).
-    bool Headless() const { return headless; }
     glm::ivec2 LogicalSize() const { return logical; }
     /// Sizes in window points and in drawable pixels; they differ on high-DPI displays.
     glm::ivec2 WindowSize() const;

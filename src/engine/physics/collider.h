@@ -85,10 +85,6 @@ private:
 class BoxCollider final : public Collider {
 public:
     const glm::vec3& Center() const { return center; }
-    void SetCenter(const glm::vec3& value) {
-        center = value;
-        Changed();
-    }
     const glm::vec3& Size() const { return size; }
     void SetSize(const glm::vec3& value) {
         size = value;
@@ -112,11 +108,6 @@ private:
 class SphereCollider final : public Collider {
 public:
     const glm::vec3& Center() const { return center; }
-    void SetCenter(const glm::vec3& value) {
-        center = value;
-        Changed();
-    }
-    float Radius() const { return radius; }
     void SetRadius(float value) {
         radius = value;
         Changed();

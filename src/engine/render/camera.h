@@ -67,9 +67,6 @@ public:
     /// (Input::ScreenSize), so that a camera maps a touch the same with or without a window.
     static glm::ivec2 LogicalScreen();
 
-    /// Order of creation, which breaks ties of depth.
-    uint64_t CreationSerial() const { return serial; }
-
 private:
     void OnCreate() override;
     uint64_t serial = 0;

@@ -37,7 +37,6 @@ public:
     /// A burst of a random count between minEmission and maxEmission, whatever `emit` says.
     void Emit();
     void Emit(int count);
-    void ClearParticles() { particles.clear(); }
     int ParticleCount() const { return static_cast<int>(particles.size()); }
 
     /// Advances the particles by `seconds`; the emitter does it each step itself.

@@ -69,9 +69,6 @@ void WithFieldType(FieldType type, F&& f) {
     }
 }
 
-inline bool IsAssetField(FieldType t) { return t >= FieldType::TextAssetRef; }
-inline bool IsReferenceField(FieldType t) { return t == FieldType::ObjectRef || t == FieldType::ComponentRef; }
-
 /// Writes a handle into a component reference field of whatever declared class.
 inline void StoreComponentHandle(void* slot, Component* target) {
     static_assert(sizeof(Handle<Component>) == 2 * sizeof(uint32_t));

@@ -29,14 +29,12 @@ void Object::KeepAcrossScenes() { Root()->SetSceneOfTree(nullptr); }
 
 void Object::SetLayer(int value) {
     layer = std::clamp(value, 0, 31);
-    ++changeEpoch;
     if (watchers && poseListener) poseListener(*this);
 }
 
 void Object::SetActive(bool value) {
     if (activeSelf == value) return;
     activeSelf = value;
-    ++changeEpoch;
     RefreshActive(parent ? parent->activeInHierarchy : true);
 }
 
@@ -148,7 +146,6 @@ Object* Object::Root() {
 }
 
 void Object::MarkDirty() {
-    ++changeEpoch;
     if (worldDirty) return;  // its descendants are already dirty, and watchers told
     worldDirty = true;
     if (watchers && poseListener) poseListener(*this);
@@ -218,10 +215,6 @@ void Object::SetForward(const glm::vec3& direction) {
     if (auto q = LookRotation(direction, {0, 1, 0})) SetRotation(*q);
 }
 
-void Object::LookAt(const glm::vec3& worldPoint, const glm::vec3& up) {
-    if (auto q = LookRotation(worldPoint - Position(), up)) SetRotation(*q);
-}
-
 void Object::Rotate(const glm::vec3& eulerDegrees) { SetLocalRotation(localRotation * QuatFromEuler(eulerDegrees)); }
 
 glm::vec3 Object::TransformPoint(const glm::vec3& local) const {
@@ -231,10 +224,6 @@ glm::vec3 Object::TransformPoint(const glm::vec3& local) const {
 glm::vec3 Object::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(WorldToLocal() * glm::vec4(world, 1));
 }
-
-glm::vec3 Object::TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
-
-glm::vec3 Object::InverseTransformDirection(const glm::vec3& world) const { return glm::inverse(Rotation()) * world; }
 
 void Object::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();

@@ -80,15 +80,12 @@ public:
     glm::vec3 Up() const;       // +y
     /// Turns the object so that +z points along the direction, keeping world up; a zero vector changes nothing.
     void SetForward(const glm::vec3& direction);
-    void LookAt(const glm::vec3& worldPoint, const glm::vec3& up = {0, 1, 0});
     void Translate(const glm::vec3& worldOffset) { SetPosition(Position() + worldOffset); }
     void Rotate(const glm::vec3& eulerDegrees);  // about local axes
     const glm::mat4& LocalToWorld() const;
     glm::mat4 WorldToLocal() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
-    glm::vec3 TransformDirection(const glm::vec3& local) const;
-    glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
 
     // Components, in the order they were added. Adding runs the component's creation hook at once.
     template <class T>
@@ -148,10 +145,6 @@ public:
     void Destroy(float delaySeconds = 0);
     void DestroyAfter(float delaySeconds) { Destroy(delaySeconds); }
     bool IsDoomed() const { return doomed; }
-
-    /// Counts every change of a transform, activity, layer or parent anywhere; caches of world poses (ray casts)
-    /// compare it to know when to look again.
-    static uint64_t ChangeEpoch() { return changeEpoch; }
     /// Changes whenever this object's world matrix is recomputed.
     uint64_t WorldRevision() const { return worldRevision; }
 
@@ -177,7 +170,6 @@ private:
             if (includeInactive || child->ActiveSelf()) child->CollectInChildren<T>(out, includeInactive);
     }
 
-    inline static uint64_t changeEpoch = 1;
     inline static PoseListener poseListener = nullptr;
 
     // What a step reads and writes of most objects (animation setting a bone, a drifting thing moving, an update

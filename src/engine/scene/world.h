@@ -38,7 +38,6 @@ class Scene {
 public:
     explicit Scene(std::string name) : name(std::move(name)) {}
     const std::string& Name() const { return name; }
-    bool IsLoadedOnTop() const { return onTop; }
     const SceneEnvironment& Environment() const { return environment; }
     void SetEnvironment(const SceneEnvironment& value) { environment = value; }
 
@@ -46,7 +45,6 @@ private:
     friend class World;
     friend struct WorldAccess;
     std::string name;
-    bool onTop = false;
     SceneEnvironment environment;
 };
 

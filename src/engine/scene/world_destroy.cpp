@@ -79,7 +79,6 @@ void WorldAccess::Bury(World& world) {
             w.owned.pop_back();
         }
     }
-    ++Object::changeEpoch;
 }
 
 void WorldAccess::DestroyDoomed(World& world) {
@@ -113,7 +112,6 @@ void WorldAccess::LoadRequestedScenes(World& world) {
     for (const auto& request : requests) {
         auto fresh = std::make_unique<Scene>(request.name);
         Scene* scene = fresh.get();
-        scene->onTop = request.onTop;
         if (!request.onTop) {
             // The new scene exists first, so that whatever a destroy hook makes lands in it rather than in a
             // scene about to go. Every old destroy hook runs before anything new is made.

@@ -116,7 +116,6 @@ struct WorldAccess {
     /// The end of the step: due delayed destroys, then every doomed object.
     static void DestroyDoomed(World& w);
     static void LoadRequestedScenes(World& w);
-    static void SetUnloading(World& w, bool value) { w.unloading = value; }
 };
 
 }  // namespace engine

@@ -120,8 +120,26 @@ protected:
     /// A finger that carries an item is followed to its end: lifted off the canvas or cancelled, the item goes
     /// back; other fingers are kept away from the frame meanwhile.
     void RouteTouches(bool withDetail);
-    /// Where a screen returns the item in hand when its finger is lost; the package by default.
+    /// Where a screen returns the item in hand when its finger is lost or the rubbish question is declined; the
+    /// package by default.
     virtual void PutBackCarried();
+    /// Throws the item in hand away once the rubbish question is answered yes.
+    virtual void ThrowAwayCarried() { PutDownToRubbish(); }
+    /// Asks whether to throw the item in hand away when the point lies on the rubbish cell; true when it asked.
+    bool AskToDiscardAt(glm::vec2 point);
+    /// The rubbish question's answers: No puts the item back where it came from, Yes throws it away. True when
+    /// the event was a press while the question is up, answered or not.
+    bool AnswerRubbishQuestion(const UIControl& control, int command);
+    /// The full-screen surface of the screens that carry items: a press picks up what lies under it or starts
+    /// the screen's own gesture (`PressSurface`), a move drags the item in hand or goes on with that gesture
+    /// (`DragSurface`), and the release puts the item down (`PutItemDown`).
+    void HandleSurface(int command, float wparam, float lparam);
+    /// True when the press picked an item up; otherwise it may set `uiState` to the gesture it starts.
+    virtual bool PressSurface(glm::vec2 /*point*/) { return false; }
+    virtual void DragSurface(float /*dx*/, float /*dy*/) {}
+    virtual void PutItemDown() {}
+    /// Scrolls a list's camera by a finger's move within its limits; x and the limits are design units.
+    static void ScrollList(Orvek_UIManagerExtra* list, float x, float yMin, float yMax, float dy);
     /// The events every screen answers alike: the detail panel's buttons. True when the event was one of them.
     bool HandleDetailEvent(int id, int command);
     /// The touch surface's Begin: hides the package highlight, clears the panel, resets the state.

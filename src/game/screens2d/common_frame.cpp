@@ -1,5 +1,7 @@
 // The containers of a 2D screen and the frame's controls.
 
+#include <algorithm>
+
 #include "engine/assets/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -195,6 +197,55 @@ void Orvek_UI_Common::RouteTouches(bool withDetail) {
 }
 
 void Orvek_UI_Common::PutBackCarried() { PutBackToPackage(); }
+
+bool Orvek_UI_Common::AskToDiscardAt(glm::vec2 point) {
+    if (ScreenPointToRubbishIndex(point) < 0) return false;
+    OpenDialog(DialogCategory::NY_DropRubbish, "Do you really want to discard this?", false);
+    return true;
+}
+
+bool Orvek_UI_Common::AnswerRubbishQuestion(const UIControl& control, int command) {
+    if (command != 0 || dialogCategory != DialogCategory::NY_DropRubbish) return false;
+    if (uiSubManagerDialog && control.Parent() == uiSubManagerDialog) s2d::ClickSound(&Object());
+    if (control.Id() == Id(Orvek_ControlId::UI_Button_NO)) {
+        CloseDialog();
+        PutBackCarried();
+        EmptyHand();
+    } else if (control.Id() == Id(Orvek_ControlId::UI_Button_YES)) {
+        CloseDialog();
+        ThrowAwayCarried();
+    }
+    return true;
+}
+
+void Orvek_UI_Common::HandleSurface(int command, float wparam, float lparam) {
+    uiTouchPoint = {wparam, lparam};
+    switch (command) {
+        case UIClickMove::Begin:
+            BeginPress();
+            if (PressSurface(uiTouchPoint)) uiState = 3;
+            break;
+        case UIClickMove::Move:
+            if (uiState == 3)
+                DragCarried(wparam, lparam);
+            else
+                DragSurface(wparam, lparam);
+            break;
+        case UIClickMove::End:
+            if (uiState == 3) PutItemDown();
+            uiState = 0;
+            break;
+        default:
+            break;
+    }
+}
+
+void Orvek_UI_Common::ScrollList(Orvek_UIManagerExtra* list, float x, float yMin, float yMax, float dy) {
+    engine::Object* cam = list ? list->CameraObject() : nullptr;
+    if (!cam) return;
+    const float s = s2d::Size();
+    cam->SetLocalPosition({x * s, std::clamp(cam->LocalPosition().y - dy, std::min(yMin, yMax) * s, yMax * s), 0});
+}
 
 void Orvek_UI_Common::OpenDialog(DialogCategory category, const std::string& text, bool bOK) {
     dialogCategory = category;

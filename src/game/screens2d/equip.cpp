@@ -238,8 +238,7 @@ void Orvek_UI_Equip::PutItemDown() {
         } else if (p >= 0) {
             PutDownToPackage(p);
             done = true;
-        } else if (ScreenPointToRubbishIndex(uiTouchPoint) >= 0) {
-            OpenDialog(DialogCategory::NY_DropRubbish, "Do you really want to discard this?", false);
+        } else if (AskToDiscardAt(uiTouchPoint)) {
             return;
         } else {
             PutBack();
@@ -311,18 +310,7 @@ void Orvek_UI_Equip::PutBack() {
 void Orvek_UI_Equip::HandleEvent(UIControl* control, int command, float wparam, float lparam) {
     if (!control) return;
     const int id = control->Id();
-    if (command == 0 && dialogCategory == DialogCategory::NY_DropRubbish) {
-        if (uiSubManagerDialog && control->Parent() == uiSubManagerDialog) s2d::ClickSound(&Object());
-        if (id == Id(Orvek_ControlId::UI_Button_NO)) {
-            CloseDialog();
-            PutBack();
-            EmptyHand();
-        } else if (id == Id(Orvek_ControlId::UI_Button_YES)) {
-            CloseDialog();
-            PutDownToRubbish();
-        }
-        return;
-    }
+    if (AnswerRubbishQuestion(*control, command)) return;
     if (id == Id(Orvek_ControlId::UI_Button_Quit) && command == 0) {
         Orvek_PlayerCom* hero = QuitAndSave({"Equip", "Package"});
         if (engine::Object* body = GetWorld().FindWithTag("tagCharacter"))
@@ -336,46 +324,36 @@ void Orvek_UI_Equip::HandleEvent(UIControl* control, int command, float wparam, 
         return;
     }
     if (HandleDetailEvent(id, command)) return;
-    if (id != Id(Orvek_ControlId::UI_Move_Whole)) return;
-    uiTouchPoint = {wparam, lparam};
-    switch (command) {
-        case UIClickMove::Begin: {
-            BeginPress();
-            for (auto& tip : uiEquipPutTipFrame) tip->SetVisible(false);
-            if (GetItemFromPackage(uiTouchPoint) || GetItemFromEquip(uiTouchPoint)) {
-                uiState = 3;
-                SetRubbishCarrying(true);
-                const GameItemsNode& item = *uiMovingNode;
-                if (item.bEquipable && item.itemKindIndex >= 0 && item.itemKindIndex <= 9) {
-                    if (item.itemKindIndex == 6) {
-                        for (int k = 0; k < 3; ++k) {
-                            uiEquipPutTipFrame[k]->SetRect(uiEquipItemRects[6 + k]);
-                            uiEquipPutTipFrame[k]->SetVisible(true);
-                        }
-                    } else {
-                        uiEquipPutTipFrame[0]->SetRect(uiEquipItemRects[static_cast<size_t>(item.itemKindIndex)]);
-                        uiEquipPutTipFrame[0]->SetVisible(true);
-                    }
+    if (id == Id(Orvek_ControlId::UI_Move_Whole)) HandleSurface(command, wparam, lparam);
+}
+
+bool Orvek_UI_Equip::PressSurface(glm::vec2 point) {
+    for (auto& tip : uiEquipPutTipFrame) tip->SetVisible(false);
+    if (GetItemFromPackage(point) || GetItemFromEquip(point)) {
+        SetRubbishCarrying(true);
+        // The slots the piece can go in light up: all three weapon slots for a weapon.
+        const GameItemsNode& item = *uiMovingNode;
+        if (item.bEquipable && item.itemKindIndex >= 0 && item.itemKindIndex <= 9) {
+            if (item.itemKindIndex == 6) {
+                for (int k = 0; k < 3; ++k) {
+                    uiEquipPutTipFrame[k]->SetRect(uiEquipItemRects[6 + k]);
+                    uiEquipPutTipFrame[k]->SetVisible(true);
                 }
-            } else if (PointInRect(uiTouchPoint, Px(uiPackageRect))) {
-                uiState = 1;
-            } else if (PointInRect(uiTouchPoint, Px(uiEquipAvatarShowRect))) {
-                uiState = 4;
+            } else {
+                uiEquipPutTipFrame[0]->SetRect(uiEquipItemRects[static_cast<size_t>(item.itemKindIndex)]);
+                uiEquipPutTipFrame[0]->SetVisible(true);
             }
-            break;
         }
-        case UIClickMove::Move:
-            if (uiState == 4) {
-                if (engine::Object* model = characterObj.Get()) model->Rotate({0, -wparam, 0});
-            } else if (uiState == 3) {
-                DragCarried(wparam, lparam);
-            }
-            break;
-        case UIClickMove::End:
-            if (uiState == 3) PutItemDown();
-            uiState = 0;
-            break;
-        default:
-            break;
+        return true;
     }
+    if (PointInRect(point, Px(uiPackageRect)))
+        uiState = 1;
+    else if (PointInRect(point, Px(uiEquipAvatarShowRect)))
+        uiState = 4;
+    return false;
+}
+
+void Orvek_UI_Equip::DragSurface(float dx, float /*dy*/) {
+    if (uiState != 4) return;
+    if (engine::Object* model = characterObj.Get()) model->Rotate({0, -dx, 0});
 }

@@ -22,7 +22,7 @@ public:
     void InitEuqipArea();
     int ScreenPointToEquipIndex(glm::vec2 posCur, bool isPicking) const;
     bool GetItemFromEquip(glm::vec2 point);
-    void PutItemDown();
+    void PutItemDown() override;
     void PutDownToEquip(int equipIndex);
     void PutDownToPackage(int packageIndex);
     void PutBack();
@@ -31,6 +31,8 @@ public:
 
 protected:
     void PutBackCarried() override { PutBack(); }
+    bool PressSurface(glm::vec2 point) override;
+    void DragSurface(float dx, float dy) override;
 
 private:
     void OnStart() override;

@@ -166,10 +166,7 @@ void Orvek_UI_Shop::PutItemDown() {
             return;
         }
     } else if (p < 0) {
-        if (armour && !goods && ScreenPointToRubbishIndex(uiTouchPoint) >= 0) {
-            OpenDialog(DialogCategory::NY_DropRubbish, "Do you really want to discard this?", false);
-            return;
-        }
+        if (armour && !goods && AskToDiscardAt(uiTouchPoint)) return;
         PutBackToPackage();
     } else if (!goods) {
         PutDownToPackUp(p);
@@ -200,18 +197,7 @@ void Orvek_UI_Shop::HandleEvent(UIControl* control, int command, float wparam, f
     const int id = control->Id();
     const bool fromDialog = control->Parent() == uiSubManagerDialog;
     const bool no = id == Id(Orvek_ControlId::UI_Button_NO), yes = id == Id(Orvek_ControlId::UI_Button_YES);
-    if (command == 0 && armour && dialogCategory == DialogCategory::NY_DropRubbish) {
-        if (fromDialog) s2d::ClickSound(&Object());
-        if (no) {
-            CloseDialog();
-            PutBackToPackage();
-            EmptyHand();
-        } else if (yes) {
-            CloseDialog();
-            PutDownToRubbish();
-        }
-        return;
-    }
+    if (AnswerRubbishQuestion(*control, command)) return;
     if (command == 0 && id == Id(Orvek_ControlId::UI_Button_OK)) {
         s2d::ClickSound(&Object());
         CloseDialog();
@@ -249,40 +235,24 @@ void Orvek_UI_Shop::HandleEvent(UIControl* control, int command, float wparam, f
         return;
     }
     if (HandleDetailEvent(id, command)) return;
-    if (id != Id(Orvek_ControlId::UI_Move_Whole)) return;
-    uiTouchPoint = {wparam, lparam};
-    const float s = s2d::Size();
-    switch (command) {
-        case UIClickMove::Begin:
-            uiShopItemSelectedFrame->SetVisible(false);
-            BeginPress();
-            if (GetItemFromShop(uiTouchPoint) || GetItemFromPackage(uiTouchPoint)) {
-                uiState = 3;
-                if (armour) SetRubbishCarrying(true);
-            } else if (PointInRect(uiTouchPoint, Px(shopRect))) {
-                uiState = 1;
-            } else if (PointInRect(uiTouchPoint, Px(uiPackageRect))) {
-                uiState = 2;
-            }
-            break;
-        case UIClickMove::Move:
-            if (uiState == 1) {
-                if (engine::Object* cam = uiSubManagerShop->CameraObject()) {
-                    const float y = std::clamp(cam->LocalPosition().y - lparam,
-                                               std::min(shopCameraYMin * s, shopCameraYMax * s), shopCameraYMax * s);
-                    cam->SetLocalPosition({shopCameraX * s, y, 0});
-                }
-            } else if (uiState == 3) {
-                DragCarried(wparam, lparam);
-            }
-            break;
-        case UIClickMove::End:
-            if (uiState == 3) PutItemDown();
-            uiState = 0;
-            break;
-        default:
-            break;
+    if (id == Id(Orvek_ControlId::UI_Move_Whole)) HandleSurface(command, wparam, lparam);
+}
+
+bool Orvek_UI_Shop::PressSurface(glm::vec2 point) {
+    uiShopItemSelectedFrame->SetVisible(false);
+    if (GetItemFromShop(point) || GetItemFromPackage(point)) {
+        if (armour) SetRubbishCarrying(true);
+        return true;
     }
+    if (PointInRect(point, Px(shopRect)))
+        uiState = 1;
+    else if (PointInRect(point, Px(uiPackageRect)))
+        uiState = 2;
+    return false;
+}
+
+void Orvek_UI_Shop::DragSurface(float /*dx*/, float dy) {
+    if (uiState == 1) ScrollList(uiSubManagerShop, shopCameraX, shopCameraYMin, shopCameraYMax, dy);
 }
 
 // The armour shop: rows of icon, name, level and price.

@@ -25,13 +25,15 @@ public:
     void HandleEvent(UIControl* control, int command, float wparam, float lparam) override;
     /// Reads the goods of a shop element into a list, index k for the k-th entry.
     static void FillGoods(const pugi::xml_node& shop, bool armour, ItemList& into);
-    void PutItemDown();
+    void PutItemDown() override;
     bool armour = false;
 
 protected:
     void OnStart() override;
     void OnUpdate() override { RouteTouches(true); }
     void PutBackCarried() override;
+    bool PressSurface(glm::vec2 point) override;
+    void DragSurface(float dx, float dy) override;
     virtual void InitArea() = 0;
     virtual int GoodsAt(glm::vec2 point, bool isPicking) const = 0;
     virtual UIRect GoodsFrame(int index) const = 0;

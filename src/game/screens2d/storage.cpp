@@ -105,10 +105,7 @@ void Orvek_UI_Storage::PutItemDown() {
     if (s >= 0) {
         PutDownToStorage(s);
     } else if (p < 0) {
-        if (ScreenPointToRubbishIndex(uiTouchPoint) >= 0) {
-            OpenDialog(DialogCategory::NY_DropRubbish, "Do you really want to discard this?", false);
-            return;
-        }
+        if (AskToDiscardAt(uiTouchPoint)) return;
         PutBack();
     } else {
         PutDownToPackage(p);
@@ -163,56 +160,33 @@ void Orvek_UI_Storage::PutBack() {
 void Orvek_UI_Storage::HandleEvent(UIControl* control, int command, float wparam, float lparam) {
     if (!control) return;
     const int id = control->Id();
-    if (command == 0 && dialogCategory == DialogCategory::NY_DropRubbish) {
-        if (control->Parent() == uiSubManagerDialog) s2d::ClickSound(&Object());
-        if (id == Id(Orvek_ControlId::UI_Button_NO)) {
-            CloseDialog();
-            PutBack();
-            EmptyHand();
-        } else if (id == Id(Orvek_ControlId::UI_Button_YES)) {
-            CloseDialog();
-            uiStorageItemSelectedFrame->SetVisible(false);
-            PutDownToRubbish();
-        }
-        return;
-    }
+    if (AnswerRubbishQuestion(*control, command)) return;
     if (id == Id(Orvek_ControlId::UI_Button_Quit) && command == 0) {
         QuitAndSave({"Storage", "Package"});
         return;
     }
     if (HandleDetailEvent(id, command)) return;
-    if (id != Id(Orvek_ControlId::UI_Move_Whole)) return;
-    uiTouchPoint = {wparam, lparam};
-    const float s = s2d::Size();
-    switch (command) {
-        case UIClickMove::Begin:
-            uiStorageItemSelectedFrame->SetVisible(false);
-            BeginPress();
-            if (GetItemFromStorage(uiTouchPoint) || GetItemFromPackage(uiTouchPoint)) {
-                SetRubbishCarrying(true);
-                uiState = 3;
-            } else if (PointInRect(uiTouchPoint, Px(uiStorageRect))) {
-                uiState = 1;
-            } else if (PointInRect(uiTouchPoint, Px(uiPackageRect))) {
-                uiState = 2;
-            }
-            break;
-        case UIClickMove::Move:
-            if (uiState == 1) {
-                if (engine::Object* cam = uiSubManagerStorage->CameraObject()) {
-                    const float y =
-                        std::clamp(cam->LocalPosition().y - lparam, uiStorageCameraYMin * s, uiStorageCameraYMax * s);
-                    cam->SetLocalPosition({uiStorageCameraX * s, y, 0});
-                }
-            } else if (uiState == 3) {
-                DragCarried(wparam, lparam);
-            }
-            break;
-        case UIClickMove::End:
-            if (uiState == 3) PutItemDown();
-            uiState = 0;
-            break;
-        default:
-            break;
+    if (id == Id(Orvek_ControlId::UI_Move_Whole)) HandleSurface(command, wparam, lparam);
+}
+
+bool Orvek_UI_Storage::PressSurface(glm::vec2 point) {
+    uiStorageItemSelectedFrame->SetVisible(false);
+    if (GetItemFromStorage(point) || GetItemFromPackage(point)) {
+        SetRubbishCarrying(true);
+        return true;
     }
+    if (PointInRect(point, Px(uiStorageRect)))
+        uiState = 1;
+    else if (PointInRect(point, Px(uiPackageRect)))
+        uiState = 2;
+    return false;
+}
+
+void Orvek_UI_Storage::DragSurface(float /*dx*/, float dy) {
+    if (uiState == 1) ScrollList(uiSubManagerStorage, uiStorageCameraX, uiStorageCameraYMin, uiStorageCameraYMax, dy);
+}
+
+void Orvek_UI_Storage::ThrowAwayCarried() {
+    uiStorageItemSelectedFrame->SetVisible(false);
+    PutDownToRubbish();
 }

@@ -21,13 +21,16 @@ public:
     void InitStorageArea();
     int ScreenPointToStorageIndex(glm::vec2 posCur, bool isPicking) const;
     bool GetItemFromStorage(glm::vec2 point);
-    void PutItemDown();
+    void PutItemDown() override;
     void PutDownToStorage(int storageIndex);
     void PutDownToPackage(int packageIndex);
     void PutBack();
 
 protected:
     void PutBackCarried() override { PutBack(); }
+    void ThrowAwayCarried() override;
+    bool PressSurface(glm::vec2 point) override;
+    void DragSurface(float dx, float dy) override;
 
 private:
     void OnStart() override;

@@ -281,7 +281,8 @@ void EnemyController::Talk() {
         text->SetLocalScale({1, 1, 1});
         auto* font = text->AddComponent<Orvek_S_Font3D>();
         font->SetFont("OrvekFont_C_Dialog");
-        font->SetString(dialogContent, 0.02f, 0.82f, {270, 0, 0}, Orvek_S_Font3D::BoardType::Hold);
+        font->SetString(dialogContent, font->FaceGap(0.02f, 0.82f), 0.82f, {270, 0, 0},
+                        Orvek_S_Font3D::BoardType::Hold);
     }
     TalkShow();
 }

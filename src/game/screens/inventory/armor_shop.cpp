@@ -154,7 +154,8 @@ void Orvek_UI_V_ArmorShop::OnPress(engine::Object* hit, const std::string& name,
         touchMode = TouchMode::ArmorShopScroll;
         zLast = origin.z;
     } else if (!name.empty()) {
-        engine::log::Error("{}", name);
+        // A press on the board's bare wood is no fault: noted in the log, kept off the player's terminal.
+        engine::log::Warning("{}", name);
     }
 }
 

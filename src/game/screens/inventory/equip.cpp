@@ -91,11 +91,13 @@ void Orvek_UI_V_Equip::RenewAttributes() {
         flow::WriteText(equipAttributeTextObj[i].Get(), "OrvekFont_C_UI", texts[i], 0.01f, 0.3f, {270, 0, 0}, 0);
         ink(equipAttributeTextObj[i].Get());
     }
-    flow::WriteText(equipLvObj.Get(), "OrvekFont_C_UI", "Lv:" + std::to_string(P::lv), 0, 0.3f, {270, 0, 0}, 0);
+    // Spaced a little and drawn larger than the figures (the scene sizes them): set solid and small, the colon
+    // ran into the level's first figure and "Lv:1" read as "Lvd".
+    flow::WriteText(equipLvObj.Get(), "OrvekFont_C_UI", "Lv:" + std::to_string(P::lv), 0.03f, 0.3f, {270, 0, 0}, 0);
     ink(equipLvObj.Get());
     const int percent = P::EXP > 0 ? static_cast<int>(std::floor(P::exp / P::EXP * 100)) : 0;
-    flow::WriteText(equipExpObj.Get(), "OrvekFont_C_UI", "Exp:" + std::to_string(percent) + "%", 0, 0.3f, {270, 0, 0},
-                    2);
+    flow::WriteText(equipExpObj.Get(), "OrvekFont_C_UI", "Exp:" + std::to_string(percent) + "%", 0.03f, 0.3f,
+                    {270, 0, 0}, 2);
     ink(equipExpObj.Get());
 }
 
@@ -150,7 +152,8 @@ void Orvek_UI_V_Equip::OnPress(engine::Object* hit, const std::string& name, glm
         touchMode = TouchMode::AvatarScroll;
         xLast = origin.x;
     } else if (!name.empty()) {
-        engine::log::Error("{}", name);
+        // A press on the board's bare wood is no fault: noted in the log, kept off the player's terminal.
+        engine::log::Warning("{}", name);
     }
 }
 
