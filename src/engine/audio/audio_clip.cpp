@@ -2,18 +2,74 @@
 
 #include <SDL2/SDL_mixer.h>
 
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <system_error>
+#include <thread>
+
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 
 namespace engine {
 
+namespace {
+
+// A file this large is music or an ambient loop, whose decoding takes tens of milliseconds.
+constexpr std::uintmax_t kLongSoundBytes = 256 * 1024;
+
+std::atomic<int> decodingNow{0};
+
+// Whether the file starts as an Ogg stream does; anything else is read at once, so that it fails at once.
+bool LooksLikeOgg(const std::filesystem::path& file) {
+    char magic[4] = {};
+    std::ifstream in(file, std::ios::binary);
+    return in.read(magic, 4) && std::equal(magic, magic + 4, "OggS");
+}
+
+float SecondsOf(const Mix_Chunk* chunk) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    return chunk && frequency > 0 && bytesPerFrame > 0 ? float(chunk->alen) / float(bytesPerFrame) / float(frequency)
+                                                       : 0;
+}
+
+}  // namespace
+
 AudioClip::AudioClip(std::string name, Mix_Chunk* chunk, float lengthSeconds)
     : name(std::move(name)), chunk(chunk), length(lengthSeconds) {}
 
+AudioClip::AudioClip(std::string name, std::filesystem::path file, std::future<Mix_Chunk*> decoding)
+    : name(std::move(name)), file(std::move(file)), decoding(std::move(decoding)) {}
+
 AudioClip::~AudioClip() {
+    if (decoding.valid()) chunk = decoding.get();
     // Freeing a chunk halts the channels that play it, so nothing reads freed samples.
     if (chunk && Audio::Available()) Mix_FreeChunk(chunk);
+}
+
+void AudioClip::Finish() const {
+    if (!decoding.valid()) return;
+    chunk = decoding.get();
+    if (!chunk) log::Error("Cannot read the sound {}: it does not decode", file.string());
+    length = SecondsOf(chunk);
+}
+
+bool AudioClip::Ready() const {
+    return !decoding.valid() || decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+Mix_Chunk* AudioClip::Chunk() const {
+    Finish();
+    return chunk;
+}
+
+float AudioClip::Length() const {
+    Finish();
+    return length;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, std::string name) {
@@ -23,18 +79,29 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, st
         return nullptr;
     }
     if (!Audio::Available()) return std::make_shared<AudioClip>(std::move(name), nullptr, 0.0f);
+    if (std::filesystem::file_size(file, error) >= kLongSoundBytes && !error && LooksLikeOgg(file)) {
+        try {
+            ++decodingNow;
+            auto decoding = std::async(std::launch::async, [path = file.string()] {
+                Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+                --decodingNow;
+                return chunk;
+            });
+            return std::make_shared<AudioClip>(std::move(name), file, std::move(decoding));
+        } catch (const std::system_error&) {
+            --decodingNow;  // no thread to be had: decoded here, as a short sound is
+        }
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
     if (!chunk) {
         log::Error("Cannot read the sound {}: {}", file.string(), Mix_GetError());
         return nullptr;
     }
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-    float seconds =
-        frequency > 0 && bytesPerFrame > 0 ? float(chunk->alen) / float(bytesPerFrame) / float(frequency) : 0;
-    return std::make_shared<AudioClip>(std::move(name), chunk, seconds);
+    return std::make_shared<AudioClip>(std::move(name), chunk, SecondsOf(chunk));
+}
+
+void FinishDecodingSounds() {
+    while (decodingNow.load() > 0) std::this_thread::yield();
 }
 
 namespace {

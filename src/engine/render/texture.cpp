@@ -13,8 +13,12 @@
 
 #include "engine/render/texture.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <fstream>
+#include <system_error>
+#include <thread>
 
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
@@ -73,23 +77,54 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file, std
     return t;
 }
 
-const std::vector<uint8_t>& Texture::Pixels() const {
-    if (decoded) return pixels;
+bool Texture::Decode() const {
     decoded = true;
     if (png.empty() && !file.empty()) png = ReadFile(file);
     int w = 0, h = 0, channels = 0;
-    stbi_set_flip_vertically_on_load(1);  // bottom row first: v counts from the bottom
+    stbi_set_flip_vertically_on_load_thread(1);  // bottom row first: v counts from the bottom
     stbi_uc* data = png.empty() || png.size() > static_cast<size_t>(INT32_MAX)
                         ? nullptr
                         : stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &channels, 4);
-    if (data && w == width && h == height)
-        pixels.assign(data, data + static_cast<size_t>(w) * h * 4);
-    else
-        log::Error("The picture {} is damaged and draws white", file.empty() ? name : file.string());
+    const bool whole = data && w == width && h == height;
+    if (whole) pixels.assign(data, data + static_cast<size_t>(w) * h * 4);
     stbi_image_free(data);
     // A file can be read again; the bytes of an embedded picture are all there is of it.
     if (!file.empty()) std::vector<uint8_t>().swap(png);
+    return whole;
+}
+
+void Texture::ReportDamaged() const {
+    log::Error("The picture {} is damaged and draws white", file.empty() ? name : file.string());
+}
+
+const std::vector<uint8_t>& Texture::Pixels() const {
+    if (!decoded && !Decode()) ReportDamaged();
     return pixels;
+}
+
+void Texture::DecodeTogether(std::span<Texture* const> textures) {
+    std::vector<const Texture*> todo;
+    for (const Texture* t : textures)
+        if (t && !t->decoded && std::find(todo.begin(), todo.end(), t) == todo.end()) todo.push_back(t);
+    if (todo.empty()) return;
+    std::vector<char> whole(todo.size(), 1);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < todo.size();) whole[i] = todo[i]->Decode() ? 1 : 0;
+    };
+    const size_t helpers = std::min<size_t>(todo.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    try {
+        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No thread to be had: the ones started and this one share the work.
+    }
+    work();
+    for (std::thread& t : threads) t.join();
+    // The log is the drawing thread's.
+    for (size_t i = 0; i < todo.size(); ++i)
+        if (!whole[i]) todo[i]->ReportDamaged();
 }
 
 void Texture::ReleasePixels() {
