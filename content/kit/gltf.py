@@ -156,6 +156,24 @@ class _Buffer:
 
 
 QUANTISED = "KHR_mesh_quantization"
+INSTANCED = "EXT_mesh_gpu_instancing"
+
+
+def _places(buf, places, quantised):
+    """A shape's places as instance attributes: where, how turned and how large each copy stands, with the
+    quantising undone inside each place (offset, then step)."""
+    at = np.array([p[0] for p in places], dtype=np.float64)
+    quats = np.array([p[1] for p in places], dtype=np.float64)  # (w, x, y, z)
+    size = np.repeat(np.array([[float(p[2])] for p in places]), 3, axis=1)
+    if quantised is not None:
+        lo, step = quantised
+        at = at + size[:, :1] * np.stack([mathx.quat_matrix(q) @ lo for q in quats])
+        size = size * step
+    return {
+        "TRANSLATION": buf.add(_f32(at), FLOAT, 3),
+        "ROTATION": buf.add(_f32(quats[:, [1, 2, 3, 0]]), FLOAT, 4),
+        "SCALE": buf.add(_f32(size), FLOAT, 3),
+    }
 
 
 def _quantised(pos):
@@ -281,39 +299,27 @@ def to_glb(model: Model) -> bytes:
             extras["layer"] = part.layer
         if part.static:
             extras["static"] = True
-        group = None
-        if part.places:  # one node holds the places' flags, and each place is a node under it
-            group = {"name": part.name, "children": []}
+        if part.places:  # the shape is written once, its places as instances that the game reads as nodes
+            node = {"name": part.name, "mesh": len(meshes) - 1}
             if extras:
-                group["extras"] = extras
+                node["extras"] = extras
+            node["extensions"] = {INSTANCED: {"attributes": _places(buf, part.places, quantised)}}
             roots.append(len(nodes))
-            nodes.append(group)
-        for k, place in enumerate(part.places or [None]):
-            node = {"name": part.name if place is None else f"{part.name}_{k:03d}", "mesh": len(meshes) - 1}
-            if part.skinned:
-                node["skin"] = 0
-            at, turn_q, scale = place if place is not None else ((0.0, 0.0, 0.0), (1.0, 0.0, 0.0, 0.0), 1.0)
-            at, size = np.asarray(at, dtype=np.float64), np.full(3, float(scale))
-            if quantised is not None:  # the node also undoes the quantising: offset, then step, inside its place
-                lo, step = quantised
-                at = at + scale * (mathx.quat_matrix(turn_q) @ lo)
-                size = size * step
-            # A tenth of a millimetre and a millionth of a quaternion are finer than anyone sees, and short
-            # numbers keep a map of a thousand placed shapes small.
-            if np.any(at):
-                node["translation"] = [round(float(v), 4) for v in at]
-            if place is not None:
-                w, qx, qy, qz = turn_q
-                node["rotation"] = [round(float(v), 6) or 0 for v in (qx, qy, qz, w)]
-            if np.any(size != 1):
-                node["scale"] = [float(f"{v:.6g}") for v in size]
-            if group is not None:
-                group["children"].append(len(nodes))
-            else:
-                if extras:
-                    node["extras"] = extras
-                roots.append(len(nodes))
             nodes.append(node)
+            continue
+        node = {"name": part.name, "mesh": len(meshes) - 1}
+        if part.skinned:
+            node["skin"] = 0
+        if quantised is not None:  # the node undoes the quantising: offset, then step
+            lo, step = quantised
+            if np.any(lo):
+                node["translation"] = [round(float(v), 4) for v in lo]
+            if np.any(step != 1):
+                node["scale"] = [float(f"{v:.6g}") for v in step]
+        if extras:
+            node["extras"] = extras
+        roots.append(len(nodes))
+        nodes.append(node)
 
     animations = [_animation(c, skel, bone_node, buf) for c in model.clips]
 
@@ -328,8 +334,11 @@ def to_glb(model: Model) -> bytes:
         doc["materials"] = materials
     if skins:
         doc["skins"] = skins
-    if any(p.static and not p.skinned for p in model.parts):
-        doc["extensionsUsed"] = doc["extensionsRequired"] = [QUANTISED]
+    used = [QUANTISED] if any(p.static and not p.skinned for p in model.parts) else []
+    if any(p.places for p in model.parts):
+        used.append(INSTANCED)
+    if used:
+        doc["extensionsUsed"] = doc["extensionsRequired"] = used
     if animations:
         doc["animations"] = animations
     while len(buf.data) % 4:
@@ -461,11 +470,34 @@ def accessor(doc, binary, i):
     return a.reshape(acc["count"], width) if width > 1 else a
 
 
+def _with_places(doc, binary):
+    """The document with each instanced shape's places made nodes under it, as the game reads them."""
+    nodes = [dict(n) for n in doc["nodes"]]
+    for i in range(len(doc["nodes"])):
+        ext = nodes[i].get("extensions", {}).get(INSTANCED)
+        if not ext:
+            continue
+        attrs = ext["attributes"]
+        got = {k: accessor(doc, binary, attrs[k]) for k in ("TRANSLATION", "ROTATION", "SCALE") if k in attrs}
+        group = nodes[i]
+        mesh = group.pop("mesh")
+        group["children"] = list(group.get("children", []))
+        for k in range(len(next(iter(got.values())))):
+            node = {"name": f"{group['name']}_{k:03d}", "mesh": mesh}
+            for key, field in (("TRANSLATION", "translation"), ("ROTATION", "rotation"), ("SCALE", "scale")):
+                if key in got:
+                    node[field] = [float(v) for v in got[key][k]]
+            group["children"].append(len(nodes))
+            nodes.append(node)
+    return {**doc, "nodes": nodes}
+
+
 class Loaded:
     """A baked model, posed by its own animations: triangles in model space with colours and normals."""
 
     def __init__(self, data: bytes):
         self.doc, self.bin = read_glb(data)
+        self.doc = _with_places(self.doc, self.bin)
         self.nodes = self.doc["nodes"]
         self.parent = {c: i for i, n in enumerate(self.nodes) for c in n.get("children", [])}
         self.clips = {a["name"]: a for a in self.doc.get("animations", [])}
