@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -42,24 +44,47 @@ float SecondsOf(const Mix_Chunk* chunk) {
 AudioClip::AudioClip(std::string name, Mix_Chunk* chunk, float lengthSeconds)
     : name(std::move(name)), chunk(chunk), length(lengthSeconds) {}
 
-AudioClip::AudioClip(std::string name, std::filesystem::path file, std::future<Mix_Chunk*> decoding)
+struct AudioClip::Decoding {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    bool abandoned = false;  // the clip went first: the thread frees the samples
+    Mix_Chunk* chunk = nullptr;
+};
+
+AudioClip::AudioClip(std::string name, std::filesystem::path file, std::shared_ptr<Decoding> decoding)
     : name(std::move(name)), file(std::move(file)), decoding(std::move(decoding)) {}
 
 AudioClip::~AudioClip() {
-    if (decoding.valid()) chunk = decoding.get();
+    if (decoding) {
+        // A scene left at once does not wait for its music.
+        std::lock_guard lock(decoding->mutex);
+        if (!decoding->finished) {
+            decoding->abandoned = true;
+            return;
+        }
+        chunk = decoding->chunk;
+    }
     // Freeing a chunk halts the channels that play it, so nothing reads freed samples.
     if (chunk && Audio::Available()) Mix_FreeChunk(chunk);
 }
 
 void AudioClip::Finish() const {
-    if (!decoding.valid()) return;
-    chunk = decoding.get();
+    if (!decoding) return;
+    {
+        std::unique_lock lock(decoding->mutex);
+        decoding->done.wait(lock, [this] { return decoding->finished; });
+        chunk = decoding->chunk;
+    }
+    decoding.reset();
     if (!chunk) log::Error("Cannot read the sound {}: it does not decode", file.string());
     length = SecondsOf(chunk);
 }
 
 bool AudioClip::Ready() const {
-    return !decoding.valid() || decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (!decoding) return true;
+    std::lock_guard lock(decoding->mutex);
+    return decoding->finished;
 }
 
 Mix_Chunk* AudioClip::Chunk() const {
@@ -80,13 +105,20 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, st
     }
     if (!Audio::Available()) return std::make_shared<AudioClip>(std::move(name), nullptr, 0.0f);
     if (std::filesystem::file_size(file, error) >= kLongSoundBytes && !error && LooksLikeOgg(file)) {
+        auto decoding = std::make_shared<Decoding>();
         try {
             ++decodingNow;
-            auto decoding = std::async(std::launch::async, [path = file.string()] {
+            std::thread([decoding, path = file.string()] {
                 Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+                {
+                    std::lock_guard lock(decoding->mutex);
+                    decoding->finished = true;
+                    if (decoding->abandoned && chunk) Mix_FreeChunk(chunk);
+                    if (!decoding->abandoned) decoding->chunk = chunk;
+                }
+                decoding->done.notify_all();
                 --decodingNow;
-                return chunk;
-            });
+            }).detach();
             return std::make_shared<AudioClip>(std::move(name), file, std::move(decoding));
         } catch (const std::system_error&) {
             --decodingNow;  // no thread to be had: decoded here, as a short sound is

@@ -7,7 +7,6 @@
 // wait for it: Ready() says whether its samples are there, and Chunk() and Length() wait for them.
 
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <string>
 
@@ -18,8 +17,9 @@ namespace engine {
 class AudioClip {
 public:
     AudioClip(std::string name, Mix_Chunk* chunk, float lengthSeconds);
+    struct Decoding;
     /// A clip whose samples are still being decoded; `file` names it in an error.
-    AudioClip(std::string name, std::filesystem::path file, std::future<Mix_Chunk*> decoding);
+    AudioClip(std::string name, std::filesystem::path file, std::shared_ptr<Decoding> decoding);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -39,7 +39,7 @@ private:
 
     std::string name;
     std::filesystem::path file;
-    mutable std::future<Mix_Chunk*> decoding;
+    mutable std::shared_ptr<Decoding> decoding;  // shared with the decoding thread, which frees what no one wants
     mutable Mix_Chunk* chunk = nullptr;
     mutable float length = 0;
 };

@@ -157,6 +157,9 @@ TEST_F(AudioTest, LongMusicDecodesAsideAndStartsWhenReady) {
     while (!again->Ready()) SDL_Delay(5);
     world->Step();
     EXPECT_EQ(Mix_Playing(-1), 0);
+
+    // Music let go before it is there is freed by its own thread, which the mixer waits for as it closes.
+    AudioClip::Load(std::filesystem::path(AUDIO_TEST_ASSETS) / "Audio/Music/Menu.ogg", "Menu").reset();
 }
 
 }  // namespace
