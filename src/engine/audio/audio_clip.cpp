@@ -1,10 +1,12 @@
 #include "engine/audio/audio_clip.h"
 
 #include <SDL2/SDL_mixer.h>
+#include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
+#include <cstring>
+#include <deque>
 #include <fstream>
 #include <mutex>
 #include <system_error>
@@ -20,8 +22,6 @@ namespace {
 
 // A file this large is music or an ambient loop, whose decoding takes tens of milliseconds.
 constexpr std::uintmax_t kLongSoundBytes = 256 * 1024;
-
-std::atomic<int> decodingNow{0};
 
 // Whether the file starts as an Ogg stream does; anything else is read at once, so that it fails at once.
 bool LooksLikeOgg(const std::filesystem::path& file) {
@@ -51,6 +51,86 @@ struct AudioClip::Decoding {
     bool abandoned = false;  // the clip went first: the thread frees the samples
     Mix_Chunk* chunk = nullptr;
 };
+namespace {
+
+// The one thread that decodes long sounds, in the order asked, for as long as the game runs: one at a time, so
+// that scenes passed through quickly do not hold several at once, and always in the same heap of its own. A sound
+// whose clip is gone before its turn is not decoded at all.
+class Decoder {
+public:
+    static Decoder& Instance() {
+        static Decoder* decoder = new Decoder();  // never destroyed: its thread may outlive every static
+        return *decoder;
+    }
+
+    bool Queue(std::shared_ptr<AudioClip::Decoding> decoding, std::string path) {
+        std::lock_guard lock(mutex);
+        if (!started) {
+            try {
+                std::thread([this] { Run(); }).detach();
+            } catch (const std::system_error&) {
+                return false;  // no thread to be had: decoded at once, as a short sound is
+            }
+            started = true;
+        }
+        queue.push_back({std::move(decoding), std::move(path)});
+        ++unfinished;
+        wake.notify_all();
+        return true;
+    }
+
+    void WaitTillIdle() {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [this] { return unfinished == 0; });
+    }
+
+private:
+    struct Job {
+        std::shared_ptr<AudioClip::Decoding> decoding;
+        std::string path;
+    };
+
+    void Run() {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [this] { return !queue.empty(); });
+                job = std::move(queue.front());
+                queue.pop_front();
+            }
+            Decode(*job.decoding, job.path);
+            std::lock_guard lock(mutex);
+            if (--unfinished == 0) idle.notify_all();
+        }
+    }
+
+    static void Decode(AudioClip::Decoding& decoding, const std::string& path) {
+        bool wanted = false;
+        {
+            std::lock_guard lock(decoding.mutex);
+            wanted = !decoding.abandoned;
+        }
+        Mix_Chunk* chunk = wanted ? Mix_LoadWAV(path.c_str()) : nullptr;
+        // The decoder grew its buffer step by step; what it let go on the way goes back to the system now.
+        if (wanted) malloc_trim(0);
+        {
+            std::lock_guard lock(decoding.mutex);
+            decoding.finished = true;
+            if (decoding.abandoned && chunk) Mix_FreeChunk(chunk);
+            if (!decoding.abandoned) decoding.chunk = chunk;
+        }
+        decoding.done.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake, idle;
+    std::deque<Job> queue;
+    int unfinished = 0;
+    bool started = false;
+};
+
+}  // namespace
 
 AudioClip::AudioClip(std::string name, std::filesystem::path file, std::shared_ptr<Decoding> decoding)
     : name(std::move(name)), file(std::move(file)), decoding(std::move(decoding)) {}
@@ -106,23 +186,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, st
     if (!Audio::Available()) return std::make_shared<AudioClip>(std::move(name), nullptr, 0.0f);
     if (std::filesystem::file_size(file, error) >= kLongSoundBytes && !error && LooksLikeOgg(file)) {
         auto decoding = std::make_shared<Decoding>();
-        try {
-            ++decodingNow;
-            std::thread([decoding, path = file.string()] {
-                Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-                {
-                    std::lock_guard lock(decoding->mutex);
-                    decoding->finished = true;
-                    if (decoding->abandoned && chunk) Mix_FreeChunk(chunk);
-                    if (!decoding->abandoned) decoding->chunk = chunk;
-                }
-                decoding->done.notify_all();
-                --decodingNow;
-            }).detach();
+        if (Decoder::Instance().Queue(decoding, file.string()))
             return std::make_shared<AudioClip>(std::move(name), file, std::move(decoding));
-        } catch (const std::system_error&) {
-            --decodingNow;  // no thread to be had: decoded here, as a short sound is
-        }
     }
     Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
     if (!chunk) {
@@ -132,9 +197,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, st
     return std::make_shared<AudioClip>(std::move(name), chunk, SecondsOf(chunk));
 }
 
-void FinishDecodingSounds() {
-    while (decodingNow.load() > 0) std::this_thread::yield();
-}
+void FinishDecodingSounds() { Decoder::Instance().WaitTillIdle(); }
 
 namespace {
 // The programs link the engine whole, so every program that loads content knows this kind from the start.

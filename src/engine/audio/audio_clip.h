@@ -17,7 +17,7 @@ namespace engine {
 class AudioClip {
 public:
     AudioClip(std::string name, Mix_Chunk* chunk, float lengthSeconds);
-    struct Decoding;
+    struct Decoding;  // shared by a clip and the thread that decodes it
     /// A clip whose samples are still being decoded; `file` names it in an error.
     AudioClip(std::string name, std::filesystem::path file, std::shared_ptr<Decoding> decoding);
     ~AudioClip();

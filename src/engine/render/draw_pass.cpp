@@ -55,7 +55,7 @@ bool SameColour(const glm::vec3& a, const glm::vec3& b) {
 
 // A picture drawn for the first time is decoded together with those that the next draws show for the first time,
 // up to a budget of pixels held at once; of those that no draw then reaches, the pixels go again.
-constexpr size_t kDecodeAheadBytes = 48u << 20;
+constexpr size_t kDecodeAheadBytes = 32u << 20;
 
 void DecodeAhead(const std::vector<Item>& items, size_t first, std::vector<Texture*>& decoded) {
     std::vector<Texture*> batch;

@@ -1,4 +1,50 @@
 // Texture decoding. stb_image is compiled here, static, so it cannot clash with any copy a library carries.
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+// Pictures are decoded on helper threads. The decoder's buffers are mapped straight from the system, so that
+// what it takes on a helper thread goes back to the system when freed, instead of staying in a heap of that
+// thread's own for the rest of the game. The first bytes of a mapping hold its length.
+constexpr size_t kMappingHeader = 16;
+
+void* MapPictureBuffer(size_t size) {
+    const size_t length = size + kMappingHeader;
+    void* base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base == MAP_FAILED) return nullptr;
+    std::memcpy(base, &length, sizeof length);
+    return static_cast<std::byte*>(base) + kMappingHeader;
+}
+
+void UnmapPictureBuffer(void* p) {
+    if (!p) return;
+    std::byte* base = static_cast<std::byte*>(p) - kMappingHeader;
+    size_t length = 0;
+    std::memcpy(&length, base, sizeof length);
+    munmap(base, length);
+}
+
+void* RemapPictureBuffer(void* p, size_t size) {
+    if (!p) return MapPictureBuffer(size);
+    size_t length = 0;
+    std::memcpy(&length, static_cast<std::byte*>(p) - kMappingHeader, sizeof length);
+    const size_t old = length - kMappingHeader;
+    if (size <= old) return p;
+    void* grown = MapPictureBuffer(size);
+    if (!grown) return nullptr;
+    std::memcpy(grown, p, old);
+    UnmapPictureBuffer(p);
+    return grown;
+}
+
+}  // namespace
+
+#define STBI_MALLOC(size) MapPictureBuffer(size)
+#define STBI_REALLOC(p, size) RemapPictureBuffer(p, size)
+#define STBI_FREE(p) UnmapPictureBuffer(p)
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -86,11 +132,19 @@ bool Texture::Decode() const {
                         ? nullptr
                         : stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &channels, 4);
     const bool whole = data && w == width && h == height;
-    if (whole) pixels.assign(data, data + static_cast<size_t>(w) * h * 4);
+    if (whole)
+        pixels.assign(data, data + static_cast<size_t>(w) * h * 4);  // into the room Prepare() made, if it did
+    else
+        std::vector<uint8_t>().swap(pixels);
     stbi_image_free(data);
     // A file can be read again; the bytes of an embedded picture are all there is of it.
     if (!file.empty()) std::vector<uint8_t>().swap(png);
     return whole;
+}
+
+void Texture::Prepare() const {
+    if (png.empty() && !file.empty()) png = ReadFile(file);
+    pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
 }
 
 void Texture::ReportDamaged() const {
@@ -107,6 +161,8 @@ void Texture::DecodeTogether(std::span<Texture* const> textures) {
     for (const Texture* t : textures)
         if (t && !t->decoded && std::find(todo.begin(), todo.end(), t) == todo.end()) todo.push_back(t);
     if (todo.empty()) return;
+    // The helpers only decode: what stays after them is allocated here.
+    for (const Texture* t : todo) t->Prepare();
     std::vector<char> whole(todo.size(), 1);
     std::atomic<size_t> next{0};
     auto work = [&] {

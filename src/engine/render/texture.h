@@ -59,6 +59,8 @@ private:
     Texture() = default;
     // Decodes into `pixels`; false when the PNG's data is damaged. It touches nothing but this texture.
     bool Decode() const;
+    // Reads the file and makes room for the pixels, on the thread that draws, before a helper decodes.
+    void Prepare() const;
     void ReportDamaged() const;
 
     std::string name;
