@@ -113,35 +113,59 @@ class Model:
         return sum(len(p.mesh) for p in self.parts)
 
 
+def _short(v):
+    """A number as short as it can be written and still read back as the same 32-bit float."""
+    if isinstance(v, np.floating):
+        return float(np.format_float_positional(np.float32(v), unique=True, trim="-"))
+    return int(v)
+
+
 class _Buffer:
+    """The binary chunk. Vertex data gets a buffer view of its own; everything else (clip keys, bind poses,
+    places) shares one view after it, each accessor at its offset there, which keeps the description short."""
+
     def __init__(self):
         self.data = bytearray()
+        self.plain = bytearray()
         self.views = []
         self.accessors = []
+        self.in_plain = []  # accessors that point into the shared view
 
     def add(self, array, component, count_type, target=None, minmax=False, normalized=False):
         array = np.ascontiguousarray(array)
-        while len(self.data) % 4:
-            self.data.append(0)
-        view = {"buffer": 0, "byteOffset": len(self.data), "byteLength": array.nbytes}
+        acc = {"componentType": component, "count": int(array.shape[0]), "type": TYPES[count_type]}
         if target:
-            view["target"] = target
-        self.data += array.tobytes()
-        self.views.append(view)
-        acc = {
-            "bufferView": len(self.views) - 1,
-            "componentType": component,
-            "count": int(array.shape[0]),
-            "type": TYPES[count_type],
-        }
+            while len(self.data) % 4:
+                self.data.append(0)
+            self.views.append({"buffer": 0, "byteOffset": len(self.data), "byteLength": array.nbytes, "target": target})
+            self.data += array.tobytes()
+            acc = {"bufferView": len(self.views) - 1, **acc}
+        else:
+            while len(self.plain) % 4:
+                self.plain.append(0)
+            if self.plain:
+                acc["byteOffset"] = len(self.plain)
+            self.plain += array.tobytes()
+            self.in_plain.append(len(self.accessors))
         if normalized:
             acc["normalized"] = True
         if minmax:
             flat = array.reshape(array.shape[0], -1)
-            acc["min"] = [float(v) for v in flat.min(axis=0)]
-            acc["max"] = [float(v) for v in flat.max(axis=0)]
+            acc["min"] = [_short(v) for v in flat.min(axis=0)]
+            acc["max"] = [_short(v) for v in flat.max(axis=0)]
         self.accessors.append(acc)
         return len(self.accessors) - 1
+
+    def finish(self):
+        """Lays the shared view after the vertex data; call once, before writing the file."""
+        if not self.plain:
+            return
+        while len(self.data) % 4:
+            self.data.append(0)
+        self.views.append({"buffer": 0, "byteOffset": len(self.data), "byteLength": len(self.plain)})
+        self.data += self.plain
+        for i in self.in_plain:
+            self.accessors[i] = {"bufferView": len(self.views) - 1, **self.accessors[i]}
 
     def add_positions16(self, q):
         """Quantised corners: (N, 3) 16-bit integers, each padded to 8 bytes as vertex data must be aligned."""
@@ -341,6 +365,7 @@ def to_glb(model: Model) -> bytes:
         doc["extensionsUsed"] = doc["extensionsRequired"] = used
     if animations:
         doc["animations"] = animations
+    buf.finish()
     while len(buf.data) % 4:
         buf.data.append(0)
     doc["accessors"] = buf.accessors
@@ -402,7 +427,6 @@ def _animation(clip: Clip, skel: Skeleton, bone_node, buf):
             {
                 "input": times_of(keep),
                 "output": buf.add(xyzw, SHORT, 4, normalized=True),
-                "interpolation": "LINEAR",
             }
         )
         channels.append(
@@ -419,7 +443,6 @@ def _animation(clip: Clip, skel: Skeleton, bone_node, buf):
                 {
                     "input": times_of(keep),
                     "output": buf.add(_f32(tr[keep]), FLOAT, 3),
-                    "interpolation": "LINEAR",
                 }
             )
             channels.append(
