@@ -2,49 +2,62 @@
 #include <sys/mman.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
-// Pictures are decoded on helper threads. The decoder's buffers are mapped straight from the system, so that
-// what it takes on a helper thread goes back to the system when freed, instead of staying in a heap of that
-// thread's own for the rest of the game. The first bytes of a mapping hold its length.
-constexpr size_t kMappingHeader = 16;
+// Pictures are also decoded on helper threads. There the decoder's buffers are mapped straight from the system, so
+// that what it takes on a helper thread goes back to the system when freed, instead of staying in a heap of that
+// thread's own for the rest of the game; on the drawing thread they come from its heap, whose pages are warm. The
+// first bytes of a buffer hold the length of its mapping, or 0 for one from the heap.
+constexpr size_t kBufferHeader = 16;
+thread_local bool onHelperThread = false;
 
-void* MapPictureBuffer(size_t size) {
-    const size_t length = size + kMappingHeader;
-    void* base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (base == MAP_FAILED) return nullptr;
+void* NewPictureBuffer(size_t size) {
+    void* base = nullptr;
+    size_t length = 0;
+    if (onHelperThread) {
+        length = size + kBufferHeader;
+        base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base == MAP_FAILED) return nullptr;
+    } else if (!(base = std::malloc(size + kBufferHeader))) {
+        return nullptr;
+    }
     std::memcpy(base, &length, sizeof length);
-    return static_cast<std::byte*>(base) + kMappingHeader;
+    return static_cast<std::byte*>(base) + kBufferHeader;
 }
 
-void UnmapPictureBuffer(void* p) {
+size_t MappingOf(void* p) {
+    size_t length = 0;
+    std::memcpy(&length, static_cast<std::byte*>(p) - kBufferHeader, sizeof length);
+    return length;
+}
+
+void FreePictureBuffer(void* p) {
     if (!p) return;
-    std::byte* base = static_cast<std::byte*>(p) - kMappingHeader;
-    size_t length = 0;
-    std::memcpy(&length, base, sizeof length);
-    munmap(base, length);
+    std::byte* base = static_cast<std::byte*>(p) - kBufferHeader;
+    if (const size_t length = MappingOf(p))
+        munmap(base, length);
+    else
+        std::free(base);
 }
 
-void* RemapPictureBuffer(void* p, size_t size) {
-    if (!p) return MapPictureBuffer(size);
-    size_t length = 0;
-    std::memcpy(&length, static_cast<std::byte*>(p) - kMappingHeader, sizeof length);
-    const size_t old = length - kMappingHeader;
-    if (size <= old) return p;
-    void* grown = MapPictureBuffer(size);
+void* GrowPictureBuffer(void* p, size_t size, size_t oldSize) {
+    if (!p) return NewPictureBuffer(size);
+    if (size <= oldSize) return p;
+    void* grown = NewPictureBuffer(size);
     if (!grown) return nullptr;
-    std::memcpy(grown, p, old);
-    UnmapPictureBuffer(p);
+    std::memcpy(grown, p, oldSize);
+    FreePictureBuffer(p);
     return grown;
 }
 
 }  // namespace
 
-#define STBI_MALLOC(size) MapPictureBuffer(size)
-#define STBI_REALLOC(p, size) RemapPictureBuffer(p, size)
-#define STBI_FREE(p) UnmapPictureBuffer(p)
+#define STBI_MALLOC(size) NewPictureBuffer(size)
+#define STBI_REALLOC_SIZED(p, oldSize, size) GrowPictureBuffer(p, size, oldSize)
+#define STBI_FREE(p) FreePictureBuffer(p)
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -168,11 +181,15 @@ void Texture::DecodeTogether(std::span<Texture* const> textures) {
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < todo.size();) whole[i] = todo[i]->Decode() ? 1 : 0;
     };
+    auto helper = [&] {
+        onHelperThread = true;
+        work();
+    };
     const size_t helpers = std::min<size_t>(todo.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
     std::vector<std::thread> threads;
     threads.reserve(helpers);
     try {
-        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(helper);
     } catch (const std::system_error&) {
         // No thread to be had: the ones started and this one share the work.
     }
