@@ -88,6 +88,7 @@ TEST(TextureTest, PicturesDecodedTogetherComeOutAsEachAlone) {
     std::filesystem::remove(file);
     std::vector<uint8_t> damagedPng(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
     std::vector<std::shared_ptr<Texture>> sound;
+    sound.reserve(12);
     for (int i = 0; i < 12; ++i) sound.push_back(Texture::DecodePng(png.data(), png.size(), "picture"));
     auto damaged = Texture::DecodePng(damagedPng.data(), damagedPng.size(), "damaged");
     std::vector<Texture*> batch{damaged.get(), nullptr};
