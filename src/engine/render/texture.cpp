@@ -174,10 +174,16 @@ void Texture::DecodeTogether(std::span<Texture* const> textures) {
     for (const Texture* t : textures)
         if (t && !t->decoded && std::find(todo.begin(), todo.end(), t) == todo.end()) todo.push_back(t);
     if (todo.empty()) return;
+    // The largest first, and this thread takes it, whose heap has warm pages: the batch lasts as long as its
+    // slowest picture.
+    std::stable_sort(todo.begin(), todo.end(), [](const Texture* a, const Texture* b) {
+        return static_cast<size_t>(a->width) * a->height > static_cast<size_t>(b->width) * b->height;
+    });
     // The helpers only decode: what stays after them is allocated here.
     for (const Texture* t : todo) t->Prepare();
     std::vector<char> whole(todo.size(), 1);
-    std::atomic<size_t> next{0};
+    whole[0] = todo[0]->Decode() ? 1 : 0;
+    std::atomic<size_t> next{1};
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < todo.size();) whole[i] = todo[i]->Decode() ? 1 : 0;
     };
