@@ -113,35 +113,59 @@ class Model:
         return sum(len(p.mesh) for p in self.parts)
 
 
+def _short(v):
+    """A number as short as it can be written and still read back as the same 32-bit float."""
+    if isinstance(v, np.floating):
+        return float(np.format_float_positional(np.float32(v), unique=True, trim="-"))
+    return int(v)
+
+
 class _Buffer:
+    """The binary chunk. Vertex data gets a buffer view of its own; everything else (clip keys, bind poses,
+    places) shares one view after it, each accessor at its offset there, which keeps the description short."""
+
     def __init__(self):
         self.data = bytearray()
+        self.plain = bytearray()
         self.views = []
         self.accessors = []
+        self.in_plain = []  # accessors that point into the shared view
 
     def add(self, array, component, count_type, target=None, minmax=False, normalized=False):
         array = np.ascontiguousarray(array)
-        while len(self.data) % 4:
-            self.data.append(0)
-        view = {"buffer": 0, "byteOffset": len(self.data), "byteLength": array.nbytes}
+        acc = {"componentType": component, "count": int(array.shape[0]), "type": TYPES[count_type]}
         if target:
-            view["target"] = target
-        self.data += array.tobytes()
-        self.views.append(view)
-        acc = {
-            "bufferView": len(self.views) - 1,
-            "componentType": component,
-            "count": int(array.shape[0]),
-            "type": TYPES[count_type],
-        }
+            while len(self.data) % 4:
+                self.data.append(0)
+            self.views.append({"buffer": 0, "byteOffset": len(self.data), "byteLength": array.nbytes, "target": target})
+            self.data += array.tobytes()
+            acc = {"bufferView": len(self.views) - 1, **acc}
+        else:
+            while len(self.plain) % 4:
+                self.plain.append(0)
+            if self.plain:
+                acc["byteOffset"] = len(self.plain)
+            self.plain += array.tobytes()
+            self.in_plain.append(len(self.accessors))
         if normalized:
             acc["normalized"] = True
         if minmax:
             flat = array.reshape(array.shape[0], -1)
-            acc["min"] = [float(v) for v in flat.min(axis=0)]
-            acc["max"] = [float(v) for v in flat.max(axis=0)]
+            acc["min"] = [_short(v) for v in flat.min(axis=0)]
+            acc["max"] = [_short(v) for v in flat.max(axis=0)]
         self.accessors.append(acc)
         return len(self.accessors) - 1
+
+    def finish(self):
+        """Lays the shared view after the vertex data; call once, before writing the file."""
+        if not self.plain:
+            return
+        while len(self.data) % 4:
+            self.data.append(0)
+        self.views.append({"buffer": 0, "byteOffset": len(self.data), "byteLength": len(self.plain)})
+        self.data += self.plain
+        for i in self.in_plain:
+            self.accessors[i] = {"bufferView": len(self.views) - 1, **self.accessors[i]}
 
     def add_positions16(self, q):
         """Quantised corners: (N, 3) 16-bit integers, each padded to 8 bytes as vertex data must be aligned."""
@@ -156,6 +180,24 @@ class _Buffer:
 
 
 QUANTISED = "KHR_mesh_quantization"
+INSTANCED = "EXT_mesh_gpu_instancing"
+
+
+def _places(buf, places, quantised):
+    """A shape's places as instance attributes: where, how turned and how large each copy stands, with the
+    quantising undone inside each place (offset, then step)."""
+    at = np.array([p[0] for p in places], dtype=np.float64)
+    quats = np.array([p[1] for p in places], dtype=np.float64)  # (w, x, y, z)
+    size = np.repeat(np.array([[float(p[2])] for p in places]), 3, axis=1)
+    if quantised is not None:
+        lo, step = quantised
+        at = at + size[:, :1] * np.stack([mathx.quat_matrix(q) @ lo for q in quats])
+        size = size * step
+    return {
+        "TRANSLATION": buf.add(_f32(at), FLOAT, 3),
+        "ROTATION": buf.add(_f32(quats[:, [1, 2, 3, 0]]), FLOAT, 4),
+        "SCALE": buf.add(_f32(size), FLOAT, 3),
+    }
 
 
 def _quantised(pos):
@@ -281,39 +323,27 @@ def to_glb(model: Model) -> bytes:
             extras["layer"] = part.layer
         if part.static:
             extras["static"] = True
-        group = None
-        if part.places:  # one node holds the places' flags, and each place is a node under it
-            group = {"name": part.name, "children": []}
+        if part.places:  # the shape is written once, its places as instances that the game reads as nodes
+            node = {"name": part.name, "mesh": len(meshes) - 1}
             if extras:
-                group["extras"] = extras
+                node["extras"] = extras
+            node["extensions"] = {INSTANCED: {"attributes": _places(buf, part.places, quantised)}}
             roots.append(len(nodes))
-            nodes.append(group)
-        for k, place in enumerate(part.places or [None]):
-            node = {"name": part.name if place is None else f"{part.name}_{k:03d}", "mesh": len(meshes) - 1}
-            if part.skinned:
-                node["skin"] = 0
-            at, turn_q, scale = place if place is not None else ((0.0, 0.0, 0.0), (1.0, 0.0, 0.0, 0.0), 1.0)
-            at, size = np.asarray(at, dtype=np.float64), np.full(3, float(scale))
-            if quantised is not None:  # the node also undoes the quantising: offset, then step, inside its place
-                lo, step = quantised
-                at = at + scale * (mathx.quat_matrix(turn_q) @ lo)
-                size = size * step
-            # A tenth of a millimetre and a millionth of a quaternion are finer than anyone sees, and short
-            # numbers keep a map of a thousand placed shapes small.
-            if np.any(at):
-                node["translation"] = [round(float(v), 4) for v in at]
-            if place is not None:
-                w, qx, qy, qz = turn_q
-                node["rotation"] = [round(float(v), 6) or 0 for v in (qx, qy, qz, w)]
-            if np.any(size != 1):
-                node["scale"] = [float(f"{v:.6g}") for v in size]
-            if group is not None:
-                group["children"].append(len(nodes))
-            else:
-                if extras:
-                    node["extras"] = extras
-                roots.append(len(nodes))
             nodes.append(node)
+            continue
+        node = {"name": part.name, "mesh": len(meshes) - 1}
+        if part.skinned:
+            node["skin"] = 0
+        if quantised is not None:  # the node undoes the quantising: offset, then step
+            lo, step = quantised
+            if np.any(lo):
+                node["translation"] = [round(float(v), 4) for v in lo]
+            if np.any(step != 1):
+                node["scale"] = [float(f"{v:.6g}") for v in step]
+        if extras:
+            node["extras"] = extras
+        roots.append(len(nodes))
+        nodes.append(node)
 
     animations = [_animation(c, skel, bone_node, buf) for c in model.clips]
 
@@ -328,10 +358,14 @@ def to_glb(model: Model) -> bytes:
         doc["materials"] = materials
     if skins:
         doc["skins"] = skins
-    if any(p.static and not p.skinned for p in model.parts):
-        doc["extensionsUsed"] = doc["extensionsRequired"] = [QUANTISED]
+    used = [QUANTISED] if any(p.static and not p.skinned for p in model.parts) else []
+    if any(p.places for p in model.parts):
+        used.append(INSTANCED)
+    if used:
+        doc["extensionsUsed"] = doc["extensionsRequired"] = used
     if animations:
         doc["animations"] = animations
+    buf.finish()
     while len(buf.data) % 4:
         buf.data.append(0)
     doc["accessors"] = buf.accessors
@@ -393,7 +427,6 @@ def _animation(clip: Clip, skel: Skeleton, bone_node, buf):
             {
                 "input": times_of(keep),
                 "output": buf.add(xyzw, SHORT, 4, normalized=True),
-                "interpolation": "LINEAR",
             }
         )
         channels.append(
@@ -410,7 +443,6 @@ def _animation(clip: Clip, skel: Skeleton, bone_node, buf):
                 {
                     "input": times_of(keep),
                     "output": buf.add(_f32(tr[keep]), FLOAT, 3),
-                    "interpolation": "LINEAR",
                 }
             )
             channels.append(
@@ -461,11 +493,34 @@ def accessor(doc, binary, i):
     return a.reshape(acc["count"], width) if width > 1 else a
 
 
+def _with_places(doc, binary):
+    """The document with each instanced shape's places made nodes under it, as the game reads them."""
+    nodes = [dict(n) for n in doc["nodes"]]
+    for i in range(len(doc["nodes"])):
+        ext = nodes[i].get("extensions", {}).get(INSTANCED)
+        if not ext:
+            continue
+        attrs = ext["attributes"]
+        got = {k: accessor(doc, binary, attrs[k]) for k in ("TRANSLATION", "ROTATION", "SCALE") if k in attrs}
+        group = nodes[i]
+        mesh = group.pop("mesh")
+        group["children"] = list(group.get("children", []))
+        for k in range(len(next(iter(got.values())))):
+            node = {"name": f"{group['name']}_{k:03d}", "mesh": mesh}
+            for key, field in (("TRANSLATION", "translation"), ("ROTATION", "rotation"), ("SCALE", "scale")):
+                if key in got:
+                    node[field] = [float(v) for v in got[key][k]]
+            group["children"].append(len(nodes))
+            nodes.append(node)
+    return {**doc, "nodes": nodes}
+
+
 class Loaded:
     """A baked model, posed by its own animations: triangles in model space with colours and normals."""
 
     def __init__(self, data: bytes):
         self.doc, self.bin = read_glb(data)
+        self.doc = _with_places(self.doc, self.bin)
         self.nodes = self.doc["nodes"]
         self.parent = {c: i for i, n in enumerate(self.nodes) for c in n.get("children", [])}
         self.clips = {a["name"]: a for a in self.doc.get("animations", [])}

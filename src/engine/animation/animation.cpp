@@ -77,9 +77,9 @@ void Animation::Describe(Schema& schema) {
 
 void Animation::OnCreate() {
     RegisterClipResources();
-    if (!clipSource.empty())
-        if (auto library = Resources::Load<ClipLibrary>(clipSource))
-            for (const auto& clip : library->clips) AddClip(clip);
+    if (!clipSource.empty()) library = Resources::Load<ClipLibrary>(clipSource);
+    if (library)
+        for (const auto& clip : library->clips) AddClip(clip);
     for (const std::string& path : clips)
         if (auto clip = Resources::Load<AnimationClip>(path)) AddClip(std::move(clip));
     system = AnimationSystem::For(GetWorld());

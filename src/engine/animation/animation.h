@@ -171,6 +171,9 @@ private:
     std::vector<int> order;  // contributing states, highest layer first
     std::vector<PendingEvent> pending;
     std::shared_ptr<AnimationSystem> system;
+    // The clip source's library, held while the component lives, so that a model that stays from one scene to
+    // the next does not have its file read again for its clips.
+    std::shared_ptr<ClipLibrary> library;
     bool rebindDue = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/assets/log.h"
 #include "engine/render/camera.h"
@@ -10,6 +11,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/renderer_impl.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -49,6 +51,25 @@ bool InMask(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && (mask
 
 bool SameColour(const glm::vec3& a, const glm::vec3& b) {
     return glm::all(glm::lessThan(glm::abs(a - b), glm::vec3(0.004f)));
+}
+
+// A picture drawn for the first time is decoded together with those that the next draws show for the first time,
+// up to a budget of pixels held at once; of those that no draw then reaches, the pixels go again.
+constexpr size_t kDecodeAheadBytes = 32u << 20;
+
+void DecodeAhead(const std::vector<Item>& items, size_t first, std::vector<Texture*>& decoded) {
+    std::vector<Texture*> batch;
+    size_t bytes = 0;
+    for (size_t i = first; i < items.size(); ++i) {
+        Texture* t = items[i].material->mainTexture.get();
+        if (!t || t->GpuHandle() || t->HasPixels() || std::find(batch.begin(), batch.end(), t) != batch.end()) continue;
+        const size_t size = static_cast<size_t>(t->Width()) * static_cast<size_t>(t->Height()) * 4;
+        if (!batch.empty() && bytes + size > kDecodeAheadBytes) break;
+        batch.push_back(t);
+        bytes += size;
+    }
+    Texture::DecodeTogether(batch);
+    decoded.insert(decoded.end(), batch.begin(), batch.end());
 }
 
 // Faces wholly past the fog's end come out in the fog's colour; where the camera clears to that colour too, they
@@ -181,7 +202,9 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
     GLuint current = 0;
     Mesh particles;
     std::vector<glm::mat4> palette;
-    for (const Item& item : items) {
+    std::vector<Texture*> decodedAhead;
+    for (size_t index = 0; index < items.size(); ++index) {
+        const Item& item = items[index];
         gl::DrawCall call;
         call.material = item.material;
         call.subMesh = item.subMesh;
@@ -228,6 +251,8 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
             continue;
         call.mesh = gpuMesh;
         call.mirrored = !skinned && glm::determinant(glm::mat3(call.model)) < 0;
+        if (const Texture* t = item.material->mainTexture.get(); t && !t->GpuHandle() && !t->HasPixels())
+            DecodeAhead(items, index, decodedAhead);
         call.texture = gpu.Texture(item.material->mainTexture);
         uint32_t features = (frame.fog ? gl::kFog : 0u) | (content.lights.pointCount > 0 ? gl::kPointLights : 0u) |
                             (call.rim > 0 ? gl::kRim : 0u) | (gpuMesh->hasNormals ? 0u : gl::kFlatNormals);
@@ -249,6 +274,8 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
         stats.triangles += gl::Draw(p, call);
         ++stats.drawCalls;
     }
+    for (Texture* t : decodedAhead)
+        if (!t->GpuHandle()) t->ReleasePixels();
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

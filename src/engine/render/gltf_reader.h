@@ -44,6 +44,7 @@ public:
 private:
     bool Fail(std::string why);
     bool ReadNodes();
+    bool ReadInstances(size_t index);
     bool CheckTree();
     bool ReadTextures();
     bool ReadMaterials();

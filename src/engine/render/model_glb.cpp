@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
@@ -88,6 +89,8 @@ bool GltfReader::ReadNodes() {
             node.layer = layer.GetNumberAsInt();
         }
     }
+    for (size_t i = 0; i < g.nodes.size(); ++i)
+        if (!ReadInstances(i)) return false;
     int scene = g.defaultScene >= 0 ? g.defaultScene : 0;
     if (scene < static_cast<int>(g.scenes.size())) {
         for (int r : g.scenes[scene].nodes) {
@@ -96,12 +99,56 @@ bool GltfReader::ReadNodes() {
         }
     } else {
         // No scene: every node that is nobody's child is a root.
-        std::vector<bool> child(g.nodes.size());
+        std::vector<bool> child(out.nodes.size());
         for (const auto& n : out.nodes)
             for (int c : n.children) child[c] = true;
-        for (size_t i = 0; i < child.size(); ++i)
+        for (size_t i = 0; i < g.nodes.size(); ++i)
             if (!child[i]) out.roots.push_back(static_cast<int>(i));
     }
+    return true;
+}
+
+// A shape set down in many places may be written once, with its places as instances (EXT_mesh_gpu_instancing):
+// each place becomes a node under the written one, named after it and the place's number ("Dressing_00_007"),
+// so that the tree reads as if every place had been a node of its own.
+bool GltfReader::ReadInstances(size_t index) {
+    const tinygltf::Node& n = g.nodes[index];
+    auto found = n.extensions.find("EXT_mesh_gpu_instancing");
+    if (found == n.extensions.end()) return true;
+    const std::string name = out.nodes[index].name;
+    const tinygltf::Value& attributes = found->second.Get("attributes");
+    if (n.mesh < 0 || !attributes.IsObject()) return Fail("node " + name + " has instances but no mesh to place");
+    std::vector<float> values[3];
+    const char* keys[3] = {"TRANSLATION", "ROTATION", "SCALE"};
+    const int widths[3] = {3, 4, 3};
+    size_t count = 0;
+    for (int a = 0; a < 3; ++a) {
+        if (!attributes.Has(keys[a])) continue;
+        const tinygltf::Value& accessor = attributes.Get(keys[a]);
+        if (!accessor.IsInt() || !gltf::ReadFloats(g, accessor.GetNumberAsInt(), widths[a], 0, values[a], error))
+            return Fail("the instances of node " + name + " cannot be read: " + error);
+        const size_t places = values[a].size() / static_cast<size_t>(widths[a]);
+        if (count && places != count) return Fail("the instances of node " + name + " differ in number");
+        count = places;
+    }
+    const int mesh = out.nodes[index].mesh;
+    out.nodes[index].mesh = -1;
+    for (size_t k = 0; k < count; ++k) {
+        Model::Node place;
+        char number[24];
+        std::snprintf(number, sizeof number, "_%03zu", k);
+        place.name = name + number;
+        place.mesh = mesh;
+        place.skin = out.nodes[index].skin;
+        if (const auto& t = values[0]; !t.empty())
+            place.position = Mirror(glm::vec3(t[k * 3], t[k * 3 + 1], t[k * 3 + 2]));
+        if (const auto& r = values[1]; !r.empty())
+            place.rotation = Mirror(glm::quat(r[k * 4 + 3], r[k * 4], r[k * 4 + 1], r[k * 4 + 2]));
+        if (const auto& sc = values[2]; !sc.empty()) place.scale = glm::vec3(sc[k * 3], sc[k * 3 + 1], sc[k * 3 + 2]);
+        out.nodes[index].children.push_back(static_cast<int>(out.nodes.size()));
+        out.nodes.push_back(std::move(place));
+    }
+    out.nodes[index].skin = -1;
     return true;
 }
 

@@ -1,4 +1,63 @@
 // Texture decoding. stb_image is compiled here, static, so it cannot clash with any copy a library carries.
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Pictures are also decoded on helper threads. There the decoder's buffers are mapped straight from the system, so
+// that what it takes on a helper thread goes back to the system when freed, instead of staying in a heap of that
+// thread's own for the rest of the game; on the drawing thread they come from its heap, whose pages are warm. The
+// first bytes of a buffer hold the length of its mapping, or 0 for one from the heap.
+constexpr size_t kBufferHeader = 16;
+thread_local bool onHelperThread = false;
+
+void* NewPictureBuffer(size_t size) {
+    void* base = nullptr;
+    size_t length = 0;
+    if (onHelperThread) {
+        length = size + kBufferHeader;
+        base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base == MAP_FAILED) return nullptr;
+    } else if (!(base = std::malloc(size + kBufferHeader))) {
+        return nullptr;
+    }
+    std::memcpy(base, &length, sizeof length);
+    return static_cast<std::byte*>(base) + kBufferHeader;
+}
+
+size_t MappingOf(void* p) {
+    size_t length = 0;
+    std::memcpy(&length, static_cast<std::byte*>(p) - kBufferHeader, sizeof length);
+    return length;
+}
+
+void FreePictureBuffer(void* p) {
+    if (!p) return;
+    std::byte* base = static_cast<std::byte*>(p) - kBufferHeader;
+    if (const size_t length = MappingOf(p))
+        munmap(base, length);
+    else
+        std::free(base);
+}
+
+void* GrowPictureBuffer(void* p, size_t size, size_t oldSize) {
+    if (!p) return NewPictureBuffer(size);
+    if (size <= oldSize) return p;
+    void* grown = NewPictureBuffer(size);
+    if (!grown) return nullptr;
+    std::memcpy(grown, p, oldSize);
+    FreePictureBuffer(p);
+    return grown;
+}
+
+}  // namespace
+
+#define STBI_MALLOC(size) NewPictureBuffer(size)
+#define STBI_REALLOC_SIZED(p, oldSize, size) GrowPictureBuffer(p, size, oldSize)
+#define STBI_FREE(p) FreePictureBuffer(p)
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -13,8 +72,12 @@
 
 #include "engine/render/texture.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <fstream>
+#include <system_error>
+#include <thread>
 
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
@@ -73,23 +136,74 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file, std
     return t;
 }
 
-const std::vector<uint8_t>& Texture::Pixels() const {
-    if (decoded) return pixels;
+bool Texture::Decode() const {
     decoded = true;
     if (png.empty() && !file.empty()) png = ReadFile(file);
     int w = 0, h = 0, channels = 0;
-    stbi_set_flip_vertically_on_load(1);  // bottom row first: v counts from the bottom
+    stbi_set_flip_vertically_on_load_thread(1);  // bottom row first: v counts from the bottom
     stbi_uc* data = png.empty() || png.size() > static_cast<size_t>(INT32_MAX)
                         ? nullptr
                         : stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &channels, 4);
-    if (data && w == width && h == height)
-        pixels.assign(data, data + static_cast<size_t>(w) * h * 4);
+    const bool whole = data && w == width && h == height;
+    if (whole)
+        pixels.assign(data, data + static_cast<size_t>(w) * h * 4);  // into the room Prepare() made, if it did
     else
-        log::Error("The picture {} is damaged and draws white", file.empty() ? name : file.string());
+        std::vector<uint8_t>().swap(pixels);
     stbi_image_free(data);
     // A file can be read again; the bytes of an embedded picture are all there is of it.
     if (!file.empty()) std::vector<uint8_t>().swap(png);
+    return whole;
+}
+
+void Texture::Prepare() const {
+    if (png.empty() && !file.empty()) png = ReadFile(file);
+    pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+}
+
+void Texture::ReportDamaged() const {
+    log::Error("The picture {} is damaged and draws white", file.empty() ? name : file.string());
+}
+
+const std::vector<uint8_t>& Texture::Pixels() const {
+    if (!decoded && !Decode()) ReportDamaged();
     return pixels;
+}
+
+void Texture::DecodeTogether(std::span<Texture* const> textures) {
+    std::vector<const Texture*> todo;
+    for (const Texture* t : textures)
+        if (t && !t->decoded && std::find(todo.begin(), todo.end(), t) == todo.end()) todo.push_back(t);
+    if (todo.empty()) return;
+    // The largest first, and this thread takes it, whose heap has warm pages: the batch lasts as long as its
+    // slowest picture.
+    std::stable_sort(todo.begin(), todo.end(), [](const Texture* a, const Texture* b) {
+        return static_cast<size_t>(a->width) * a->height > static_cast<size_t>(b->width) * b->height;
+    });
+    // The helpers only decode: what stays after them is allocated here.
+    for (const Texture* t : todo) t->Prepare();
+    std::vector<char> whole(todo.size(), 1);
+    whole[0] = todo[0]->Decode() ? 1 : 0;
+    std::atomic<size_t> next{1};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < todo.size();) whole[i] = todo[i]->Decode() ? 1 : 0;
+    };
+    auto helper = [&] {
+        onHelperThread = true;
+        work();
+    };
+    const size_t helpers = std::min<size_t>(todo.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    try {
+        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(helper);
+    } catch (const std::system_error&) {
+        // No thread to be had: the ones started and this one share the work.
+    }
+    work();
+    for (std::thread& t : threads) t.join();
+    // The log is the drawing thread's.
+    for (size_t i = 0; i < todo.size(); ++i)
+        if (!whole[i]) todo[i]->ReportDamaged();
 }
 
 void Texture::ReleasePixels() {

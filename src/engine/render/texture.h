@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ public:
     /// Lets the decoded pixels go when they can be decoded again (a texture read from PNG); the renderer calls it
     /// once it holds its own copy. A texture made from pixels keeps them.
     void ReleasePixels();
+    /// Whether the pixels are at hand, so that Pixels() returns at once.
+    bool HasPixels() const { return decoded; }
+    /// Decodes the pictures of the list that have no pixels yet, several at once on worker threads: what Pixels()
+    /// would do for each, errors logged the same. A scene's first picture then waits for the slowest picture
+    /// rather than for all of them in turn. Call it from the thread that draws.
+    static void DecodeTogether(std::span<Texture* const> textures);
 
     Filter filter = Filter::Linear;
     Wrap wrap = Wrap::Repeat;
@@ -50,6 +57,12 @@ public:
 
 private:
     Texture() = default;
+    // Decodes into `pixels`; false when the PNG's data is damaged. It touches nothing but this texture.
+    bool Decode() const;
+    // Reads the file and makes room for the pixels, on the thread that draws, before a helper decodes.
+    void Prepare() const;
+    void ReportDamaged() const;
+
     std::string name;
     int width = 0;
     int height = 0;

@@ -130,5 +130,37 @@ TEST_F(AudioTest, DestroyingTheObjectSilencesItsSource) {
     EXPECT_EQ(Mix_Playing(channel), 0);
 }
 
+// Music is decoded beside the game: the scene that plays it does not wait, the source counts as playing at once,
+// and the music sounds once its samples are there.
+TEST_F(AudioTest, LongMusicDecodesAsideAndStartsWhenReady) {
+    ASSERT_TRUE(Audio::Init());
+    auto music = AudioClip::Load(std::filesystem::path(AUDIO_TEST_ASSETS) / "Audio/Music/Win.ogg", "Win");
+    ASSERT_TRUE(music);
+    AudioSource* s = Source(music, true);
+    s->Play();
+    EXPECT_TRUE(s->IsPlaying());
+    for (int i = 0; i < 600 && !Mix_Playing(-1); ++i) {
+        SDL_Delay(5);
+        world->Step();
+    }
+    EXPECT_GT(Mix_Playing(-1), 0);
+    EXPECT_GT(music->Length(), 30.0f);  // the game's loops last 45 s or more
+    EXPECT_TRUE(s->IsPlaying());
+    s->Stop();
+    EXPECT_FALSE(s->IsPlaying());
+
+    // A source stopped before the music is there stays silent.
+    auto again = AudioClip::Load(std::filesystem::path(AUDIO_TEST_ASSETS) / "Audio/Music/Lose.ogg", "Lose");
+    AudioSource* quiet = Source(again, true);
+    quiet->Play();
+    quiet->Stop();
+    while (!again->Ready()) SDL_Delay(5);
+    world->Step();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    // Music let go before it is there is freed by its own thread, which the mixer waits for as it closes.
+    AudioClip::Load(std::filesystem::path(AUDIO_TEST_ASSETS) / "Audio/Music/Menu.ogg", "Menu").reset();
+}
+
 }  // namespace
 }  // namespace engine

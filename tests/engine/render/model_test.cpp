@@ -120,6 +120,47 @@ TEST_F(ModelTest, SceneryMarksMakeTheMeshesBelowStatic) {
     }
 }
 
+// A quad set down in two places, written once with its places as instances. `places` may be made to disagree.
+std::vector<uint8_t> PlacedQuadFile(size_t rotations = 2, bool withMesh = true) {
+    GlbWriter w;
+    std::vector<glm::vec3> positions{{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    int p = w.Floats(positions, "VEC3"), i = w.Indices({0, 1, 2, 0, 2, 3});
+    std::vector<glm::vec4> turns{{0, 0, 0, 1}, {0, std::sqrt(0.5f), 0, std::sqrt(0.5f)}, {0, 0, 0, 1}};
+    turns.resize(rotations);
+    int t = w.Floats(std::vector<glm::vec3>{{1, 0, 2}, {-3, 0, 0}}, "VEC3"), r = w.Floats(turns, "VEC4"),
+        s = w.Floats(std::vector<glm::vec3>{{2, 2, 2}, {1, 1, 1}}, "VEC3");
+    w.gltf["meshes"] = {{{"primitives", {{{"attributes", {{"POSITION", p}}}, {"indices", i}}}}}};
+    nlohmann::json stones = {{"name", "Stones"}, {"extras", {{"static", true}}}};
+    if (withMesh) stones["mesh"] = 0;
+    stones["extensions"]["EXT_mesh_gpu_instancing"]["attributes"] = {{"TRANSLATION", t}, {"ROTATION", r}, {"SCALE", s}};
+    w.gltf["nodes"] = {stones};
+    w.gltf["scenes"] = {{{"nodes", {0}}}};
+    w.gltf["scene"] = 0;
+    return w.Finish();
+}
+
+TEST_F(ModelTest, AShapeWrittenOnceForManyPlacesBecomesAStaticNodeForEachPlace) {
+    Object* root = world->Instantiate(*Read(PlacedQuadFile(), "stones").ToTemplate("Props/stones"));
+    EXPECT_EQ(root->Find("Stones")->GetComponent<MeshRenderer>(), nullptr);
+    // glTF's corner (0.5, 0.5, 0): doubled and moved to (1, 0, 2); turned a quarter about y and moved to (-3, 0, 0).
+    const std::pair<const char*, glm::vec3> places[] = {{"Stones/Stones_000", {2, 1, -2}},
+                                                        {"Stones/Stones_001", {-3, 0.5f, 0.5f}}};
+    for (const auto& [path, corner] : places) {
+        Object* place = root->Find(path);
+        ASSERT_NE(place, nullptr) << path;
+        auto* r = place->GetComponent<MeshRenderer>();
+        ASSERT_NE(r, nullptr) << path;
+        EXPECT_TRUE(r->isStatic) << path;
+        ExpectNear(place->TransformPoint(r->mesh->positions[2]), corner);
+    }
+    for (const auto& [bytes, what] : {std::pair{PlacedQuadFile(3), "places that differ in number"},
+                                      std::pair{PlacedQuadFile(2, false), "places of no mesh"}}) {
+        std::string error;
+        EXPECT_FALSE(Model::FromGlb(bytes, "bad", error)) << what;
+        EXPECT_FALSE(error.empty()) << what;
+    }
+}
+
 TEST_F(ModelTest, AFileWithoutNormalsHasFlatFacesLitAsIfItHadThem) {
     glm::u8vec4 seen[2];
     for (bool withNormals : {true, false}) {

@@ -80,5 +80,31 @@ TEST(TextureTest, APictureDamagedPastItsHeaderLoadsAndThenDrawsWhiteWithAnError)
     EXPECT_EQ(Texture::DecodePng(notAPicture, sizeof notAPicture, "gif"), nullptr);
 }
 
+// A scene's new pictures are decoded side by side: each as it would be alone, a damaged one among them said once.
+TEST(TextureTest, PicturesDecodedTogetherComeOutAsEachAlone) {
+    const Image image = Checker();
+    const auto file = Written(image, "skarnvale_texture_together.png");
+    const std::vector<uint8_t> png = Bytes(file);
+    std::filesystem::remove(file);
+    std::vector<uint8_t> damagedPng(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
+    std::vector<std::shared_ptr<Texture>> sound;
+    sound.reserve(12);
+    for (int i = 0; i < 12; ++i) sound.push_back(Texture::DecodePng(png.data(), png.size(), "picture"));
+    auto damaged = Texture::DecodePng(damagedPng.data(), damagedPng.size(), "damaged");
+    std::vector<Texture*> batch{damaged.get(), nullptr};
+    for (const auto& t : sound) batch.push_back(t.get());
+    batch.push_back(sound.front().get());  // named twice, decoded once
+    log::ClearErrors();
+    Texture::DecodeTogether(batch);
+    EXPECT_EQ(log::Errors().size(), 1u);
+    for (const auto& t : sound) {
+        EXPECT_TRUE(t->HasPixels());
+        EXPECT_EQ(t->Pixels(), image.rgba);
+    }
+    EXPECT_TRUE(damaged->HasPixels());
+    EXPECT_TRUE(damaged->Pixels().empty());
+    EXPECT_EQ(log::Errors().size(), 1u);
+}
+
 }  // namespace
 }  // namespace engine
