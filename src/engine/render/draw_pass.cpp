@@ -151,12 +151,21 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
             continue;
         }
         float d = depthOf(sr->Object().Position());
-        for (size_t s = 0; s < sr->mesh->subMeshes.size(); ++s)
-            if (const Material* m = sr->MaterialFor(s); m && !sr->mesh->subMeshes[s].empty())
+        const Mesh& drawn = *sr->MeshAt(glm::length(sr->Object().Position() - eye));
+        for (size_t s = 0; s < drawn.subMeshes.size(); ++s)
+            if (const Material* m = sr->MaterialFor(s); m && !drawn.subMeshes[s].empty())
                 add(Source::Skin, sr, s, m, d, sr->DrawOrder());
     }
     for (const ParticleEmitter* e : content.emitters) {
         if (!InMask(mask, e->Object().Layer())) continue;
+        // An emitter with nothing alive draws nothing; one whose particles lie out of this camera's view (the
+        // world's sparks, under the HUD's camera) is not built and sent either.
+        Mesh::Bounds b;
+        if (!e->WorldBounds(b)) continue;
+        if (!frustum.Sees(b)) {
+            ++stats.culled;
+            continue;
+        }
         const Material* m = e->MaterialFor(0);
         add(Source::Particles, e, 0, m ? m : defaultParticleMaterial.get(), depthOf(e->Object().Position()),
             e->DrawOrder());
@@ -205,16 +214,17 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
             }
             case Source::Skin: {
                 auto* sr = static_cast<const SkinnedMeshRenderer*>(item.what);
+                const std::shared_ptr<Mesh>& drawn = sr->MeshAt(glm::length(sr->Object().Position() - eye));
                 palette = sr->BoneMatrices();
                 skinned = !palette.empty() && palette.size() <= SkinnedMeshRenderer::kMaxBones &&
-                          sr->mesh->boneIndices.size() == sr->mesh->positions.size();
+                          drawn->boneIndices.size() == drawn->positions.size();
                 call.model = sr->Object().LocalToWorld();
                 call.rim = 0.6f;  // characters only
                 if (skinned) {
                     call.bones = &palette;
                     call.boneBuffer = boneBuffer;
                 }
-                gpuMesh = &gpu.Mesh(sr->mesh);
+                gpuMesh = &gpu.Mesh(drawn);
                 break;
             }
             case Source::Particles:

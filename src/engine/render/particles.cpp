@@ -1,6 +1,7 @@
 #include "engine/render/particles.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/material.h"
 #include "engine/scene/random.h"
@@ -96,6 +97,20 @@ glm::vec4 ParticleEmitter::ColorAt(float t) const {
     float x = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(colorOverLife.size() - 1);
     size_t i = std::min(static_cast<size_t>(x), colorOverLife.size() - 2);
     return glm::mix(colorOverLife[i], colorOverLife[i + 1], x - static_cast<float>(i));
+}
+
+bool ParticleEmitter::WorldBounds(Mesh::Bounds& out) const {
+    if (particles.empty()) return false;
+    const glm::mat4& em = Object().LocalToWorld();
+    out.min = glm::vec3(std::numeric_limits<float>::max());
+    out.max = -out.min;
+    for (const Particle& p : particles) {
+        glm::vec3 c = useWorldSpace ? p.position : glm::vec3(em * glm::vec4(p.position, 1));
+        glm::vec3 half(p.size * 0.71f);  // half the diagonal of a quad turned any way
+        out.min = glm::min(out.min, c - half);
+        out.max = glm::max(out.max, c + half);
+    }
+    return true;
 }
 
 void ParticleEmitter::BuildBillboards(const glm::vec3& right, const glm::vec3& up, Mesh& out) const {
