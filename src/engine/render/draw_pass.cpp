@@ -210,6 +210,11 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
                 if (!camera.orthographic)
                     call.indices = StaticBatches::IndicesToDraw(
                         *chunk, glm::length(glm::clamp(eye, chunk->bounds.min, chunk->bounds.max) - eye));
+                auto [from, to] = StaticBatches::PiecesToDraw(*chunk, [&](const Mesh::Bounds& b) {
+                    return frustum.Sees(b) &&
+                           !(clearsToFog && Fogged(*chunk->material) && LostInFog(b, eye, env.fogEnd));
+                });
+                if (to != UINT32_MAX) call.skip = from, call.indices = to - from;
                 break;
             }
             case Source::Skin: {
