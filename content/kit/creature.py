@@ -357,8 +357,8 @@ def shaded(mesh, height, ground=0.0):
 
 
 # Metres from the eye beyond which a small monster is drawn as its coarse take. The play camera sees the hero from
-# about ten; past that a monster stands no taller on the screen than a thumbnail, and a crowd there is many of them.
-FAR_FROM = 10.5
+# about nine; from there on a monster is a small figure on the screen, and a crowd there is many of them.
+FAR_FROM = 9.5
 
 
 def takes(build, height, ground=0.0):
