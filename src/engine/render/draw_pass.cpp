@@ -58,6 +58,38 @@ bool LostInFog(const Mesh::Bounds& b, const glm::vec3& eye, float fogEnd) {
     return glm::length(nearest - eye) > fogEnd;
 }
 
+// Small see-through things of one material drawn one after another (the stars over a row of stunned monsters,
+// the sparks on each of them) go out as one draw: the order they blend in stays the same.
+constexpr size_t kBatchedVertices = 64;  // a mesh bigger than this keeps its own draw
+
+bool Batchable(const Item& a, const Item& b) {
+    if (a.source != b.source || a.material != b.material || a.sortClass != 1 || b.sortClass != 1) return false;
+    if (a.source == Source::Particles) return true;
+    if (a.source != Source::Mesh || a.subMesh != b.subMesh) return false;
+    const auto* x = static_cast<const MeshRenderer*>(a.what);
+    const auto* y = static_cast<const MeshRenderer*>(b.what);
+    auto small = [](const MeshRenderer* r) {
+        return r->mesh->positions.size() <= kBatchedVertices &&
+               glm::determinant(glm::mat3(r->Object().LocalToWorld())) > 0;
+    };
+    const Mesh &m = *x->mesh, &n = *y->mesh;
+    return small(x) && small(y) && m.normals.empty() == n.normals.empty() && m.uvs.empty() == n.uvs.empty() &&
+           m.colors.empty() == n.colors.empty();
+}
+
+// Appends one renderer's sub-mesh, moved into world space, to `out`'s first sub-mesh.
+void AppendInWorld(const MeshRenderer& r, size_t subMesh, Mesh& out) {
+    const Mesh& m = *r.mesh;
+    const glm::mat4& toWorld = r.Object().LocalToWorld();
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(toWorld)));
+    const auto base = static_cast<uint32_t>(out.positions.size());
+    for (const glm::vec3& p : m.positions) out.positions.push_back(glm::vec3(toWorld * glm::vec4(p, 1)));
+    for (const glm::vec3& n : m.normals) out.normals.push_back(glm::normalize(normals * n));
+    out.uvs.insert(out.uvs.end(), m.uvs.begin(), m.uvs.end());
+    out.colors.insert(out.colors.end(), m.colors.begin(), m.colors.end());
+    for (uint32_t index : m.subMeshes[subMesh]) out.subMeshes[0].push_back(base + index);
+}
+
 bool Fogged(const Material& m) {
     gl::ShaderKind kind = gl::ShaderKind::Unlit;
     gl::ShaderKindByName(m.shader, kind);
@@ -188,9 +220,12 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
     frame.fog = env.fogEnd > env.fogStart && !camera.orthographic;  // screens are never fogged
     const glm::vec3 right = camera.Object().Right(), up = camera.Object().Up();
     GLuint current = 0;
-    Mesh particles;
+    Mesh particles, batch;
     std::vector<glm::mat4> palette;
-    for (const Item& item : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        size_t last = i;  // the last item drawn with this one
+        while (last + 1 < items.size() && Batchable(items[last], items[last + 1])) ++last;
         gl::DrawCall call;
         call.material = item.material;
         call.subMesh = item.subMesh;
@@ -199,8 +234,18 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
         switch (item.source) {
             case Source::Mesh: {
                 auto* mr = static_cast<const MeshRenderer*>(item.what);
-                call.model = mr->Object().LocalToWorld();
-                gpuMesh = &gpu.Mesh(mr->mesh);
+                if (last == i) {
+                    call.model = mr->Object().LocalToWorld();
+                    gpuMesh = &gpu.Mesh(mr->mesh);
+                    break;
+                }
+                batch.Clear();
+                for (size_t k = i; k <= last; ++k)
+                    AppendInWorld(*static_cast<const MeshRenderer*>(items[k].what), item.subMesh, batch);
+                batch.MarkChanged();
+                gpu.Upload(batch, batchMesh);
+                gpuMesh = &batchMesh;
+                call.subMesh = 0;
                 break;
             }
             case Source::Chunk: {
@@ -233,13 +278,17 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
                 break;
             }
             case Source::Particles:
-                static_cast<const ParticleEmitter*>(item.what)->BuildBillboards(right, up, particles);
+                particles.Clear();
+                for (size_t k = i; k <= last; ++k)
+                    static_cast<const ParticleEmitter*>(items[k].what)->AppendBillboards(right, up, particles);
+                particles.MarkChanged();
                 gpu.Upload(particles, particleMesh);
                 gpuMesh = &particleMesh;
                 call.mayCull = false;
                 break;
         }
-        if (item.subMesh >= gpuMesh->ranges.size() || gpuMesh->ranges[item.subMesh].second == 0 || call.indices == 0)
+        i = last;
+        if (call.subMesh >= gpuMesh->ranges.size() || gpuMesh->ranges[call.subMesh].second == 0 || call.indices == 0)
             continue;
         call.mesh = gpuMesh;
         call.mirrored = !skinned && glm::determinant(glm::mat3(call.model)) < 0;

@@ -113,8 +113,7 @@ bool ParticleEmitter::WorldBounds(Mesh::Bounds& out) const {
     return true;
 }
 
-void ParticleEmitter::BuildBillboards(const glm::vec3& right, const glm::vec3& up, Mesh& out) const {
-    out.Clear();
+void ParticleEmitter::AppendBillboards(const glm::vec3& right, const glm::vec3& up, Mesh& out) const {
     const glm::mat4& em = Object().LocalToWorld();
     glm::vec3 facing = glm::cross(up, right);  // toward the camera in a left-handed space
     auto& triangles = out.subMeshes[0];

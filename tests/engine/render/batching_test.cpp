@@ -66,6 +66,28 @@ TEST_F(BatchingTest, AChunkSeenInPartDrawsOnlyTheRunInView) {
     EXPECT_EQ(loose.rgba, merged.rgba);
 }
 
+// Glows of one material one after another in the picture (the stars over a row of stunned monsters) go out in
+// one draw, and look as they do drawn one by one.
+TEST_F(BatchingTest, SmallGlowsOfOneMaterialDrawTogether) {
+    auto glows = [&](bool shared) {
+        world = std::make_unique<World>();
+        AddCamera({0, 0, 0}, {0, 0, 0});
+        auto one = Colour("Unlit", {0.3f, 0.2f, 0.1f, 1});
+        for (int i = 0; i < 3; ++i) {
+            auto material = shared ? one : Colour("Unlit", {0.3f, 0.2f, 0.1f, 1});
+            material->blend = BlendMode::Additive;
+            AddQuad({static_cast<float>(i) * 0.4f - 0.4f, 0, 5 + static_cast<float>(i)}, {0, 0, 0}, material);
+        }
+        Image picture = Draw();
+        return std::pair{picture, renderer->Stats().drawCalls};
+    };
+    auto [apart, apartCalls] = glows(false);
+    auto [together, togetherCalls] = glows(true);
+    EXPECT_EQ(apartCalls, 3);
+    EXPECT_EQ(togetherCalls, 1);
+    EXPECT_EQ(apart.rgba, together.rgba);
+}
+
 TEST_F(BatchingTest, WhatLiesBehindTheCameraIsCulled) {
     AddCamera({0, 0, 0}, {0, 0, 0});
     auto m = Colour("Unlit", {1, 1, 1, 1});
