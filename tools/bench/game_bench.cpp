@@ -46,8 +46,9 @@ constexpr double kContentLimitMiB = 60, kFirstPictureLimitS = 0.5, kSceneLoadLim
 constexpr double kStepLimitMs = 0.5, kPicturesLimit = 45, kResidentLimitMiB = 200;
 constexpr int kDrawCallLimit = 150, kTriangleLimit = 40'000;
 constexpr int kTrips = 50;  // missions: a trip to a dungeon and home
-// The weapon in the hero's hand in the fights: the one whose skill puts the most effects on the screen.
-constexpr const char* kFightWeapon = "mainhand_warrior_0103";
+// The weapon in the hero's hand in the fights, the one whose skill costs a picture the most: the maul's slam
+// stuns every monster about him, and each shows its stars.
+constexpr const char* kFightWeapon = "mainhand_warrior_0401";
 
 std::int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
