@@ -53,9 +53,8 @@ EFFECTS = {
     ),
     "Prefabs/add magic attck/toxin/toxin_pfb": Burst(POISON, lift=(0, 1.2, 0), gravity=0.5, soft=True, on_hit=True),
     "Prefabs/blood/blood_02": Burst(BLOOD, size=(0.12, 0.25), gravity=-12, spread=(3, 4, 3), on_hit=True),
-    # A giant's maul barrage: a dust cloud round each blow that still lets the next blow be seen coming.
     "Prefabs/boss_attack/boss_attack_pfb": Burst(
-        DUST, (12, 16), (0.5, 0.9), (0.6, 1.1), (6, 2, 6), soft=True, gravity=-1, grow=0.9
+        DUST, (24, 30), (0.5, 0.9), (0.6, 1.2), (6, 2, 6), soft=True, gravity=-1, grow=1.5
     ),
     "Prefabs/boar_skill/boar_skill_pfb": Burst(
         DUST, (18, 24), (0.5, 0.8), (0.4, 0.7), (1, 0.6, 1), (0, 0.8, -2), -0.5, 1.2, (0.3, 0.05, 0.3), True, True

@@ -110,12 +110,10 @@ def hazards(plan):
             box = component("BoxCollider", center=[0.0, -0.3, 0.0], size=[2 * r, 1.0, 2 * r])
             layer = "PoisonousCloud"
         rgb = CLOUD_COLOURS[kind]
-        # Each glow is the software renderer's work over a few square metres of the picture in every frame the
-        # cloud is in view, so a cloud holds no more of them than it takes to read as one.
         haze = flow(
             "Haze",
             [(*rgb, 0.0), (*rgb, 0.75), (*rgb, 0.55), (*rgb, 0.0)],
-            int(6 + 2.5 * r * r),
+            int(10 + 4 * r * r),
             (2.0, 3.2),
             (1.4, 2.4),
             speed=(0.15, 0.05, 0.15),
