@@ -11,7 +11,7 @@ from dataclasses import dataclass, replace
 import numpy as np
 
 from . import biped, shade
-from .mesh import blob, box, hull, lathe, loft, merge
+from .mesh import blob, box, coarse, hull, lathe, loft, merge
 from .palette import rgb, shift
 from .pose import Clip
 from .rig import Skeleton
@@ -329,7 +329,12 @@ def elemental(model, element, strength=0.6, colour=None):
         m = p.mesh.copy()
         value = m.colors.max(axis=-1, keepdims=True)
         m.colors = np.clip(m.colors * (1 - strength) + value * tint * strength, 0, 1)
-        parts.append(replace(p, mesh=m))
+        far = None
+        if p.far is not None:
+            far = p.far.copy()
+            top = far.colors.max(axis=-1, keepdims=True)
+            far.colors = np.clip(far.colors * (1 - strength) + top * tint * strength, 0, 1)
+        parts.append(replace(p, mesh=m, far=far))
     return Model(model.name.replace("_Model", element + "_Model"), model.skeleton, parts, list(model.clips))
 
 
@@ -349,6 +354,19 @@ BOSS_TRIANGLES = 4000  # a boss's budget: big on screen, so richer than a small 
 
 def shaded(mesh, height, ground=0.0):
     return shade.bake(mesh, ground=ground, height=height, ground_dark=0.7, occlusion=0.45, radius=0.08 * max(height, 1))
+
+
+# Metres from the eye beyond which a small monster is drawn as its coarse take. The play camera sees the hero from
+# about nine; from there on a monster is a small figure on the screen, and a crowd there is many of them.
+FAR_FROM = 9.5
+
+
+def takes(build, height, ground=0.0):
+    """A body and its coarse take, both built by `build` and shaded alike: `model.add(name, near, far=far, ...)`."""
+    near = shaded(build(), height, ground)
+    with coarse():
+        far = shaded(build(), height, ground)
+    return dict(mesh=near, far=far, far_from=FAR_FROM)
 
 
 __all__ = ["beats", "cycle", "blend", "add", "on_off", "hull", "shift"]

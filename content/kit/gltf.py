@@ -40,6 +40,8 @@ class Part:
     layer: int | None = None  # the layer the game draws it on (screens' parts), else the default
     static: bool = False  # scenery that never moves, merged by the game with others of its material
     places: list | None = None  # (translation, quaternion (w, x, y, z), uniform scale) in file space, one node each
+    far: Mesh | None = None  # a coarser take of a skinned part, drawn instead beyond far_from metres from the eye
+    far_from: float = 0.0
 
 
 @dataclass
@@ -71,13 +73,25 @@ class Model:
     parts: list = field(default_factory=list)
     clips: list = field(default_factory=list)
 
-    def add(self, name, mesh, skinned=None, material=None, uvs=None, blend=0.05, layer=None, static=False):
+    def add(
+        self,
+        name,
+        mesh,
+        skinned=None,
+        material=None,
+        uvs=None,
+        blend=0.05,
+        layer=None,
+        static=False,
+        far=None,
+        far_from=0.0,
+    ):
         if not len(mesh):
             raise ValueError(f"{self.name}: part {name} has no triangles")
         if not material:
             raise ValueError(f"{self.name}: part {name} names no material")
         skinned = self.skeleton is not None if skinned is None else skinned
-        self.parts.append(Part(name, mesh, skinned, material, uvs, blend, layer, static))
+        self.parts.append(Part(name, mesh, skinned, material, uvs, blend, layer, static, far=far, far_from=far_from))
         return self
 
     def add_scenery(self, name, parts, material):
@@ -269,8 +283,9 @@ def to_glb(model: Model) -> bytes:
                 "skeleton": bone_node[skel.bones[0].name],
             }
         )
-    for part in model.parts:
-        m = part.mesh
+
+    def add_mesh(part, m, name):
+        """Writes a part's mesh (or its far take); answers its index and how its corners were quantised."""
         pos = _f32(m.tris.reshape(-1, 3) * turn)
         # A shape with nothing but its form (a collider) is written as shared corners and no colours, which
         # a reader takes as white.
@@ -317,21 +332,28 @@ def to_glb(model: Model) -> bytes:
         if indices is not None:
             kind = USHORT if indices.dtype == np.dtype("<u2") else UINT
             prim["indices"] = buf.add(indices, kind, 1, ELEMENT_ARRAY_BUFFER)
-        meshes.append({"name": part.name, "primitives": [prim]})
+        meshes.append({"name": name, "primitives": [prim]})
+        return len(meshes) - 1, quantised
+
+    for part in model.parts:
+        mesh_index, quantised = add_mesh(part, part.mesh, part.name)
         extras = {}
+        if part.far is not None:
+            extras["farMesh"] = add_mesh(part, part.far, part.name + " far")[0]
+            extras["farFrom"] = part.far_from
         if part.layer is not None:
             extras["layer"] = part.layer
         if part.static:
             extras["static"] = True
         if part.places:  # the shape is written once, its places as instances that the game reads as nodes
-            node = {"name": part.name, "mesh": len(meshes) - 1}
+            node = {"name": part.name, "mesh": mesh_index}
             if extras:
                 node["extras"] = extras
             node["extensions"] = {INSTANCED: {"attributes": _places(buf, part.places, quantised)}}
             roots.append(len(nodes))
             nodes.append(node)
             continue
-        node = {"name": part.name, "mesh": len(meshes) - 1}
+        node = {"name": part.name, "mesh": mesh_index}
         if part.skinned:
             node["skin"] = 0
         if quantised is not None:  # the node undoes the quantising: offset, then step

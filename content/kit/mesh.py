@@ -4,11 +4,30 @@ Every triangle owns its three corners, so faces stay flat-shaded and each can ca
 Shapes are built by lathing, lofting, hulls and boxes, then moved, mirrored and merged.
 """
 
+from contextlib import contextmanager
+
 import numpy as np
 from scipy.spatial import ConvexHull
 
 from . import mathx
 from .palette import rgb
+
+_detail = [1.0]  # the share of its sides a round section keeps; below one, boxes lose their bevels too
+
+
+@contextmanager
+def coarse(share=0.6):
+    """Shapes made inside are a coarser take of the same build: round sections with fewer sides and boxes
+    unbevelled, for a character seen from afar, where the picture cannot show the difference."""
+    _detail.append(share)
+    try:
+        yield
+    finally:
+        _detail.pop()
+
+
+def _sides(sides):
+    return sides if _detail[-1] >= 1 else max(4, int(round(sides * _detail[-1])))
 
 
 class Mesh:
@@ -225,6 +244,7 @@ def _cap(ring, center, flip):
 
 def lathe(profile, sides=8, color="#ffffff", cap_ends=True, phase=0.5):
     """Revolves a profile of (radius, height) pairs, bottom to top, around the y axis."""
+    sides = _sides(sides)
     ang = (np.arange(sides) + phase) * 2 * np.pi / sides
     grid = np.array([[(r * np.sin(a), y, r * np.cos(a)) for a in ang] for r, y in profile])
     tris = [_quads_to_tris(grid)]
@@ -256,6 +276,7 @@ def loft(rings, sides=8, color="#ffffff", power=2.0, cap_ends=True):
 
     Each ring lies across the path's direction, so limbs can bend; `power` squares the section off.
     """
+    sides = _sides(sides)
     centers = np.array([np.asarray(r[0], dtype=np.float64) for r in rings])
     grid = []
     for i, (c, rx, rz) in enumerate(rings):
@@ -288,7 +309,7 @@ def hull(points, color="#ffffff"):
 def box(size, bevel=0.0, color="#ffffff", center=(0, 0, 0)):
     """A box of full size (x, y, z), its edges chamfered by `bevel`."""
     sx, sy, sz = np.asarray(size, dtype=np.float64) / 2
-    b = min(bevel, sx, sy, sz) if bevel else 0.0
+    b = min(bevel, sx, sy, sz) if bevel and _detail[-1] >= 1 else 0.0
     pts = []
     for x in (-1, 1):
         for y in (-1, 1):
@@ -307,6 +328,9 @@ def box(size, bevel=0.0, color="#ffffff", center=(0, 0, 0)):
 def blob(radius, detail=1, lumpiness=0.2, seed=0, color="#ffffff", squash=(1, 1, 1), points=None):
     """A lumpy rounded solid: a noise-pushed icosphere, hulled so that it stays convex and closed. `points`
     asks for that many corners spread evenly instead (about twice as many faces), for sizes between details."""
+    if _detail[-1] < 1:
+        detail = max(0, detail - 1)
+        points = None if points is None else max(12, int(points * _detail[-1]))
     pts = icosphere_points(detail) if points is None else sphere_points(points)
     rng = np.random.default_rng(seed)
     pts = pts * (1 + lumpiness * rng.uniform(-1, 1, size=(len(pts), 1)))

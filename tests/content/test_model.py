@@ -71,6 +71,26 @@ class GlbTest(unittest.TestCase):
         for v in doc["bufferViews"]:
             self.assertEqual(v["byteOffset"] % 4, 0)
 
+    def test_a_coarse_take_is_written_beside_its_part_with_the_same_bones_and_its_distance(self):
+        def build():
+            return mesh.merge(
+                self.limb, mesh.box((0.2, 0.2, 0.2), 0.04).move(0, 1.5, 0).bind("Lower"), mesh.blob(0.1).bind("Upper")
+            )
+
+        with mesh.coarse():
+            far = build()
+        near = build()
+        self.assertLess(len(far), 0.7 * len(near))
+        self.assertEqual({b for f in far.binds for b in f}, {b for f in near.binds for b in f})
+        model = gltf.Model("Arm", self.sk).add("Limb", near, material="Things/MAT_Limb", far=far, far_from=10.5)
+        doc = chunks(gltf.to_glb(model))
+        self.assertEqual([m["name"] for m in doc["meshes"]], ["Limb", "Limb far"])
+        limb = next(n for n in doc["nodes"] if n["name"] == "Limb")
+        self.assertEqual((limb["mesh"], limb["extras"]), (0, {"farMesh": 1, "farFrom": 10.5}))
+        self.assertIn("JOINTS_0", doc["meshes"][1]["primitives"][0]["attributes"])
+        # Outside the coarse take, the same build is as fine as ever.
+        self.assertEqual(len(build()), len(near))
+
     def test_inverse_bind_matrices_undo_the_rest_pose(self):
         loaded = gltf.Loaded(self.data)
         rest_world = loaded.world_matrices()

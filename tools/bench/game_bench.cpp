@@ -1,8 +1,11 @@
 // skarnvale-bench game: the game's own figures on the real content. The baked content's size; the time from
 // launching the program to its first picture; the time each scene takes to load; and, in each dungeon with the
 // hero in it, the step, the draw calls and triangles of a picture and the pictures a second at 1280x720, with the
-// memory the game holds as it goes from scene to scene.
-//   skarnvale-bench game [--data SAVE_FOLDER] [--pictures N] [--trips N] [--only SCENE]...
+// memory the game holds as it goes from scene to scene. Each dungeon is measured twice: from its way in, and in
+// its biggest fight (fight.h), with the monsters of its busiest wave about the hero.
+//   skarnvale-bench game [--data SAVE_FOLDER] [--pictures N] [--trips N] [--only SCENE]... [--weapon SERIAL]
+//                        [--no-fights] [--shots FOLDER]
+// `--shots` saves a picture of each way in and each fight there.
 // Pictures go to the window that SDL opens: under Xvfb a real one, drawn by Mesa's software renderer; with
 // SDL_VIDEODRIVER=offscreen none. `--only` measures the named scenes alone (the trips still run).
 //
@@ -26,6 +29,12 @@
 
 #include "app/game.h"
 #include "bench.h"
+#include "engine/assets/resources.h"
+#include "fight.h"
+#include "game/core/profile/player_pref.h"
+#include "game/core/world/level_manager.h"
+#include "game/core/world/quest_parse.h"
+#include "game/monsters/encounters/wave_spawner.h"
 
 namespace bench {
 namespace {
@@ -37,6 +46,9 @@ constexpr double kContentLimitMiB = 60, kFirstPictureLimitS = 0.5, kSceneLoadLim
 constexpr double kStepLimitMs = 0.5, kPicturesLimit = 45, kResidentLimitMiB = 200;
 constexpr int kDrawCallLimit = 150, kTriangleLimit = 40'000;
 constexpr int kTrips = 50;  // missions: a trip to a dungeon and home
+// The weapon in the hero's hand in the fights, the one whose skill costs a picture the most: the maul's slam
+// stuns every monster about him, and each shows its stars.
+constexpr const char* kFightWeapon = "mainhand_warrior_0401";
 
 std::int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
@@ -128,16 +140,22 @@ struct Picture {
     double stepMs = 0, picturesPerSecond = 0;
     double cpuMs = 0, ownCpuMs = 0;  // processor time a picture and step took: all threads, and the game's own
     int drawCalls = 0, triangles = 0;
+    int engaged = 0;  // monsters that had the hero locked at the end
 };
 
-// Steps the scene for a while, then times `count` steps and `count` pictures shown in the window.
-Picture MeasureDungeon(app::Game& game, int count) {
-    for (int i = 0; i < 120; ++i) game.Step();
+// Steps the scene for a while, then times `count` steps and `count` pictures shown in the window. A fight's
+// hand works the HUD before each step, the two warm-up seconds included, so that the fight is under way.
+Picture MeasureDungeon(app::Game& game, int count, FightHand* hand = nullptr) {
+    for (int i = 0; i < 120; ++i) {
+        if (hand) hand->BeforeStep(game);
+        game.Step();
+    }
     std::vector<double> steps;
     Picture p;
     auto start = Clock::now();
     double cpuStart = CpuMs(RUSAGE_SELF), ownStart = CpuMs(RUSAGE_THREAD);
     for (int i = 0; i < count; ++i) {
+        if (hand) hand->BeforeStep(game);
         auto before = Clock::now();
         game.Step();
         steps.push_back(std::chrono::duration<double, std::milli>(Clock::now() - before).count());
@@ -156,10 +174,50 @@ Picture MeasureDungeon(app::Game& game, int count) {
     return p;
 }
 
+// The dungeon's biggest fight, measured as its way in is. What the fight stages (the quest, the hero's place and
+// weapon) is put back after it, so that the next dungeon's way in is measured as before.
+std::optional<Picture> MeasureFight(app::Game& game, const Fight& fight, const Weapon& weapon, int count,
+                                    const fs::path& shots, std::string& error) {
+    using L = Orvek_S_LevelManager;
+    using P = Orvek_PlayerPref;
+    using Q = Orvek_S_QuestParse;
+    const glm::vec3 position = L::playerPosition, forward = L::playerForward;
+    const std::string mapKey = L::mapKey, mapName = L::mapName, dispose = L::mapDispose;
+    const ItemRef inHand = P::equipmentItemList[6];
+    const int handIndex = P::handWeaponIndex;
+    std::optional<Picture> p;
+    if (StageFight(game, fight, weapon, error)) {
+        FightHand hand;
+        p = MeasureDungeon(game, count, &hand);
+        p->engaged = FightHand::Engaged(game);
+        if (!shots.empty()) game.SavePicture(shots / (fight.scene + "_fight.png"));
+    }
+    Q::currentQuest.reset();
+    Q::mapLinkList.clear();
+    Q::ResetQuest();
+    L::playerPosition = position, L::playerForward = forward;
+    L::mapKey = mapKey, L::mapName = mapName, L::mapDispose = dispose;
+    P::equipmentItemList[6] = inHand;
+    P::handWeaponIndex = handIndex;
+    return p;
+}
+
+void PrintVerdicts(const char* what, const std::string& which, const Picture& p) {
+    fmt::print(
+        "  {}, {}: step {:.3f} ms (limit {:.1f}) {}; {} draw calls (limit {}) {}; {} triangles (limit {}) {}; {:.0f} "
+        "pictures a second at 1280x720 (limit {:.0f}) {}, {:.0f} ms of processor a picture\n",
+        what, which, p.stepMs, kStepLimitMs, Verdict(p.stepMs <= kStepLimitMs), p.drawCalls, kDrawCallLimit,
+        Verdict(p.drawCalls <= kDrawCallLimit), p.triangles, kTriangleLimit, Verdict(p.triangles <= kTriangleLimit),
+        p.picturesPerSecond, kPicturesLimit, Verdict(p.picturesPerSecond >= kPicturesLimit), p.cpuMs);
+}
+
 int Run(const std::vector<std::string>& args) {
     fs::path data;
     int pictures = 240, tripCount = kTrips;
     std::vector<std::string> only;
+    fs::path shots;
+    std::string weaponSerial = kFightWeapon;
+    bool fights = true;
     for (size_t i = 0; i + 1 < args.size(); ++i) {
         if (args[i] == "--first-picture-since")
             return FirstPictureChild(std::stoll(args[i + 1]), i + 3 < args.size() ? fs::path(args[i + 3]) : "");
@@ -167,7 +225,11 @@ int Run(const std::vector<std::string>& args) {
         if (args[i] == "--pictures") pictures = std::max(10, std::stoi(args[i + 1]));
         if (args[i] == "--trips") tripCount = std::max(1, std::stoi(args[i + 1]));
         if (args[i] == "--only") only.push_back(args[i + 1]);
+        if (args[i] == "--shots") shots = args[i + 1];
+        if (args[i] == "--weapon") weaponSerial = args[i + 1];
     }
+    for (const std::string& a : args)
+        if (a == "--no-fights") fights = false;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it comes, also into a file
     fs::path content = app::ContentFolderBesideProgram();
     fs::path scratch = fs::temp_directory_path() / fmt::format("skarnvale-game-bench-{}", getpid());
@@ -205,9 +267,21 @@ int Run(const std::vector<std::string>& args) {
 
     double slowestLoad = 0, slowestLoadCpu = 0, residentStart = ResidentMiB("VmRSS:");
     std::string slowestScene;
-    Picture worst;
-    std::string busiest;
-    bool allLoaded = true;
+    Picture worst, worstFight, slowFight;
+    std::string busiest, busiestFight, slowestFight;
+    double slowestFightStep = 0;
+    int mostFightCalls = 0;
+    bool allLoaded = true, allFought = true;
+    std::optional<Weapon> weapon;
+    if (fights) {
+        auto atlas = engine::Resources::Load<engine::TextAsset>("Tables/EquipmentAtlas");
+        pugi::xml_document doc;
+        if (atlas && doc.load_string(atlas->Text().c_str())) weapon = FindWeapon(doc.document_element(), weaponSerial);
+        if (!weapon)
+            fmt::print("  no weapon {} with a skill in the equipment atlas: no fights\n", weaponSerial);
+        else
+            fmt::print("  the hero fights with the {} ({})\n", weapon->name, weapon->skill);
+    }
     for (const std::string& scene : PlainScenes(content)) {
         if (!only.empty() && std::find(only.begin(), only.end(), scene) == only.end()) continue;
         game->World().LoadScene(scene);
@@ -231,11 +305,37 @@ int Run(const std::vector<std::string>& args) {
             continue;
         }
         Picture p = MeasureDungeon(*game, pictures);
+        if (!shots.empty()) game->SavePicture(shots / (scene + "_way_in.png"));
         fmt::print(
             "  {}: loads in {:.0f} ms ({:.0f} ms of processor); step {:.3f} ms, {} draw calls, {} triangles, {:.0f} "
             "pictures a second ({:.0f} ms of processor a picture, {:.0f} ms of it the game's own thread)\n",
             scene, ms, cpu, p.stepMs, p.drawCalls, p.triangles, p.picturesPerSecond, p.cpuMs, p.ownCpuMs);
         if (busiest.empty() || p.triangles > worst.triangles) worst = p, busiest = scene;
+        if (!fights || !weapon) continue;
+        auto* spawner = game->World().FindObjectOfType<WaveSpawner>();
+        Fight fight = spawner && spawner->waveXml
+                          ? BiggestFight(scene, spawner->waveXml->Text(), spawner->MonsterAtlas())
+                          : Fight{};
+        if (fight.weight == 0) {
+            fmt::print("  {}: no fight in its wave file\n", scene);
+            continue;
+        }
+        std::optional<Picture> f = MeasureFight(*game, fight, *weapon, pictures, shots, error);
+        if (!f) {
+            allFought = false;
+            fmt::print("  {}: the fight {} could not be staged: {}\n", scene, fight.Text(), error);
+            continue;
+        }
+        fmt::print(
+            "  {}, fight {}, {} engaged: step {:.3f} ms, {} draw calls, {} triangles, {:.0f} pictures a second "
+            "({:.0f} ms of processor a picture, {:.0f} ms of it the game's own thread)\n",
+            scene, fight.Text(), f->engaged, f->stepMs, f->drawCalls, f->triangles, f->picturesPerSecond, f->cpuMs,
+            f->ownCpuMs);
+        if (busiestFight.empty() || f->triangles > worstFight.triangles) worstFight = *f, busiestFight = scene;
+        if (slowestFight.empty() || f->picturesPerSecond < slowFight.picturesPerSecond)
+            slowFight = *f, slowestFight = scene;
+        slowestFightStep = std::max(slowestFightStep, f->stepMs);
+        mostFightCalls = std::max(mostFightCalls, f->drawCalls);
     }
     double resident = ResidentMiB("VmRSS:");
     // The way to a mission and home again, over and over: what the game holds must not grow with it.
@@ -251,13 +351,15 @@ int Run(const std::vector<std::string>& args) {
     double peak = ResidentMiB("VmHWM:");
     fmt::print("  slowest scene load: {} in {:.0f} ms, {:.0f} ms of processor (limit {:.0f} ms) {}\n", slowestScene,
                slowestLoad, slowestLoadCpu, kSceneLoadLimitMs, Verdict(allLoaded && slowestLoad <= kSceneLoadLimitMs));
-    fmt::print(
-        "  busiest dungeon, {}: step {:.3f} ms (limit {:.1f}) {}; {} draw calls (limit {}) {}; {} triangles "
-        "(limit {}) {}; {:.0f} pictures a second at 1280x720 (limit {:.0f}) {}, {:.0f} ms of processor a picture\n",
-        busiest, worst.stepMs, kStepLimitMs, Verdict(worst.stepMs <= kStepLimitMs), worst.drawCalls, kDrawCallLimit,
-        Verdict(worst.drawCalls <= kDrawCallLimit), worst.triangles, kTriangleLimit,
-        Verdict(worst.triangles <= kTriangleLimit), worst.picturesPerSecond, kPicturesLimit,
-        Verdict(worst.picturesPerSecond >= kPicturesLimit), worst.cpuMs);
+    PrintVerdicts("busiest way in", busiest, worst);
+    if (!busiestFight.empty()) {
+        PrintVerdicts("busiest fight", busiestFight, worstFight);
+        PrintVerdicts("slowest fight", slowestFight, slowFight);
+        fmt::print("  every fight: step at most {:.3f} ms (limit {:.1f}) {}, at most {} draw calls (limit {}) {}{}\n",
+                   slowestFightStep, kStepLimitMs, Verdict(slowestFightStep <= kStepLimitMs), mostFightCalls,
+                   kDrawCallLimit, Verdict(mostFightCalls <= kDrawCallLimit),
+                   allFought ? "" : "; some fights could not be staged");
+    }
     fmt::print(
         "  resident: {:.0f} MiB in the village, {:.0f} MiB after every scene, {:.0f} then {:.0f} MiB after the first "
         "and the last of {} trips to a dungeon and home; peak {:.0f} MiB (limit {:.0f}) {}\n",

@@ -79,6 +79,38 @@ bool LostInFog(const Mesh::Bounds& b, const glm::vec3& eye, float fogEnd) {
     return glm::length(nearest - eye) > fogEnd;
 }
 
+// Small see-through things of one material drawn one after another (the stars over a row of stunned monsters,
+// the sparks on each of them) go out as one draw: the order they blend in stays the same.
+constexpr size_t kBatchedVertices = 64;  // a mesh bigger than this keeps its own draw
+
+bool Batchable(const Item& a, const Item& b) {
+    if (a.source != b.source || a.material != b.material || a.sortClass != 1 || b.sortClass != 1) return false;
+    if (a.source == Source::Particles) return true;
+    if (a.source != Source::Mesh || a.subMesh != b.subMesh) return false;
+    const auto* x = static_cast<const MeshRenderer*>(a.what);
+    const auto* y = static_cast<const MeshRenderer*>(b.what);
+    auto small = [](const MeshRenderer* r) {
+        return r->mesh->positions.size() <= kBatchedVertices &&
+               glm::determinant(glm::mat3(r->Object().LocalToWorld())) > 0;
+    };
+    const Mesh &m = *x->mesh, &n = *y->mesh;
+    return small(x) && small(y) && m.normals.empty() == n.normals.empty() && m.uvs.empty() == n.uvs.empty() &&
+           m.colors.empty() == n.colors.empty();
+}
+
+// Appends one renderer's sub-mesh, moved into world space, to `out`'s first sub-mesh.
+void AppendInWorld(const MeshRenderer& r, size_t subMesh, Mesh& out) {
+    const Mesh& m = *r.mesh;
+    const glm::mat4& toWorld = r.Object().LocalToWorld();
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(toWorld)));
+    const auto base = static_cast<uint32_t>(out.positions.size());
+    for (const glm::vec3& p : m.positions) out.positions.push_back(glm::vec3(toWorld * glm::vec4(p, 1)));
+    for (const glm::vec3& n : m.normals) out.normals.push_back(glm::normalize(normals * n));
+    out.uvs.insert(out.uvs.end(), m.uvs.begin(), m.uvs.end());
+    out.colors.insert(out.colors.end(), m.colors.begin(), m.colors.end());
+    for (uint32_t index : m.subMeshes[subMesh]) out.subMeshes[0].push_back(base + index);
+}
+
 bool Fogged(const Material& m) {
     gl::ShaderKind kind = gl::ShaderKind::Unlit;
     gl::ShaderKindByName(m.shader, kind);
@@ -172,12 +204,21 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
             continue;
         }
         float d = depthOf(sr->Object().Position());
-        for (size_t s = 0; s < sr->mesh->subMeshes.size(); ++s)
-            if (const Material* m = sr->MaterialFor(s); m && !sr->mesh->subMeshes[s].empty())
+        const Mesh& drawn = *sr->MeshAt(glm::length(sr->Object().Position() - eye));
+        for (size_t s = 0; s < drawn.subMeshes.size(); ++s)
+            if (const Material* m = sr->MaterialFor(s); m && !drawn.subMeshes[s].empty())
                 add(Source::Skin, sr, s, m, d, sr->DrawOrder());
     }
     for (const ParticleEmitter* e : content.emitters) {
         if (!InMask(mask, e->Object().Layer())) continue;
+        // An emitter with nothing alive draws nothing; one whose particles lie out of this camera's view (the
+        // world's sparks, under the HUD's camera) is not built and sent either.
+        Mesh::Bounds b;
+        if (!e->WorldBounds(b)) continue;
+        if (!frustum.Sees(b)) {
+            ++stats.culled;
+            continue;
+        }
         const Material* m = e->MaterialFor(0);
         add(Source::Particles, e, 0, m ? m : defaultParticleMaterial.get(), depthOf(e->Object().Position()),
             e->DrawOrder());
@@ -200,11 +241,13 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
     frame.fog = env.fogEnd > env.fogStart && !camera.orthographic;  // screens are never fogged
     const glm::vec3 right = camera.Object().Right(), up = camera.Object().Up();
     GLuint current = 0;
-    Mesh particles;
+    Mesh particles, batch;
     std::vector<glm::mat4> palette;
     std::vector<Texture*> decodedAhead;
-    for (size_t index = 0; index < items.size(); ++index) {
-        const Item& item = items[index];
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        size_t last = i;  // the last item drawn with this one
+        while (last + 1 < items.size() && Batchable(items[last], items[last + 1])) ++last;
         gl::DrawCall call;
         call.material = item.material;
         call.subMesh = item.subMesh;
@@ -213,8 +256,18 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
         switch (item.source) {
             case Source::Mesh: {
                 auto* mr = static_cast<const MeshRenderer*>(item.what);
-                call.model = mr->Object().LocalToWorld();
-                gpuMesh = &gpu.Mesh(mr->mesh);
+                if (last == i) {
+                    call.model = mr->Object().LocalToWorld();
+                    gpuMesh = &gpu.Mesh(mr->mesh);
+                    break;
+                }
+                batch.Clear();
+                for (size_t k = i; k <= last; ++k)
+                    AppendInWorld(*static_cast<const MeshRenderer*>(items[k].what), item.subMesh, batch);
+                batch.MarkChanged();
+                gpu.Upload(batch, batchMesh);
+                gpuMesh = &batchMesh;
+                call.subMesh = 0;
                 break;
             }
             case Source::Chunk: {
@@ -224,35 +277,45 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
                 if (!camera.orthographic)
                     call.indices = StaticBatches::IndicesToDraw(
                         *chunk, glm::length(glm::clamp(eye, chunk->bounds.min, chunk->bounds.max) - eye));
+                auto [from, to] = StaticBatches::PiecesToDraw(*chunk, [&](const Mesh::Bounds& b) {
+                    return frustum.Sees(b) &&
+                           !(clearsToFog && Fogged(*chunk->material) && LostInFog(b, eye, env.fogEnd));
+                });
+                if (to != UINT32_MAX) call.skip = from, call.indices = to - from;
                 break;
             }
             case Source::Skin: {
                 auto* sr = static_cast<const SkinnedMeshRenderer*>(item.what);
+                const std::shared_ptr<Mesh>& drawn = sr->MeshAt(glm::length(sr->Object().Position() - eye));
                 palette = sr->BoneMatrices();
                 skinned = !palette.empty() && palette.size() <= SkinnedMeshRenderer::kMaxBones &&
-                          sr->mesh->boneIndices.size() == sr->mesh->positions.size();
+                          drawn->boneIndices.size() == drawn->positions.size();
                 call.model = sr->Object().LocalToWorld();
                 call.rim = 0.6f;  // characters only
                 if (skinned) {
                     call.bones = &palette;
                     call.boneBuffer = boneBuffer;
                 }
-                gpuMesh = &gpu.Mesh(sr->mesh);
+                gpuMesh = &gpu.Mesh(drawn);
                 break;
             }
             case Source::Particles:
-                static_cast<const ParticleEmitter*>(item.what)->BuildBillboards(right, up, particles);
+                particles.Clear();
+                for (size_t k = i; k <= last; ++k)
+                    static_cast<const ParticleEmitter*>(items[k].what)->AppendBillboards(right, up, particles);
+                particles.MarkChanged();
                 gpu.Upload(particles, particleMesh);
                 gpuMesh = &particleMesh;
                 call.mayCull = false;
                 break;
         }
-        if (item.subMesh >= gpuMesh->ranges.size() || gpuMesh->ranges[item.subMesh].second == 0 || call.indices == 0)
+        i = last;
+        if (call.subMesh >= gpuMesh->ranges.size() || gpuMesh->ranges[call.subMesh].second == 0 || call.indices == 0)
             continue;
         call.mesh = gpuMesh;
         call.mirrored = !skinned && glm::determinant(glm::mat3(call.model)) < 0;
         if (const Texture* t = item.material->mainTexture.get(); t && !t->GpuHandle() && !t->HasPixels())
-            DecodeAhead(items, index, decodedAhead);
+            DecodeAhead(items, i, decodedAhead);
         call.texture = gpu.Texture(item.material->mainTexture);
         uint32_t features = (frame.fog ? gl::kFog : 0u) | (content.lights.pointCount > 0 ? gl::kPointLights : 0u) |
                             (call.rim > 0 ? gl::kRim : 0u) | (gpuMesh->hasNormals ? 0u : gl::kFlatNormals);

@@ -68,7 +68,9 @@ int Draw(const Program& p, const DrawCall& c) {
             break;
     }
     auto [first, whole] = c.mesh->ranges[c.subMesh];
-    const uint32_t count = std::min(whole, c.indices);
+    const uint32_t skip = std::min(whole, c.skip);
+    const uint32_t count = std::min(whole - skip, c.indices);
+    first += skip;
     glBindVertexArray(c.mesh->vao);
     const size_t indexSize = c.mesh->indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), c.mesh->indexType,

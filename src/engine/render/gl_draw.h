@@ -35,7 +35,8 @@ struct DrawCall {
     bool mirrored = false;  // a mirroring scale turns the winding over
     GLuint boneBuffer = 0;  // with bones: the palette to upload
     const std::vector<glm::mat4>* bones = nullptr;
-    uint32_t indices = UINT32_MAX;  // at most this many of the sub-mesh's indices, from its first
+    uint32_t skip = 0;              // indices of the sub-mesh passed over before the first drawn
+    uint32_t indices = UINT32_MAX;  // at most this many of the sub-mesh's indices after those
 };
 
 /// Sets the material's uniforms and state and draws; answers the triangles drawn.

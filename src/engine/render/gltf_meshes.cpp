@@ -140,12 +140,9 @@ bool GltfReader::ReadPrimitive(const tinygltf::Primitive& p, Mesh& mesh) {
 }
 
 bool GltfReader::ReadSkins() {
-    for (size_t n = 0; n < out.nodes.size(); ++n) {
-        const auto& node = out.nodes[n];
-        if (node.skin < 0 || node.mesh < 0) continue;
-        const auto& skin = g.skins[node.skin];
-        Mesh& mesh = *out.meshes[node.mesh].mesh;
-        if (!mesh.bindPoses.empty()) continue;  // a mesh shared by two skinned nodes keeps the first skin
+    auto bind = [&](int meshIndex, const tinygltf::Skin& skin) {
+        Mesh& mesh = *out.meshes[meshIndex].mesh;
+        if (!mesh.bindPoses.empty()) return true;  // a mesh shared by two skinned nodes keeps the first skin
         std::vector<float> m;
         if (skin.inverseBindMatrices >= 0) {
             if (!gltf::ReadFloats(g, skin.inverseBindMatrices, 16, 0, m, error)) return false;
@@ -156,6 +153,14 @@ bool GltfReader::ReadSkins() {
         for (auto& idx : mesh.boneIndices)
             for (int k = 0; k < 4; ++k)
                 if (idx[k] >= skin.joints.size()) return Fail("a vertex names a joint the skin does not have");
+        return true;
+    };
+    for (size_t n = 0; n < out.nodes.size(); ++n) {
+        const auto& node = out.nodes[n];
+        if (node.skin < 0 || node.mesh < 0) continue;
+        // A far take is worn by the same skin as the mesh it stands in for.
+        if (!bind(node.mesh, g.skins[node.skin]) || (node.farMesh >= 0 && !bind(node.farMesh, g.skins[node.skin])))
+            return false;
     }
     for (const auto& skin : g.skins) {
         Model::Skin s;

@@ -44,6 +44,10 @@ struct Model {
         /// The render and ray layer ("layer": 0 to 31 in the node's extras, or in an ancestor's); -1 leaves the
         /// objects on the default layer. Screens' models are drawn only by the cameras of their own layer.
         int layer = -1;
+        /// A coarser take of the node's skinned mesh ("farMesh": a mesh index in the node's extras), drawn with the
+        /// same skin once the node stands more than farFrom metres from the eye ("farFrom"); -1 when it has none.
+        int farMesh = -1;
+        float farFrom = 0;
     };
     struct MeshPart {
         std::shared_ptr<Mesh> mesh;

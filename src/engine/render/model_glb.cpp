@@ -88,6 +88,15 @@ bool GltfReader::ReadNodes() {
                 return Fail("node " + node.name + " has a layer that is not a number from 0 to 31");
             node.layer = layer.GetNumberAsInt();
         }
+        if (n.extras.Has("farMesh")) {
+            const tinygltf::Value& far = n.extras.Get("farMesh");
+            const tinygltf::Value& from = n.extras.Get("farFrom");
+            if (!far.IsInt() || far.GetNumberAsInt() < 0 || far.GetNumberAsInt() >= static_cast<int>(g.meshes.size()) ||
+                !from.IsNumber() || from.GetNumberAsDouble() < 0)
+                return Fail("node " + node.name + " names a far take that is missing or a distance that is not one");
+            node.farMesh = far.GetNumberAsInt();
+            node.farFrom = static_cast<float>(from.GetNumberAsDouble());
+        }
     }
     for (size_t i = 0; i < g.nodes.size(); ++i)
         if (!ReadInstances(i)) return false;

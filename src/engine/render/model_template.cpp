@@ -58,10 +58,17 @@ std::shared_ptr<Template> Model::ToTemplate(std::string_view resourcePath) const
                 if (rootNode >= 0) (*fields)["rootBone"] = {{"ref", NodeId(rootNode)}};
                 c.type = "SkinnedMeshRenderer";
                 c.fields = std::move(fields);
-                c.setup = [part](Component& component) {
+                std::shared_ptr<Mesh> far;
+                const auto& subMeshes = part.mesh->subMeshes;
+                if (node.farMesh >= 0 && meshes[node.farMesh].mesh->subMeshes.size() == subMeshes.size() &&
+                    meshes[node.farMesh].mesh->bindPoses.size() == part.mesh->bindPoses.size())
+                    far = meshes[node.farMesh].mesh;
+                c.setup = [part, far, farFrom = node.farFrom](Component& component) {
                     auto& r = static_cast<SkinnedMeshRenderer&>(component);
                     r.mesh = part.mesh;
                     r.materials = part.materials;
+                    r.farMesh = far;
+                    r.farFrom = farFrom;
                 };
                 if (static_cast<int>(skin.joints.size()) > SkinnedMeshRenderer::kMaxBones)
                     log::Warning("Model {}: {} bones are more than a skinned draw takes; it shows its bind pose", name,

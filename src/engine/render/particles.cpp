@@ -1,6 +1,7 @@
 #include "engine/render/particles.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/material.h"
 #include "engine/scene/random.h"
@@ -98,8 +99,21 @@ glm::vec4 ParticleEmitter::ColorAt(float t) const {
     return glm::mix(colorOverLife[i], colorOverLife[i + 1], x - static_cast<float>(i));
 }
 
-void ParticleEmitter::BuildBillboards(const glm::vec3& right, const glm::vec3& up, Mesh& out) const {
-    out.Clear();
+bool ParticleEmitter::WorldBounds(Mesh::Bounds& out) const {
+    if (particles.empty()) return false;
+    const glm::mat4& em = Object().LocalToWorld();
+    out.min = glm::vec3(std::numeric_limits<float>::max());
+    out.max = -out.min;
+    for (const Particle& p : particles) {
+        glm::vec3 c = useWorldSpace ? p.position : glm::vec3(em * glm::vec4(p.position, 1));
+        glm::vec3 half(p.size * 0.71f);  // half the diagonal of a quad turned any way
+        out.min = glm::min(out.min, c - half);
+        out.max = glm::max(out.max, c + half);
+    }
+    return true;
+}
+
+void ParticleEmitter::AppendBillboards(const glm::vec3& right, const glm::vec3& up, Mesh& out) const {
     const glm::mat4& em = Object().LocalToWorld();
     glm::vec3 facing = glm::cross(up, right);  // toward the camera in a left-handed space
     auto& triangles = out.subMeshes[0];

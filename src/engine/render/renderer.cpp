@@ -86,6 +86,7 @@ Renderer::~Renderer() {
     if (impl->ready) {
         impl->ReleaseTargets();
         impl->gpu.Free(impl->particleMesh);
+        impl->gpu.Free(impl->batchMesh);
         impl->gpu.Release();
         impl->programs.Release();
         if (impl->boneBuffer) glDeleteBuffers(1, &impl->boneBuffer);

@@ -47,6 +47,7 @@ struct Renderer::Impl {
     StaticBatches statics;
     GLuint boneBuffer = 0;
     gl::GpuMesh particleMesh;
+    gl::GpuMesh batchMesh;  // small see-through meshes of one material, gathered for one draw
     std::shared_ptr<Material> defaultParticleMaterial;
     std::set<std::string, std::less<>> unknownShaders;  // reported once each
 

@@ -12,6 +12,8 @@ ENGINE_COMPONENT(SkinnedMeshRenderer);
 
 void SkinnedMeshRenderer::Describe(Schema& schema) {
     schema.Field("mesh", mesh);
+    schema.Field("farMesh", farMesh);
+    schema.Field("farFrom", farFrom);
     schema.Field("materials", materials);
     schema.Field("bones", bones);
     schema.Field("rootBone", rootBone);

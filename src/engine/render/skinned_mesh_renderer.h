@@ -18,6 +18,10 @@ namespace engine {
 class SkinnedMeshRenderer : public Renderable {
 public:
     std::shared_ptr<Mesh> mesh;
+    /// A coarser take of the mesh for the same bones, with as many sub-meshes, drawn instead once the renderer's
+    /// object stands more than farFrom metres from the eye; none draws the mesh at every distance.
+    std::shared_ptr<Mesh> farMesh;
+    float farFrom = 0;
     std::vector<Handle<engine::Object>> bones;  // one per bind pose
     Handle<engine::Object> rootBone;
     /// Bone names as the model file gave them, kept so that a rebinding works after the bones are gone.
@@ -33,6 +37,8 @@ public:
     /// when all were found.
     int RebindByName(engine::Object& skeletonRoot);
 
+    /// The mesh to draw at a distance from the eye.
+    const std::shared_ptr<Mesh>& MeshAt(float distance) const { return farMesh && distance > farFrom ? farMesh : mesh; }
     /// The skinning matrices of this step, in world space.
     std::vector<glm::mat4> BoneMatrices() const;
     /// Writes the deformed mesh in world space into `out` (positions and normals skinned on the CPU, the rest

@@ -51,17 +51,23 @@ bool StaticBatches::Update(World& world) {
     if (h == signature) return false;
     signature = h;
     chunks.clear();
-    // The small ones go last, in their order of chance; the rest keep their creation order.
-    std::vector<std::pair<uint64_t, MeshRenderer*>> ranked;
+    // The small ones go last, in their order of chance; the rest go from -x to +x, so that the part of a chunk a
+    // camera sees past the picture's side is one run of it.
+    struct Ranked {
+        uint64_t rank;  // 0 for the rest
+        float x;
+        MeshRenderer* r;
+    };
+    std::vector<Ranked> ranked;
     ranked.reserve(statics.size());
     for (MeshRenderer* r : statics) {
         const Mesh::Bounds b = r->WorldBounds();
-        ranked.emplace_back(IsSmall(b) ? ChanceRank(b) | 1ull : 0ull, r);
+        ranked.push_back({IsSmall(b) ? ChanceRank(b) | 1ull : 0ull, (b.min.x + b.max.x) * 0.5f, r});
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-        const bool aSmall = a.first != 0, bSmall = b.first != 0;
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        const bool aSmall = a.rank != 0, bSmall = b.rank != 0;
         if (aSmall != bSmall) return bSmall;
-        return aSmall && a.first < b.first;
+        return aSmall ? a.rank < b.rank : a.x < b.x;
     });
 
     // A mesh goes to the cell of its centre; one larger than two cells (a map's whole ground) is cut, each
@@ -76,7 +82,8 @@ bool StaticBatches::Update(World& world) {
     std::map<Key, size_t>::iterator lastChunk = open.end();
     const MeshRenderer* lastSmall = nullptr;  // the renderer whose triangles the last small chunk entry ends
     size_t lastSmallChunk = SIZE_MAX;
-    for (auto [rank, r] : ranked) {
+    std::vector<const MeshRenderer*> runOwners;  // by chunk: the renderer whose run its last piece is
+    for (auto [rank, x, r] : ranked) {
         const bool small = rank != 0;
         const uint64_t order = r->DrawOrder();
         const Mesh& src = *r->mesh;
@@ -153,7 +160,22 @@ bool StaticBatches::Update(World& world) {
                     }
                     dst.subMeshes[0].push_back(slot);
                 }
-                if (small) {
+                if (!small) {
+                    // A renderer's run goes on while nothing else has been put in the chunk since its last
+                    // triangle (a ground cut into cells comes back to a chunk after triangles elsewhere).
+                    auto& pieces = chunk.pieces;
+                    const auto end = static_cast<uint32_t>(dst.subMeshes[0].size());
+                    runOwners.resize(chunks.size(), nullptr);
+                    if (pieces.empty() || runOwners[c] != r || pieces.back().end + 3 != end)
+                        pieces.push_back({{glm::vec3(INFINITY), glm::vec3(-INFINITY)}, end});
+                    runOwners[c] = r;
+                    StaticChunk::Piece& piece = pieces.back();
+                    piece.end = end;
+                    for (const glm::vec3& q : p) {
+                        piece.bounds.min = glm::min(piece.bounds.min, q);
+                        piece.bounds.max = glm::max(piece.bounds.max, q);
+                    }
+                } else {
                     auto& ends = chunk.smallEnds;
                     const auto end = static_cast<uint32_t>(dst.subMeshes[0].size());
                     // One entry a renderer: its triangles follow one another in the chunk.

@@ -26,6 +26,14 @@ struct StaticChunk {
     /// part of them, so the floor thins out toward the far edge of the view one plant at a time. Empty for the
     /// rest, which is always drawn whole.
     std::vector<uint32_t> smallEnds;
+    /// The rest is kept as runs of one renderer's triangles, in the order of their place from -x to +x, each with
+    /// its box and where it ends (in indices): a camera that sees only part of the chunk (a row of trees at the
+    /// picture's edge) draws the runs from the first it sees to the last, in one draw. Empty for small things.
+    struct Piece {
+        Mesh::Bounds bounds;
+        uint32_t end = 0;
+    };
+    std::vector<Piece> pieces;
 };
 
 class StaticBatches {
@@ -48,6 +56,17 @@ public:
     /// fewer of a small chunk's plants farther off, down to under a third of them at the far edge of the play
     /// view.
     static uint32_t IndicesToDraw(const StaticChunk& chunk, float distance);
+    /// The indices to draw of a chunk's pieces, as [first, end), given which boxes the camera sees: the whole
+    /// chunk when it has no pieces, nothing when it sees none of them.
+    template <class Sees>
+    static std::pair<uint32_t, uint32_t> PiecesToDraw(const StaticChunk& chunk, const Sees& sees) {
+        if (chunk.pieces.empty()) return {0, UINT32_MAX};
+        size_t first = 0, last = chunk.pieces.size();
+        while (first < last && !sees(chunk.pieces[first].bounds)) ++first;
+        while (last > first && !sees(chunk.pieces[last - 1].bounds)) --last;
+        if (first == last) return {0, 0};
+        return {first == 0 ? 0 : chunk.pieces[first - 1].end, chunk.pieces[last - 1].end};
+    }
 
 private:
     uint64_t signature = 0;

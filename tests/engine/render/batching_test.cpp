@@ -39,6 +39,55 @@ TEST_F(BatchingTest, StaticSceneryDrawsInFewCallsAndLooksTheSame) {
     EXPECT_EQ(loose.rgba, merged.rgba);
 }
 
+// A row of rocks in one cell, running out past the picture's side: the chunk draws only the part in view, in one
+// draw, and the picture is the one the loose rocks give.
+TEST_F(BatchingTest, AChunkSeenInPartDrawsOnlyTheRunInView) {
+    auto row = [&](bool isStatic) {
+        world = std::make_unique<World>();
+        AddCamera({0, 0, 0}, {0, 0, 0});
+        auto cube = Cube();
+        auto material = Colour("UnlitVertexColor", {0.8f, 0.5f, 0.2f, 1});
+        for (int i = 0; i < 8; ++i) {
+            Object* o = world->CreateObject("Rock");
+            o->SetPosition({7.5f - static_cast<float>(i), 0, 5});
+            auto* r = o->AddComponent<MeshRenderer>();
+            r->mesh = cube;
+            r->materials = {material};
+            r->isStatic = isStatic;
+        }
+        Image picture = Draw();
+        return std::pair{picture, renderer->Stats()};
+    };
+    auto [loose, looseStats] = row(false);
+    auto [merged, mergedStats] = row(true);
+    ASSERT_GT(looseStats.culled, 0);  // some rocks lie out of view
+    EXPECT_EQ(mergedStats.drawCalls, 1);
+    EXPECT_EQ(mergedStats.triangles, looseStats.triangles);
+    EXPECT_EQ(loose.rgba, merged.rgba);
+}
+
+// Glows of one material one after another in the picture (the stars over a row of stunned monsters) go out in
+// one draw, and look as they do drawn one by one.
+TEST_F(BatchingTest, SmallGlowsOfOneMaterialDrawTogether) {
+    auto glows = [&](bool shared) {
+        world = std::make_unique<World>();
+        AddCamera({0, 0, 0}, {0, 0, 0});
+        auto one = Colour("Unlit", {0.3f, 0.2f, 0.1f, 1});
+        for (int i = 0; i < 3; ++i) {
+            auto material = shared ? one : Colour("Unlit", {0.3f, 0.2f, 0.1f, 1});
+            material->blend = BlendMode::Additive;
+            AddQuad({static_cast<float>(i) * 0.4f - 0.4f, 0, 5 + static_cast<float>(i)}, {0, 0, 0}, material);
+        }
+        Image picture = Draw();
+        return std::pair{picture, renderer->Stats().drawCalls};
+    };
+    auto [apart, apartCalls] = glows(false);
+    auto [together, togetherCalls] = glows(true);
+    EXPECT_EQ(apartCalls, 3);
+    EXPECT_EQ(togetherCalls, 1);
+    EXPECT_EQ(apart.rgba, together.rgba);
+}
+
 TEST_F(BatchingTest, WhatLiesBehindTheCameraIsCulled) {
     AddCamera({0, 0, 0}, {0, 0, 0});
     auto m = Colour("Unlit", {1, 1, 1, 1});

@@ -56,8 +56,9 @@ std::vector<uint8_t> QuadFile(bool turned, const std::string& material = "Crate"
     return w.Finish();
 }
 
-// Two bones and a skinned strip, with one clip.
-std::vector<uint8_t> SkinnedFile() {
+// Two bones and a skinned strip, with one clip; the body's node carries `bodyExtras`, and a second, unplaced mesh
+// of one triangle is there for a far take to name.
+std::vector<uint8_t> SkinnedFile(const nlohmann::json& bodyExtras = nullptr) {
     GlbWriter w;
     std::vector<glm::vec3> positions{{0, 0, 0}, {1, 0, 0}, {0, 2, 0}};
     std::vector<glm::u16vec4> joints{{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}};
@@ -70,12 +71,14 @@ std::vector<uint8_t> SkinnedFile() {
     std::vector<float> times{0};
     std::vector<glm::vec3> moves{{0, 1, 1}};
     int in = w.Floats(times, "SCALAR"), out = w.Floats(moves, "VEC3");
-    w.gltf["meshes"] = {{{"primitives", {{{"attributes", {{"POSITION", p}, {"JOINTS_0", j}, {"WEIGHTS_0", wt}}}}}}}};
+    nlohmann::json skinned = {{"POSITION", p}, {"JOINTS_0", j}, {"WEIGHTS_0", wt}};
+    w.gltf["meshes"] = {{{"primitives", {{{"attributes", skinned}}}}}, {{"primitives", {{{"attributes", skinned}}}}}};
     w.gltf["skins"] = {{{"joints", {1, 2}}, {"inverseBindMatrices", m}, {"skeleton", 1}}};
     w.gltf["nodes"] = {{{"name", "Hero"}, {"children", {1, 3}}},
                        {{"name", "Bip01"}, {"children", {2}}},
                        {{"name", "Bip01 Spine"}, {"translation", {0, 1, 1}}},
                        {{"name", "Body"}, {"mesh", 0}, {"skin", 0}}};
+    if (!bodyExtras.is_null()) w.gltf["nodes"][3]["extras"] = bodyExtras;
     w.gltf["animations"] = {{{"name", "Idle01"},
                              {"samplers", {{{"input", in}, {"output", out}}}},
                              {"channels", {{{"sampler", 0}, {"target", {{"node", 2}, {"path", "translation"}}}}}}}};
@@ -223,6 +226,29 @@ TEST_F(ModelTest, SkinsBindTheirBonesAndClipsReachTheAnimationComponent) {
     ASSERT_NE(animation, nullptr);
     EXPECT_EQ(*static_cast<std::string*>(Schema::Of(*animation).FindField("clipSource")->ptr),
               "FBX/Character/Hero/Hero");
+}
+
+TEST_F(ModelTest, AFarTakeWearsTheSameSkinAndStandsInPastItsDistance) {
+    Object* root = world->Instantiate(
+        *Read(SkinnedFile({{"farMesh", 1}, {"farFrom", 10.5}}), "Hero").ToTemplate("FBX/Character/Hero/Hero"));
+    auto* skin = root->Find("Body")->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_NE(skin, nullptr);
+    ASSERT_NE(skin->farMesh, nullptr);
+    EXPECT_NE(skin->farMesh, skin->mesh);
+    EXPECT_EQ(skin->farMesh->bindPoses.size(), skin->mesh->bindPoses.size());
+    EXPECT_EQ(skin->MeshAt(10.5f), skin->mesh);
+    EXPECT_EQ(skin->MeshAt(10.6f), skin->farMesh);
+    // Without one, the mesh is drawn at every distance.
+    Object* plain = world->Instantiate(*Read(SkinnedFile(), "Hero").ToTemplate("FBX/Character/Hero/Hero"));
+    auto* near = plain->Find("Body")->GetComponent<SkinnedMeshRenderer>();
+    EXPECT_EQ(near->farMesh, nullptr);
+    EXPECT_EQ(near->MeshAt(1000), near->mesh);
+    for (const nlohmann::json& bad :
+         {nlohmann::json{{"farMesh", 7}, {"farFrom", 10}}, nlohmann::json{{"farMesh", 1}, {"farFrom", -1}},
+          nlohmann::json{{"farMesh", 1}}}) {
+        std::string error;
+        EXPECT_FALSE(Model::FromGlb(SkinnedFile(bad), "Hero", error)) << bad.dump();
+    }
 }
 
 TEST_F(ModelTest, DamagedOrUnsafeFilesAreRefused) {

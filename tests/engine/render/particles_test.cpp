@@ -79,5 +79,30 @@ TEST_F(ParticlesTest, GlowsAddLightInOneDraw) {
     EXPECT_LT(image.At(3, 3).x, 10);
 }
 
+TEST_F(ParticlesTest, EmittersOfOneMaterialDrawTogether) {
+    AddCamera({0, 0, -5}, {0, 0, 0});
+    for (float x : {-0.5f, 0.5f}) {
+        ParticleEmitter* e = MakeEmitter(*world);
+        e->Object().SetPosition({x, 0, 0});
+        e->Emit(10);
+    }
+    Draw();
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);
+    EXPECT_EQ(renderer->Stats().triangles, 40);
+}
+
+// A camera that looks elsewhere (the HUD's, over the world's sparks) neither draws nor sends them, and an emitter
+// with nothing alive costs no draw.
+TEST_F(ParticlesTest, SparksOutOfViewOrSpentCostNoDraw) {
+    AddCamera({0, 0, -5}, {0, 0, 0});
+    ParticleEmitter* behind = MakeEmitter(*world);
+    behind->Object().SetPosition({0, 0, -20});
+    behind->Emit(20);
+    MakeEmitter(*world);  // nothing emitted
+    Draw();
+    EXPECT_EQ(renderer->Stats().drawCalls, 0);
+    EXPECT_EQ(renderer->Stats().triangles, 0);
+}
+
 }  // namespace
 }  // namespace engine::test

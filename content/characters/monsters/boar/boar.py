@@ -7,7 +7,7 @@ comes on and goes off with the gallop, and the tusks strike again and again whil
 
 import numpy as np
 
-from kit.creature import bake_elemental, beats, blend, cycle, monster_template, on_off, quadruped, retimed, shaded
+from kit.creature import bake_elemental, beats, blend, cycle, monster_template, on_off, quadruped, retimed, takes
 from kit.gltf import Model
 from kit.mesh import box, hull, loft, merge
 from kit.palette import shift
@@ -247,7 +247,7 @@ def charge():
 
 def bake(out):
     model = Model("Boar_Model", skeleton())
-    model.add("Boar", shaded(body(), height=1.0), material=FOLDER + "MAT_Boar")
+    model.add("Boar", **takes(body, height=1.0), material=FOLDER + "MAT_Boar")
     model.clips = [retimed(c, ATTACK_RECOVERY) if c.name == "Attack01" else c for c in clips()]
     out.glb(FOLDER + "Boar_Model.glb", model)
     out.json(MODEL + ".json", monster_template("Boar_pfb", FOLDER, "Orvek_EnemyCom_Small_Boar"))

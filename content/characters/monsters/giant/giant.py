@@ -22,6 +22,7 @@ from kit.creature import (
     retimed,
     scaled_proportions,
     shaded,
+    takes,
 )
 from kit.gltf import Model
 from kit.mesh import blob, box, hull, lathe, merge, refined
@@ -354,10 +355,11 @@ def build(k: Kin):
     s = style(skel)
     model = Model(k.name.replace("_pfb", "_Model"), skel)
     material = k.folder + "MAT_" + k.name.replace("_pfb", "")
-    mesh = body(k, skel, p)
-    if k.triangles:
-        mesh = refined(mesh, k.triangles, seed=5)
-    model.add(k.name.replace("_pfb", ""), shaded(mesh, height=p.top * 1.1), material=material)
+    name = k.name.replace("_pfb", "")
+    if k.triangles:  # a guardian, refined to its budget, is big on the screen at any distance
+        model.add(name, shaded(refined(body(k, skel, p), k.triangles, seed=5), height=p.top * 1.1), material=material)
+    else:
+        model.add(name, **takes(lambda: body(k, skel, p), height=p.top * 1.1), material=material)
     model.clips = [retimed(c, ATTACK_RECOVERY) if c.name == "Attack01" else c for c in clips(k, s, p)]
     return model, material
 

@@ -4,7 +4,7 @@ that arc over the ground; the arrow leaves the string on the frame of release.""
 
 from kit import brawl
 from kit.biped import biped
-from kit.creature import bake_elemental, Look, monster_template, on_off, retimed, shaded
+from kit.creature import bake_elemental, Look, monster_template, on_off, retimed, shaded, takes
 from kit.gltf import Model
 from kit.mesh import box, hull, lathe, loft, merge
 from kit.scene import component, obj, template
@@ -91,10 +91,14 @@ def shoot(s):
 def bake(out):
     skel = biped(P)
     s = brawl.Style(**{**STYLE.__dict__, "skel": skel})
-    gear = [goblin.in_hand(bow().scaled(1.5), skel, "L", 0.03), quiver()]
     model = Model("GoblinArcher_Model", skel)
-    mesh = goblin.body(skel, LOOK, gear=gear, ear_span=0.38, hat=hood())
-    model.add("GoblinArcher", shaded(mesh, height=1.2), material=FOLDER + "MAT_GoblinArcher")
+
+    # Built afresh for each take, so that the coarse one is coarse in its bow, quiver and hood too.
+    def build():
+        gear = [goblin.in_hand(bow().scaled(1.5), skel, "L", 0.03), quiver()]
+        return goblin.body(skel, LOOK, gear=gear, ear_span=0.38, hat=hood())
+
+    model.add("GoblinArcher", **takes(build, height=1.2), material=FOLDER + "MAT_GoblinArcher")
     model.clips = brawl.locomotion(s, run_sound="mat_footstep_dirt_reg") + [
         retimed(shoot(s), ATTACK_RECOVERY),
         brawl.death(s, height=P.hip, events=[(0.0, "PlayAudio", "Monster/Goblin_Death")]),

@@ -16,7 +16,7 @@ from kit.creature import (
     on_off,
     retimed,
     scaled_proportions,
-    shaded,
+    takes,
 )
 from kit.gltf import Model
 from kit.mesh import box, extrude, hull, lathe, merge
@@ -208,7 +208,7 @@ def bake(out):
     skel = biped(P)
     s = brawl.Style(**{**STYLE.__dict__, "skel": skel})
     model = Model("Goblin_Model", skel)
-    model.add("Goblin", shaded(body(skel), height=1.2), material="FBX/Character/Goblin/MAT_Goblin")
+    model.add("Goblin", **takes(lambda: body(skel), height=1.2), material="FBX/Character/Goblin/MAT_Goblin")
     model.clips = clips(s)
     out.glb(FOLDER + "Goblin_Model.glb", model)
     out.json(MODEL + ".json", monster_template("Goblin_pfb", FOLDER, "Orvek_EnemyCom_Small_Goblin"))

@@ -6,7 +6,7 @@ spit a ball of venom."""
 
 import numpy as np
 
-from kit.creature import bake_elemental, beats, cycle, monster_template, retimed, shaded, worm, worm_bones
+from kit.creature import bake_elemental, beats, cycle, monster_template, retimed, takes, worm, worm_bones
 from kit.gltf import Model
 from kit.mesh import box, hull, loft, merge
 
@@ -194,7 +194,7 @@ def bake(out):
     from kit.scene import component, obj, template
 
     model = Model("Maggot_Model", worm(SEGMENTS, LENGTH, HEIGHT))
-    model.add("Maggot", shaded(merge(body(), head()), height=0.6), material=FOLDER + "MAT_Maggot", blend=0.12)
+    model.add("Maggot", **takes(lambda: merge(body(), head()), height=0.6), material=FOLDER + "MAT_Maggot", blend=0.12)
     model.clips = [retimed(c, 0.6) if c.name == "Attack01" else c for c in clips()]  # the base recovery
     out.glb(FOLDER + "Maggot_Model.glb", model)
     out.json(MODEL + ".json", monster_template("Maggot_pfb", FOLDER, "Orvek_EnemyCom_Small_Maggot"))
