@@ -28,8 +28,9 @@ constexpr float kLootReach = 14;      // metres within which coins and pick-ups 
 constexpr double kTick = 0.1;         // seconds between decisions
 constexpr double kLootTime = 6;       // seconds for the reward chest to fall and open
 constexpr double kGatherTime = 20;    // seconds at most for picking up what lies about
+constexpr double kSettleTime = 1.5;   // seconds for a new map's black cover to fade out
 constexpr double kBareFor = 3;        // seconds with no monster about before the hero makes for the next map
-constexpr double kStuckFor = 2;       // seconds on the way to a gate without getting nearer before a step aside
+constexpr double kStuckFor = 2;       // seconds of walking without getting nearer before a step aside
 
 bool Shown(engine::World& world, const char* name) {
     engine::Object* o = world.Find(name);
@@ -67,6 +68,7 @@ public:
                         dungeon = next;
                         bare = 0;
                         nearest = 1e9f;
+                        settle = kSettleTime;
                     }
                     Lift();
                     s.RunFor(kTick);
@@ -75,7 +77,12 @@ public:
                 Lift();
                 return won ? playtest::Ok() : playtest::Fail("left " + dungeon + " before the mission was won");
             }
-            Decide(world);
+            // A finger that comes down while the new map's black cover fades out is not taken by the stick.
+            if (settle > 0) {
+                settle -= kTick;
+            } else {
+                Decide(world);
+            }
             s.RunFor(kTick);
         }
         Lift();
@@ -121,6 +128,7 @@ private:
         engine::Object* target = NearestMonster(hero->Position());
         if (!target) {
             bare += kTick;
+            if (chased) chased = nullptr, nearest = 1e9f, nearestSince = 0;
             if (engine::Object* gate = bare > kBareFor ? GateOn(world) : nullptr) {
                 MakeFor(*hero, gate->Position());
             } else {
@@ -129,7 +137,8 @@ private:
             return;
         }
         bare = 0;
-        Steer(*hero, target->Position());
+        if (target != chased) chased = target, nearest = 1e9f, nearestSince = 0;
+        MakeFor(*hero, target->Position());
         if (GroundDistance(target->Position(), hero->Position()) < kStrikeReach) s.Tap(kAttack);
     }
 
@@ -149,12 +158,13 @@ private:
         return nullptr;
     }
 
-    /// Walks toward a gate; one that comes no nearer for a while is gone round by a step to the side.
+    /// Walks toward a monster or a gate; one that comes no nearer for a while (a rock or a wall between) is gone round
+    /// by a step to the side, one side and then the other.
     void MakeFor(engine::Object& hero, const glm::vec3& goal) {
         const float d = GroundDistance(hero.Position(), goal);
         if (d < nearest - 0.3f) nearest = d, nearestSince = 0;
         nearestSince += kTick;
-        if (nearestSince > kStuckFor) {
+        if (nearestSince > kStuckFor && d > kStrikeReach) {
             nearest = d;
             nearestSince = 0;
             asideFor = 1;
@@ -175,9 +185,11 @@ private:
     bool won = false;
     double sinceWon = 0;
     int chests = 0;
-    std::string previousKey;  // the map key of the mission's map the hero came from
-    double bare = 0;          // seconds with no monster left about
-    float nearest = 1e9f;     // metres: the nearest the hero has come to the gate he makes for
+    std::string previousKey;           // the map key of the mission's map the hero came from
+    double bare = 0;                   // seconds with no monster left about
+    double settle = 0;                 // seconds left before the hero acts in the map just entered
+    engine::Object* chased = nullptr;  // compared only, never followed: the monster last made for
+    float nearest = 1e9f;              // metres: the nearest the hero has come to what he makes for
     double nearestSince = 0, asideFor = 0;
     glm::vec3 aside{0};
     int detours = 0;
