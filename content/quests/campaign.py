@@ -419,8 +419,8 @@ BY_NAME = {m.name: m for m in MISSIONS}
 # (main_quest_1.py) and the first jungle's waves (world/jungle01/waves.py) are written by hand; only the swamps' waves
 # come from the table, as the legs (mission, map index) below. The bands are a head smaller than the table's, since a
 # new player meets them with the tutorial's sword and no habit of drinking, and they see him later, so that one band
-# comes at a time. The goblins of the first two swamps stay down, so that a hero who has beaten them goes on; those of the last
-# stand again, so that the goods can always be found.
+# comes at a time. The goblins of the first two swamps stay down, so that a hero who has beaten them goes on; those
+# of the last stand again, so that the goods can always be found.
 FIRST_MISSION = Mission(
     "MainQuest_1", 2, ["01", "06", "07", "13"], [SLIME, SLIME, GOBLIN], (GOBLIN,), 8, stronger=2.0, crowd=-1, alert=4.0
 )

@@ -1,13 +1,13 @@
 """The first mission, "Missing Delivery": the village's cart never arrived. The goblins of the first
-jungle jumped it on the road and carried its cargo off into the swamp beyond; each goblin that falls
+jungle jumped it on the road and carried its cargo off into the swamps beyond; each goblin that falls
 gives back one of the eight lost goods, and the last one home ends the mission. A few goblins still
-lurk in the jungle among the beasts of the glade; most of the goods are with the band in the swamp,
-whose goblins stand again a while after they fall. Its goods are a rope-tied crate with the trader's
+lurk in the jungle among the beasts of the glade, the rest are spread over three swamps, and those of
+the last swamp stand again a while after they fall. Its goods are a rope-tied crate with the trader's
 seal."""
 
 from quests import campaign
 from quests.document import ICON, PANEL, Aim, Quest, Way, document
-from quests.documents import _arrive, with_text
+from quests.documents import arrival, with_text
 from screens import parts
 from world.jungle01 import waves
 
@@ -40,7 +40,7 @@ def _on(i):
     here, there = campaign.scene(FIRST.maps[i]), campaign.scene(FIRST.maps[i + 1])
     onward = "port1" if i == 0 else campaign.ports(FIRST, i)[1]
     entry = campaign.ports(FIRST, i + 1)[0]
-    back = (waves.FROM_GATE, (0, 0, 1)) if i == 0 else _arrive(FIRST.maps[i], onward)
+    back = (waves.FROM_GATE, (0, 0, 1)) if i == 0 else arrival(FIRST.maps[i], onward)
     here_dispose = waves.MAIN_QUEST_1 if i == 0 else campaign.dispose(FIRST, i)
     return [
         Way(
@@ -50,7 +50,7 @@ def _on(i):
             str(i + 2),
             there,
             entry,
-            *_arrive(FIRST.maps[i + 1], entry),
+            *arrival(FIRST.maps[i + 1], entry),
             campaign.dispose(FIRST, i + 1),
         ),
         Way(str(i + 2), there, entry, str(i + 1), here, onward, *back, here_dispose),

@@ -411,17 +411,6 @@ private:
                 chase = {};
             }
         }
-        // Within reach and striking, yet it loses nothing: the hero swings past it (it stands too close, or beyond
-        // a corner of a wall), so he steps aside and comes at it again.
-        const EnemyController* m = MonsterOf(target);
-        if (d >= kStrikeReach || !m || m->hp < chase.hp || chase.hp < 0) {
-            chase.woundedAt = now;
-            chase.hp = m ? m->hp : -1;
-        } else if (now > chase.asideUntil && now - chase.woundedAt > kStuckFor) {
-            chase.woundedAt = now;
-            chase.aside = Aside(at, target->Position(), chase.detours++);
-            chase.asideUntil = now + kAsideTime;
-        }
         if (now < chase.asideUntil) {
             thumb.Toward(at + chase.aside * 3.0f);
         } else if (now < chase.standUntil) {
