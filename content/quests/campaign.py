@@ -8,6 +8,7 @@ targets come back a while after they fall, and there are always more of them tha
 A boss waits at the home farthest from where the hero comes in, out of his reach until he goes to it.
 """
 
+import dataclasses
 from dataclasses import dataclass, field
 import importlib
 
@@ -52,6 +53,7 @@ class Mission:
     lair: float = 1.25  # hit points of a boss in its lair, times its atlas row's, so that it lasts a minute or more
     longer: float = 1.0  # the aim times this (after LONGER), where the mission would be over too soon
     crowd: int = 0  # monsters more in each band, where the maps would be cleared too soon
+    alert: float = 6.0  # metres at which a band's monsters see the hero
     picture: str = ""  # the panel picture's motif (pictures.py)
 
     @property
@@ -402,7 +404,7 @@ MISSIONS = [
     _m("SideQuest_32", 25, ["06", "07", "13"], [SLIME, FIRE_SLIME, FROST_SLIME], number=15, picture="slime"),
     _m(
         "SideQuest_33",
-        42,
+        40,
         ["04", "12", "05", "11"],
         [LIGHT_ARCHER, FIRE_ARCHER, FROST_BOAR, LIGHT_BOAR],
         number=16,
@@ -411,6 +413,19 @@ MISSIONS = [
     _m("CrystalQuest_1", 1, ["04"], [BOAR, SLIME], kind="crystal", crystals=4, number=3, chests=0, picture="crystal"),
 ]
 BY_NAME = {m.name: m for m in MISSIONS}
+
+# The first mission's swamps beyond the first jungle, where the goblins carried most of the lost goods. Its document
+# (main_quest_1.py) and the first jungle's waves (world/jungle01/waves.py) are written by hand; only the swamps' waves
+# come from the table, as the legs (mission, map index) below. The bands are a head smaller than the table's, since a
+# new player meets them with the tutorial's sword and no habit of drinking, and they see him later, so that one band
+# comes at a time. The goblins of the first two swamps stay down, so that a hero who has beaten them goes on; those
+# of the last stand again, so that the goods can always be found.
+FIRST_MISSION = Mission(
+    "MainQuest_1", 2, ["01", "06", "07", "13"], [SLIME, SLIME, GOBLIN], (GOBLIN,), 8, stronger=2.0, crowd=-1, alert=4.0
+)
+LEGS = [(dataclasses.replace(FIRST_MISSION, targets=()), 1), (dataclasses.replace(FIRST_MISSION, targets=()), 2)]
+LEGS.append((dataclasses.replace(FIRST_MISSION, stronger=1.5), 3))  # met last, by a hero worn down
+
 
 # The co-op missions run in the co-op dungeons, which the co-op content makes; these are their names.
 NETWORK = [

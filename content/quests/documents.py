@@ -19,7 +19,8 @@ USES = ["quests", "tables", "items/gear", "world/outdoor"] + [f"world/jungle{n:0
 HOME = ("0", "Orvek_UI_Map", "port1")
 
 
-def _arrive(number, port):
+def arrival(number, port):
+    """Where the hero stands after coming into the map by that exit, and the way he faces, as a way gives them."""
     p = c.plan(number)
     (x, z), (fx, fz) = p.arrival(port)
     return (round(x, 2), round(p.y_at(x, z), 2), round(z, 2)), (round(fx, 3), 0.0, round(fz, 3))
@@ -31,15 +32,15 @@ def ways(m):
         key, scene = str(i + 1), c.scene(number)
         entry, onward = c.ports(m, i)
         if i == 0:
-            at, facing = _arrive(number, entry)
+            at, facing = arrival(number, entry)
             out.append(Way(*HOME, key, scene, entry, at, facing, c.dispose(m, 0)))
             out.append(Way(key, scene, entry, "0", "Orvek_UI_Map", "", (0, 0, 0), (0, 0, 1), ""))
         if i + 1 < len(m.maps):
             nxt = m.maps[i + 1]
             next_entry, _ = c.ports(m, i + 1)
-            at, facing = _arrive(nxt, next_entry)
+            at, facing = arrival(nxt, next_entry)
             out.append(Way(key, scene, onward, str(i + 2), c.scene(nxt), next_entry, at, facing, c.dispose(m, i + 1)))
-            at, facing = _arrive(number, onward)
+            at, facing = arrival(number, onward)
             out.append(Way(str(i + 2), c.scene(nxt), next_entry, key, scene, onward, at, facing, c.dispose(m, i)))
         else:
             out.append(Way(key, scene, onward, "0", "Orvek_UI_Map", "", (0, 0, 0), (0, 0, 1), ""))

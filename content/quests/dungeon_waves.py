@@ -119,7 +119,7 @@ class Arrangement:
         for k, home in enumerate(free):
             size = min(5, max(1, min(3, len(free) - k + (1 if self.index else 0) - 1)) + m.crowd)
             for j, at in enumerate(_around(home, size)):
-                self.forever.append(self.monster(m.foes[(k + j) % len(m.foes)], at, alert=6.0))
+                self.forever.append(self.monster(m.foes[(k + j) % len(m.foes)], at, alert=m.alert))
         for k in range(m.chests):
             home = homes[(k + 1) % len(homes)]
             cx, cz = self.p.centre()
@@ -187,8 +187,10 @@ def _text(v):
 
 
 def arrangements():
-    """Every (mission, map index) arrangement, built."""
-    return [Arrangement(m, i).build() for m in c.MISSIONS for i in range(len(m.maps))]
+    """Every (mission, map index) arrangement, built: the table's missions and the legs of the others."""
+    return [Arrangement(m, i).build() for m in c.MISSIONS for i in range(len(m.maps))] + [
+        Arrangement(m, i).build() for m, i in c.LEGS
+    ]
 
 
 def document(number, built):

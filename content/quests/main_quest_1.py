@@ -1,11 +1,17 @@
-"""The first mission, "Missing Delivery": the village's cart never arrived, and the goblins of the
-first jungle are wearing its cargo. Each goblin that falls gives back one of the eight lost goods;
-the last one home ends the mission. Its goods are a rope-tied crate with the trader's seal."""
+"""The first mission, "Missing Delivery": the village's cart never arrived. The goblins of the first
+jungle jumped it on the road and carried its cargo off into the swamps beyond; each goblin that falls
+gives back one of the eight lost goods, and the last one home ends the mission. A few goblins still
+lurk in the jungle among the beasts of the glade, the rest are spread over three swamps, and those of
+the last swamp stand again a while after they fall. Its goods are a rope-tied crate with the trader's
+seal."""
 
+from quests import campaign
 from quests.document import ICON, PANEL, Aim, Quest, Way, document
-from quests.documents import with_text
+from quests.documents import arrival, with_text
 from screens import parts
 from world.jungle01 import waves
+
+USES = ["world/jungle01", "world/outdoor", "world/jungle06", "world/jungle07", "world/jungle13"]
 
 JUNGLE = "Orvek_Scene_Jungle01"
 
@@ -26,16 +32,56 @@ CRATE = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 256 256">
   <path d="M159 146 L173 146 M166 139 L166 153" stroke="#f4c7a0" stroke-width="3"/>
 </svg>"""
 
+FIRST = campaign.FIRST_MISSION
+
+
+def _on(i):
+    """The ways between the mission's map i and the next: its way on to the next one's way in, and back."""
+    here, there = campaign.scene(FIRST.maps[i]), campaign.scene(FIRST.maps[i + 1])
+    onward = "port1" if i == 0 else campaign.ports(FIRST, i)[1]
+    entry = campaign.ports(FIRST, i + 1)[0]
+    back = (waves.FROM_GATE, (0, 0, 1)) if i == 0 else arrival(FIRST.maps[i], onward)
+    here_dispose = waves.MAIN_QUEST_1 if i == 0 else campaign.dispose(FIRST, i)
+    return [
+        Way(
+            str(i + 1),
+            here,
+            onward,
+            str(i + 2),
+            there,
+            entry,
+            *arrival(FIRST.maps[i + 1], entry),
+            campaign.dispose(FIRST, i + 1),
+        ),
+        Way(str(i + 2), there, entry, str(i + 1), here, onward, *back, here_dispose),
+    ]
+
+
+LAST = len(FIRST.maps)
+
 QUEST = Quest(
     name="MainQuest_1",
     ways=[
-        # From the world map's start button into the jungle, by the stream, facing the gate.
-        Way("0", "Orvek_UI_Map", "port1", "1", JUNGLE, "port1", (0, 0, 10), (0, 0, -1), waves.MAIN_QUEST_1),
-        # The gate leads back to the map: a hero may leave and start again.
-        Way("1", JUNGLE, "port1", "0", "Orvek_UI_Map", "", (0, 0, 0), (0, 0, 1), ""),
+        # From the world map's start button into the jungle, by the stream, facing the gate. The hero arrives in
+        # the glade, not at a gate, so the way names none and no door home hangs: the jungle's one gate leads on.
+        Way("0", "Orvek_UI_Map", "port1", "1", JUNGLE, "", (0, 0, 10), (0, 0, -1), waves.MAIN_QUEST_1),
+        # The jungle's gate leads on into the swamps, and back.
+        *[way for i in range(LAST - 1) for way in _on(i)],
+        # The last swamp's far gate leads back to the map: a hero may leave and start again.
+        Way(
+            str(LAST),
+            campaign.scene(FIRST.maps[-1]),
+            campaign.ports(FIRST, LAST - 1)[1],
+            "0",
+            "Orvek_UI_Map",
+            "",
+            (0, 0, 0),
+            (0, 0, 1),
+            "",
+        ),
     ],
     aims=[Aim("Collection", targets=(waves.GOBLIN,), number=8)],
-    star_time=240,
+    star_time=420,
     star_kills=10,
     star_bottles=0,
     # An equipment entry's chance is a fifth of its "prob": of the pieces listed, one drops at most. The reward chest

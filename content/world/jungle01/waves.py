@@ -2,8 +2,10 @@
 scene's spawner reads. Under each quest, one arrangement per way in (the name a map link gives as
 its "mapdispose"); under that the chests, the standing monsters and the arena waves.
 
-"MainQuest_1": goblin bands at the monsters' homes, thinnest by the stream where the hero arrives
-and thickest in the totem's clearing, and two boars that root about the glade.
+"MainQuest_1": the first leg of the first mission, whose goods the goblins carried on into the swamp
+(its waves there come from the campaign's table). A lone goblin or a beast at a time by the stream
+where the hero arrives, so that a new player who only strikes meets them one by one, and the last
+goblins of the raid by the totem and the gate.
 """
 
 import xml.etree.ElementTree as ET
@@ -12,10 +14,12 @@ from . import plan
 
 WAVES = "Tables/Waves/Jungle01"
 MAIN_QUEST_1 = "MainQuest_1_A"
+FROM_GATE = (0.0, 0.0, -15.5)  # where the hero stands after coming back from the swamp, inside the gate
 
 # Kinds of the monster atlas.
 GOBLIN = "Monster1"
 BOAR = "Monster3"
+SLIME = "Monster4"
 
 
 def monster(kind, lv, at, drop, radius=4.0, alert=7.0, scale=1.0, stronger=1.0, relive=-1):
@@ -44,17 +48,26 @@ def around(home, n, spread=1.6):
 
 def main_quest_1():
     homes = plan.HOMES  # (4.5, -5), (0, -9), (3, 6.5), (-2.5, 5), (3, -2.5)
-    bands = [(homes[3], 1), (homes[2], 2), (homes[4], 2), (homes[0], 3), (homes[1], 3)]
+    # (home, kinds): one by one near the way in, a pair or three deeper in. A blow breaks the hero's swing off, so
+    # two monsters at him at once can keep him from striking at all: only the goblin by the stream sees him arrive,
+    # and the slime across the path waits until he comes near.
+    bands = [
+        (homes[3], [GOBLIN]),
+        (homes[2], [SLIME]),
+        (homes[4], [SLIME, GOBLIN]),
+        (homes[0], [SLIME, BOAR]),
+        (homes[1], [SLIME, BOAR, GOBLIN]),
+    ]
     rows = []
-    for home, n in bands:
-        for at in around(home, n):
-            rows.append(monster(GOBLIN, 2, at, "Goblin_01"))
+    for home, kinds in bands:
+        for kind, at in zip(kinds, around(home, len(kinds))):
+            near = home == homes[2]
+            rows.append(monster(kind, 2, at, "Goblin_01", alert=4.0 if near else 6.0 if kind == BOAR else 7.0))
     rows[-1].update(dropList="Goblin_02", stronger=1.6, bodyScale=1.15)  # the band's leader by the gate
-    boars = [monster(BOAR, 2, at, "Goblin_01", radius=5, alert=6) for at in ((-4.0, 1.0), (6.0, 2.5))]
-    # No chest yet: its drop list is drawn when the spawner starts, and that shifts every later draw of chance
-    # that the first mission's journeys were played on.
+    # No chest: its drop list is drawn when the spawner starts, and that shifts every later draw of chance that the
+    # first mission's journeys were played on.
     chests = {}
-    return chests, rows + boars
+    return chests, rows
 
 
 def document():

@@ -475,7 +475,8 @@ private:
         const bool carrying =
             potions != P::equipmentItemList.end() && potions->second && potions->second->stoneLevel > 0;
         engine::Object* button = hud.bloodBottleBGObj.Get();
-        const bool low = most > 0 && hp < kDrinkBelow * most && carrying && button && button->ActiveInHierarchy();
+        const bool low =
+            !options.brawl && most > 0 && hp < kDrinkBelow * most && carrying && button && button->ActiveInHierarchy();
         // A blow breaks the drinking off, so a hero who needs a potion first steps back out of reach, and drinks
         // once nothing stands within it; his legs keep running while he drinks. One who cannot get clear drinks
         // where he stands a while, then tries again.
@@ -526,7 +527,8 @@ private:
             thumb.Toward(at + a * 3.0f);
             return;
         }
-        if (Quarry(at, 1e9f, true)) quarrySeenAt = now;
+        // Only a quarry that stands again after it falls is waited for once the map is bare.
+        if (engine::Object* q = Quarry(at, 1e9f, true); q && MonsterOf(q)->ReliveTime >= 0) quarrySeenAt = now;
         // A boss on its way home is given room, so that the hero does not stand in its way.
         for (auto& [id, o] : monsters::RegistrySnapshot()) {
             if (!GivingWay(id, o)) continue;
@@ -757,6 +759,8 @@ private:
         double asideUntil = -1;
         bool stood = false;  // the hero has stood and waited for it
         double standUntil = -1;
+        float hp = -1;         // its hit points when last seen to fall
+        double woundedAt = 0;  // when it last lost some, or the hero came within reach
     } chase;
     int side = 0;  // the side the hero last went round an obstacle on
     std::map<int, double> unreachable;
@@ -769,12 +773,23 @@ private:
     std::map<int, std::pair<double, double>> givenWay;  // unit id to seconds given way and when last counted
 };
 
-// "until SCENE" stops the autopilot as soon as that scene is loaded, to look at it.
+// "until SCENE" stops the autopilot as soon as that scene is loaded, to look at it; "brawl" plays it as a new player
+// would, striking at what comes and drinking nothing.
 const playtest::CommandRegistrar play{
-    "play", "play mission QUEST [until SCENE]", [](Session& s, const std::vector<std::string>& args) -> Result {
-        if ((args.size() == 2 || (args.size() == 4 && args[2] == "until")) && args[0] == "mission") {
+    "play", "play mission QUEST [brawl] [until SCENE]", [](Session& s, const std::vector<std::string>& args) -> Result {
+        if (args.size() >= 2 && args[0] == "mission") {
             MissionOptions options;
-            if (args.size() == 4) options.until = args[3];
+            size_t next = 2;
+            if (next < args.size() && args[next] == "brawl") {
+                options.brawl = true;
+                options.retries = 0;  // a new player's first try is the one that counts
+                ++next;
+            }
+            if (next + 1 < args.size() && args[next] == "until") {
+                options.until = args[next + 1];
+                next += 2;
+            }
+            if (next != args.size()) return Fail("usage: play mission QUEST [brawl] [until SCENE]");
             MissionReport report;
             Result result = autopilot::PlayMission(s, args[1], options, &report);
             if (options.until.empty()) {
@@ -788,7 +803,7 @@ const playtest::CommandRegistrar play{
         if (!args.empty() && args[0] != "mission")
             if (const playtest::Command* other = playtest::FindCommand("play " + args[0]))
                 return (*other)(s, {args.begin() + 1, args.end()});
-        return Fail("usage: play mission QUEST [until SCENE]");
+        return Fail("usage: play mission QUEST [brawl] [until SCENE]");
     }};
 
 }  // namespace

@@ -68,6 +68,8 @@ struct MissionOptions {
     bool homeOnDefeat = false;  // after the last defeat, goes home by the map and reports the loss; a quest the
                                 // map stops offering is then reported as not offered
     std::string until;          // a scene at which to stop, to look at it
+    bool brawl = false;         // fights as a new player does: strikes at what is nearest, never drinks a potion
+                                // and never steps back
 };
 
 /// The report as one row of the campaign's table: quest, level before and after, time, deaths, potions, gold won,
