@@ -1,7 +1,7 @@
 #pragma once
-// A sound loaded whole into memory: effects (.wav) and music (.ogg) alike. Loads through
-// Resources::Load<AudioClip>("Audio/Hero_Swing"). Without a sound device a clip still loads (it knows its name and
-// length) but holds no samples.
+// A sound for the mixer. Loads through Resources::Load<AudioClip>("Audio/Hero_Swing"). Short sounds (effects) are
+// decoded whole; an Ogg sound longer than kStreamAboveSeconds (music, ambient loops) stays as it is stored and is
+// decoded as it plays. Without a sound device a clip still loads (it knows its name) but holds no samples.
 
 #include <filesystem>
 #include <memory>
@@ -11,9 +11,16 @@ struct Mix_Chunk;
 
 namespace engine {
 
+namespace audio {
+class StreamedSound;
+}
+
 class AudioClip {
 public:
+    static constexpr float kStreamAboveSeconds = 8;
+
     AudioClip(std::string name, Mix_Chunk* chunk, float lengthSeconds);
+    AudioClip(std::string name, std::unique_ptr<audio::StreamedSound> stream);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -23,12 +30,18 @@ public:
 
     const std::string& Name() const { return name; }
     float Length() const { return length; }  // seconds
+    /// What the mixer plays: the samples, or for a streamed clip a silence of its length (see Attach).
     Mix_Chunk* Chunk() const { return chunk; }
+    bool Streamed() const { return stream != nullptr; }
+    /// Readies a free channel to play this clip, before Chunk() starts on it: a streamed clip gives the channel
+    /// its own decoder. False when the clip cannot play there.
+    bool Attach(int channel, bool loop) const;
 
 private:
     std::string name;
     Mix_Chunk* chunk;
     float length;
+    std::unique_ptr<audio::StreamedSound> stream;
 };
 
 /// Teaches Resources to read ".ogg" and ".wav" as an AudioClip. Idempotent.

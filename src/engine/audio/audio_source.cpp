@@ -28,7 +28,7 @@ void AudioSource::Play() {
     audio::Halt(LeaseOf(main.channel, main.ticket));
     main = {-1, 0, 1};
     if (!clip || !clip->Chunk()) return;
-    audio::Lease lease = audio::Start(clip->Chunk(), loop ? -1 : 0, mute ? 0 : volume, false);
+    audio::Lease lease = audio::Start(*clip, loop ? -1 : 0, mute ? 0 : volume, false);
     main = {lease.channel, lease.ticket, 1};
     appliedVolume = mute ? 0 : volume;
 }
@@ -36,7 +36,7 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
     if (!oneShot || !oneShot->Chunk()) return;
     std::erase_if(oneShots, [](const Voice& v) { return !audio::Sounding(LeaseOf(v.channel, v.ticket)); });
-    audio::Lease lease = audio::Start(oneShot->Chunk(), 0, mute ? 0 : volume * volumeScale, true);
+    audio::Lease lease = audio::Start(*oneShot, 0, mute ? 0 : volume * volumeScale, true);
     if (lease.channel >= 0) oneShots.push_back({lease.channel, lease.ticket, volumeScale});
 }
 
