@@ -139,9 +139,10 @@ bool StreamedSound::Attach(int channel, bool loop) const {
     voice->convert = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels), static_cast<int>(info->rate),
                                         format, static_cast<Uint8>(channels), rate);
     if (!voice->convert) return false;
-    if (!Mix_RegisterEffect(channel, Decode, Finished, voice.get())) return false;
-    voice.release();  // the mixer's now: Finished deletes it when the channel stops
-    return true;
+    Voice* owned = voice.release();  // the mixer's from here: Finished deletes it when the channel stops
+    if (Mix_RegisterEffect(channel, Decode, Finished, owned)) return true;
+    delete owned;
+    return false;
 }
 
 }  // namespace engine::audio
