@@ -13,6 +13,7 @@ find_package(SDL2 REQUIRED)
 find_package(TinyGLTF REQUIRED)
 find_package(CLI11 QUIET)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 # SDL2_mixer's flags carry those its own sound libraries were built with (_XOPEN_SOURCE=600 among them); its header
 # needs none of them, and they would keep the precompiled header from fitting the engine.

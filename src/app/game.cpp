@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -114,6 +115,12 @@ std::unique_ptr<Game> Game::Start(const GameOptions& options, std::optional<uint
     engine::System::SetApplication("skarnvale", SKARNVALE_VERSION);
     engine::log::Info("Skarnvale {} starting; content {}, data {}", SKARNVALE_VERSION, content.string(), data.string());
 
+    // Blocks of 128 KiB and more (decoded pictures, meshes, the driver's buffers and textures) are mapped on their
+    // own and given back when freed. That is the allocator's own starting bar, but left to itself it raises the bar
+    // each time such a block is freed, up to 32 MiB, and then keeps them in its heap: a map's worth stayed resident
+    // after the map was gone, and a load's peak was some 15 MiB higher. The fresh pages cost a load about a tenth
+    // more processor time.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     std::unique_ptr<Game> game(new Game());
     engine::host::WindowOptions windowOptions;
     windowOptions.logicalSize = options.screenSize;

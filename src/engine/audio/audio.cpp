@@ -4,7 +4,6 @@
 #include <SDL2/SDL_mixer.h>
 
 #include "engine/assets/log.h"
-#include "engine/audio/audio_clip.h"
 
 namespace engine {
 
@@ -32,7 +31,6 @@ bool Audio::Init() {
 
 void Audio::Quit() {
     if (!open) return;
-    FinishDecodingSounds();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();

@@ -1,10 +1,7 @@
 #pragma once
-// A sound loaded whole into memory: effects (.wav) and music (.ogg) alike. Loads through
-// Resources::Load<AudioClip>("Audio/Hero_Swing"). Without a sound device a clip still loads (it knows its name and
-// length) but holds no samples.
-//
-// A long sound (music, an ambient loop) is decoded on a thread of its own, so that the scene that loads it does not
-// wait for it: Ready() says whether its samples are there, and Chunk() and Length() wait for them.
+// A sound for the mixer. Loads through Resources::Load<AudioClip>("Audio/Hero_Swing"). Short sounds (effects) are
+// decoded whole; an Ogg sound longer than kStreamAboveSeconds (music, ambient loops) stays as it is stored and is
+// decoded as it plays. Without a sound device a clip still loads (it knows its name) but holds no samples.
 
 #include <filesystem>
 #include <memory>
@@ -14,40 +11,40 @@ struct Mix_Chunk;
 
 namespace engine {
 
+namespace audio {
+class StreamedSound;
+}
+
 class AudioClip {
 public:
+    static constexpr float kStreamAboveSeconds = 8;
+
     AudioClip(std::string name, Mix_Chunk* chunk, float lengthSeconds);
-    struct Decoding;  // shared by a clip and the thread that decodes it
-    /// A clip whose samples are still being decoded; `file` names it in an error.
-    AudioClip(std::string name, std::filesystem::path file, std::shared_ptr<Decoding> decoding);
+    AudioClip(std::string name, std::unique_ptr<audio::StreamedSound> stream);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    /// nullptr (with a logged error naming the file) when the file is missing or not a sound. A long sound that
-    /// turns out not to decode logs its error once its samples are asked for, and then plays as silence.
+    /// nullptr (with a logged error naming the file) when the file is missing or not a sound.
     static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file, std::string name);
 
     const std::string& Name() const { return name; }
-    float Length() const;  // seconds
-    Mix_Chunk* Chunk() const;
-    /// Whether Chunk() returns at once.
-    bool Ready() const;
+    float Length() const { return length; }  // seconds
+    /// What the mixer plays: the samples, or for a streamed clip a silence of its length (see Attach).
+    Mix_Chunk* Chunk() const { return chunk; }
+    bool Streamed() const { return stream != nullptr; }
+    /// Readies a free channel to play this clip, before Chunk() starts on it: a streamed clip gives the channel
+    /// its own decoder. False when the clip cannot play there.
+    bool Attach(int channel, bool loop) const;
 
 private:
-    void Finish() const;
-
     std::string name;
-    std::filesystem::path file;
-    mutable std::shared_ptr<Decoding> decoding;  // shared with the decoding thread, which frees what no one wants
-    mutable Mix_Chunk* chunk = nullptr;
-    mutable float length = 0;
+    Mix_Chunk* chunk;
+    float length;
+    std::unique_ptr<audio::StreamedSound> stream;
 };
 
 /// Teaches Resources to read ".ogg" and ".wav" as an AudioClip. Idempotent.
 void RegisterAudioClipKind();
-
-/// Waits for the long sounds still being decoded; the mixer closes only after.
-void FinishDecodingSounds();
 
 }  // namespace engine

@@ -27,10 +27,8 @@ void AudioSource::Describe(Schema& schema) {
 void AudioSource::Play() {
     audio::Halt(LeaseOf(main.channel, main.ticket));
     main = {-1, 0, 1};
-    // A long clip still decoding starts once it is there; till then it counts as playing.
-    waiting = clip && !clip->Ready();
-    if (waiting || !clip || !clip->Chunk()) return;
-    audio::Lease lease = audio::Start(clip->Chunk(), loop ? -1 : 0, mute ? 0 : volume, false);
+    if (!clip || !clip->Chunk()) return;
+    audio::Lease lease = audio::Start(*clip, loop ? -1 : 0, mute ? 0 : volume, false);
     main = {lease.channel, lease.ticket, 1};
     appliedVolume = mute ? 0 : volume;
 }
@@ -38,19 +36,18 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
     if (!oneShot || !oneShot->Chunk()) return;
     std::erase_if(oneShots, [](const Voice& v) { return !audio::Sounding(LeaseOf(v.channel, v.ticket)); });
-    audio::Lease lease = audio::Start(oneShot->Chunk(), 0, mute ? 0 : volume * volumeScale, true);
+    audio::Lease lease = audio::Start(*oneShot, 0, mute ? 0 : volume * volumeScale, true);
     if (lease.channel >= 0) oneShots.push_back({lease.channel, lease.ticket, volumeScale});
 }
 
 void AudioSource::Stop() {
-    waiting = false;
     audio::Halt(LeaseOf(main.channel, main.ticket));
     main = {-1, 0, 1};
     for (const Voice& v : oneShots) audio::Halt(LeaseOf(v.channel, v.ticket));
     oneShots.clear();
 }
 
-bool AudioSource::IsPlaying() const { return waiting || audio::Sounding(LeaseOf(main.channel, main.ticket)); }
+bool AudioSource::IsPlaying() const { return audio::Sounding(LeaseOf(main.channel, main.ticket)); }
 
 bool AudioSource::IsSounding() const {
     if (IsPlaying()) return true;
@@ -85,10 +82,7 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() { Stop(); }
 
 // Volume and mute may be changed by clips or game code at any time; sounding voices follow within the step.
-void AudioSource::OnLateUpdate() {
-    if (waiting && (!clip || clip->Ready())) Play();
-    ApplyVolume();
-}
+void AudioSource::OnLateUpdate() { ApplyVolume(); }
 
 void AudioSource::OnDestroy() { Stop(); }
 

@@ -1,8 +1,7 @@
 #pragma once
 // Plays clips from an object. Play starts the source's own clip (looping when asked), replacing what the source
 // played before; PlayOneShot lays a clip over whatever plays. Destroying or disabling the source stops all of its
-// sound. Volume and mute apply at once, also to sounds already playing, and may be driven by clips. A long clip
-// that is still being decoded starts in the first late update after it is ready, and counts as playing till then.
+// sound. Volume and mute apply at once, also to sounds already playing, and may be driven by clips.
 
 #include <memory>
 #include <vector>
@@ -51,7 +50,6 @@ private:
     Voice main{-1, 0, 1};
     std::vector<Voice> oneShots;
     bool started = false;
-    bool waiting = false;  // Play() was asked while the clip was still decoding
     float appliedVolume = -1;
 };
 

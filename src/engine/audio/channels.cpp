@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 
 namespace engine::audio {
 
@@ -27,8 +28,8 @@ bool Owns(const Lease& lease) {
 
 }  // namespace
 
-Lease Start(Mix_Chunk* chunk, int loops, float volume, bool oneShot) {
-    if (!Audio::Available() || !chunk) return {};
+Lease Start(const AudioClip& clip, int loops, float volume, bool oneShot) {
+    if (!Audio::Available() || !clip.Chunk()) return {};
     int channel = -1;
     for (int c = 0; c < Audio::kChannels && channel < 0; ++c)
         if (!Mix_Playing(c)) channel = c;
@@ -40,7 +41,11 @@ Lease Start(Mix_Chunk* chunk, int loops, float volume, bool oneShot) {
     }
     if (channel < 0) return {};
     Mix_Volume(channel, ToMixVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loops) < 0) return {};
+    if (!clip.Attach(channel, loops != 0)) return {};
+    if (Mix_PlayChannel(channel, clip.Chunk(), loops) < 0) {
+        Mix_UnregisterAllEffects(channel);
+        return {};
+    }
     slots[channel] = {nextTicket++, oneShot};
     return {channel, slots[channel].ticket};
 }

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-struct Mix_Chunk;
+namespace engine {
+class AudioClip;
+}
 
 namespace engine::audio {
 
@@ -13,9 +15,9 @@ struct Lease {
     uint64_t ticket = 0;
 };
 
-/// Starts a chunk on a free channel (loops: -1 forever, 0 once). With every channel busy a one-shot takes over
+/// Starts a clip on a free channel (loops: -1 forever, 0 once). With every channel busy a one-shot takes over
 /// the oldest one-shot; a looping voice never does. channel -1 when nothing could play.
-Lease Start(Mix_Chunk* chunk, int loops, float volume, bool oneShot);
+Lease Start(const AudioClip& clip, int loops, float volume, bool oneShot);
 /// Whether the lease still holds its channel and the channel still sounds.
 bool Sounding(const Lease& lease);
 void SetVolume(const Lease& lease, float volume);

@@ -1,6 +1,7 @@
 #include "engine/host/host.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include "engine/assets/log.h"
 #include "engine/host/window.h"
@@ -17,6 +18,7 @@ constexpr int kFirstScreenFinger = 10;
 
 Host::Host(Window& window, World& world) : window(window), world(world), driver(world) {
     Input::SetScreenSize(window.LogicalSize());
+    world.ReturnMemoryAfterPictures();
 }
 
 void Host::SetPaused(bool value) {
@@ -137,6 +139,9 @@ void Host::DrawPicture(bool show) {
     // SCENE world.Draw();
     if (draw) draw(window.CurrentLetterbox());
     if (show) window.Present();
+    // The first picture of a new scene uploads its textures and frees their decoded pixels: with them, what the
+    // scene before took goes back to the system.
+    if (world.TakeMemoryToReturn()) malloc_trim(0);
 }
 
 int Host::Run() {

@@ -75,6 +75,10 @@ glm::vec2 Window::ToLogical(glm::vec2 windowPoint) const {
 }
 
 void Window::BeginPicture() {
+    // A window's swap waits for the picture before; offscreen nothing does, and the software renderer then queues
+    // picture after picture, each holding the buffers and textures it draws with (about a megabyte a picture), so
+    // that memory grew without bound. Waiting for the last one here keeps one picture in flight, as a window does.
+    if (headless) glFinish();
     Letterbox box = CurrentLetterbox();
     glViewport(0, 0, box.drawable.x, box.drawable.y);
     glDisable(GL_SCISSOR_TEST);

@@ -285,19 +285,18 @@ bool Programs::Compile(uint32_t key, Program& p) const {
 }
 
 bool Programs::Build() {
-    for (int kind = 0; kind < static_cast<int>(ShaderKind::Count); ++kind)
-        for (bool skinned : {false, true}) {
-            const uint32_t key = WholeKey(static_cast<ShaderKind>(kind), skinned);
-            if (!Compile(key, programs[key])) return false;
-        }
-    return true;
+    // One program, the one with the most work, proves the source on this driver; the rest are compiled as draws
+    // first need them, since the driver holds one to two megabytes for every program it has linked.
+    const uint32_t key = WholeKey(ShaderKind::Lit, true);
+    return Compile(key, programs[key]);
 }
 
 const Program& Programs::Get(ShaderKind kind, bool skinned, uint32_t features) {
     const uint32_t key = Key(kind, skinned, features & FeaturesOf(kind));
     if (auto it = programs.find(key); it != programs.end()) return it->second;
     Program p;
-    if (!Compile(key, p)) p = programs[WholeKey(kind, skinned)];  // shared: released once
+    if (!Compile(key, p) && key != WholeKey(kind, skinned))
+        p = Get(kind, skinned, kAllFeatures);  // shared: released once
     return programs[key] = p;
 }
 

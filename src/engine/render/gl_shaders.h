@@ -48,12 +48,12 @@ struct Program {
 
 class Programs {
 public:
-    /// Compiles the program of every kind with every feature; false (with the compiler's message logged) on the
-    /// first failure.
+    /// Compiles the program with every feature of the lit kind, skinned, as a proof that the driver takes the
+    /// source; false (with the compiler's message logged) when it fails.
     bool Build();
     void Release();
     /// The program for a draw that needs `features`, compiled on first use. Should a smaller program fail to
-    /// compile, the one with every feature stands in for it.
+    /// compile, the one of its kind with every feature stands in for it.
     const Program& Get(ShaderKind kind, bool skinned, uint32_t features);
 
 private:

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -103,6 +104,11 @@ public:
     bool IsUnloading() const { return unloading; }
     /// True while destroy hooks run because the game quits.
     bool IsQuitting() const { return quitting; }
+    /// What a replaced scene freed goes back to the system at once; a host that draws asks for it after its next
+    /// picture instead, when the decoded pictures that the new scene uploads are free as well.
+    void ReturnMemoryAfterPictures() { memoryAfterPictures = true; }
+    /// Whether a scene was replaced since the last call, for that host.
+    bool TakeMemoryToReturn() { return std::exchange(memoryToReturn, false); }
     /// Where scene files are found and how a name maps to one; set by the host.
     void SetSceneLoader(std::function<bool(World&, std::string_view name, Scene& into)> loader);
 
@@ -133,6 +139,7 @@ private:
     std::unique_ptr<Impl> impl;
     bool unloading = false;
     bool quitting = false;
+    bool memoryAfterPictures = false, memoryToReturn = false;
     std::vector<std::string> errors;
 };
 

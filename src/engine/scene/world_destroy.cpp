@@ -144,7 +144,10 @@ void WorldAccess::LoadRequestedScenes(World& world) {
     // map took back to the system.
     if (replaces) {
         Resources::ReleaseUnused();
-        malloc_trim(0);
+        if (world.memoryAfterPictures)
+            world.memoryToReturn = true;
+        else
+            malloc_trim(0);
     }
 }
 

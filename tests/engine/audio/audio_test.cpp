@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
@@ -130,36 +134,56 @@ TEST_F(AudioTest, DestroyingTheObjectSilencesItsSource) {
     EXPECT_EQ(Mix_Playing(channel), 0);
 }
 
-// Music is decoded beside the game: the scene that plays it does not wait, the source counts as playing at once,
-// and the music sounds once its samples are there.
-TEST_F(AudioTest, LongMusicDecodesAsideAndStartsWhenReady) {
-    ASSERT_TRUE(Audio::Init());
-    auto music = AudioClip::Load(std::filesystem::path(AUDIO_TEST_ASSETS) / "Audio/Music/Win.ogg", "Win");
-    ASSERT_TRUE(music);
-    AudioSource* s = Source(music, true);
-    s->Play();
-    EXPECT_TRUE(s->IsPlaying());
-    for (int i = 0; i < 600 && !Mix_Playing(-1); ++i) {
-        SDL_Delay(5);
-        world->Step();
+// What the mixer sends to the device, gathered while a test listens.
+struct Heard {
+    std::mutex lock;
+    std::vector<int16_t> samples;
+    static void Gather(void* self, Uint8* stream, int length) {
+        auto& heard = *static_cast<Heard*>(self);
+        std::lock_guard guard(heard.lock);
+        const auto* from = reinterpret_cast<const int16_t*>(stream);
+        heard.samples.insert(heard.samples.end(), from, from + length / 2);
     }
-    EXPECT_GT(Mix_Playing(-1), 0);
-    EXPECT_GT(music->Length(), 30.0f);  // the game's loops last 45 s or more
-    EXPECT_TRUE(s->IsPlaying());
-    s->Stop();
-    EXPECT_FALSE(s->IsPlaying());
+};
 
-    // A source stopped before the music is there stays silent.
-    auto again = AudioClip::Load(std::filesystem::path(AUDIO_TEST_ASSETS) / "Audio/Music/Lose.ogg", "Lose");
-    AudioSource* quiet = Source(again, true);
-    quiet->Play();
-    quiet->Stop();
-    while (!again->Ready()) SDL_Delay(5);
-    world->Step();
-    EXPECT_EQ(Mix_Playing(-1), 0);
+std::vector<int16_t> FromFirstSound(const int16_t* samples, size_t count) {
+    const int16_t* first = std::find_if(samples, samples + count, [](int16_t v) { return v != 0; });
+    return {first, samples + count};
+}
 
-    // Music let go before it is there is freed by its own thread, which the mixer waits for as it closes.
-    AudioClip::Load(std::filesystem::path(AUDIO_TEST_ASSETS) / "Audio/Music/Menu.ogg", "Menu").reset();
+// A long sound (the village's ambient loop, mono, so it is widened to the device's two channels too) is decoded
+// as it plays rather than held whole, and must sound exactly as the whole decode does, however often it starts.
+TEST_F(AudioTest, ALongSoundPlaysAsItsWholeDecode) {
+    const char* assets = std::getenv("SKARNVALE_ASSETS");
+    if (!assets || !*assets) assets = AUDIO_TEST_ASSETS;
+    const std::filesystem::path file = std::filesystem::path(assets) / "Audio" / "Ambience" / "Village_Lake.ogg";
+    if (!std::filesystem::exists(file)) GTEST_SKIP() << "needs the baked content";
+    ASSERT_TRUE(Audio::Init());
+    auto clip = AudioClip::Load(file, "lake");
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip->Streamed());
+    EXPECT_GT(clip->Length(), AudioClip::kStreamAboveSeconds);
+    Mix_Chunk* whole = Mix_LoadWAV(file.string().c_str());
+    ASSERT_TRUE(whole);
+    const std::vector<int16_t> expected =
+        FromFirstSound(reinterpret_cast<const int16_t*>(whole->abuf), whole->alen / 2);
+
+    AudioSource* s = Source(clip, true);
+    for (int play = 0; play < 3; ++play) {
+        Heard heard;
+        Mix_SetPostMix(Heard::Gather, &heard);
+        s->Play();
+        SDL_Delay(250);
+        s->Stop();
+        Mix_SetPostMix(nullptr, nullptr);
+        const std::vector<int16_t> got = FromFirstSound(heard.samples.data(), heard.samples.size());
+        ASSERT_GT(got.size(), 4000u) << "play " << play;
+        const size_t n = std::min(got.size(), expected.size()) - 1000;  // the last stretch may be cut by Stop
+        int worst = 0;
+        for (size_t i = 0; i < n; ++i) worst = std::max(worst, std::abs(got[i] - expected[i]));
+        EXPECT_EQ(worst, 0) << "play " << play;
+    }
+    Mix_FreeChunk(whole);
 }
 
 }  // namespace
