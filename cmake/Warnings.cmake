@@ -8,8 +8,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   target_compile_options(skarnvale_warnings INTERFACE -Wno-error)
 endif()
 
+# The sanitized build keeps its assertions but is optimised a little, since unoptimised vector maths under the
+# sanitizers is too slow for the long journeys to finish. At -O1 the instrumented standard library sets off g++'s
+# "may be used uninitialized" guesses; the release build keeps that warning.
 if(SKARNVALE_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(-O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+    -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(SKARNVALE_TSAN)

@@ -339,18 +339,19 @@ TEST_F(FlowTest, FirstRunMapShowsOnlyTheTutorialSign) {
     engine::Object* road = Make("road", root);
     engine::Object* sign = Make("SM_MINIMAP_MAP01_sideSign", root);
     engine::Object* home = Make("SM_MINIMAP_MAP01_BUTTON_home", root);
-    engine::Object* main1 = Make("SM_MINIMAP_MAP01_sign1", root);
+    // Held by handle: the map destroys it within the step.
+    const engine::Handle<engine::Object> main1(Make("SM_MINIMAP_MAP01_sign1", root));
     auto* map = root->AddComponent<Orvek_UI_Map>();
     map->roadObj = road;
     map->sideSignObj = sign;
     map->homeObj = home;
-    map->signObjs = {engine::Handle<engine::Object>(main1)};
+    map->signObjs = {main1};
     Steps(1);
     EXPECT_EQ(sign->Name(), "TutorQuest|1");
     EXPECT_EQ(sign->LocalPosition(), glm::vec3(-4.8f, 0, 0.4f));
     EXPECT_FALSE(home->ActiveSelf());
     EXPECT_EQ(road->LocalPosition(), glm::vec3(0));
-    EXPECT_TRUE(main1->IsDoomed() || world.Find("SM_MINIMAP_MAP01_sign1") == nullptr);
+    EXPECT_TRUE(!main1.Get() || main1.Get()->IsDoomed());
 }
 
 TEST_F(FlowTest, RoadClimbsToTheNextMissionThenShowsItsSign) {

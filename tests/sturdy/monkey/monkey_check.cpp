@@ -1,7 +1,9 @@
 // "monkey-check STEPS": random touches, drags, cancels and keys, as the plain monkey gives, with three checks on
 // the game as it goes. After every step no item may sit in two places at once. Whenever every finger is up, the
 // items in the backpack, worn and in storage must agree with the last such moment, unless money changed hands
-// the right way (a purchase costs, a sale pays), a mission was under way (loot, potions) or a gift was given.
+// the right way (a purchase costs, a sale pays), a mission was under way (loot, potions) or a gift was given. An
+// item that a board asked the player to sell or discard may also go for nothing: a discard pays nothing, and the
+// classic shops pay an eighth of the price with no minimum, so nothing for a token.
 // Every burst of steps ends with the way home: touching what the screen shows must reach the village or the map
 // within a budget, or the screen is one the player cannot leave.
 
@@ -27,6 +29,8 @@
 #include "engine/scene/world.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/save/game_data.h"
+#include "game/screens/inventory/item_screen.h"
+#include "game/screens2d/common.h"
 #include "game/screens2d/ids.h"
 #include "game/ui/legacy/container.h"
 #include "game/ui/legacy/control.h"
@@ -92,6 +96,14 @@ bool InMission(engine::World& world) {
            world.IsSceneLoaded("Orvek_UI_Complete") || world.IsSceneLoaded("Orvek_UI_GameOver");
 }
 
+// An item's kind as the books count it, and how many units of that kind it holds.
+std::string KindOf(const GameItemsNode& item) {
+    const bool stack = item.stoneIndex == 11 || !item.bEquipable;
+    if (stack || item.stoneIndex < 0) return item.serial;
+    return item.serial + fmt::format("+{}.{}", item.stoneIndex, item.stoneLevel);
+}
+int UnitsOf(const GameItemsNode& item) { return item.stoneIndex == 11 || !item.bEquipable ? item.stoneLevel : 1; }
+
 /// What the profile holds: units of each kind of item (a potion stack counts its potions) and the two currencies.
 struct Holdings {
     std::map<std::string, int> units;
@@ -103,13 +115,8 @@ struct Holdings {
     static Holdings Now() {
         Holdings h;
         for (const ItemList* list : {&P::packageItemList, &P::equipmentItemList, &P::storageItemList})
-            for (const auto& [slot, item] : *list) {
-                if (!item) continue;
-                const bool stack = item->stoneIndex == 11 || !item->bEquipable;
-                std::string kind = item->serial;
-                if (!stack && item->stoneIndex >= 0) kind += fmt::format("+{}.{}", item->stoneIndex, item->stoneLevel);
-                h.units[kind] += stack ? item->stoneLevel : 1;
-            }
+            for (const auto& [slot, item] : *list)
+                if (item) h.units[KindOf(*item)] += UnitsOf(*item);
         h.gold = P::gold();
         h.diamond = P::diamond();
         using T = Orvek_TutorCenter;
@@ -134,6 +141,38 @@ std::string Difference(const Holdings& before, const Holdings& after, int& gaine
         out += fmt::format(" {} {:+d}", k, is - was);
     }
     return out;
+}
+
+/// Whatever a board is asking, at this step, whether the player will sell or discard: the item in the hand of a
+/// classic board's sale or discard dialog, or the picked item of a board's open question.
+std::vector<ItemRef> Offered(engine::World& world) {
+    std::vector<ItemRef> items;
+    for (Orvek_UI_Common* board : world.FindObjectsOfType<Orvek_UI_Common>())
+        if ((board->dialogCategory == DialogCategory::NY_Sell ||
+             board->dialogCategory == DialogCategory::NY_DropRubbish) &&
+            board->uiMovingNode)
+            items.push_back(board->uiMovingNode);
+    for (Orvek_UI_V_ItemScreen* board : world.FindObjectsOfType<Orvek_UI_V_ItemScreen>()) {
+        if (!board->bInDialogBox) continue;
+        const ItemList* list = nullptr;
+        switch (board->pickedIconStatus) {
+            case EquipmentStoreStatus::Package:
+                list = &P::packageItemList;
+                break;
+            case EquipmentStoreStatus::Equip:
+                list = &P::equipmentItemList;
+                break;
+            case EquipmentStoreStatus::Storage:
+                list = &P::storageItemList;
+                break;
+            default:
+                break;
+        }
+        if (!list) continue;
+        auto it = list->find(board->pickedIconIndex);
+        if (it != list->end() && it->second) items.push_back(it->second);
+    }
+    return items;
 }
 
 /// The same item object held in two slots at once is an item made from nothing.
@@ -272,6 +311,10 @@ private:
         if (auto twice = HeldTwice()) return Fail(Where() + *twice);
         const bool mission = InMission(s.World());
         booksInMission = booksInMission || mission;
+        for (const ItemRef& item : Offered(s.World())) {
+            int& units = offered[KindOf(*item)];
+            units = std::max(units, UnitsOf(*item));
+        }
         if (!Quiet()) return Ok();
         Holdings now = Holdings::Now();
         int gained = 0, lost = 0;
@@ -281,14 +324,27 @@ private:
             const bool paid = now.gold < books.gold || now.diamond < books.diamond;
             const bool earned = now.gold > books.gold || now.diamond > books.diamond;
             if (gained > 0 && lost == 0 && !paid) return Fail(Where() + "items appeared without a purchase:" + change);
-            if (lost > 0 && gained == 0 && !earned) return Fail(Where() + "items vanished without a sale:" + change);
+            if (lost > 0 && gained == 0 && !earned && !OnlyOffered(books, now))
+                return Fail(Where() + "items vanished without a sale:" + change);
             if (gained > 0 && lost > 0 && !paid && !earned)
                 return Fail(Where() + "items changed without a deal:" + change);
         }
         books = std::move(now);
         booksOpen = true;
         booksInMission = mission;
+        offered.clear();
         return Ok();
+    }
+
+    // True when every unit that went was of an item a board offered to sell or discard, and no more of it.
+    bool OnlyOffered(const Holdings& before, const Holdings& after) const {
+        for (const auto& [kind, was] : before.units) {
+            const int is = after.units.contains(kind) ? after.units.at(kind) : 0;
+            if (is >= was) continue;
+            auto it = offered.find(kind);
+            if (it == offered.end() || was - is > it->second) return false;
+        }
+        return true;
     }
 
     std::string Where() { return fmt::format("step {} in {}: ", stepsTaken, s.World().CurrentSceneName()); }
@@ -411,6 +467,7 @@ private:
     Holdings books;          // the holdings at the last moment when every finger was up
     bool booksOpen = false;  // taken since the profile was loaded
     bool booksInMission = false;
+    std::map<std::string, int> offered;  // units of each kind put up for sale or discard since the books were taken
     long long stepsTaken = 0;
     std::set<std::string> seen;  // the scenes and boards this run has shown
     size_t errorsJudged = 0;

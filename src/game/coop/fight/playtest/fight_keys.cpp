@@ -12,7 +12,8 @@
 // start into SCENE (the stand-in for the quest's dungeon while a test dungeon is fought in), leaving the quest,
 // the router and the save as they were; "coop-fight SECONDS [QUEST_ITEMS]" steers this member's hero at the nearest
 // monster and attacks until the time is up, the mission is won or this member has that many quest items; "coop-hold
-// SECONDS" stands still; "coop-aid SECONDS" walks to a fallen mate and presses the aid kit until the mate stands again;
+// SECONDS" stands still; "coop-aid SECONDS" strikes down the monsters round a fallen mate, walks to the mate and
+// presses the aid kit until the mate stands again;
 // "coop-until dead|alive|mate-dead|mate-alive SECONDS" stands still until this member's hero, or a mate's, is so;
 // "coop-go X Z SECONDS" steers the hero toward a point until it is there or the time is up; "coop-done" tells the room
 // that this member has played its part, as a user variable of its own that goes through the server in order with
@@ -189,6 +190,12 @@ const playtest::CommandRegistrar fightRoom{
         return Fail("no room started into " + scene);
     }};
 
+// Monsters this close to a fallen mate would break off the aid with their blows, so they are fought first.
+constexpr float kGuardReach = 4.0f;  // metres on the ground plane
+constexpr float kStrikeReach = 2.0f;
+
+float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
 // Fights, aids or stands for the time; a fight with a number of quest items stops too once this member has them.
 Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool aid) {
     auto limit = !args.empty() ? Seconds(args[0]) : std::nullopt;
@@ -200,26 +207,33 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
         engine::World& world = s.World();
         engine::Object* me = MyAvatar();
         Orvek_UI_V_Main* hud = autopilot::Hud(world);
+        auto strike = [&](engine::Object& target) {
+            thumb.Toward(target.Position());
+            if (FlatDistance(target.Position(), me->Position()) < kStrikeReach)
+                autopilot::TapHud(s, *hud, hud->attackObj.Get());
+        };
         if (me && hud && Orvek_PlayerPref::hp >= 1) {
             if (aid) {
                 engine::Object* aidKit = hud->aidkitObj.Get();
                 auto* hero = me->GetComponent<Orvek_PlayerCom>();
                 const bool aiding = hero && hero->statusLayer == 1 && hero->playerStatus[1] == OrvekPlayerStatus::Aid;
-                if (!FallenMate()) return Ok();
-                if (aidKit && aidKit->ActiveInHierarchy()) {
+                engine::Object* mate = FallenMate();
+                if (!mate) return Ok();
+                engine::Object* guard = aiding ? nullptr : autopilot::NearestMonster(world, mate->Position());
+                if (guard && FlatDistance(guard->Position(), mate->Position()) < kGuardReach) {
+                    strike(*guard);
+                } else if (aidKit && aidKit->ActiveInHierarchy()) {
                     thumb.Lift();
                     // A press in the middle of a swing or a stagger is refused: press again until the aid runs.
                     if (!aiding && step % 20 == 0) autopilot::TapHud(s, *hud, aidKit);
-                } else if (engine::Object* mate = FallenMate()) {
+                } else {
                     thumb.Toward(mate->Position());
                 }
             } else if (attack && Orvek_Sys::bClear) {
                 break;  // the mission is won: the board is up and the fight over
             } else if (attack) {
                 if (engine::Object* target = autopilot::NearestMonster(world, me->Position())) {
-                    thumb.Toward(target->Position());
-                    glm::vec3 d = target->Position() - me->Position();
-                    if (std::hypot(d.x, d.z) < 2.0f) autopilot::TapHud(s, *hud, hud->attackObj.Get());
+                    strike(*target);
                 } else {
                     thumb.Lift();
                 }
