@@ -1,8 +1,9 @@
 // skarnvale-campaign-save ASSETS DIR QUEST [SHORT]: writes the save folder of a player who is ready for QUEST: past the
 // first run, at the level its panel names (less SHORT levels), with the main quests below that level done and, for each
-// piece of gear, the best that the equipment atlas holds for a hero one level below (the gear found on the way), ten of
-// the strongest potion he may drink (twenty from level 20), and his passive points spent on toughness and the shield.
-// It writes the profile through the game's own save code, so the folder is what the game itself would leave.
+// piece of gear, the best that the equipment atlas holds for a hero one level below (the gear found on the way; a short
+// hero's of as many suits as he wears pieces), ten of the strongest potion he may drink (twenty from level 20), and his
+// passive points spent on toughness and the shield. It writes the profile through the game's own save code, so the
+// folder is what the game itself would leave.
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,12 +11,14 @@
 #include <fstream>
 #include <map>
 #include <pugixml.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "engine/assets/data_folder.h"
 #include "engine/assets/resources.h"
 #include "engine/host/settings.h"
+#include "game/core/items/item_tables.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/save/game_data.h"
 
@@ -51,14 +54,14 @@ float Worth(const pugi::xml_node& v, bool weapon) {
     return f("hp") + 4 * f("dp") + 7 * f("stg") + 3 * f("agi") + f("ntl");
 }
 
-/// The worn piece of a kind: the atlas's best variant that a hero of `lv` may wear.
-ItemRef Best(const pugi::xml_node& atlas, const std::string& kind, int lv) {
+/// The worn piece of a kind: the atlas's best variant that a hero of `lv` may wear, of none of the suits in `taken`.
+ItemRef Best(const pugi::xml_node& atlas, const std::string& kind, int lv, const std::set<SuitAtlas>& taken) {
     pugi::xml_node best, piece;
     float worth = -1;
     const bool weapon = kind == "mainhand";
     for (pugi::xml_node p : atlas.children()) {
         std::string serial = p.name();
-        if (serial.rfind(kind + "_warrior_", 0) != 0) continue;
+        if (serial.rfind(kind + "_warrior_", 0) != 0 || taken.count(items::SuitOfSerial(serial))) continue;
         for (pugi::xml_node v : p.children()) {
             if (v.attribute("lv").as_int() > lv) continue;
             float w = Worth(v, weapon);
@@ -159,12 +162,18 @@ int main(int argc, char** argv) {
     P::bFinishedMQ6 = done >= 6;
     P::gold(1000 * level);
     const int gearLevel = std::max(1, level - 1);
+    // A hero who lags behind has found his gear piece by piece, so he wears at most one piece of a suit and none of
+    // their bonuses; the campaign's own hero of that level wears pieces of five or six suits. The breastplate is
+    // chosen first, as it carries the most.
+    std::set<SuitAtlas> taken;
     const char* kinds[] = {"helmet", "epaulet", "plastron", "gloves", "offhand", "boots", "mainhand"};
-    for (int slot = 0; slot < 7; ++slot) {
-        if (ItemRef item = Best(atlas.document_element(), kinds[slot], gearLevel)) {
+    for (int slot : {2, 0, 5, 1, 3, 4, 6}) {
+        if (ItemRef item = Best(atlas.document_element(), kinds[slot], gearLevel, taken)) {
             item->currentStatus = EquipmentStoreStatus::Equip;
             item->currentIndex = slot;
             P::equipmentItemList[slot] = item;
+            if (shortBy > 0 && item->suit != SuitAtlas::None && item->suit != SuitAtlas::Special)
+                taken.insert(item->suit);
         }
     }
     if (P::equipmentItemList.count(6)) P::handWeaponIndex = 6;

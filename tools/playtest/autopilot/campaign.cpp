@@ -120,7 +120,13 @@ public:
                 if (auto failed = Mission(side)) return failed;
                 ++sides;
             }
+            // The errands before the main quest too, when the side quests ran out in the village.
+            if (auto failed = ToTheMap()) return failed;
             const std::string main = "MainQuest_" + std::to_string(index + 1);
+            // What he brings to it: level, hit points, attack, defence, strength and each worn piece's level.
+            if (const playtest::Key* stats = playtest::FindKey("stats"))
+                if (auto line = (*stats)(s.World()))
+                    std::printf("campaign before %s: %s\n", main.c_str(), line->c_str());
             if (main == until) return Stop();
             if (auto failed = Mission(main)) return failed;
             mainLosses = P::mainMissionIndex == index ? mainLosses + 1 : 0;

@@ -72,12 +72,43 @@ int BestUpgrade() {
     return best;
 }
 
+/// The general goods stall's five-potion goods by the level that may drink them, strongest last; frames count
+/// from 0.
+struct PotionGood {
+    int lv;
+    int frame;
+    const char* serial;
+    float heal;  // hit points a potion restores
+};
+constexpr PotionGood kPotionGoods[] = {{1, 1, "bottle_blood_0001", 200},
+                                       {4, 3, "bottle_blood_0002", 500},
+                                       {10, 5, "bottle_blood_0003", 1200},
+                                       {26, 13, "bottle_blood_0004", 2500},
+                                       {38, 15, "bottle_blood_0005", 4200}};
+
+/// The strongest potion the stall sells to a hero of this level.
+const PotionGood& PotionToBuy() {
+    const PotionGood* good = &kPotionGoods[0];
+    for (const PotionGood& g : kPotionGoods)
+        if (P::lv >= g.lv) good = &g;
+    return *good;
+}
+
+/// The potions he will fight with: the stall's best for him, worn or carried. Only the potion slot is drunk from,
+/// and the weaker ones that monsters drop would otherwise count as a full stock.
 int PotionCount() {
+    const std::string best = PotionToBuy().serial;
     int n = 0;
-    if (ItemRef p = Worn(9)) n += p->stoneLevel;
+    if (ItemRef p = Worn(9); p && p->serial == best) n += p->stoneLevel;
     for (auto& [slot, item] : P::packageItemList)
-        if (item && item->itemKindIndex == kPotionKind) n += item->stoneLevel;
+        if (item && item->serial == best) n += item->stoneLevel;
     return n;
+}
+
+/// What the stall may have: gear no better than what is worn, and potions weaker than those he buys now, which would
+/// fill the backpack that the gear found on the way needs.
+bool IsJunk(const GameItemsNode& item) {
+    return IsGear(item) || (item.itemKindIndex == kPotionKind && item.bloodHP < PotionToBuy().heal);
 }
 
 int FirstFreePackageSlot() {
@@ -181,7 +212,7 @@ void WearUpgrades(Session& s, Orvek_UI_V_Main& hud, std::string& log) {
         float heal = -1;
         ItemRef worn = Worn(9);
         for (auto& [slot, item] : P::packageItemList) {
-            if (!item || item->itemKindIndex != kPotionKind) continue;
+            if (!item || item->itemKindIndex != kPotionKind || item->lv > P::lv) continue;
             float h = item->bloodHP + (worn && item->serial == worn->serial ? 1e6f : 0);
             if (h > heal) heal = h, best = slot;
         }
@@ -199,29 +230,17 @@ void WearUpgrades(Session& s, Orvek_UI_V_Main& hud, std::string& log) {
     Close(s, "UI_EQUIP");
 }
 
-/// The shop's frame of five of the strongest potion the hero may drink, counting frames from 0.
-int PotionFrame() {
-    if (P::lv >= 38) return 15;
-    if (P::lv >= 26) return 13;
-    if (P::lv >= 10) return 5;
-    if (P::lv >= 4) return 3;
-    return 1;
-}
-
 void Shop(Session& s, int wantPotions, std::string& log) {
     engine::Object* button = s.World().Find("btn_item");
     const bool junk = std::any_of(P::packageItemList.begin(), P::packageItemList.end(),
-                                  [](auto& e) { return e.second && IsGear(*e.second); });
+                                  [](auto& e) { return e.second && IsJunk(*e.second); });
     if (!junk && PotionCount() >= wantPotions) return;
     if (!Open(s, button, false, "Orvek_UI_Shop_Item")) return;
-    // Whatever gear is carried now is no better than what is worn: it is sold.
+    // Whatever gear is carried now is no better than what is worn: it is sold, and so are the weaker potions.
     for (int guard = 0; guard < 20; ++guard) {
         int slot = -1;
         for (auto& [k, item] : P::packageItemList)
-            if (item && IsGear(*item)) {
-                slot = k;
-                break;
-            }
+            if (item && IsJunk(*item) && (slot < 0 || IsGear(*item))) slot = k;
         if (slot < 0) break;
         const long before = P::gold();
         if (!Drag(s, Under(s, "UI_SHOP_ITEM/PackageFrames", Frame(slot)),
@@ -232,10 +251,11 @@ void Shop(Session& s, int wantPotions, std::string& log) {
     }
     for (int guard = 0; guard < 6 && PotionCount() < wantPotions; ++guard) {
         engine::Object* goods = Under(s, "UI_SHOP_ITEM", "ItemShopFrames");
-        engine::Object* frame = goods ? Descendant(*goods, Frame(PotionFrame())) : nullptr;
+        engine::Object* frame = goods ? Descendant(*goods, Frame(PotionToBuy().frame)) : nullptr;
+        // onto a stack of the same potion, else into a free slot
         int to = -1;
         for (auto& [k, item] : P::packageItemList)
-            if (item && item->itemKindIndex == kPotionKind) to = k;
+            if (item && item->serial == PotionToBuy().serial) to = k;
         if (to < 0) to = FirstFreePackageSlot();
         if (to < 0) break;
         const long before = P::gold();

@@ -19,6 +19,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/core/profile/player_pref.h"
+#include "game/core/system/orvek_sys.h"
 #include "game/core/world/level_manager.h"
 #include "game/core/world/quest_parse.h"
 #include "game/hero/controller/player_com.h"
@@ -48,6 +49,7 @@ using P = Orvek_PlayerPref;
 constexpr double kDeadline = 1800;      // seconds of play before the autopilot gives up
 constexpr double kTick = 0.1;           // seconds between decisions
 constexpr float kStrikeReach = 2.6;     // metres at which the finger starts striking
+constexpr float kAheadCosine = 0.26f;   // within some 75 degrees of the hero's facing, where his blow lands
 constexpr float kThreatReach = 7;       // metres within which a monster is fought before anything else
 constexpr double kLootTime = 6;         // seconds for the reward chest to fall and open
 constexpr double kGatherTime = 20;      // seconds at most for picking up what lies about
@@ -430,7 +432,19 @@ private:
         } else {
             thumb.Toward(autopilot::WayAround(at, target->Position(), side));
         }
-        if (d < kStrikeReach) Strike(hud, at);
+        if (d < kStrikeReach && Ahead(target)) Strike(hud, at);
+    }
+
+    /// Whether a monster stands ahead of the hero, where his blow lands. One at his back, or one pressed into him from
+    /// behind, is turned to first: a finger that kept striking would chain the combo, which holds his facing, and
+    /// swing at the air for as long as it stood there.
+    bool Ahead(engine::Object* target) {
+        engine::Object* hero = autopilot::Hero(s.World());
+        if (!hero) return true;
+        glm::vec3 to = target->Position() - hero->Position(), facing = hero->Forward();
+        to.y = facing.y = 0;
+        if (glm::length(to) < 0.05f || glm::length(facing) < 0.05f) return true;
+        return glm::dot(glm::normalize(to), glm::normalize(facing)) > kAheadCosine;
     }
 
     /// The way aside for the n-th detour round whatever stands between the hero and `goal`: across the line to
@@ -464,6 +478,11 @@ private:
             lastTrace = now;
             std::fprintf(stderr, "t=%.1f map=%s at=(%.1f,%.1f) hp=%.0f/%.0f mp=%.0f q=%zu", now, here.c_str(), at.x,
                          at.z, hp, most, static_cast<double>(P::mp), Orvek_S_QuestParse::hasQuestItems.size());
+            if (const playtest::Key* clip = playtest::FindKey("heroClip"))
+                if (auto name = (*clip)(world)) std::fprintf(stderr, " clip=%s", name->c_str());
+            std::fprintf(stderr, " fixed=%d npc=%d", Orvek_Sys::bFixed ? 1 : 0, Orvek_Sys::InNPC() ? 1 : 0);
+            if (const char* at = std::getenv("PILOT_SHOT_AT"); at && std::abs(now - std::atof(at)) < 0.3)
+                s.Shot("pilot_shot.png");
             for (auto& [id, o] : monsters::RegistrySnapshot())
                 if (EnemyController* m = MonsterOf(o); m && m->IsAlive() && Flat(at, o->Position()) < 8)
                     std::fprintf(stderr, " %s(%.1f,%.0f,%d,%.1f)", o->Name().c_str(), Flat(at, o->Position()), m->hp,

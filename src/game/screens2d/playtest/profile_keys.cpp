@@ -57,6 +57,19 @@ const playtest::KeyRegistrar skills{"skills", [](engine::World&) {
                                         return Loaded(out);
                                     }};
 
+// The hero's totals and what he wears, for weighing him against a quest: "lv 36 hp 3120 ap 310-402 dp 250 stg 80
+// | 0:helmet_warrior_0011@35 ...", each piece with its level.
+const playtest::KeyRegistrar stats{
+    "stats", [](engine::World&) {
+        char head[160];
+        std::snprintf(head, sizeof head, "lv %d hp %.0f ap %.0f-%.0f dp %.0f stg %.0f |", P::lv, P::_HP + P::HP,
+                      P::_AP + P::APMin, P::_AP + P::APMax, P::_DP + P::DP, P::_STG + P::STG);
+        std::string out = head;
+        for (const auto& [slot, item] : P::equipmentItemList)
+            if (item) out += " " + std::to_string(slot) + ":" + item->serial + "@" + std::to_string(item->lv);
+        return Loaded(out);
+    }};
+
 // Where the hero stands, "x,z" to a tenth of a unit, and the clip his model plays.
 const playtest::KeyRegistrar heroAt{"heroAt", [](engine::World& world) -> std::optional<std::string> {
                                         engine::Object* hero = world.FindWithTag("tagCharacter");
