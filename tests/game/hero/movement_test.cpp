@@ -78,6 +78,23 @@ TEST_F(Movement, ExitIsTakenOnlyWhileRunning) {
     EXPECT_EQ(world.goneTo[0], "0|Orvek_Scene_Jungle01|port1");
 }
 
+TEST_F(Movement, ButtonsPressedOnTheWayOutDoNotHoldTheHeroInTheGate) {
+    world.mapLinks["0|Orvek_Scene_Jungle01|port1"] = "Orvek_Scene_Jungle02";
+    world.pos = {4.6f, 0, 0};
+    hero.StartContinousMove({1, 0});
+    hero.updateCollide();
+    ASSERT_TRUE(hero.bBlackCoverIn);
+    profile.mp = 500;
+    for (int step = 0; step < 70 && world.goneTo.empty(); ++step) {
+        hero.PlayerAttack(0);
+        hero.PlayerAttack(3);
+        Run(1 / 60.0f);
+    }
+    EXPECT_EQ(hero.attackKind, 0);
+    ASSERT_FALSE(world.goneTo.empty());
+    EXPECT_EQ(world.goneTo[0], "0|Orvek_Scene_Jungle01|port1");
+}
+
 TEST_F(Movement, WithoutAHudTheExitWalkSaysSoAndTheSceneIsNotLeft) {
     world.mapLinks["0|Orvek_Scene_Jungle01|port1"] = "Orvek_Scene_Jungle02";
     hero.uiVMainCom = nullptr;

@@ -480,13 +480,15 @@ private:
                          at.z, hp, most, static_cast<double>(P::mp), Orvek_S_QuestParse::hasQuestItems.size());
             if (const playtest::Key* clip = playtest::FindKey("heroClip"))
                 if (auto name = (*clip)(world)) std::fprintf(stderr, " clip=%s", name->c_str());
-            std::fprintf(stderr, " fixed=%d npc=%d", Orvek_Sys::bFixed ? 1 : 0, Orvek_Sys::InNPC() ? 1 : 0);
+            std::fprintf(stderr, " fixed=%d npc=%d facing=(%.2f,%.2f)", Orvek_Sys::bFixed ? 1 : 0,
+                         Orvek_Sys::InNPC() ? 1 : 0, hero->Forward().x, hero->Forward().z);
             if (const char* at = std::getenv("PILOT_SHOT_AT"); at && std::abs(now - std::atof(at)) < 0.3)
                 s.Shot("pilot_shot.png");
             for (auto& [id, o] : monsters::RegistrySnapshot())
                 if (EnemyController* m = MonsterOf(o); m && m->IsAlive() && Flat(at, o->Position()) < 8)
-                    std::fprintf(stderr, " %s(%.1f,%.0f,%d,%.1f)", o->Name().c_str(), Flat(at, o->Position()), m->hp,
-                                 static_cast<int>(m->enemyStatus), o->Position().y - at.y);
+                    std::fprintf(stderr, " %s(%.1f,%.0f,%d,%.1f@%.1f,%.1f)", o->Name().c_str(), Flat(at, o->Position()),
+                                 m->hp, static_cast<int>(m->enemyStatus), o->Position().y - at.y, o->Position().x,
+                                 o->Position().z);
             std::fprintf(stderr, "\n");
         }
         // The potion button shows how many are left; a potion whose picture is missing still counts.

@@ -10,7 +10,9 @@
 using S = OrvekPlayerStatus;
 
 void Orvek_PlayerCom_Warrior::PlayerAttack(int attackIndex) {
-    if (!HasWorld() || !IsAlive() || profile->Fixed()) return;
+    // Walking out through a gate, the world is at peace and the walk halts while he swings: a finger that kept
+    // pressing would hold everyone unhurt in front of the gate. The buttons wait for the next map.
+    if (!HasWorld() || !IsAlive() || profile->Fixed() || bBlackCoverIn) return;
     if (attackIndex != 2 && playerStatus[statusLayer] == S::Unlock) InterruptUnlockTreasure();
     switch (attackIndex) {
         case 0:
