@@ -13,12 +13,23 @@ namespace engine::gl {
 
 namespace {
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// To the nearest whole number, halves away from zero, as std::lround gives it but without its call: a map's
+// scenery goes up with some 300,000 corners, seven of these each. Past the range of the packed values (and for
+// NaN) the answer is 0, as lround's is once cut to their bits.
+int32_t Rounded(float v) {
+    const float a = std::fabs(v);
+    if (!(a < 65536.0f)) return 0;
+    auto whole = static_cast<int32_t>(a);
+    whole += a - static_cast<float>(whole) >= 0.5f ? 1 : 0;  // exact: both lie within one power of two
+    return v < 0 ? -whole : whole;
+}
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(Rounded(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // A unit normal in four bytes: three signed 10-bit fractions, which light a face as its 12-byte float would.
 uint32_t PackNormal(const glm::vec3& n) {
     auto part = [](float v, int shift) {
-        const auto q = static_cast<int32_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 511.0f));
+        const auto q = Rounded(std::clamp(v, -1.0f, 1.0f) * 511.0f);
         return (static_cast<uint32_t>(q) & 0x3ffu) << shift;
     };
     return part(n.x, 0) | part(n.y, 10) | part(n.z, 20);
