@@ -41,7 +41,7 @@ inline float ToDisplay(float linear) {
         return table;
     }();
     if (linear >= 0 && linear <= 1) {
-        const int k = static_cast<int>(linear * 255.0f + 0.5f);
+        const auto k = static_cast<int>(std::lround(linear * 255.0f));
         if (static_cast<float>(k) / 255.0f == linear) return bytes[k];
     }
     return ToDisplayWorkedOut(linear);
