@@ -51,7 +51,8 @@ def paint_all(out):
         130,
     )
     P(out, mat("parchment_credits"), art.parchment(1200, 660), 1200, 660, scale=1)
-    P(out, mat("parchment_dialog"), art.parchment(700, 290), 700, 290)
+    # At its own size, as the credits' sheet: it opens with the village's and the tutorial's first pictures.
+    P(out, mat("parchment_dialog"), art.parchment(700, 290), 700, 290, scale=1)
     P(
         out,
         mat("parchment_result"),

@@ -3,6 +3,8 @@ the energy ball at the top left, the mission counter at the top centre, the menu
 the wheel at the bottom left and the action buttons at the bottom right. Keys stand in for fingers on a
 machine with no touch screen."""
 
+import functools
+
 from kit.scene import component, obj, ref, template
 
 from screens import art, parts
@@ -76,7 +78,9 @@ def svg(w, h, body, defs=""):
 
 
 def paint_all(out):
-    P = parts.picture
+    # At their own size, as large as the HUD shows them or larger: the first picture of every scene that brings
+    # the HUD decodes and uploads them all, and at twice the size that took a village's load some 20 ms.
+    P = functools.partial(parts.picture, scale=1)
     for name, icon in ICONS.items():
         P(out, f"{UI}/Art/btn_{name}", art.round_button(icon), 200, 200)
     # The pause button's own material names what it does; the way home replaces it.

@@ -78,6 +78,11 @@ bool GltfReader::ReadPrimitive(const tinygltf::Primitive& p, Mesh& mesh) {
     if (!gltf::ReadFloats(g, position, 3, 0, v, error)) return false;
     size_t base = mesh.positions.size(), n = v.size() / 3;
     if (base + n > UINT32_MAX) return Fail("a mesh is too large");
+    // Room for the primitive's corners at once (each stream is filled for every vertex below).
+    auto room = [&](auto& stream) {
+        stream.reserve(std::max(base + n, std::min(stream.capacity() * 2, base + n * 2)));
+    };
+    room(mesh.positions), room(mesh.normals), room(mesh.uvs), room(mesh.colors);
     for (size_t i = 0; i < n; ++i) mesh.positions.push_back(Mirror(glm::vec3(v[i * 3], v[i * 3 + 1], v[i * 3 + 2])));
     // Optional streams are filled for every vertex so that primitives with and without them can share a mesh.
     auto stream = [&](const char* name, int width, float fill, auto&& put, auto&& absent) {

@@ -3,6 +3,7 @@
 
 #include <tiny_gltf.h>
 
+#include <array>
 #include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -27,9 +28,23 @@ inline glm::vec3 Mirror(const glm::vec3& v) { return {v.x, v.y, -v.z}; }
 inline glm::quat Mirror(const glm::quat& q) { return {q.w, -q.x, -q.y, q.z}; }
 
 // Colours in glTF are linear; ours are as displayed (sRGB).
-inline float ToDisplay(float linear) {
+inline float ToDisplayWorkedOut(float linear) {
     if (linear <= 0.0031308f) return std::max(linear, 0.0f) * 12.92f;
     return std::min(1.055f * std::pow(linear, 1 / 2.4f) - 0.055f, 1.0f);
+}
+// Scenery stores its corners' colours in bytes: those 256 values come from a table, worked out as any other, since
+// a map's colours took a fifth of its reading in powers.
+inline float ToDisplay(float linear) {
+    static const std::array<float, 256> bytes = [] {
+        std::array<float, 256> table{};
+        for (int k = 0; k < 256; ++k) table[k] = ToDisplayWorkedOut(static_cast<float>(k) / 255.0f);
+        return table;
+    }();
+    if (linear >= 0 && linear <= 1) {
+        const auto k = static_cast<int>(std::lround(linear * 255.0f));
+        if (static_cast<float>(k) / 255.0f == linear) return bytes[k];
+    }
+    return ToDisplayWorkedOut(linear);
 }
 inline glm::vec4 ToDisplay(const glm::vec4& c) { return {ToDisplay(c.x), ToDisplay(c.y), ToDisplay(c.z), c.w}; }
 

@@ -13,12 +13,23 @@ namespace engine::gl {
 
 namespace {
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// To the nearest whole number, halves away from zero, as std::lround gives it but without its call: a map's
+// scenery goes up with some 300,000 corners, seven of these each. Past the range of the packed values (and for
+// NaN) the answer is 0, as lround's is once cut to their bits.
+int32_t Rounded(float v) {
+    const float a = std::fabs(v);
+    if (!(a < 65536.0f)) return 0;
+    auto whole = static_cast<int32_t>(a);
+    whole += a - static_cast<float>(whole) >= 0.5f ? 1 : 0;  // exact: both lie within one power of two
+    return v < 0 ? -whole : whole;
+}
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(Rounded(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // A unit normal in four bytes: three signed 10-bit fractions, which light a face as its 12-byte float would.
 uint32_t PackNormal(const glm::vec3& n) {
     auto part = [](float v, int shift) {
-        const auto q = static_cast<int32_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 511.0f));
+        const auto q = Rounded(std::clamp(v, -1.0f, 1.0f) * 511.0f);
         return (static_cast<uint32_t>(q) & 0x3ffu) << shift;
     };
     return part(n.x, 0) | part(n.y, 10) | part(n.z, 20);
@@ -58,7 +69,84 @@ void UploadMipmaps(int w, int h, const std::vector<uint8_t>& top) {
 
 GpuResources::~GpuResources() = default;
 
-void GpuResources::Upload(const engine::Mesh& mesh, GpuMesh& g) {
+PackedMesh GpuResources::Pack(const engine::Mesh& mesh) {
+    PackedMesh p;
+    // Interleaved, holding only the streams the mesh has: scenery with flat faces and no texture takes 20 bytes a
+    // vertex, a skinned character with everything 48.
+    const size_t n = mesh.positions.size();
+    p.normals = mesh.normals.size() == n;
+    p.uvs = mesh.uvs.size() == n;
+    p.colors = mesh.colors.size() == n;
+    p.skin = mesh.boneIndices.size() == n && mesh.boneWeights.size() == n;
+    size_t stride = sizeof(glm::vec3);
+    p.normalAt = stride;
+    if (p.normals) stride += sizeof(uint32_t);
+    p.uvAt = stride;
+    if (p.uvs) stride += sizeof(glm::vec2);
+    p.colorAt = stride;
+    if (p.colors) stride += sizeof(glm::u8vec4);
+    p.boneIndexAt = stride;
+    if (p.skin) stride += sizeof(glm::u8vec4);
+    p.boneWeightAt = stride;
+    if (p.skin) stride += sizeof(glm::vec4);
+    p.stride = stride;
+
+    p.vertices.resize(n * stride);
+    const int maxBone =
+        static_cast<int>(std::min<size_t>(mesh.bindPoses.size(), engine::SkinnedMeshRenderer::kMaxBones)) - 1;
+    for (size_t i = 0; i < n; ++i) {
+        uint8_t* v = p.vertices.data() + i * stride;
+        std::memcpy(v, &mesh.positions[i], sizeof(glm::vec3));
+        if (p.normals) {
+            const uint32_t packed = PackNormal(mesh.normals[i]);
+            std::memcpy(v + p.normalAt, &packed, sizeof packed);
+        }
+        if (p.uvs) std::memcpy(v + p.uvAt, &mesh.uvs[i], sizeof(glm::vec2));
+        if (p.colors) {
+            const glm::vec4& c = mesh.colors[i];
+            const glm::u8vec4 b(ToByte(c.x), ToByte(c.y), ToByte(c.z), ToByte(c.w));
+            std::memcpy(v + p.colorAt, &b, sizeof b);
+        }
+        if (p.skin) {
+            // An index past the palette falls back to bone 0 with its weight, never outside the array.
+            glm::u8vec4 index(0);
+            for (int k = 0; k < 4; ++k) {
+                int b = mesh.boneIndices[i][k];
+                index[k] = static_cast<uint8_t>(b <= maxBone ? b : 0);
+            }
+            std::memcpy(v + p.boneIndexAt, &index, sizeof index);
+            std::memcpy(v + p.boneWeightAt, &mesh.boneWeights[i], sizeof(glm::vec4));
+        }
+    }
+
+    std::vector<uint32_t> indices;
+    for (const auto& sub : mesh.subMeshes) {
+        uint32_t first = static_cast<uint32_t>(indices.size());
+        for (uint32_t index : sub)
+            if (index < n) indices.push_back(index);
+        // A triangle list cut short by a bad index is trimmed to whole triangles.
+        indices.resize(first + (indices.size() - first) / 3 * 3);
+        p.ranges.emplace_back(first, static_cast<uint32_t>(indices.size()) - first);
+    }
+    if (n <= 65536) {
+        p.indices.resize(indices.size() * sizeof(uint16_t));
+        for (size_t i = 0; i < indices.size(); ++i) {
+            const auto shortIndex = static_cast<uint16_t>(indices[i]);
+            std::memcpy(p.indices.data() + i * sizeof shortIndex, &shortIndex, sizeof shortIndex);
+        }
+        p.indexType = GL_UNSIGNED_SHORT;
+    } else {
+        p.indices.resize(indices.size() * sizeof(uint32_t));
+        if (!indices.empty()) std::memcpy(p.indices.data(), indices.data(), p.indices.size());
+        p.indexType = GL_UNSIGNED_INT;
+    }
+    p.revision = mesh.Revision();
+    return p;
+}
+
+void GpuResources::Upload(const engine::Mesh& mesh, GpuMesh& g) { Send(Pack(mesh), g); }
+
+void GpuResources::Send(const PackedMesh& p, GpuMesh& g) {
     if (!g.vao) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vertices);
@@ -77,55 +165,8 @@ void GpuResources::Upload(const engine::Mesh& mesh, GpuMesh& g) {
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
-
-    // Interleaved, holding only the streams the mesh has: scenery with flat faces and no texture takes 20 bytes a
-    // vertex, a skinned character with everything 48.
-    const size_t n = mesh.positions.size();
-    const bool normals = mesh.normals.size() == n;
-    const bool uvs = mesh.uvs.size() == n;
-    const bool colors = mesh.colors.size() == n;
-    const bool skin = mesh.boneIndices.size() == n && mesh.boneWeights.size() == n;
-    size_t stride = sizeof(glm::vec3);
-    const size_t normalAt = stride;
-    if (normals) stride += sizeof(uint32_t);
-    const size_t uvAt = stride;
-    if (uvs) stride += sizeof(glm::vec2);
-    const size_t colorAt = stride;
-    if (colors) stride += sizeof(glm::u8vec4);
-    const size_t boneIndexAt = stride;
-    if (skin) stride += sizeof(glm::u8vec4);
-    const size_t boneWeightAt = stride;
-    if (skin) stride += sizeof(glm::vec4);
-
-    std::vector<uint8_t> bytes(n * stride);
-    const int maxBone =
-        static_cast<int>(std::min<size_t>(mesh.bindPoses.size(), engine::SkinnedMeshRenderer::kMaxBones)) - 1;
-    for (size_t i = 0; i < n; ++i) {
-        uint8_t* v = bytes.data() + i * stride;
-        std::memcpy(v, &mesh.positions[i], sizeof(glm::vec3));
-        if (normals) {
-            const uint32_t packed = PackNormal(mesh.normals[i]);
-            std::memcpy(v + normalAt, &packed, sizeof packed);
-        }
-        if (uvs) std::memcpy(v + uvAt, &mesh.uvs[i], sizeof(glm::vec2));
-        if (colors) {
-            const glm::vec4& c = mesh.colors[i];
-            const glm::u8vec4 b(ToByte(c.x), ToByte(c.y), ToByte(c.z), ToByte(c.w));
-            std::memcpy(v + colorAt, &b, sizeof b);
-        }
-        if (skin) {
-            // An index past the palette falls back to bone 0 with its weight, never outside the array.
-            glm::u8vec4 index(0);
-            for (int k = 0; k < 4; ++k) {
-                int b = mesh.boneIndices[i][k];
-                index[k] = static_cast<uint8_t>(b <= maxBone ? b : 0);
-            }
-            std::memcpy(v + boneIndexAt, &index, sizeof index);
-            std::memcpy(v + boneWeightAt, &mesh.boneWeights[i], sizeof(glm::vec4));
-        }
-    }
     auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
-    const auto s = static_cast<GLsizei>(stride);
+    const auto s = static_cast<GLsizei>(p.stride);
     auto stream = [&](GLuint slot, bool present, GLint width, GLenum type, GLboolean normalise, size_t offset) {
         if (!present) {
             glDisableVertexAttribArray(slot);
@@ -135,45 +176,36 @@ void GpuResources::Upload(const engine::Mesh& mesh, GpuMesh& g) {
         glVertexAttribPointer(slot, width, type, normalise, s, at(offset));
     };
     stream(kPosition, true, 3, GL_FLOAT, GL_FALSE, 0);
-    stream(kNormal, normals, 4, GL_INT_2_10_10_10_REV, GL_TRUE, normalAt);
-    stream(kUv, uvs, 2, GL_FLOAT, GL_FALSE, uvAt);
-    stream(kColor, colors, 4, GL_UNSIGNED_BYTE, GL_TRUE, colorAt);
-    stream(kBoneIndex, skin, 4, GL_UNSIGNED_BYTE, GL_FALSE, boneIndexAt);
-    stream(kBoneWeight, skin, 4, GL_FLOAT, GL_FALSE, boneWeightAt);
-
-    std::vector<uint32_t> indices;
-    g.ranges.clear();
-    for (const auto& sub : mesh.subMeshes) {
-        uint32_t first = static_cast<uint32_t>(indices.size());
-        for (uint32_t index : sub)
-            if (index < n) indices.push_back(index);
-        // A triangle list cut short by a bad index is trimmed to whole triangles.
-        indices.resize(first + (indices.size() - first) / 3 * 3);
-        g.ranges.emplace_back(first, static_cast<uint32_t>(indices.size()) - first);
-    }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_DYNAMIC_DRAW);
-    if (n <= 65536) {
-        std::vector<uint16_t> shortIndices(indices.begin(), indices.end());
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * sizeof(uint16_t)),
-                     shortIndices.data(), GL_DYNAMIC_DRAW);
-        g.indexType = GL_UNSIGNED_SHORT;
-    } else {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
-                     indices.data(), GL_DYNAMIC_DRAW);
-        g.indexType = GL_UNSIGNED_INT;
-    }
-    g.hasNormals = normals;
-    g.revision = mesh.Revision();
+    stream(kNormal, p.normals, 4, GL_INT_2_10_10_10_REV, GL_TRUE, p.normalAt);
+    stream(kUv, p.uvs, 2, GL_FLOAT, GL_FALSE, p.uvAt);
+    stream(kColor, p.colors, 4, GL_UNSIGNED_BYTE, GL_TRUE, p.colorAt);
+    stream(kBoneIndex, p.skin, 4, GL_UNSIGNED_BYTE, GL_FALSE, p.boneIndexAt);
+    stream(kBoneWeight, p.skin, 4, GL_FLOAT, GL_FALSE, p.boneWeightAt);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(p.vertices.size()), p.vertices.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(p.indices.size()), p.indices.data(), GL_DYNAMIC_DRAW);
+    g.indexType = p.indexType;
+    g.ranges = p.ranges;
+    g.hasNormals = p.normals;
+    g.revision = p.revision;
     glBindVertexArray(0);
 }
 
-GpuMesh& GpuResources::Mesh(const std::shared_ptr<const engine::Mesh>& mesh) {
+GpuResources::MeshEntry& GpuResources::EntryFor(const std::shared_ptr<const engine::Mesh>& mesh) {
     MeshEntry& e = meshes[mesh.get()];
     auto owner = e.owner.lock();
     if (owner != mesh) {
         e.owner = mesh;
         e.gpu.revision = 0;
     }
+    return e;
+}
+
+void GpuResources::Put(const std::shared_ptr<const engine::Mesh>& mesh, const PackedMesh& packed) {
+    Send(packed, EntryFor(mesh).gpu);
+}
+
+GpuMesh& GpuResources::Mesh(const std::shared_ptr<const engine::Mesh>& mesh) {
+    MeshEntry& e = EntryFor(mesh);
     if (e.gpu.revision != mesh->Revision()) Upload(*mesh, e.gpu);
     return e.gpu;
 }

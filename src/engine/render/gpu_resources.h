@@ -25,6 +25,16 @@ struct GpuMesh {
     std::vector<std::pair<uint32_t, uint32_t>> ranges;  // first index and count, per sub-mesh
 };
 
+/// A mesh's vertices interleaved and its indices as the GPU takes them, made from the mesh on any thread.
+struct PackedMesh {
+    std::vector<uint8_t> vertices, indices;
+    size_t stride = 0, normalAt = 0, uvAt = 0, colorAt = 0, boneIndexAt = 0, boneWeightAt = 0;  // bytes
+    bool normals = false, uvs = false, colors = false, skin = false;
+    GLenum indexType = GL_UNSIGNED_INT;
+    std::vector<std::pair<uint32_t, uint32_t>> ranges;
+    uint64_t revision = 0;
+};
+
 class GpuResources {
 public:
     ~GpuResources();
@@ -32,6 +42,9 @@ public:
     GpuMesh& Mesh(const std::shared_ptr<const engine::Mesh>& mesh);
     /// Uploads into a mesh owned by the caller (particles, every picture).
     void Upload(const engine::Mesh& mesh, GpuMesh& into);
+    /// Touches no GL, so that many meshes can be packed side by side; Put then uploads one packed so.
+    static PackedMesh Pack(const engine::Mesh& mesh);
+    void Put(const std::shared_ptr<const engine::Mesh>& mesh, const PackedMesh& packed);
     /// The texture's GL name; the white texture for none.
     GLuint Texture(const std::shared_ptr<engine::Texture>& texture);
     /// Frees what belongs to assets that are gone.
@@ -44,6 +57,8 @@ private:
         std::weak_ptr<const engine::Mesh> owner;
         GpuMesh gpu;
     };
+    MeshEntry& EntryFor(const std::shared_ptr<const engine::Mesh>& mesh);
+    void Send(const PackedMesh& packed, GpuMesh& into);
     std::unordered_map<const engine::Mesh*, MeshEntry> meshes;
     std::vector<std::pair<std::weak_ptr<engine::Texture>, GLuint>> textures;
     GLuint white = 0;

@@ -1,7 +1,12 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <memory>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "engine/assets/log.h"
 #include "engine/render/camera.h"
@@ -70,6 +75,51 @@ void ReleaseCpuCopy(Mesh& mesh) {
     std::vector<glm::vec2>().swap(mesh.uvs);
     std::vector<glm::vec4>().swap(mesh.colors);
     mesh.subMeshes.assign(1, {});
+}
+
+// Every chunk goes up at once, so that no copy of the map's scenery stays in memory beside the GPU's. Packing a
+// map's chunks took a village's first picture some 15 ms: helper threads pack them a few chunks ahead of this
+// one, which sends each in turn and lets go of both its copies.
+void UploadChunks(const std::vector<StaticChunk>& chunks, gl::GpuResources& gpu) {
+    constexpr size_t kAhead = 24;  // chunks packed and not yet sent, at most, besides those being packed
+    const size_t n = chunks.size();
+    std::vector<gl::PackedMesh> packed(n);
+    std::unique_ptr<std::atomic<bool>[]> ready(new std::atomic<bool>[n]);
+    for (size_t i = 0; i < n; ++i) ready[i].store(false, std::memory_order_relaxed);
+    std::atomic<size_t> next{0}, sent{0};
+    auto packOne = [&](size_t i) {
+        packed[i] = gl::GpuResources::Pack(*chunks[i].mesh);
+        ready[i].store(true, std::memory_order_release);
+        ready[i].notify_one();
+    };
+    auto helper = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < n;) {
+            for (size_t s; i >= (s = sent.load(std::memory_order_acquire)) + kAhead;) sent.wait(s);
+            packOne(i);
+        }
+    };
+    const unsigned helpers = n < 8 ? 0 : std::min(std::max(1u, std::thread::hardware_concurrency()), 6u) - 1;
+    std::vector<std::thread> threads;
+    try {
+        for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(helper);
+    } catch (const std::system_error&) {
+        // No thread to be had: this one packs what none of them took.
+    }
+    for (size_t i = 0; i < n; ++i) {
+        // While chunks are left to pack this thread packs one too; then it waits for the one it sends next.
+        while (!ready[i].load(std::memory_order_acquire))
+            if (const size_t j = next.fetch_add(1); j < n)
+                packOne(j);
+            else
+                ready[i].wait(false, std::memory_order_acquire);
+        gpu.Put(chunks[i].mesh, packed[i]);
+        std::vector<uint8_t>().swap(packed[i].vertices);
+        std::vector<uint8_t>().swap(packed[i].indices);
+        ReleaseCpuCopy(*chunks[i].mesh);
+        sent.store(i + 1, std::memory_order_release);
+        if ((i + 1) % 8 == 0 || i + 1 == n) sent.notify_all();  // a wake-up is a system call: not every chunk
+    }
+    for (std::thread& t : threads) t.join();
 }
 
 }  // namespace
@@ -177,13 +227,7 @@ void Renderer::Draw(World& world, glm::ivec2 logicalSize, glm::ivec4 viewportPix
     // What died since the last picture leaves the GPU before anything new goes up: a scene change frees a whole
     // map's meshes and pictures at once, and the next map's would otherwise join them.
     impl->gpu.Collect();
-    if (rebuilt) {
-        // Every chunk goes up at once, so that no copy of the map's scenery stays in memory beside the GPU's.
-        for (const StaticChunk& chunk : impl->statics.Chunks()) {
-            impl->gpu.Mesh(chunk.mesh);
-            ReleaseCpuCopy(*chunk.mesh);
-        }
-    }
+    if (rebuilt) UploadChunks(impl->statics.Chunks(), impl->gpu);
     stats.staticChunks = static_cast<int>(impl->statics.Chunks().size());
     FrameContent content;
     for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>())

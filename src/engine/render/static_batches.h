@@ -38,8 +38,9 @@ struct StaticChunk {
 
 class StaticBatches {
 public:
-    /// Rebuilds the chunks when the static renderers differ from last time. Answers whether it rebuilt.
-    bool Update(World& world);
+    /// Rebuilds the chunks when the static renderers differ from last time. Answers whether it rebuilt. A large
+    /// scenery is cut on `threads` threads (0: as many as pay, up to six), into the same chunks as on one.
+    bool Update(World& world, unsigned threads = 0);
     const std::vector<StaticChunk>& Chunks() const { return chunks; }
 
     static constexpr float kCellSize = 8;       // world units along x and z: a few trees of a map's edge

@@ -34,6 +34,8 @@ public:
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
     const std::string& Tag() const { return tag; }
+    /// The template this object was made from, if it was.
+    const std::shared_ptr<const Template>& MadeFrom() const { return madeFrom; }
     void SetTag(std::string value) { tag = std::move(value); }
     bool CompareTag(std::string_view value) const { return tag == value; }
     /// Render and ray layer, 0 to 31.

@@ -228,11 +228,12 @@ void World::Step() {
 
     WorldAccess::DestroyDoomed(*this);
     const bool loads = !w.requests.empty();
-    WorldAccess::LoadRequestedScenes(*this);
+    const bool replaced = WorldAccess::LoadRequestedScenes(*this);
     // A picture may be drawn before the next step: a scene just loaded is started now, so that nothing of it is
     // ever shown as its file has it, before its components have set it up. Their first update is still the next
     // step's.
     if (loads) StartPending(w, step, false);
+    if (replaced) WorldAccess::LetGoOfTheOldScene(*this);
 }
 
 void World::SetApplicationPaused(bool paused) {

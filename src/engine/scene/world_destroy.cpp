@@ -99,9 +99,9 @@ void WorldAccess::DestroyDoomed(World& world) {
     if (!w.graveyard.empty() || w.liveHasDestroyed) Bury(world);
 }
 
-void WorldAccess::LoadRequestedScenes(World& world) {
+bool WorldAccess::LoadRequestedScenes(World& world) {
     World::Impl& w = *world.impl;
-    if (w.requests.empty()) return;
+    if (w.requests.empty()) return false;
     std::vector<World::Impl::Request> requests;
     requests.swap(w.requests);
     // Only the last plain load counts, with the loads on top asked after it.
@@ -139,16 +139,19 @@ void WorldAccess::LoadRequestedScenes(World& world) {
         EndDeferredHooks(world);
         if (!loaded) world.ReportError("The scene '" + request.name + "' could not be loaded");
     }
+    return replaces;
+}
+
+void WorldAccess::LetGoOfTheOldScene(World& world) {
     // Once the new scene holds what it needs, models, pictures and sounds that only the old one used are let go,
     // so that the game's memory does not grow with every place it has been; the allocator then hands what a whole
-    // map took back to the system.
-    if (replaces) {
-        Resources::ReleaseUnused();
-        if (world.memoryAfterPictures)
-            world.memoryToReturn = true;
-        else
-            malloc_trim(0);
-    }
+    // map took back to the system. Not before the new scene's starts have run: what they make (the hero's HUD and
+    // gear) is mostly what the old scene had too, and would otherwise be read, decoded and uploaded again.
+    Resources::ReleaseUnused();
+    if (world.memoryAfterPictures)
+        world.memoryToReturn = true;
+    else
+        malloc_trim(0);
 }
 
 }  // namespace engine

@@ -115,7 +115,9 @@ struct WorldAccess {
     static void Bury(World& w);
     /// The end of the step: due delayed destroys, then every doomed object.
     static void DestroyDoomed(World& w);
-    static void LoadRequestedScenes(World& w);
+    /// Answers whether a scene replaced the ones loaded; LetGoOfTheOldScene then frees what only they used.
+    static bool LoadRequestedScenes(World& w);
+    static void LetGoOfTheOldScene(World& w);
 };
 
 }  // namespace engine

@@ -253,5 +253,58 @@ TEST_F(BatchingTest, SmallThingsOnTheFloorThinOutTowardTheFarEdgeOfTheView) {
     EXPECT_LT(renderer->Stats().triangles, near * 3 / 4);
 }
 
+// A map in small: a ground larger than the view, rocks with flat and with smooth faces in two materials over many
+// cells, and pebbles strewn between them. Cut on several threads it gives the chunks that one thread gives, in the
+// same order, corner for corner.
+TEST_F(BatchingTest, SceneryCutOnSeveralThreadsMakesTheSameChunksAsOnOne) {
+    auto flat = Cube();
+    auto smooth = Cube();
+    for (const glm::vec3& p : smooth->positions) smooth->normals.push_back(glm::normalize(p));
+    smooth->uvs.assign(smooth->positions.size(), glm::vec2(0.25f, 0.75f));
+    smooth->subMeshes.push_back({0, 1, 2});  // a second slot, drawn with the second material
+    auto stone = Colour("UnlitVertexColor", {0.6f, 0.6f, 0.6f, 1}), moss = Colour("UnlitVertexColor", {0, 0.7f, 0, 1});
+    auto* ground = world->CreateObject("Ground")->AddComponent<MeshRenderer>();
+    ground->mesh = Field(120, 60);
+    ground->materials = {moss};
+    ground->isStatic = true;
+    for (int i = 0; i < 900; ++i) {
+        Object* o = world->CreateObject(i % 3 ? "Rock" : "Pebble");
+        o->SetPosition({(i * 37 % 110) - 55.0f + 0.1f * (i % 7), 0.5f, (i * 53 % 110) - 55.0f});
+        o->SetEulerAngles({0, static_cast<float>(i * 17 % 360), 0});
+        o->SetLocalScale(glm::vec3(i % 3 ? 1.5f : 0.3f));
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->mesh = i % 2 ? smooth : flat;
+        r->materials = {i % 5 ? stone : moss, moss};
+        r->isStatic = true;
+    }
+    StaticBatches one, several;
+    ASSERT_TRUE(one.Update(*world, 1));
+    ASSERT_TRUE(several.Update(*world, 4));
+    const auto& a = one.Chunks();
+    const auto& b = several.Chunks();
+    ASSERT_GT(a.size(), 100u);
+    ASSERT_EQ(a.size(), b.size());
+    auto sameBox = [](const Mesh::Bounds& x, const Mesh::Bounds& y) { return x.min == y.min && x.max == y.max; };
+    for (size_t c = 0; c < a.size(); ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(a[c].material, b[c].material);
+        EXPECT_EQ(a[c].order, b[c].order);
+        EXPECT_EQ(a[c].faceNormals, b[c].faceNormals);
+        EXPECT_TRUE(sameBox(a[c].bounds, b[c].bounds));
+        EXPECT_EQ(a[c].smallEnds, b[c].smallEnds);
+        ASSERT_EQ(a[c].pieces.size(), b[c].pieces.size());
+        for (size_t p = 0; p < a[c].pieces.size(); ++p) {
+            EXPECT_EQ(a[c].pieces[p].end, b[c].pieces[p].end);
+            EXPECT_TRUE(sameBox(a[c].pieces[p].bounds, b[c].pieces[p].bounds));
+        }
+        const Mesh &x = *a[c].mesh, &y = *b[c].mesh;
+        EXPECT_EQ(x.positions, y.positions);
+        EXPECT_EQ(x.normals, y.normals);
+        EXPECT_EQ(x.uvs, y.uvs);
+        EXPECT_EQ(x.colors, y.colors);
+        EXPECT_EQ(x.subMeshes, y.subMeshes);
+    }
+}
+
 }  // namespace
 }  // namespace engine::test

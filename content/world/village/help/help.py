@@ -306,14 +306,21 @@ def shop_page():
 
 
 def bake(out):
+    # Painted at their own size, which is over half again what they show: a page's first picture decodes and
+    # uploads every pixel of them, and at twice the size the help took a tenth of a second to open.
     for name, (svg, w, h) in PICTURES.items():
-        parts.picture(out, f"{HERE}/{name}", svg, w, h)
+        parts.picture(out, f"{HERE}/{name}", svg, w, h, scale=1)
     for name, (title, first, second) in PAGES.items():
         parts.picture(
-            out, f"{HERE}/page_{name}", art.parchment(1100, 700, title, title_size=0.08, title_y=0.12), 1100, 700
+            out,
+            f"{HERE}/page_{name}",
+            art.parchment(1100, 700, title, title_size=0.08, title_y=0.12),
+            1100,
+            700,
+            scale=1,
         )
-        parts.picture(out, f"{HERE}/words_{name}_1", words_svg(first), 900, 180)
-        parts.picture(out, f"{HERE}/words_{name}_2", words_svg(second), 900, 180)
+        parts.picture(out, f"{HERE}/words_{name}_1", words_svg(first), 900, 180, scale=1)
+        parts.picture(out, f"{HERE}/words_{name}_2", words_svg(second), 900, 180, scale=1)
     for name, c in clips().items():
         out.json(f"{HERE}/{name}.anim.json", c)
     for doc in (equip_page(), enchant_page(), shop_page()):

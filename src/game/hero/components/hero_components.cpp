@@ -36,6 +36,12 @@ const auto registerReceiver = Register<ReceiverComponent>("Orvek_PlayerAnimation
 
 glm::ivec2 ScreenSize() { return engine::Input::ScreenSize(); }
 
+// The warrior's models, the dungeons' and the village's, stay loaded for the rest of the game once made: every
+// mission goes from one to the other, and reading the dungeons' again took each of their loads some 12 ms.
+void KeepModelLoaded(const engine::Object* model, std::shared_ptr<const engine::Template>& kept) {
+    if (model && !kept) kept = model->MadeFrom();
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(Orvek_PlayerComInSelect);
@@ -98,6 +104,8 @@ void WarriorComponent::OnCreate() {
 }
 
 void WarriorComponent::OnStart() {
+    static std::shared_ptr<const engine::Template> keptModel;
+    KeepModelLoaded(characterObj.Get(), keptModel);
     glm::ivec2 screen = ScreenSize();
     engine::log::Warning("{}  {}", screen.x, screen.y);
     Attach(*this, *this, HudTemplate(screen.x, screen.y));
@@ -130,6 +138,8 @@ void VillageComponent::OnCreate() {
 }
 
 void VillageComponent::OnStart() {
+    static std::shared_ptr<const engine::Template> keptModel;
+    KeepModelLoaded(characterObj.Get(), keptModel);
     glm::ivec2 screen = ScreenSize();
     Attach(*this, *this, HudTemplate(screen.x, screen.y));
     village = this;
