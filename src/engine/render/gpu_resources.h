@@ -25,6 +25,10 @@ struct GpuMesh {
     std::vector<std::pair<uint32_t, uint32_t>> ranges;  // first index and count, per sub-mesh
 };
 
+/// The mipmap level below a w x h RGBA8 level: max(1, w / 2) x max(1, h / 2) texels, each the rounded mean of
+/// two by two of the level above (an odd side leaves its last row or column out; a side of one pairs with itself).
+void HalveLevel(const uint8_t* from, int w, int h, uint8_t* out);
+
 class GpuResources {
 public:
     ~GpuResources();
