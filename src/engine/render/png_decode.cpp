@@ -1,6 +1,5 @@
 #include "engine/render/png_decode.h"
 
-#include <sys/mman.h>
 #include <zlib.h>
 
 #if defined(__SSE2__)
@@ -11,6 +10,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace engine::png {
 
@@ -25,24 +25,6 @@ uint32_t Big32(const uint8_t* p) {
 }
 
 bool Is(const uint8_t* type, const char* name) { return std::memcmp(type, name, 4) == 0; }
-
-// The inflated rows, mapped straight from the system: pictures are decoded on helper threads too, and what a helper
-// takes from its own heap would stay there for the rest of the game.
-class Mapped {
-public:
-    explicit Mapped(size_t size) : size(size) {
-        void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        bytes = p == MAP_FAILED ? nullptr : static_cast<uint8_t*>(p);
-    }
-    ~Mapped() {
-        if (bytes) munmap(bytes, size);
-    }
-    Mapped(const Mapped&) = delete;
-    Mapped& operator=(const Mapped&) = delete;
-
-    uint8_t* bytes = nullptr;
-    size_t size;
-};
 
 uint8_t Paeth(int a, int b, int c) {
     const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
@@ -67,9 +49,10 @@ void PaethPixels(uint8_t* row, const uint8_t* above, size_t length) {
     const __m128i zero = _mm_setzero_si128();
     __m128i a = zero, c = zero;  // left and upper left, zero before the first pixel
     for (size_t i = 0; i < length; i += bpp) {
+        // Four bytes read even for three-byte pixels (the rows are padded): narrower reads went through memory.
         uint32_t x32 = 0, b32 = 0;
-        std::memcpy(&x32, row + i, bpp);
-        std::memcpy(&b32, above + i, bpp);
+        std::memcpy(&x32, row + i, 4);
+        std::memcpy(&b32, above + i, 4);
         const __m128i x = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(x32)), zero);
         const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(b32)), zero);
         __m128i pa = _mm_sub_epi16(b, c), pb = _mm_sub_epi16(a, c);
@@ -80,7 +63,13 @@ void PaethPixels(uint8_t* row, const uint8_t* above, size_t length) {
         const __m128i nearest = Choose(_mm_cmpeq_epi16(pa, least), a, Choose(_mm_cmpeq_epi16(pb, least), b, c));
         const __m128i d = _mm_and_si128(_mm_add_epi16(x, nearest), _mm_set1_epi16(0xff));
         const auto out = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(d, d)));
-        std::memcpy(row + i, &out, bpp);
+        if constexpr (bpp == 4) {
+            std::memcpy(row + i, &out, 4);
+        } else {
+            const auto low = static_cast<uint16_t>(out);
+            std::memcpy(row + i, &low, 2);
+            row[i + 2] = static_cast<uint8_t>(out >> 16);
+        }
         a = d;
         c = b;
     }
@@ -125,43 +114,70 @@ struct Header {
     size_t channels = 0;
 };
 
-// Fills `raw` with the inflated IDAT chunks; false when they are damaged or too short.
-bool Inflate(const uint8_t* bytes, size_t size, size_t first, uint8_t* raw, size_t rawSize) {
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK) return false;
-    z.next_out = raw;
-    z.avail_out = static_cast<uInt>(rawSize);
-    bool ok = true, ended = false;
-    for (size_t at = first; ok && !ended && z.avail_out > 0 && at + 12 <= size;) {
-        const uint32_t length = Big32(bytes + at);
-        const uint8_t* type = bytes + at + 4;
-        if (length > size - at - 12) {
-            ok = false;
-            break;
+// The pixel data, inflated a row at a time across the IDAT chunks: two rows stay in the cache where the whole
+// inflated picture (megabytes, in fresh pages) did not. The zlib wrapper's two bytes are checked here and the
+// stream read raw, without its checksum, as the general decoder reads it.
+class RowStream {
+public:
+    RowStream(const uint8_t* bytes, size_t size, size_t firstChunk) : bytes(bytes), size(size), at(firstChunk) {}
+    ~RowStream() {
+        if (open) inflateEnd(&z);
+    }
+    RowStream(const RowStream&) = delete;
+    RowStream& operator=(const RowStream&) = delete;
+
+    // False when the stream is damaged or ends before `n` more bytes.
+    bool Read(uint8_t* out, size_t n) {
+        z.next_out = out;
+        z.avail_out = static_cast<uInt>(n);
+        while (z.avail_out > 0) {
+            if (ended) return false;
+            if (z.avail_in == 0 && !NextChunk()) return false;
+            if (!open && !Begin()) return false;
+            if (z.avail_in == 0) continue;
+            const int r = inflate(&z, Z_NO_FLUSH);
+            if (r == Z_STREAM_END)
+                ended = true;
+            else if (r != Z_OK)
+                return false;
         }
-        if (Is(type, "IDAT")) {
+        return true;
+    }
+
+private:
+    // The next IDAT chunk's data as input; false at the end of the file or of the pixel data.
+    bool NextChunk() {
+        while (at + 12 <= size) {
+            const uint32_t length = Big32(bytes + at);
+            const uint8_t* type = bytes + at + 4;
+            if (length > size - at - 12 || !Is(type, "IDAT")) return false;
             z.next_in = const_cast<Bytef*>(bytes + at + 8);
             z.avail_in = length;
-            while (z.avail_in > 0 && z.avail_out > 0) {
-                const int r = inflate(&z, Z_NO_FLUSH);
-                if (r == Z_STREAM_END) {
-                    ended = true;
-                    break;
-                }
-                if (r != Z_OK) {
-                    ok = false;
-                    break;
-                }
-            }
-        } else if (Is(type, "IEND")) {
-            break;
+            at += size_t{length} + 12;
+            if (length > 0) return true;
         }
-        at += size_t{length} + 12;
+        return false;
     }
-    ok = ok && z.avail_out == 0;
-    inflateEnd(&z);
-    return ok;
-}
+
+    bool Begin() {
+        int r = Z_OK;
+        const unsigned cmf = z.avail_in >= 2 ? z.next_in[0] : 0, flags = z.avail_in >= 2 ? z.next_in[1] : 0;
+        if ((cmf & 0x0f) == 8 && (cmf >> 4) <= 7 && ((cmf << 8) | flags) % 31 == 0 && !(flags & 0x20)) {
+            z.next_in += 2;
+            z.avail_in -= 2;
+            r = inflateInit2(&z, -15);
+        } else {
+            r = inflateInit(&z);  // a wrapper split over chunks, or a bad one: zlib reads it and says which
+        }
+        open = r == Z_OK;
+        return open;
+    }
+
+    const uint8_t* bytes;
+    size_t size, at;
+    z_stream z{};
+    bool open = false, ended = false;
+};
 
 }  // namespace
 
@@ -240,19 +256,15 @@ Result DecodeRgba(const uint8_t* bytes, size_t size, int width, int height, std:
     if (h.colourType == 3 && paletteSize == 0) return Result::Damaged;
 
     const size_t rowBytes = h.width * h.channels;
-    const size_t stride = rowBytes + 1;
-    const size_t rawSize = stride * h.height;
-    Mapped raw(rawSize);
-    if (!raw.bytes) return Result::Unsupported;
-    if (!Inflate(bytes, size, firstData, raw.bytes, rawSize)) return Result::Damaged;
-
-    const std::vector<uint8_t> zeros(rowBytes, 0);
+    // Each row with its filter byte in front, and room behind for reads a little wider than a pixel.
+    std::vector<uint8_t> rows(2 * (rowBytes + 16), 0);
+    uint8_t* above = rows.data() + 1;
+    uint8_t* row = above + rowBytes + 16;
+    RowStream stream(bytes, size, firstData);
     const size_t w = h.width;
     rgba.resize(w * h.height * 4);
     for (size_t y = 0; y < h.height; ++y) {
-        uint8_t* row = raw.bytes + y * stride + 1;
-        const uint8_t* above = y == 0 ? zeros.data() : row - stride;
-        if (!Unfilter(row[-1], row, above, rowBytes, h.channels)) {
+        if (!stream.Read(row - 1, rowBytes + 1) || !Unfilter(row[-1], row, above, rowBytes, h.channels)) {
             rgba.clear();
             return Result::Damaged;
         }
@@ -288,6 +300,7 @@ Result DecodeRgba(const uint8_t* bytes, size_t size, int width, int height, std:
                 std::memcpy(out, row, w * 4);
                 break;
         }
+        std::swap(row, above);
     }
     return Result::Decoded;
 }
