@@ -5,6 +5,7 @@
 #include "engine/render/gltf_reader.h"
 #include "engine/render/material.h"
 
+#include <algorithm>
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -79,9 +80,10 @@ float ChannelToDisplay(float linear) {
         return t;
     }();
     const float scaled = linear * 255.0f;
-    if (scaled >= 0 && scaled <= 255) {
-        const auto b = static_cast<int>(scaled + 0.5f);
-        if (static_cast<float>(b) / 255.0f == linear) return table[static_cast<size_t>(b)];
+    if (scaled >= 0 && scaled < 256) {
+        const auto below = static_cast<size_t>(scaled);  // the byte is this one or the next
+        for (size_t b = below; b <= std::min<size_t>(below + 1, 255); ++b)
+            if (static_cast<float>(b) / 255.0f == linear) return table[b];
     }
     return ToDisplay(linear);
 }

@@ -202,9 +202,8 @@ TEST(PngDecodeTest, DamagedFilesAreSaidSoAndOtherFormsGoToTheGeneralDecoder) {
     Bytes cut(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
     Bytes badFilter = good;
     {
-        Picture q = p;
         // A filter byte of 5 in the first row, written straight into the stream.
-        Bytes raw = q.Filtered();
+        Bytes raw = p.Filtered();
         raw[0] = 5;
         uLongf size = compressBound(static_cast<uLong>(raw.size()));
         Bytes deflated(size);
