@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <glm/gtc/type_ptr.hpp>
@@ -317,6 +318,21 @@ void Model::ParseAhead(const std::vector<std::filesystem::path>& files) {
     for (const auto& f : files)
         if (std::find(todo.begin(), todo.end(), f) == todo.end()) todo.push_back(f);
     if (todo.empty()) return;
+    // The largest first, so that the helpers start on them and no large file is left for last.
+    std::vector<std::uintmax_t> sizes;
+    sizes.reserve(todo.size());
+    for (const auto& f : todo) {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(f, ec);
+        sizes.push_back(ec ? 0 : size);
+    }
+    std::vector<size_t> order(todo.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a] > sizes[b]; });
+    std::vector<std::filesystem::path> sorted;
+    sorted.reserve(todo.size());
+    for (size_t i : order) sorted.push_back(todo[i]);
+    todo.swap(sorted);
     std::vector<std::unique_ptr<tinygltf::Model>> parsed(todo.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
