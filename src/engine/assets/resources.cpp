@@ -14,6 +14,7 @@ namespace {
 
 struct Kind {
     std::vector<std::pair<std::string, Resources::Loader>> byExtension;  // in order of preference
+    Resources::Preparer prepare;
 };
 
 struct Store {
@@ -81,6 +82,19 @@ void Resources::RegisterKind(std::type_index kind, std::vector<std::string> exte
     }
 }
 
+void Resources::RegisterPreparer(std::type_index kind, Preparer prepare) {
+    TheStore().kinds[kind].prepare = std::move(prepare);
+}
+
+void Resources::Prepare(std::type_index kind, const std::vector<std::string>& paths) {
+    Store& s = TheStore();
+    auto it = s.kinds.find(kind);
+    if (it == s.kinds.end() || !it->second.prepare || paths.empty()) return;
+    // Copied: preparing may teach the cache other kinds.
+    Preparer prepare = it->second.prepare;
+    prepare(paths);
+}
+
 bool Resources::KnowsKind(std::type_index kind) { return TheStore().kinds.count(kind) > 0; }
 
 namespace {
@@ -108,6 +122,10 @@ std::pair<std::filesystem::path, const Resources::Loader*> Locate(std::type_inde
 
 std::filesystem::path Resources::FindFile(std::type_index kind, std::string_view path) {
     return Locate(kind, path).first;
+}
+
+bool Resources::IsCached(std::type_index kind, std::string_view path) {
+    return TheStore().cache.count(std::make_pair(kind, std::string(path))) > 0;
 }
 
 std::shared_ptr<void> Resources::LoadAny(std::type_index kind, std::string_view path) {

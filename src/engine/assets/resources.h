@@ -49,6 +49,13 @@ public:
         return !FindFile(std::type_index(typeid(T)), path).empty();
     }
 
+    /// Whether a resource of that kind is loaded and held by the cache, so that Load returns it at once.
+    template <class T>
+    static bool IsCached(std::string_view path) {
+        return IsCached(std::type_index(typeid(T)), path);
+    }
+    static bool IsCached(std::type_index kind, std::string_view path);
+
     /// The file for a path and kind, or empty when there is none or the path is refused.
     static std::filesystem::path FindFile(std::type_index kind, std::string_view path);
     /// Whether some module has taught the cache this kind.
@@ -69,6 +76,16 @@ public:
             std::type_index(typeid(T)), std::move(extensions),
             [load](const std::filesystem::path& f, std::string_view p) -> std::shared_ptr<void> { return load(f, p); });
     }
+
+    /// A kind may also teach the cache to get ready for several loads at once (models parsed side by side):
+    /// Prepare hands it the paths about to be loaded, and is a no-op for a kind that has no preparer.
+    using Preparer = std::function<void(const std::vector<std::string>& paths)>;
+    static void RegisterPreparer(std::type_index kind, Preparer prepare);
+    template <class T>
+    static void Prepare(const std::vector<std::string>& paths) {
+        Prepare(std::type_index(typeid(T)), paths);
+    }
+    static void Prepare(std::type_index kind, const std::vector<std::string>& paths);
 
     /// Hands the cache an asset that a loader made on the side (the clips of a model it read for its meshes), so
     /// that loading it by its path finds it ready instead of reading the file again. One already cached stays.

@@ -1,8 +1,12 @@
 #include "engine/render/gpu_resources.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
+#include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/gl_shaders.h"
 #include "engine/render/mesh.h"
@@ -35,37 +39,59 @@ uint32_t PackNormal(const glm::vec3& n) {
     return part(n.x, 0) | part(n.y, 10) | part(n.z, 20);
 }
 
+// One row of the level below from two rows of the one above: each texel the rounded mean of two by two.
+void HalveRow(const uint8_t* a, const uint8_t* c, uint8_t* out, int count, size_t dx) {
+    int x = 0;
+#if defined(__SSE2__)
+    if (dx == 4) {
+        // Two texels at a time, in sixteen-bit lanes.
+        const __m128i zero = _mm_setzero_si128(), two = _mm_set1_epi16(2);
+        for (; x + 2 <= count; x += 2, a += 16, c += 16, out += 8) {
+            const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+            const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+            const __m128i low = _mm_add_epi16(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero));
+            const __m128i high = _mm_add_epi16(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero));
+            const __m128i pairs = _mm_unpacklo_epi64(_mm_add_epi16(low, _mm_srli_si128(low, 8)),
+                                                     _mm_add_epi16(high, _mm_srli_si128(high, 8)));
+            const __m128i mean = _mm_srli_epi16(_mm_add_epi16(pairs, two), 2);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(mean, mean));
+        }
+    }
+#endif
+    for (; x < count; ++x, a += 2 * dx, c += 2 * dx, out += 4)
+        for (size_t k = 0; k < 4; ++k) out[k] = static_cast<uint8_t>((a[k] + a[dx + k] + c[k] + c[dx + k] + 2) / 4);
+}
+
 // The smaller levels of the bound texture, each the average of two by two texels of the one above (the last row or
 // column of an odd size is left out). Made here rather than by glGenerateMipmap, which a software renderer
 // carries out by drawing, with shaders it first compiles: the first scene to show a new texture paid for that.
 void UploadMipmaps(int w, int h, const std::vector<uint8_t>& top) {
-    const std::vector<uint8_t>* source = &top;
-    std::vector<uint8_t> above, below;
+    const uint8_t* from = top.data();
+    std::unique_ptr<uint8_t[]> above, below;
     for (int level = 1; w > 1 || h > 1; ++level) {
-        const std::vector<uint8_t>& from = *source;
         const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
-        below.assign(static_cast<size_t>(nw) * nh * 4, 0);
-        for (int y = 0; y < nh; ++y) {
-            const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
-            for (int x = 0; x < nw; ++x) {
-                const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
-                const uint8_t* a = &from[(static_cast<size_t>(y0) * w + x0) * 4];
-                const uint8_t* b = &from[(static_cast<size_t>(y0) * w + x1) * 4];
-                const uint8_t* c = &from[(static_cast<size_t>(y1) * w + x0) * 4];
-                const uint8_t* d = &from[(static_cast<size_t>(y1) * w + x1) * 4];
-                uint8_t* out = &below[(static_cast<size_t>(y) * nw + x) * 4];
-                for (int k = 0; k < 4; ++k) out[k] = static_cast<uint8_t>((a[k] + b[k] + c[k] + d[k] + 2) / 4);
-            }
-        }
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, nw, nh, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
+        // Not value-initialised: every byte is written below.
+        below.reset(new uint8_t[static_cast<size_t>(nw) * nh * 4]);
+        HalveLevel(from, w, h, below.get());
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, nw, nh, GL_RGBA, GL_UNSIGNED_BYTE, below.get());
         above.swap(below);
-        source = &above;
+        from = above.get();
         w = nw;
         h = nh;
     }
 }
 
 }  // namespace
+
+void HalveLevel(const uint8_t* from, int w, int h, uint8_t* out) {
+    const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+    const size_t dx = w > 1 ? 4 : 0;  // a side of one texel is its own pair
+    for (int y = 0; y < nh; ++y) {
+        const uint8_t* a = from + static_cast<size_t>(std::min(2 * y, h - 1)) * w * 4;
+        const uint8_t* c = from + static_cast<size_t>(std::min(2 * y + 1, h - 1)) * w * 4;
+        HalveRow(a, c, out + static_cast<size_t>(y) * nw * 4, nw, dx);
+    }
+}
 
 GpuResources::~GpuResources() = default;
 

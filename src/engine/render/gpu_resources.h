@@ -35,6 +35,10 @@ struct PackedMesh {
     uint64_t revision = 0;
 };
 
+/// The mipmap level below a w x h RGBA8 level: max(1, w / 2) x max(1, h / 2) texels, each the rounded mean of
+/// two by two of the level above (an odd side leaves its last row or column out; a side of one pairs with itself).
+void HalveLevel(const uint8_t* from, int w, int h, uint8_t* out);
+
 class GpuResources {
 public:
     ~GpuResources();

@@ -74,10 +74,20 @@ struct Model {
     static std::optional<Model> LoadGlb(const std::filesystem::path& file, std::string name, std::string& error,
                                         const AlsoRead& alsoRead = {});
 
+    /// Parses the glTF of these files side by side on helper threads, so that the next LoadGlb of each takes its
+    /// parse ready instead of parsing then: a scene that brings many models at once (a ring of monsters) waits for
+    /// the slowest rather than for all in turn. A file that does not parse is left for LoadGlb to report. What one
+    /// call parsed and no load took is dropped by the next call. Call it from the thread that loads.
+    static void ParseAhead(const std::vector<std::filesystem::path>& files);
+
     /// The template that instantiates the model: one object per node under a root named after the file.
     /// `resourcePath` is what the Animation component loads the clips from. Its meshes are shared by clones.
     std::shared_ptr<Template> ToTemplate(std::string_view resourcePath) const;
 };
+
+/// Parses ahead (Model::ParseAhead) the models that these templates are built on and that are not loaded yet:
+/// each path's .glb, or the models that a .json template and the templates it names are made from.
+void PrepareTemplates(const std::vector<std::string>& paths);
 
 /// Teaches Resources the kinds drawing reads: Texture (.png), Material (.json), Template (.glb) and Mesh (.glb, the
 /// first mesh). Idempotent.

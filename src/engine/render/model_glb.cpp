@@ -2,12 +2,18 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 #include <iterator>
+#include <map>
+#include <system_error>
+#include <thread>
 
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
@@ -37,6 +43,51 @@ bool NoRead(std::vector<unsigned char>*, std::string* err, const std::string&, v
     return false;
 }
 bool NoWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; }
+
+// The file's glTF as tinygltf reads it; false with the reason in `error`. It touches nothing but its arguments, so
+// that helper threads can parse side by side. Extras keep their text, for whatever else is read from the parse.
+bool ParseGlb(const std::vector<uint8_t>& bytes, tinygltf::Model& g, std::string& error, bool keepExtrasText) {
+    tinygltf::TinyGLTF loader;
+    if (keepExtrasText) loader.SetStoreOriginalJSONForExtrasAndExtensions(true);
+    loader.SetImageLoader(KeepImageBytes, nullptr);
+    loader.SetFsCallbacks({NoFile, SameName, NoRead, NoWrite, nullptr});
+    std::string warning;
+    if (bytes.empty() || bytes.size() > UINT32_MAX ||
+        !loader.LoadBinaryFromMemory(&g, &error, &warning, bytes.data(), static_cast<unsigned>(bytes.size()))) {
+        if (error.empty()) error = "not a binary glTF file";
+        return false;
+    }
+    return true;
+}
+
+std::vector<uint8_t> ReadGlbFile(const std::filesystem::path& file, bool& opened) {
+    std::ifstream in(file, std::ios::binary);
+    opened = static_cast<bool>(in);
+    if (!in) return {};
+    // Read at once, at its size: a map's scenery is a few megabytes.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) bytes.clear();
+    return bytes;
+}
+
+// Parses made ahead, by file, until a load takes them.
+std::map<std::filesystem::path, std::unique_ptr<tinygltf::Model>>& GlbsParsedAhead() {
+    static std::map<std::filesystem::path, std::unique_ptr<tinygltf::Model>> parsed;
+    return parsed;
+}
+
+std::optional<Model> ModelFromParse(const tinygltf::Model& g, std::string name, std::string& error,
+                                    const Model::AlsoRead& alsoRead) {
+    Model model;
+    model.name = std::move(name);
+    GltfReader reader(g, model, error);
+    if (!reader.Run()) return std::nullopt;
+    if (alsoRead) alsoRead(g);
+    return model;
+}
 
 }  // namespace
 
@@ -238,39 +289,77 @@ std::shared_ptr<Material> GltfReader::DefaultMaterial() {
 
 std::optional<Model> Model::FromGlb(const std::vector<uint8_t>& bytes, std::string name, std::string& error,
                                     const AlsoRead& alsoRead) {
-    tinygltf::TinyGLTF loader;
-    if (alsoRead) loader.SetStoreOriginalJSONForExtrasAndExtensions(true);
-    loader.SetImageLoader(KeepImageBytes, nullptr);
-    loader.SetFsCallbacks({NoFile, SameName, NoRead, NoWrite, nullptr});
     tinygltf::Model g;
-    std::string warning;
-    if (bytes.empty() || bytes.size() > UINT32_MAX ||
-        !loader.LoadBinaryFromMemory(&g, &error, &warning, bytes.data(), static_cast<unsigned>(bytes.size()))) {
-        if (error.empty()) error = "not a binary glTF file";
-        return std::nullopt;
-    }
-    Model model;
-    model.name = std::move(name);
-    GltfReader reader(g, model, error);
-    if (!reader.Run()) return std::nullopt;
-    if (alsoRead) alsoRead(g);
-    return model;
+    if (!ParseGlb(bytes, g, error, static_cast<bool>(alsoRead))) return std::nullopt;
+    return ModelFromParse(g, std::move(name), error, alsoRead);
 }
 
 std::optional<Model> Model::LoadGlb(const std::filesystem::path& file, std::string name, std::string& error,
                                     const AlsoRead& alsoRead) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    auto& ahead = GlbsParsedAhead();
+    if (auto found = ahead.find(file); found != ahead.end()) {
+        const std::unique_ptr<tinygltf::Model> g = std::move(found->second);
+        ahead.erase(found);
+        return ModelFromParse(*g, std::move(name), error, alsoRead);
+    }
+    bool opened = false;
+    const std::vector<uint8_t> bytes = ReadGlbFile(file, opened);
+    if (!opened) {
         error = "the file cannot be opened";
         return std::nullopt;
     }
-    // Read at once, at its size: a map's scenery is a few megabytes.
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0);
-    std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) bytes.clear();
     return FromGlb(bytes, std::move(name), error, alsoRead);
+}
+
+void Model::ParseAhead(const std::vector<std::filesystem::path>& files) {
+    auto& ahead = GlbsParsedAhead();
+    ahead.clear();
+    std::vector<std::filesystem::path> todo;
+    for (const auto& f : files)
+        if (std::find(todo.begin(), todo.end(), f) == todo.end()) todo.push_back(f);
+    if (todo.empty()) return;
+    // The largest first, so that the helpers start on them and no large file is left for last.
+    std::vector<std::uintmax_t> sizes;
+    sizes.reserve(todo.size());
+    for (const auto& f : todo) {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(f, ec);
+        sizes.push_back(ec ? 0 : size);
+    }
+    std::vector<size_t> order(todo.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a] > sizes[b]; });
+    std::vector<std::filesystem::path> sorted;
+    sorted.reserve(todo.size());
+    for (size_t i : order) sorted.push_back(todo[i]);
+    todo.swap(sorted);
+    std::vector<std::unique_ptr<tinygltf::Model>> parsed(todo.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < todo.size();) {
+            try {
+                bool opened = false;
+                const std::vector<uint8_t> bytes = ReadGlbFile(todo[i], opened);
+                auto g = std::make_unique<tinygltf::Model>();
+                std::string error;
+                if (opened && ParseGlb(bytes, *g, error, true)) parsed[i] = std::move(g);
+            } catch (const std::exception&) {
+                // Left for the load to parse again, and to report.
+            }
+        }
+    };
+    const size_t helpers = std::min<size_t>(todo.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    try {
+        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No thread to be had: the ones started and this one share the work.
+    }
+    work();
+    for (std::thread& t : threads) t.join();
+    for (size_t i = 0; i < todo.size(); ++i)
+        if (parsed[i]) ahead.emplace(todo[i], std::move(parsed[i]));
 }
 
 }  // namespace engine

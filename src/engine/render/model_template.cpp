@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include <tiny_gltf.h>
 
@@ -106,12 +107,48 @@ std::shared_ptr<Template> Model::ToTemplate(std::string_view resourcePath) const
     return std::make_shared<Template>(name, std::move(root), std::string(resourcePath));
 }
 
+namespace {
+
+// The model files under a template that is not loaded yet: its own .glb, or those of the templates its .json names.
+void ModelFilesUnder(const std::string& path, int depth, std::set<std::string>& seen,
+                     std::vector<std::filesystem::path>& files) {
+    if (depth > 8 || !seen.insert(path).second || Resources::IsCached<Template>(path)) return;
+    const std::filesystem::path file = Resources::FindFile(typeid(Template), path);
+    if (file.extension() == ".glb") {
+        files.push_back(file);
+        return;
+    }
+    if (file.extension() != ".json") return;
+    std::ifstream in(file);
+    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    std::vector<const nlohmann::json*> objects{&document};
+    while (!objects.empty()) {
+        const nlohmann::json* o = objects.back();
+        objects.pop_back();
+        if (!o->is_object()) continue;
+        if (auto t = o->find("template"); t != o->end() && t->is_string())
+            ModelFilesUnder(t->get<std::string>(), depth + 1, seen, files);
+        if (auto c = o->find("children"); c != o->end() && c->is_array())
+            for (const nlohmann::json& child : *c) objects.push_back(&child);
+    }
+}
+
+}  // namespace
+
+void PrepareTemplates(const std::vector<std::string>& paths) {
+    std::vector<std::filesystem::path> files;
+    std::set<std::string> seen;
+    for (const std::string& path : paths) ModelFilesUnder(path, 0, seen, files);
+    Model::ParseAhead(files);
+}
+
 void RegisterRenderKinds() {
     static bool done = false;
     if (done) return;
     done = true;
     RegisterTextureKind();
     RegisterMaterialKind();
+    Resources::RegisterPreparer(typeid(Template), PrepareTemplates);
     Resources::RegisterKind<Template>({".glb"}, [](const std::filesystem::path& file, std::string_view path) {
         auto slash = path.rfind('/');
         std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));

@@ -81,6 +81,7 @@ void* GrowPictureBuffer(void* p, size_t size, size_t oldSize) {
 
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
+#include "engine/render/png_decode.h"
 
 namespace engine {
 
@@ -139,17 +140,20 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file, std
 bool Texture::Decode() const {
     decoded = true;
     if (png.empty() && !file.empty()) png = ReadFile(file);
-    int w = 0, h = 0, channels = 0;
-    stbi_set_flip_vertically_on_load_thread(1);  // bottom row first: v counts from the bottom
-    stbi_uc* data = png.empty() || png.size() > static_cast<size_t>(INT32_MAX)
-                        ? nullptr
-                        : stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &channels, 4);
-    const bool whole = data && w == width && h == height;
-    if (whole)
-        pixels.assign(data, data + static_cast<size_t>(w) * h * 4);  // into the room Prepare() made, if it did
-    else
-        std::vector<uint8_t>().swap(pixels);
-    stbi_image_free(data);
+    // Into the room Prepare() made, if it did.
+    png::Result fast = png::DecodeRgba(png.data(), png.size(), width, height, pixels);
+    bool whole = fast == png::Result::Decoded;
+    if (fast == png::Result::Unsupported) {
+        int w = 0, h = 0, channels = 0;
+        stbi_set_flip_vertically_on_load_thread(1);  // bottom row first: v counts from the bottom
+        stbi_uc* data = png.empty() || png.size() > static_cast<size_t>(INT32_MAX)
+                            ? nullptr
+                            : stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &channels, 4);
+        whole = data && w == width && h == height;
+        if (whole) pixels.assign(data, data + static_cast<size_t>(w) * h * 4);
+        stbi_image_free(data);
+    }
+    if (!whole) std::vector<uint8_t>().swap(pixels);
     // A file can be read again; the bytes of an embedded picture are all there is of it.
     if (!file.empty()) std::vector<uint8_t>().swap(png);
     return whole;

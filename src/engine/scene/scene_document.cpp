@@ -232,6 +232,23 @@ std::string& TheSceneSet() {
     static std::string set;
     return set;
 }
+
+// The templates a scene's objects are made from, so that their models can be made ready together.
+std::vector<std::string> TemplatesNamedIn(const json& document) {
+    std::vector<std::string> paths;
+    std::vector<const json*> objects;
+    if (auto o = document.find("objects"); o != document.end() && o->is_array())
+        for (const json& object : *o) objects.push_back(&object);
+    while (!objects.empty()) {
+        const json* o = objects.back();
+        objects.pop_back();
+        if (!o->is_object()) continue;
+        if (auto t = o->find("template"); t != o->end() && t->is_string()) paths.push_back(t->get<std::string>());
+        if (auto c = o->find("children"); c != o->end() && c->is_array())
+            for (const json& child : *c) objects.push_back(&child);
+    }
+    return paths;
+}
 }  // namespace
 
 void SetSceneSet(std::string set) { TheSceneSet() = std::move(set); }
@@ -254,6 +271,7 @@ bool LoadSceneDocument(World& world, std::string_view name, Scene& into) {
         world.ReportError("Cannot load the scene '" + std::string(name) + "': " + error);
         return false;
     }
+    Resources::Prepare<Template>(TemplatesNamedIn(document));
     SceneDescription scene;
     std::vector<std::string> problems;
     bool ok = ParseScene(document, origin, scene, problems);

@@ -318,5 +318,44 @@ TEST_F(ModelTest, ModelsMaterialsAndTexturesLoadByResourcePath) {
     std::filesystem::remove_all(root);
 }
 
+// A scene's models are parsed side by side before it is built: the loads take those parses, through templates
+// that name templates, and a damaged file is still reported when it is loaded.
+TEST_F(ModelTest, TemplatesPreparedTogetherLoadFromTheParsesMadeAhead) {
+    auto root = std::filesystem::temp_directory_path() / ("prepared" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Props");
+    auto write = [&](const std::string& relative, const std::vector<uint8_t>& bytes) {
+        std::ofstream(root / relative, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    write("Props/crate.glb", QuadFile(false, "Wood"));
+    write("Props/barrel.glb", QuadFile(false, "Iron"));
+    write("Props/broken.glb", {'g', 'l', 'T', 'F', 2, 0, 0, 0});
+    std::ofstream(root / "Props/stack.json") << R"({"template_version": 1, "name": "stack", "template": "Props/crate",
+               "children": [{"name": "top", "template": "Props/barrel"}]})";
+    Resources::SetRoot(root);
+    RegisterRenderKinds();
+
+    Resources::Prepare<Template>({"Props/stack", "Props/broken"});
+    // Written over after the parse: what loads now is what was parsed ahead.
+    write("Props/crate.glb", QuadFile(false, "Stone"));
+    write("Props/barrel.glb", QuadFile(false, "Stone"));
+    auto material = [](Object* o) { return o->GetComponent<MeshRenderer>()->SharedMaterial()->name; };
+    auto stack = Resources::Load<Template>("Props/stack");
+    ASSERT_TRUE(stack);
+    Object* o = world->Instantiate(*stack);
+    EXPECT_EQ(material(o->Find("Root/Quad")), "Wood");
+    EXPECT_EQ(material(o->Find("top/Root/Quad")), "Iron");
+    log::ClearErrors();
+    EXPECT_FALSE(Resources::Load<Template>("Props/broken"));
+    EXPECT_FALSE(log::Errors().empty());
+
+    // A parse is taken once: the next read of the file is a read of the file as it is now.
+    Resources::ClearCache();
+    auto again = Resources::Load<Template>("Props/crate");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(material(world->Instantiate(*again)->Find("Root/Quad")), "Stone");
+    std::filesystem::remove_all(root);
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -198,6 +198,7 @@ void WaveSpawner::Populate() {
         engine::log::Error("Can't Find \"{}\" in {}", Orvek_S_LevelManager::mapDispose, questNode.name());
         return;
     }
+    ParseModelsAhead(arrangement);
     for (pugi::xml_node group : arrangement.children()) {
         std::string_view name = group.name();
         if (name == "items")
@@ -209,6 +210,23 @@ void WaveSpawner::Populate() {
         else if (name == "arena")
             SpawnArena(group);
     }
+}
+
+// The monsters that stand from the start all come in this step: their models are parsed side by side first,
+// so that a ring of eleven kinds waits for the slowest model rather than for each in turn.
+void WaveSpawner::ParseModelsAhead(const pugi::xml_node& arrangement) {
+    if (Orvek_Sys::bClear) return;
+    std::vector<std::string> templates;
+    for (pugi::xml_node group : arrangement.children("forever"))
+        for (pugi::xml_node row : group.children()) {
+            if (row.type() != pugi::node_element || Skipped(row.name())) continue;
+            pugi::xml_node kind = monsterAtlas.document_element().child(row.attribute("kind").value());
+            if (!kind) continue;
+            std::string path = MonsterTemplate(kind.attribute("kindAndName").value());
+            if (std::find(templates.begin(), templates.end(), path) == templates.end())
+                templates.push_back(std::move(path));
+        }
+    engine::Resources::Prepare<engine::Template>(templates);
 }
 
 bool WaveSpawner::Skipped(const std::string& elementName) const {

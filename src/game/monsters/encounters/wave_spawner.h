@@ -87,6 +87,7 @@ protected:
     bool Skipped(const std::string& elementName) const;
 
 private:
+    void ParseModelsAhead(const pugi::xml_node& arrangement);
     void SpawnChests(const pugi::xml_node& group);
     void SpawnForever(const pugi::xml_node& group);
     void SpawnCrystals(const pugi::xml_node& group);
