@@ -139,7 +139,7 @@ void Orvek_UI_Equip::SetAttributeBoard() {
     using P = Orvek_PlayerPref;
     auto i = [](float v) { return std::to_string(static_cast<int>(v)); };
     // The maximum is cut to whole points as a sum, as the hit points are: cut part by part, a hero at full health
-    // read as one point above his maximum.
+    // would read as one point above his maximum.
     const std::string values[10] = {i(P::hp) + "/" + i(P::_HP + P::HP),
                                     i(P::_AGI + P::AGI),
                                     i(P::_AP + P::APMin) + "-" + i(P::_AP + P::APMax),

@@ -310,9 +310,9 @@ void Orvek_UI_Map::OpenPanel() {
         panelTexts.emplace_back(obj);
     };
     text("questDesc_TitleObj", title, 0.9f, -3, 1);
-    // Outlined letters as tall as the lines' spacing met those of the next line and the title's, so the letters
-    // are set smaller than their spacing, a little below the title. A long description (six lines) closes up
-    // its lines to end above the amount.
+    // Outlined letters as tall as the lines' spacing would meet those of the next line and the title's, so they
+    // are set smaller than their spacing, a little below the title. A long description (six lines) closes up its
+    // lines to end above the amount.
     auto lines = Lines(content);
     constexpr float kFirstLine = -2.3f, kLastLine = 0;
     const float pitch =
