@@ -1,8 +1,13 @@
 """The boards' paintings as SVG: carved wood planks with riveted iron corners, parchment sheets, chains,
 round iron-rimmed buttons with icons, stars, and the title's sky. Vollkorn bold with a dark outline."""
 
+import base64
+import io
 from xml.sax.saxutils import escape
 
+from PIL import Image, ImageDraw, ImageFont
+
+from kit import paint
 from kit.boards import INK, IRON, LABEL, WOOD
 
 PARCH = ("#f6e7c1", "#e2c991", "#a7834b")
@@ -13,6 +18,8 @@ def _svg(w, h, body, defs=""):
 
 
 def label(x, y, s, size, fill=LABEL, anchor="middle", outline=True):
+    if any(c.isdigit() for c in s) and fill.startswith("#"):
+        return _lining_label(x, y, s, size, fill, anchor, outline)
     t = escape(s)
     font = f'font-family="Vollkorn" font-weight="bold" font-size="{size}" text-anchor="{anchor}"'
     back = (
@@ -24,6 +31,29 @@ def label(x, y, s, size, fill=LABEL, anchor="middle", outline=True):
         else ""
     )
     return back + f'<text x="{x}" y="{y}" {font} fill="{fill}">{t}</text>'
+
+
+def _lining_label(x, y, s, size, fill, anchor, outline, scale=3):
+    """A label with numbers, drawn as a picture in place of SVG text.
+
+    Vollkorn's default figures are old-style, and the SVG renderer cannot ask for the lining ones: a lone "1" reads
+    as a capital I, and a 3, 4 or 5 drops below the line. The picture is drawn `scale` times finer than the SVG's
+    units, with the same outline (half the SVG stroke's width, all of it outside the letters)."""
+    font = ImageFont.truetype(f"{paint.FONT_DIR}/Vollkorn-Bold.ttf", round(size * scale))
+    stroke = round(size * 0.09 * scale) if outline else 0
+    at = {"middle": "ms", "start": "ls", "end": "rs"}[anchor]
+    left, top, right, bottom = font.getbbox(s, anchor=at, stroke_width=stroke, features=paint.FEATURES)
+    image = Image.new("RGBA", (right - left, bottom - top))
+    ImageDraw.Draw(image).text(
+        (-left, -top), s, font=font, fill=fill, anchor=at, stroke_width=stroke, stroke_fill=INK, features=paint.FEATURES
+    )
+    data = io.BytesIO()
+    image.save(data, "PNG")
+    href = "data:image/png;base64," + base64.b64encode(data.getvalue()).decode()
+    return (
+        f'<image x="{x + left / scale}" y="{y + top / scale}" width="{image.width / scale}" '
+        f'height="{image.height / scale}" xlink:href="{href}" xmlns:xlink="http://www.w3.org/1999/xlink"/>'
+    )
 
 
 def rivets(w, h, inset, r):

@@ -272,7 +272,10 @@ def world_map():
         children=[
             camera(0, LAYERS[L], clear=1 + 1, size=4.2),
             quad("Island", f"{M}/MAT_Island", (16, 12), position=(0, 0, 0)),
-            obj("Road", id="road", template=f"{M}/Road_pfb"),
+            # The map raises the road by its mission heights (up to 9.3) to reveal it. Under a bed flattened to a
+            # fiftieth it still rises out of the island, but stays below the signs' feet (0.2), the mask and the
+            # quest panel, and short of the camera, which would cut off its start.
+            group("RoadBed", scale=(1, 0.02, 1), children=[obj("Road", id="road", template=f"{M}/Road_pfb")]),
             *signs,
             *coop,
             side,

@@ -284,6 +284,9 @@ int Run(const std::vector<std::string>& args) {
     }
     for (const std::string& scene : PlainScenes(content)) {
         if (!only.empty() && std::find(only.begin(), only.end(), scene) == only.end()) continue;
+        // A way in is measured with the dungeon empty. The scenes loaded before leave their quest behind (the
+        // arena's, the tutorial's), which this dungeon's wave file does not know.
+        if (scene.find("_Scene_Jungle") != std::string::npos) Orvek_S_QuestParse::currentQuest.reset();
         game->World().LoadScene(scene);
         auto before = Clock::now();
         double cpuBefore = CpuMs(RUSAGE_THREAD);
@@ -340,6 +343,7 @@ int Run(const std::vector<std::string>& args) {
     double resident = ResidentMiB("VmRSS:");
     // The way to a mission and home again, over and over: what the game holds must not grow with it.
     std::vector<double> trips;
+    Orvek_S_QuestParse::currentQuest.reset();
     for (int trip = 0; trip < tripCount; ++trip) {
         for (const char* scene : {"Orvek_Scene_Jungle01", "Orvek_Scene_Village"}) {
             game->World().LoadScene(scene);

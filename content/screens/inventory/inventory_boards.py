@@ -354,7 +354,9 @@ def armour_bar():
             obj("Icon", position=(1.75, 0.1, 0), children=[quad("Picture", mat("blank"), (1, 1))]),
             quad("SM_MINIMAP_CM_Icon_Diamond", mat("crystal"), (0.42, 0.42), position=(-0.9, 0.1, 0.2)),
             quad("SM_MINIMAP_CM_Icon_Gold", mat("coin"), (0.42, 0.42), position=(-0.9, 0.1, 0.2)),
-            obj("SM_MINIMAP_CM_Text_Name", position=(1.05, 0.15, -0.12), scale=(0.62, 0.62, 0.62)),
+            # The name as large as the level and price below it: the longest ("Gladiator's Breastplate") still
+            # ends short of the strip's far edge.
+            obj("SM_MINIMAP_CM_Text_Name", position=(1.05, 0.15, -0.16), scale=(0.8, 0.8, 0.8)),
             obj("SM_MINIMAP_CM_Text_Level", position=(1.05, 0.15, 0.3), scale=(0.8, 0.8, 0.8)),
             obj("SM_MINIMAP_CM_Text_Price", position=(-1.15, 0.15, 0.32), scale=(0.8, 0.8, 0.8)),
             quad("Picture", mat("bar"), (4.7, 0.92)),

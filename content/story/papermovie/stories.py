@@ -27,7 +27,8 @@ SPACING = 30.0  # between scenes along x, so that no scene shows in another's fr
 
 def sea_voyage():
     return [
-        (p.sky("#1c2a58", "#6a7aa8", stars=60, seed=2, moon=(1200, 180, 60, "#fff4c8")), 0.0),
+        # The moon stands left of the skip button at the top right.
+        (p.sky("#1c2a58", "#6a7aa8", stars=60, seed=2, moon=(1020, 210, 60, "#fff4c8")), 0.0),
         (p.sheet(p.waves("#2a4a7a", 600, 40, 1)), 0.8),
         (p.sheet(p.ship(700, 640, 1.2)), 1.4),
         (p.sheet(p.waves("#3a6aa0", 720, 50, 2) + p.waves("#5a8ac0", 820, 30, 4)), 2.2),

@@ -136,7 +136,6 @@ void Host::FollowTextKeyboard() {
 
 void Host::DrawPicture(bool show) {
     window.BeginPicture();
-    // SCENE world.Draw();
     if (draw) draw(window.CurrentLetterbox());
     if (show) window.Present();
     // The first picture of a new scene uploads its textures and frees their decoded pixels: with them, what the

@@ -54,12 +54,8 @@ public:
     glm::vec4 ColorAt(float lifeFraction) const;
     /// The box in world space that holds every particle's quad, whichever way it faces; false when there are none.
     bool WorldBounds(Mesh::Bounds& out) const;
-    /// Writes the particles as quads in world space that face along the camera's right and up axes.
-    void BuildBillboards(const glm::vec3& right, const glm::vec3& up, Mesh& out) const {
-        out.Clear();
-        AppendBillboards(right, up, out);
-    }
-    /// The same, after what `out` holds (several emitters of one material drawn together).
+    /// Appends the particles to `out` as quads in world space that face along the camera's right and up axes
+    /// (several emitters of one material are drawn together).
     void AppendBillboards(const glm::vec3& right, const glm::vec3& up, Mesh& out) const;
 
 private:

@@ -127,12 +127,6 @@ public:
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
-    template <class T>
-    T* GetComponentInParent() const {
-        for (const Object* o = this; o; o = o->parent)
-            if (auto* t = o->GetComponent<T>()) return t;
-        return nullptr;
-    }
     Component* GetComponent(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 

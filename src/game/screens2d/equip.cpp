@@ -138,7 +138,9 @@ void Orvek_UI_Equip::OnStart() {
 void Orvek_UI_Equip::SetAttributeBoard() {
     using P = Orvek_PlayerPref;
     auto i = [](float v) { return std::to_string(static_cast<int>(v)); };
-    const std::string values[10] = {i(P::hp) + "/" + std::to_string(static_cast<int>(P::_HP) + static_cast<int>(P::HP)),
+    // The maximum is cut to whole points as a sum, as the hit points are: cut part by part, a hero at full health
+    // would read as one point above his maximum.
+    const std::string values[10] = {i(P::hp) + "/" + i(P::_HP + P::HP),
                                     i(P::_AGI + P::AGI),
                                     i(P::_AP + P::APMin) + "-" + i(P::_AP + P::APMax),
                                     i(P::_NTL + P::NTL),

@@ -59,6 +59,14 @@ TEST_F(EquipTest, WeaponsMoveBetweenTheirSlotsAndTheLastOneIsInHand) {
     EXPECT_EQ(P::handWeaponIndex, 8);
 }
 
+TEST_F(EquipTest, AHeroAtFullHealthReadsAsFullWhateverTheFractionsOfHisMaximum) {
+    auto* s = Open<Orvek_UI_Equip>();
+    P::_HP = 1500.6f, P::HP = 280.6f, P::hp = P::_HP + P::HP;
+    s->SetAttributeBoard();
+    ASSERT_TRUE(s->uiFontAttribute[0]);
+    EXPECT_EQ(s->uiFontAttribute[0]->GetText(), "1781/1781");
+}
+
 TEST_F(EquipTest, AWornItemSwapsOnlyWithABackpackItemTheHeroCanWear) {
     auto worn = Item("helmet_warrior_0001");
     auto tooHigh = Item("helmet_warrior_0001");

@@ -134,16 +134,101 @@ def layout():
     return '<?xml version="1.0" encoding="utf-8"?>\n' + ET.tostring(root, encoding="unicode") + "\n"
 
 
-def icon_svg(colour, ring, letter):
+FACE_INK = "#2a160a"
+# What tells a family apart on its round icon, drawn around and over the face: ears, a snout and tusks, a
+# crown for a boss.
+FEATURES = {
+    "Goblin": "ears",
+    "GoblinArcher": "ears hood",
+    "Boar": "pricked snout",
+    "Slime": "blob",
+    "Maggot": "rings",
+    "Giant": "brow beard",
+    "GoblinBoss": "ears crown",
+    "SlimeBoss": "blob crown",
+    "SkeletonBoss": "skull crown",
+    "AncientSlime": "blob crown",
+    "GiantBoss": "brow beard crown",
+}
+
+
+def icon_svg(colour, ring, family):
+    """A monster's round icon: its face in its family's colour, with the family's features."""
+    features = FEATURES.get(family, "").split()
+    back, front = [], []
+    if "ears" in features:
+        back.append(
+            f'<path d="M34 62 L6 40 L38 80 z M94 62 L122 40 L90 80 z" fill="{colour}" stroke="{FACE_INK}" '
+            'stroke-width="4" stroke-linejoin="round"/>'
+        )
+    if "pricked" in features:
+        back.append(
+            f'<path d="M36 52 L30 26 L54 44 z M92 52 L98 26 L74 44 z" fill="{colour}" stroke="{FACE_INK}" '
+            'stroke-width="4" stroke-linejoin="round"/>'
+        )
+    if "hood" in features:
+        back.append(
+            f'<path d="M24 78 Q24 22 64 20 Q104 22 104 78 z" fill="#4a6a2a" stroke="{FACE_INK}" stroke-width="4"/>'
+        )
+    if "blob" in features:
+        face = (
+            f'<path d="M26 96 Q22 60 40 44 Q64 26 88 44 Q106 60 102 96 Q64 104 26 96 z" fill="{colour}" '
+            f'stroke="{FACE_INK}" stroke-width="4"/><ellipse cx="46" cy="52" rx="8" ry="5" fill="#ffffff" opacity="0.6"/>'
+        )
+    else:
+        face = f'<ellipse cx="64" cy="72" rx="36" ry="32" fill="{colour}" stroke="{FACE_INK}" stroke-width="4"/>'
+    if "skull" in features:
+        eyes = (
+            f'<circle cx="50" cy="66" r="10" fill="{FACE_INK}"/><circle cx="78" cy="66" r="10" fill="{FACE_INK}"/>'
+            f'<path d="M64 74 L58 84 L70 84 z" fill="{FACE_INK}"/>'
+        )
+        mouth = (
+            f'<path d="M46 92 H82 M52 88 V96 M60 88 V96 M68 88 V96 M76 88 V96" stroke="{FACE_INK}" stroke-width="3"/>'
+        )
+    else:
+        eyes = (
+            '<circle cx="50" cy="64" r="8" fill="#fbf3da"/><circle cx="78" cy="64" r="8" fill="#fbf3da"/>'
+            '<circle cx="51" cy="66" r="4" fill="#1a1008"/><circle cx="77" cy="66" r="4" fill="#1a1008"/>'
+            f'<path d="M40 52 L58 58 M88 52 L70 58" stroke="{FACE_INK}" stroke-width="5" stroke-linecap="round"/>'
+        )
+        mouth = (
+            f'<path d="M48 86 Q64 96 80 86" fill="none" stroke="{FACE_INK}" stroke-width="4" stroke-linecap="round"/>'
+            '<path d="M54 89 L57 95 L60 91 z M68 91 L71 95 L74 89 z" fill="#fbf3da"/>'
+        )
+    if "snout" in features:
+        mouth = (
+            f'<ellipse cx="64" cy="86" rx="16" ry="11" fill="#d8907a" stroke="{FACE_INK}" stroke-width="3"/>'
+            f'<circle cx="58" cy="86" r="3" fill="{FACE_INK}"/><circle cx="70" cy="86" r="3" fill="{FACE_INK}"/>'
+            f'<path d="M44 92 Q38 80 42 72 M84 92 Q90 80 86 72" fill="none" stroke="#fbf3da" stroke-width="5" '
+            'stroke-linecap="round"/>'
+        )
+    if "rings" in features:
+        front.append(
+            f'<path d="M32 78 Q64 70 96 78 M36 92 Q64 84 92 92" fill="none" stroke="{FACE_INK}" stroke-width="3" '
+            'opacity="0.6"/>'
+        )
+    if "brow" in features:
+        front.append(
+            f'<path d="M36 56 Q64 44 92 56" fill="none" stroke="{FACE_INK}" stroke-width="7" stroke-linecap="round"/>'
+        )
+    if "beard" in features:
+        front.append(
+            f'<path d="M40 90 Q64 124 88 90 Q64 100 40 90 z" fill="#6a4a2a" stroke="{FACE_INK}" stroke-width="3"/>'
+        )
+    if "crown" in features:
+        front.append(
+            '<path d="M40 44 L40 20 L52 34 L64 14 L76 34 L88 20 L88 44 z" fill="#f2c14e" stroke="#7a5a1a" '
+            'stroke-width="4" stroke-linejoin="round"/>'
+        )
     return (
         '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128">'
         f'<circle cx="64" cy="64" r="58" fill="#f3e2b8" stroke="{ring}" stroke-width="8"/>'
-        f'<ellipse cx="64" cy="72" rx="36" ry="32" fill="{colour}" stroke="#2a160a" stroke-width="4"/>'
-        '<circle cx="50" cy="64" r="8" fill="#fbf3da"/><circle cx="78" cy="64" r="8" fill="#fbf3da"/>'
-        '<circle cx="51" cy="66" r="4" fill="#1a1008"/><circle cx="77" cy="66" r="4" fill="#1a1008"/>'
-        '<path d="M40 52 L58 58 M88 52 L70 58" stroke="#2a160a" stroke-width="5" stroke-linecap="round"/>'
-        f'<text x="64" y="108" font-family="Vollkorn" font-weight="bold" font-size="26" text-anchor="middle" '
-        f'fill="#2a160a">{letter}</text></svg>'
+        + "".join(back)
+        + face
+        + eyes
+        + mouth
+        + "".join(front)
+        + "</svg>"
     )
 
 
@@ -169,7 +254,7 @@ def icons(out):
             ring = max(ELEMENTS, key=lambda e: defences[e[0]])[2]
         name, colour, _ = FAMILIES.get(path) or FAMILIES[first_of[path.split("/")[0]]]
         file = f"{ICONS}/Monster{n}.png"
-        out.png(file, paint.svg(icon_svg(colour, ring, name[0]), 128, 128))
+        out.png(file, paint.svg(icon_svg(colour, ring, path.split("/")[0]), 128, 128))
         paths.append(file)
     out.png(f"{ICONS}/Unknown.png", paint.svg(unknown_svg(), 128, 128))
     return paths

@@ -1,5 +1,6 @@
 #include "game/screens/flow/world_map.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/assets/log.h"
@@ -309,16 +310,20 @@ void Orvek_UI_Map::OpenPanel() {
         panelTexts.emplace_back(obj);
     };
     text("questDesc_TitleObj", title, 0.9f, -3, 1);
+    // Outlined letters as tall as the lines' spacing would meet those of the next line and the title's, so they
+    // are set smaller than their spacing, a little below the title. A long description (six lines) closes up its
+    // lines to end above the amount.
     auto lines = Lines(content);
-    // The lines stand 0.45 apart; at a cell of 0.5 the outlined letters of one line met the next one's, so they
-    // are set a little smaller, with a gap between them.
+    constexpr float kFirstLine = -2.3f, kLastLine = 0;
+    const float pitch =
+        lines.size() > 1 ? std::min(0.5f, (kLastLine - kFirstLine) / static_cast<float>(lines.size() - 1)) : 0;
     for (size_t j = 0; j < lines.size(); ++j)
-        text("questDesc_DescriptionObj", lines[j], 0.44f, 0.45f * static_cast<float>(j) - 2.4f, 1);
+        text("questDesc_DescriptionObj", lines[j], 0.42f, kFirstLine + pitch * static_cast<float>(j), 1);
     text("questDesc_NumberObj", number, 1.2f, 0.68f, 0);
     text("questDesc_LevelObj", level, 0.8f, 1.44f, 0);
     auto aims = Lines(summary);
-    if (!aims.empty()) text("questDesc_AimObj", aims[0], 0.6f, 2.17f, 1);
-    if (aims.size() > 1) text("questDesc_AimObj", aims[1], 0.6f, 2.62f, 1);
+    if (!aims.empty()) text("questDesc_AimObj", aims[0], 0.54f, 2.1f, 1);
+    if (aims.size() > 1) text("questDesc_AimObj", aims[1], 0.54f, 2.62f, 1);
 }
 
 void Orvek_UI_Map::StartMission() {

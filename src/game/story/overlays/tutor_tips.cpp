@@ -45,7 +45,8 @@ void Orvek_TutorTips::textContent(const std::string& value) {
         if (nl == std::string::npos) break;
         at = nl + 1;
     }
-    constexpr float kLine = 0.3f;
+    // Letters as large as the bubble takes its longest line at (some 48 letters), so that a tip reads at a glance.
+    constexpr float kLine = 0.33f, kCell = 0.47f;
     const float top = -kLine * static_cast<float>(lines.size() - 1) / 2;
     for (size_t i = 0; i < extra.size(); ++i)
         if (engine::Object* o = extra[i].Get()) o->SetActive(i + 1 < lines.size());
@@ -63,7 +64,7 @@ void Orvek_TutorTips::textContent(const std::string& value) {
         }
         glm::vec3 p = first->LocalPosition();
         line->SetLocalPosition({p.x, p.y, baseZ + top + kLine * static_cast<float>(i)});
-        flow::WriteText(line, "OrvekFont_C_Dialog", lines[i], 0, 0.4f, {270, 0, 0}, 1);
+        flow::WriteText(line, "OrvekFont_C_Dialog", lines[i], 0, kCell, {270, 0, 0}, 1);
     }
 }
 
