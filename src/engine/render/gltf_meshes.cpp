@@ -6,7 +6,6 @@
 #include "engine/render/material.h"
 
 #include <algorithm>
-#include <array>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace engine {
@@ -69,27 +68,6 @@ bool GltfReader::ReadMeshes() {
     return true;
 }
 
-namespace {
-
-// ToDisplay of a colour channel. Our models store colours as byte fractions, so the 256 of them are worked out
-// once: the power in ToDisplay, for every corner of every model, was a third of reading a model's meshes.
-float ChannelToDisplay(float linear) {
-    static const auto table = [] {
-        std::array<float, 256> t{};
-        for (int b = 0; b < 256; ++b) t[static_cast<size_t>(b)] = ToDisplay(static_cast<float>(b) / 255.0f);
-        return t;
-    }();
-    const float scaled = linear * 255.0f;
-    if (scaled >= 0 && scaled < 256) {
-        const auto below = static_cast<size_t>(scaled);  // the byte is this one or the next
-        for (size_t b = below; b <= std::min<size_t>(below + 1, 255); ++b)
-            if (static_cast<float>(b) / 255.0f == linear) return table[b];
-    }
-    return ToDisplay(linear);
-}
-
-}  // namespace
-
 bool GltfReader::ReadPrimitive(const tinygltf::Primitive& p, Mesh& mesh) {
     auto attribute = [&](const char* name) {
         auto it = p.attributes.find(name);
@@ -118,26 +96,25 @@ bool GltfReader::ReadPrimitive(const tinygltf::Primitive& p, Mesh& mesh) {
         }
         return true;
     };
-    bool ok =
-        stream(
-            "NORMAL", 3, 0, [&](const float* f) { mesh.normals.push_back(Mirror(glm::vec3(f[0], f[1], f[2]))); },
-            [&] {
-                mesh.normals.push_back({0, 0, 0});
-            }) &&
-        stream(
-            "TEXCOORD_0", 2, 0,
-            [&](const float* f) {
-                mesh.uvs.push_back({f[0], 1 - f[1]});
-            },
-            [&] {
-                mesh.uvs.push_back({0, 0});
-            }) &&
-        stream(
-            "COLOR_0", 4, 1,
-            [&](const float* f) {
-                mesh.colors.push_back({ChannelToDisplay(f[0]), ChannelToDisplay(f[1]), ChannelToDisplay(f[2]), f[3]});
-            },
-            [&] { mesh.colors.push_back(glm::vec4(1)); });
+    bool ok = stream(
+                  "NORMAL", 3, 0, [&](const float* f) { mesh.normals.push_back(Mirror(glm::vec3(f[0], f[1], f[2]))); },
+                  [&] {
+                      mesh.normals.push_back({0, 0, 0});
+                  }) &&
+              stream(
+                  "TEXCOORD_0", 2, 0,
+                  [&](const float* f) {
+                      mesh.uvs.push_back({f[0], 1 - f[1]});
+                  },
+                  [&] {
+                      mesh.uvs.push_back({0, 0});
+                  }) &&
+              stream(
+                  "COLOR_0", 4, 1,
+                  [&](const float* f) {
+                      mesh.colors.push_back({ToDisplay(f[0]), ToDisplay(f[1]), ToDisplay(f[2]), f[3]});
+                  },
+                  [&] { mesh.colors.push_back(glm::vec4(1)); });
     if (!ok) return false;
     int joints = attribute("JOINTS_0"), weights = attribute("WEIGHTS_0");
     if (joints >= 0 && weights >= 0) {
