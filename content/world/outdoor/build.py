@@ -46,8 +46,10 @@ def bake_plan(out, plan):
     drawn.colors = drawn.colors * shadow.reshape(-1, 3, 1)
     material = f"{folder(plan)}/{plan.stem}_M"
     scenery = Model(f"{plan.stem}_Scenery")
-    scenery.add("Ground", file_space(drawn), skinned=False, material=material, static=True)
     water = ground.water(plan)
+    if water is not None:
+        drawn = ground.above_water(drawn)
+    scenery.add("Ground", file_space(drawn), skinned=False, material=material, static=True)
     if water is not None:
         scenery.add("Water", file_space(water), skinned=False, material=material, static=True)
     scenery.add_scenery("Dressing", d.parts, material)

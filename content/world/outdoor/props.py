@@ -5,7 +5,7 @@ Each stands on y = 0 at its origin, facing +z."""
 
 import numpy as np
 
-from kit.mesh import Mesh, blob, box, hull, lathe, loft, merge, quad, strip
+from kit.mesh import Mesh, blob, box, hull, lathe, loft, merge, quad, seen_from_above, strip
 from kit.palette import rgb, shift
 
 BONE = "#efe6c8"
@@ -222,7 +222,7 @@ def pool(seed, size=1.2, liquid="#7ac83a"):
 
 
 def mud(seed, size=1.6, colour="#6a5236"):
-    """A flat patch of wet mud with a few shining puddles on it."""
+    """A flat patch of wet mud with a few shining puddles on it; only their tops, since they lie on the floor."""
     rng = np.random.default_rng(seed)
     base = blob(size, detail=2, lumpiness=0.0, seed=seed, squash=(1.3, 0.012, 1.0)).paint(colour, 0.06, seed)
     sheen = [
@@ -231,7 +231,7 @@ def mud(seed, size=1.6, colour="#6a5236"):
         .move(rng.uniform(-0.6, 0.6) * size, 0.015, rng.uniform(-0.5, 0.5) * size)
         for _ in range(4)
     ]
-    return merge(base, *sheen)
+    return seen_from_above(merge(base, *sheen))
 
 
 def column(seed, height=3.0, broken=True, stone="#8a8a90"):
