@@ -71,7 +71,13 @@ def drawn(plan):
         return near | (plan.beyond_gate(x, z, reach=18.0) < NEAR)
 
     tris = two_level_grid(x0, x1, z0, z1, CELL, plan.height, fine)
-    return Mesh(tris, colours(plan, tris), [()] * len(tris))
+    cols = colours(plan, tris)
+    # From -x to +x, each cell's two halves together: the game draws what a camera sees of a stretch of ground
+    # as one run of its triangles, from the first seen to the last, and a stretch at the picture's side is then
+    # the columns that lie within it.
+    centre = tris.mean(axis=1)
+    order = np.lexsort((centre[:, 2], np.round(centre[:, 0] / CELL, 3)))
+    return Mesh(tris[order], cols[order], [()] * len(tris))
 
 
 def _kept(mesh, keep):
