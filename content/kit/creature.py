@@ -356,9 +356,10 @@ def shaded(mesh, height, ground=0.0):
     return shade.bake(mesh, ground=ground, height=height, ground_dark=0.7, occlusion=0.45, radius=0.08 * max(height, 1))
 
 
-# Metres from the eye beyond which a small monster is drawn as its coarse take. The play camera sees the hero from
-# about nine; from there on a monster is a small figure on the screen, and a crowd there is many of them.
-FAR_FROM = 9.5
+# Metres from the eye beyond which a small monster is drawn as its coarse take. The play camera sees the hero's feet
+# from about ten; from a little in front of him on, a monster is a small figure on the screen, and a crowd there is
+# many of them.
+FAR_FROM = 8.5
 
 
 def takes(build, height, ground=0.0):
