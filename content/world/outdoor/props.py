@@ -325,14 +325,15 @@ def brazier(height=1.2, metal="#5a4a40"):
 
 
 def slate(seed, size=1.0, stone="#6a6a74"):
-    """Three flat stones lying together; small ones are rounded with fewer corners."""
+    """Three flat stones lying together; small ones are rounded with fewer corners, pebbles with fewer still."""
     rng = np.random.default_rng(seed)
     parts = []
-    corners = 10 if size < 0.5 else 20
+    corners = 7 if size < 0.3 else 10 if size < 0.5 else 20
+    spread = 1.12 if corners == 7 else 1.0  # so few corners stand inside less of the sphere: as wide as before
     for i in range(3):
         r = size * rng.uniform(0.35, 0.7)
         parts.append(
-            blob(r, lumpiness=0.3, seed=seed + i, squash=(1.2, rng.uniform(0.4, 0.9), 1.0), points=corners)
+            blob(r * spread, lumpiness=0.3, seed=seed + i, squash=(1.2, rng.uniform(0.4, 0.9), 1.0), points=corners)
             .paint(shift(stone, val=rng.uniform(0.8, 1.1)), 0.06, seed + i)
             .move(rng.uniform(-0.4, 0.4) * size, r * 0.3, rng.uniform(-0.4, 0.4) * size)
         )
