@@ -11,7 +11,7 @@ from dataclasses import dataclass, replace
 import numpy as np
 
 from . import biped, shade
-from .mesh import blob, box, coarse, hull, lathe, loft, merge
+from .mesh import blob, box, coarse, hull, lathe, loft, merge, refined
 from .palette import rgb, shift
 from .pose import Clip
 from .rig import Skeleton
@@ -356,9 +356,10 @@ def shaded(mesh, height, ground=0.0):
     return shade.bake(mesh, ground=ground, height=height, ground_dark=0.7, occlusion=0.45, radius=0.08 * max(height, 1))
 
 
-# Metres from the eye beyond which a small monster is drawn as its coarse take. The play camera sees the hero from
-# about nine; from there on a monster is a small figure on the screen, and a crowd there is many of them.
-FAR_FROM = 9.5
+# Metres from the eye beyond which a small monster is drawn as its coarse take. The play camera sees the hero's feet
+# from about ten; from a little in front of him on, a monster is a small figure on the screen, and a crowd there is
+# many of them.
+FAR_FROM = 8.5
 
 
 def takes(build, height, ground=0.0):
@@ -366,6 +367,18 @@ def takes(build, height, ground=0.0):
     near = shaded(build(), height, ground)
     with coarse():
         far = shaded(build(), height, ground)
+    return dict(mesh=near, far=far, far_from=FAR_FROM)
+
+
+# A boss past FAR_FROM is a figure no taller than the hero on the screen: its far take has the same outline,
+# refined to half the budget, so that it carries fewer of the carved facets that nobody sees from there.
+BOSS_FAR_TRIANGLES = BOSS_TRIANGLES // 2
+
+
+def boss_takes(mesh, height, roughness=0.03, seed=0):
+    """A boss's body refined to its budget and its far take, shaded alike: `model.add(name, **near_and_far, ...)`."""
+    near = shaded(refined(mesh, BOSS_TRIANGLES, roughness, seed=seed), height)
+    far = shaded(refined(mesh, BOSS_FAR_TRIANGLES, roughness, seed=seed), height)
     return dict(mesh=near, far=far, far_from=FAR_FROM)
 
 

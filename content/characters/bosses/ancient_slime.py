@@ -7,9 +7,9 @@ Each skill swells or crouches for most of a second before anything comes out of 
 
 import numpy as np
 
-from kit.creature import BOSS_TRIANGLES, beats, monster_template, shaded
+from kit.creature import beats, boss_takes, monster_template
 from kit.gltf import Model
-from kit.mesh import blob, merge, refined
+from kit.mesh import blob, merge
 from kit.scene import component, obj, ref, template
 
 from characters.monsters.slime import jelly
@@ -113,8 +113,8 @@ def bake(out):
     j = ANCIENT
     model = Model("AncientSlime_Model", skeleton(j))
     crown = jelly.crown(j, color="#8a7a40", gem="#60ff90", points=7)
-    mesh = refined(merge(jelly.body(j, seed=9), crown), BOSS_TRIANGLES, 0.008, seed=9)
-    model.add("AncientSlime", shaded(mesh, height=j.height), material=FOLDER + "MAT_AncientSlime", blend=0.4)
+    takes = boss_takes(merge(jelly.body(j, seed=9), crown), j.height, 0.008, seed=9)
+    model.add("AncientSlime", **takes, material=FOLDER + "MAT_AncientSlime", blend=0.4)
     melt = jelly.clips(j)
     for c in melt:
         if c.name == "Death01":  # the ancient one takes its time to sink away

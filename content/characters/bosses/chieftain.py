@@ -10,9 +10,9 @@ import numpy as np
 
 from kit import brawl
 from kit.biped import biped
-from kit.creature import BOSS_TRIANGLES, Look, monster_template, on_off, scaled_proportions, shaded
+from kit.creature import Look, boss_takes, monster_template, on_off, scaled_proportions
 from kit.gltf import Model
-from kit.mesh import blob, box, hull, lathe, merge, refined
+from kit.mesh import blob, box, hull, lathe, merge
 
 from characters.monsters.goblin import goblin
 
@@ -251,8 +251,8 @@ def bake(out):
         gear = [goblin.in_hand(spear(), skel, "R", 0.0), off, armour(look, c["paint"])]
         mesh = goblin.body(skel, look, gear=gear, ear_span=0.5, hat=helm(look), p=P)
         model = Model(name.replace("_pfb", "_Model"), skel)
-        mesh = refined(mesh, BOSS_TRIANGLES, seed=3)
-        model.add(name.replace("_pfb", ""), shaded(mesh, height=P.top * 1.2), material=FOLDER + "MAT_GoblinBoss")
+        takes = boss_takes(mesh, P.top * 1.2, seed=3)
+        model.add(name.replace("_pfb", ""), **takes, material=FOLDER + "MAT_GoblinBoss")
         model.clips = clips(s)
         out.glb(FOLDER + name.replace("_pfb", "_Model") + ".glb", model)
         out.json(FOLDER + name + ".json", monster_template(name, FOLDER, "Orvek_EnemyCom_Huge_GoblinBoss"))

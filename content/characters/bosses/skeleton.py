@@ -10,9 +10,9 @@ import numpy as np
 
 from kit import brawl
 from kit.biped import biped
-from kit.creature import BOSS_TRIANGLES, Look, head, humanoid, monster_template, retimed, scaled_proportions, shaded
+from kit.creature import Look, boss_takes, head, humanoid, monster_template, retimed, scaled_proportions
 from kit.gltf import Model
-from kit.mesh import box, hull, lathe, merge, refined
+from kit.mesh import box, hull, lathe, merge
 
 from characters.monsters.goblin import goblin
 
@@ -258,8 +258,8 @@ def bake(out):
         goblin.in_hand(staff().turn(z=90), skel, "R", 0.0),
     )
     model = Model("SkeletonBoss_Model", skel)
-    mesh = refined(mesh, BOSS_TRIANGLES, seed=4)
-    model.add("SkeletonBoss", shaded(mesh, height=P.top * 1.1), material=FOLDER + "MAT_SkeletonBoss")
+    takes = boss_takes(mesh, P.top * 1.1, seed=4)
+    model.add("SkeletonBoss", **takes, material=FOLDER + "MAT_SkeletonBoss")
     model.clips = [retimed(c, ATTACK_RECOVERY) if c.name == "Attack01" else c for c in clips(s)]
     out.glb(FOLDER + "SkeletonBoss_Model.glb", model)
     out.json(MODEL + ".json", monster_template("SkeletonBoss_pfb", FOLDER, "Orvek_EnemyCom_Huge_SkeletonBoss"))

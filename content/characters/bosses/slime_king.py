@@ -3,8 +3,7 @@ violet and greets the hero with poison; the Fiery king glows orange and greets h
 either can belch both. Each breath is wound up
 with a long swell before it comes, so the hero sees it coming."""
 
-from kit.creature import BOSS_TRIANGLES, monster_template, shaded
-from kit.mesh import refined
+from kit.creature import boss_takes, monster_template
 from kit.gltf import Model
 
 from characters.monsters.slime import jelly
@@ -31,8 +30,9 @@ def bake(out):
     out.material(FOLDER + "MAT_SlimeBoss.json", shader="Lit")
     for name, (j, breath, gem) in KINGS.items():
         model = Model(name.replace("_pfb", "_Model"), jelly.skeleton(j))
-        mesh = refined(jelly.merge(jelly.body(j, seed=7), jelly.crown(j, gem=gem)), BOSS_TRIANGLES, 0.008, seed=7)
-        model.add(name.replace("_pfb", ""), shaded(mesh, height=j.height), material=FOLDER + "MAT_SlimeBoss", blend=0.3)
+        mesh = jelly.merge(jelly.body(j, seed=7), jelly.crown(j, gem=gem))
+        takes = boss_takes(mesh, j.height, 0.008, seed=7)
+        model.add(name.replace("_pfb", ""), **takes, material=FOLDER + "MAT_SlimeBoss", blend=0.3)
         model.clips = jelly.clips(j) + [jelly.breath(j, b, BREATH, 5, j.voice) for b in ("PoisonBreath", "MagmaBreath")]
         out.glb(FOLDER + name.replace("_pfb", "_Model") + ".glb", model)
         out.json(FOLDER + name + ".json", monster_template(name, FOLDER, "Orvek_EnemyCom_Huge_SlimeBoss"))

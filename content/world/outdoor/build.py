@@ -46,8 +46,10 @@ def bake_plan(out, plan):
     drawn.colors = drawn.colors * shadow.reshape(-1, 3, 1)
     material = f"{folder(plan)}/{plan.stem}_M"
     scenery = Model(f"{plan.stem}_Scenery")
-    scenery.add("Ground", file_space(drawn), skinned=False, material=material, static=True)
     water = ground.water(plan)
+    if water is not None:
+        drawn = ground.above_water(drawn)
+    scenery.add("Ground", file_space(drawn), skinned=False, material=material, static=True)
     if water is not None:
         scenery.add("Water", file_space(water), skinned=False, material=material, static=True)
     scenery.add_scenery("Dressing", d.parts, material)
@@ -110,12 +112,15 @@ def hazards(plan):
             box = component("BoxCollider", center=[0.0, -0.3, 0.0], size=[2 * r, 1.0, 2 * r])
             layer = "PoisonousCloud"
         rgb = CLOUD_COLOURS[kind]
+        # Glows about as wide as the cloud's own radius, faint enough that the many over its middle keep the
+        # cloud's colour rather than adding up to white, with the ground and bones still seen through them. Their
+        # count stays: every glow draws on the game's one generator of chance.
         haze = flow(
             "Haze",
-            [(*rgb, 0.0), (*rgb, 0.75), (*rgb, 0.55), (*rgb, 0.0)],
+            [(*rgb, 0.0), (*rgb, 0.5), (*rgb, 0.38), (*rgb, 0.0)],
             int(10 + 4 * r * r),
             (2.0, 3.2),
-            (1.4, 2.4),
+            (1.0, 1.7),
             speed=(0.15, 0.05, 0.15),
             up=0.12,
             spread=(r * 0.7, 0.2, r * 0.7),

@@ -193,7 +193,7 @@ def beyond_gates(d):
                 d.put(
                     d.variant(d.pick(b.tall), int(rng.integers(5)), far=far, **TALL), q[0], q[1], rng.uniform(0.8, 1.1)
                 )
-        gate = shade.bake(props.gate(width, **GATE_LOOK[plan.biome]), **TALL)
+        gate = seen_from_above(shade.bake(props.gate(width, **GATE_LOOK[plan.biome]), **TALL))
         yaw = float(np.degrees(np.arctan2(-normal[0], -normal[1])))  # the gate's front faces the ground
         d.put(gate, mid[0], mid[1], 1.0, yaw=yaw, sink=0.0)
 
@@ -241,7 +241,7 @@ def landmarks(d):
         made = LANDMARKS[maker]()
         solid, flat = made if isinstance(made, tuple) else (made, None)
         if len(solid):
-            d.put(shade.bake(solid, **TALL), x, z, 1.0, yaw=yaw, sink=0.05)
+            d.put(seen_from_above(shade.bake(solid, **TALL)), x, z, 1.0, yaw=yaw, sink=0.05)
         if flat is not None:
             d.put(flat, x, z, 1.0, yaw=yaw, sink=0.0)
         d.shadows.append((x, z, max(r, 1.0) * 1.6))

@@ -57,6 +57,7 @@ def colours(plan, tris, seed=3):
 
 
 CELL = 0.6  # metres; out in the far country twice that
+WATER_LEVEL = -0.22  # the water's surface round a swamp
 NEAR = 4.0  # metres beyond the edge (and either side of a way out) that stay fine
 
 
@@ -70,7 +71,23 @@ def drawn(plan):
         return near | (plan.beyond_gate(x, z, reach=18.0) < NEAR)
 
     tris = two_level_grid(x0, x1, z0, z1, CELL, plan.height, fine)
-    return Mesh(tris, colours(plan, tris), [()] * len(tris))
+    cols = colours(plan, tris)
+    # From -x to +x, each cell's two halves together: the game draws what a camera sees of a stretch of ground
+    # as one run of its triangles, from the first seen to the last, and a stretch at the picture's side is then
+    # the columns that lie within it.
+    centre = tris.mean(axis=1)
+    order = np.lexsort((centre[:, 2], np.round(centre[:, 0] / CELL, 3)))
+    return Mesh(tris[order], cols[order], [()] * len(tris))
+
+
+def _kept(mesh, keep):
+    return Mesh(mesh.tris[keep], mesh.colors[keep], [b for b, k in zip(mesh.binds, keep) if k])
+
+
+def above_water(mesh, level=WATER_LEVEL):
+    """The ground without the faces that lie wholly under the water's surface: the water, drawn over them, hides
+    them from every side the camera looks from."""
+    return _kept(mesh, mesh.tris[:, :, 1].max(axis=1) > level - 0.01)
 
 
 def walkable(plan):
@@ -84,8 +101,21 @@ def walkable(plan):
     return Mesh(tris, np.ones_like(tris), [()] * len(tris))
 
 
-def water(plan, level=-0.22):
-    """The water surface round a swamp, with the open ground and the ways out above it."""
+def _under_ground(plan, tris, level, margin=0.05):
+    """Which faces of a flat surface at `level` the ground covers wholly: the ground's corners about each face, out
+    to a wide cell of the far country on every side, stand above it."""
+    reach = 2 * CELL
+    out = np.zeros(len(tris), bool)
+    for i, t in enumerate(tris):
+        xs = np.arange(t[:, 0].min() - reach, t[:, 0].max() + reach + 1e-6, CELL / 2)
+        zs = np.arange(t[:, 2].min() - reach, t[:, 2].max() + reach + 1e-6, CELL / 2)
+        out[i] = bool((plan.height(xs[:, None], zs[None, :]) > level + margin).all())
+    return out
+
+
+def water(plan, level=WATER_LEVEL):
+    """The water surface round a swamp, with the open ground and the ways out above it; none of it where the
+    ground stands over it all round."""
     b = BIOMES[plan.biome]
     if b.edge != "water":
         return None
@@ -95,4 +125,5 @@ def water(plan, level=-0.22):
         for j, z in enumerate(np.arange(z0, z1, 2.0)):
             q, _ = quad(2.02, 2.02, shift(b.water, val=1.0 + 0.07 * np.sin(i * 1.7 + j * 0.9)))
             parts.append(q.move(x + 1, level, z + 1))
-    return merge(*parts)
+    surface = merge(*parts)
+    return _kept(surface, ~_under_ground(plan, surface.tris, level))

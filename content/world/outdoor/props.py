@@ -5,7 +5,7 @@ Each stands on y = 0 at its origin, facing +z."""
 
 import numpy as np
 
-from kit.mesh import Mesh, blob, box, hull, lathe, loft, merge, quad, strip
+from kit.mesh import Mesh, blob, box, hull, lathe, loft, merge, quad, seen_from_above, strip
 from kit.palette import rgb, shift
 
 BONE = "#efe6c8"
@@ -222,7 +222,7 @@ def pool(seed, size=1.2, liquid="#7ac83a"):
 
 
 def mud(seed, size=1.6, colour="#6a5236"):
-    """A flat patch of wet mud with a few shining puddles on it."""
+    """A flat patch of wet mud with a few shining puddles on it; only their tops, since they lie on the floor."""
     rng = np.random.default_rng(seed)
     base = blob(size, detail=2, lumpiness=0.0, seed=seed, squash=(1.3, 0.012, 1.0)).paint(colour, 0.06, seed)
     sheen = [
@@ -231,7 +231,7 @@ def mud(seed, size=1.6, colour="#6a5236"):
         .move(rng.uniform(-0.6, 0.6) * size, 0.015, rng.uniform(-0.5, 0.5) * size)
         for _ in range(4)
     ]
-    return merge(base, *sheen)
+    return seen_from_above(merge(base, *sheen))
 
 
 def column(seed, height=3.0, broken=True, stone="#8a8a90"):
@@ -325,14 +325,15 @@ def brazier(height=1.2, metal="#5a4a40"):
 
 
 def slate(seed, size=1.0, stone="#6a6a74"):
-    """Three flat stones lying together; small ones are rounded with fewer corners."""
+    """Three flat stones lying together; small ones are rounded with fewer corners, pebbles with fewer still."""
     rng = np.random.default_rng(seed)
     parts = []
-    corners = 10 if size < 0.5 else 20
+    corners = 7 if size < 0.3 else 10 if size < 0.5 else 20
+    spread = 1.12 if corners == 7 else 1.0  # so few corners stand inside less of the sphere: as wide as before
     for i in range(3):
         r = size * rng.uniform(0.35, 0.7)
         parts.append(
-            blob(r, lumpiness=0.3, seed=seed + i, squash=(1.2, rng.uniform(0.4, 0.9), 1.0), points=corners)
+            blob(r * spread, lumpiness=0.3, seed=seed + i, squash=(1.2, rng.uniform(0.4, 0.9), 1.0), points=corners)
             .paint(shift(stone, val=rng.uniform(0.8, 1.1)), 0.06, seed + i)
             .move(rng.uniform(-0.4, 0.4) * size, r * 0.3, rng.uniform(-0.4, 0.4) * size)
         )

@@ -1,6 +1,9 @@
 #include "engine/render/particles.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <limits>
 
 #include "engine/render/material.h"
@@ -113,15 +116,56 @@ bool ParticleEmitter::WorldBounds(Mesh::Bounds& out) const {
     return true;
 }
 
+namespace {
+
+// A particle's picture is round and clear beyond the disc that touches its sides (sparks, glows, dust, stars),
+// so a big one is drawn as an octagon whose sides touch that disc: a sixth fewer pixels than the square, which a
+// software renderer shades and blends one by one, for the same picture. Small ones stay squares: two triangles
+// instead of six, where the pixels saved are few.
+constexpr float kRoundFrom = 1;  // world units of size
+constexpr int kRoundSides = 8;
+
+struct Corner {
+    glm::vec2 at;  // from the middle, in the particle's sizes along right and up
+    glm::vec2 uv;
+};
+
+const std::array<Corner, kRoundSides>& RoundCorners() {
+    static const std::array<Corner, kRoundSides> corners = [] {
+        std::array<Corner, kRoundSides> c{};
+        const float reach = 0.5f / std::cos(glm::pi<float>() / kRoundSides);  // the disc touches every side
+        for (int k = 0; k < kRoundSides; ++k) {
+            const float a = glm::two_pi<float>() * (static_cast<float>(k) + 0.5f) / kRoundSides;
+            c[static_cast<size_t>(k)].at = reach * glm::vec2(std::cos(a), std::sin(a));
+            c[static_cast<size_t>(k)].uv = glm::vec2(0.5f) + c[static_cast<size_t>(k)].at;
+        }
+        return c;
+    }();
+    return corners;
+}
+
+}  // namespace
+
 void ParticleEmitter::AppendBillboards(const glm::vec3& right, const glm::vec3& up, Mesh& out) const {
     const glm::mat4& em = Object().LocalToWorld();
     glm::vec3 facing = glm::cross(up, right);  // toward the camera in a left-handed space
     auto& triangles = out.subMeshes[0];
     for (const Particle& p : particles) {
         glm::vec3 c = useWorldSpace ? p.position : glm::vec3(em * glm::vec4(p.position, 1));
-        glm::vec3 hx = right * (p.size * 0.5f), hy = up * (p.size * 0.5f);
         glm::vec4 colour = ColorAt(p.lifetime > 0 ? p.age / p.lifetime : 1);
         uint32_t base = static_cast<uint32_t>(out.positions.size());
+        if (p.size >= kRoundFrom) {
+            for (const Corner& k : RoundCorners()) {
+                out.positions.push_back(c + (right * k.at.x + up * k.at.y) * p.size);
+                out.uvs.push_back(k.uv);
+            }
+            out.colors.insert(out.colors.end(), kRoundSides, colour);
+            out.normals.insert(out.normals.end(), kRoundSides, facing);
+            for (uint32_t k = 1; k + 1 < kRoundSides; ++k)
+                triangles.insert(triangles.end(), {base, base + k, base + k + 1});
+            continue;
+        }
+        glm::vec3 hx = right * (p.size * 0.5f), hy = up * (p.size * 0.5f);
         out.positions.insert(out.positions.end(), {c - hx + hy, c - hx - hy, c + hx + hy, c + hx - hy});
         out.uvs.insert(out.uvs.end(), {{0, 1}, {0, 0}, {1, 1}, {1, 0}});
         out.colors.insert(out.colors.end(), 4, colour);

@@ -171,11 +171,17 @@ void CutPart(const std::vector<Placed>& placed, unsigned part, unsigned parts, s
                 }
                 if (!small) {
                     // A renderer's run goes on while nothing else has been put in the chunk since its last
-                    // triangle (a ground cut into cells comes back to a chunk after triangles elsewhere).
+                    // triangle; one of a mesh cut into cells ends where it would grow wider than a few columns.
                     auto& pieces = chunk.pieces;
                     const auto end = static_cast<uint32_t>(dst.subMeshes[0].size());
                     runOwners.resize(chunks.size(), nullptr);
-                    if (pieces.empty() || runOwners[c] != r || pieces.back().end + 3 != end)
+                    const auto tooWide = [&] {
+                        const Mesh::Bounds& b = pieces.back().bounds;
+                        const float lo = std::min({b.min.x, p[0].x, p[1].x, p[2].x});
+                        const float hi = std::max({b.max.x, p[0].x, p[1].x, p[2].x});
+                        return hi - lo > kCutRunWidth;
+                    };
+                    if (pieces.empty() || runOwners[c] != r || pieces.back().end + 3 != end || (cut && tooWide()))
                         pieces.push_back({{glm::vec3(INFINITY), glm::vec3(-INFINITY)}, end});
                     runOwners[c] = r;
                     StaticChunk::Piece& piece = pieces.back();

@@ -109,11 +109,13 @@ TEST_F(BatchingTest, ChunksFollowStaticObjectsThatAreSwitchedOff) {
 }
 
 // A flat grid of quads in the x-z plane, as one mesh: a map's ground.
-std::shared_ptr<Mesh> Field(float size, int cells) {
+// A square of ground in cells with their own shades, listed row by row, or column by column from -x to +x.
+std::shared_ptr<Mesh> Field(float size, int cells, bool byColumns = false) {
     auto m = std::make_shared<Mesh>("field");
     const float step = size / cells;
-    for (int z = 0; z < cells; ++z)
-        for (int x = 0; x < cells; ++x) {
+    for (int i = 0; i < cells; ++i)
+        for (int j = 0; j < cells; ++j) {
+            const int x = byColumns ? i : j, z = byColumns ? j : i;
             const float x0 = x * step - size / 2, z0 = z * step - size / 2;
             const auto base = static_cast<uint32_t>(m->positions.size());
             m->positions.insert(m->positions.end(),
@@ -139,6 +141,24 @@ TEST_F(BatchingTest, AGroundLargerThanTheViewIsCutSoThatWhatLiesOutOfViewIsCulle
     EXPECT_EQ(picture[0].rgba, picture[1].rgba);
     EXPECT_GT(renderer->Stats().culled, 20);
     EXPECT_LT(renderer->Stats().triangles, 120 * 120 * 2 / 4);
+}
+
+// A ground listed from -x to +x, seen from above with the picture's sides inside its cells: each cell draws only
+// the columns in view, and the picture is the loose ground's.
+TEST_F(BatchingTest, AGroundCellSeenInPartDrawsOnlyTheColumnsInView) {
+    Image picture[2];
+    for (bool isStatic : {false, true}) {
+        world = std::make_unique<World>();
+        AddCamera({0, 4, 0}, {90, 0, 0});  // sees x within 4.1 m, across four cells of 8 m that meet below it
+        auto* r = world->CreateObject("Ground")->AddComponent<MeshRenderer>();
+        r->mesh = Field(32, 64, true);
+        r->materials = {Colour("UnlitVertexColor", {1, 1, 1, 1})};
+        r->isStatic = isStatic;
+        picture[isStatic] = Draw();
+    }
+    EXPECT_EQ(picture[0].rgba, picture[1].rgba);
+    constexpr int kFourCells = 4 * 16 * 16 * 2;  // triangles
+    EXPECT_LT(renderer->Stats().triangles, kFourCells * 3 / 4);
 }
 
 TEST_F(BatchingTest, SceneryPastTheFogIsNotDrawnWhereTheCameraClearsToTheFog) {

@@ -1,6 +1,9 @@
 // Particle emitters: bursts, flow, lifetimes, the per-emitter cap, and what they add to the picture.
 
+#include <glm/gtc/constants.hpp>
+
 #include "engine/render/particles.h"
+#include "engine/render/texture.h"
 #include "gl_fixture.h"
 
 namespace engine::test {
@@ -89,6 +92,36 @@ TEST_F(ParticlesTest, EmittersOfOneMaterialDrawTogether) {
     Draw();
     EXPECT_EQ(renderer->Stats().drawCalls, 1);
     EXPECT_EQ(renderer->Stats().triangles, 40);
+}
+
+// A big particle goes out as an octagon round its picture's disc, not as a square: the whole disc still shows,
+// out to its rim in every direction, where the octagon's sides come closest.
+TEST_F(ParticlesTest, BigGlowsShowTheirWholeDisc) {
+    AddCamera({0, 0, -5}, {0, 0, 0});
+    constexpr int n = 64;
+    std::vector<uint8_t> rgba(n * n * 4, 0);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            if (glm::length(glm::vec2(x + 0.5f, y + 0.5f) / float(n) - 0.5f) < 0.5f)
+                std::fill_n(&rgba[(y * n + x) * 4], 4, uint8_t{255});
+    auto disc = std::make_shared<Material>("Disc", "Additive");
+    disc->blend = BlendMode::Additive;
+    disc->depthWrite = false;
+    disc->cull = CullMode::None;
+    disc->mainTexture = std::make_shared<Texture>("disc", n, n, std::move(rgba));
+    disc->mainTexture->wrap = Texture::Wrap::Clamp;
+    ParticleEmitter* e = MakeEmitter(*world);
+    e->materials = {disc};
+    e->minSize = e->maxSize = 4;  // 55 pixels of radius from 5 m with the 60 degree field
+    e->Emit(1);
+    Image image = Draw();
+    EXPECT_EQ(renderer->Stats().triangles, 6);
+    const float pixelsPerMetre = (kHeight / 2.0f) / (5 * std::tan(glm::radians(30.0f)));
+    for (int k = 0; k < 16; ++k) {
+        const float a = glm::two_pi<float>() * static_cast<float>(k) / 16;
+        const glm::vec2 rim = glm::vec2(std::cos(a), std::sin(a)) * (0.48f * 4 * pixelsPerMetre);
+        EXPECT_GT(image.At(kWidth / 2 + std::lround(rim.x), kHeight / 2 + std::lround(rim.y)).x, 200) << "at " << k;
+    }
 }
 
 // A camera that looks elsewhere (the HUD's, over the world's sparks) neither draws nor sends them, and an emitter
