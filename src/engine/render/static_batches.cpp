@@ -179,7 +179,7 @@ void CutPart(const std::vector<Placed>& placed, unsigned part, unsigned parts, s
                         const Mesh::Bounds& b = pieces.back().bounds;
                         const float lo = std::min({b.min.x, p[0].x, p[1].x, p[2].x});
                         const float hi = std::max({b.max.x, p[0].x, p[1].x, p[2].x});
-                        return hi - lo > kCutRunWidth;
+                        return hi - lo > StaticBatches::kCutRunWidth;
                     };
                     if (pieces.empty() || runOwners[c] != r || pieces.back().end + 3 != end || (cut && tooWide()))
                         pieces.push_back({{glm::vec3(INFINITY), glm::vec3(-INFINITY)}, end});
