@@ -50,7 +50,7 @@ constexpr long long kBurst = 3000;      // steps of mischief before the way home
 constexpr int kWayHomeTouches = 300;    // touches the way home may take
 constexpr double kWayHomePause = 0.35;  // seconds after each of them, for boards to open and close
 constexpr int kFingers = 3;
-// The boards that open over a scene, closed first on the guided way out of a fight.
+// The boards that open over a scene, closed first on the guided ways out of a fight or the tutorial.
 constexpr std::array<const char*, 17> kBoards = {"Orvek_UI_Map",
                                                  "Orvek_UI_Equip",
                                                  "Orvek_UI_PassiveSkill",
@@ -419,6 +419,12 @@ private:
             s.RunFor(kWayHomePause);
         }
         if (tutorial) {
+            // The guide plays on from a running game: a pause board is resumed first, as a player resumes it.
+            if (engine::Object* resume = s.World().Find("MINIMAP_BUTTON_Resume"))
+                if (auto point = s.ScreenPointOf(*resume)) {
+                    s.Tap(*point);
+                    s.RunFor(1);
+                }
             const playtest::Command* play = playtest::FindCommand("play tutorial");
             Result r = play ? (*play)(s, {}) : Ok();
             // A hero whom the monkey has stripped or left without potions may fall; the defeat board's own
