@@ -3,7 +3,8 @@
 // items in the backpack, worn and in storage must agree with the last such moment, unless money changed hands
 // the right way (a purchase costs, a sale pays), a mission was under way (loot, potions) or a gift was given. An
 // item that a board asked the player to sell or discard may also go for nothing: a discard pays nothing, and the
-// classic shops pay an eighth of the price with no minimum, so nothing for a token.
+// classic shops pay an eighth of the price with no minimum, so nothing for a token. The enchanter's guided first
+// visit sets a rune for nothing: there a weapon may change its rune and no more.
 // Every burst of steps ends with the way home: touching what the screen shows must reach the village or the map
 // within a budget, or the screen is one the player cannot leave. At the end it prints how many of its steps each
 // screen had, a step counting for the board opened last over the scene, or else for the scene.
@@ -114,6 +115,13 @@ std::string KindOf(const GameItemsNode& item) {
     return item.serial + fmt::format("+{}.{}", item.stoneIndex, item.stoneLevel);
 }
 int UnitsOf(const GameItemsNode& item) { return item.stoneIndex == 11 || !item.bEquipable ? item.stoneLevel : 1; }
+
+// The units of each item whatever rune it carries.
+std::map<std::string, int> WithoutRunes(const std::map<std::string, int>& units) {
+    std::map<std::string, int> out;
+    for (const auto& [kind, n] : units) out[kind.substr(0, kind.find('+'))] += n;
+    return out;
+}
 
 /// What the profile holds: units of each kind of item (a potion stack counts its potions) and the two currencies.
 struct Holdings {
@@ -332,6 +340,7 @@ private:
         if (auto twice = HeldTwice()) return Fail(Where() + *twice);
         const bool mission = InMission(s.World());
         booksInMission = booksInMission || mission;
+        freeEnchant = freeEnchant || s.World().IsSceneLoaded("Orvek_TutorUI_Shop_Enchant");
         for (const ItemRef& item : Offered(s.World())) {
             int& units = offered[KindOf(*item)];
             units = std::max(units, UnitsOf(*item));
@@ -347,12 +356,14 @@ private:
             if (gained > 0 && lost == 0 && !paid) return Fail(Where() + "items appeared without a purchase:" + change);
             if (lost > 0 && gained == 0 && !earned && !OnlyOffered(books, now))
                 return Fail(Where() + "items vanished without a sale:" + change);
-            if (gained > 0 && lost > 0 && !paid && !earned)
+            const bool runeOnly = freeEnchant && WithoutRunes(books.units) == WithoutRunes(now.units);
+            if (gained > 0 && lost > 0 && !paid && !earned && !runeOnly)
                 return Fail(Where() + "items changed without a deal:" + change);
         }
         books = std::move(now);
         booksOpen = true;
         booksInMission = mission;
+        freeEnchant = false;
         offered.clear();
         return Ok();
     }
@@ -504,6 +515,7 @@ private:
     bool booksOpen = false;  // taken since the profile was loaded
     bool booksInMission = false;
     std::map<std::string, int> offered;  // units of each kind put up for sale or discard since the books were taken
+    bool freeEnchant = false;            // the enchanter's guided visit was open since the books were taken
     long long stepsTaken = 0;
     std::vector<std::string> shownOrder;       // the loaded scenes, in the order they came
     std::map<std::string, long long> stepsOn;  // the steps each screen was in front for
