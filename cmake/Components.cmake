@@ -19,7 +19,13 @@ function(skarnvale_test name)
   if(T_WHOLE)
     skarnvale_link_whole(${name} ${T_WHOLE})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen\\;SDL_AUDIODRIVER=dummy\\;SKARNVALE_ASSETS=${CMAKE_BINARY_DIR}/assets")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  # The discovered tests get their environment from a file that ctest reads after the list: a list handed to the
+  # discovery itself loses every entry but the first on its way through.
+  set(environment "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;SKARNVALE_ASSETS=${CMAKE_BINARY_DIR}/assets")
+  set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${environment_file} "if(DEFINED ${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()
 include(GoogleTest)

@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     P::InitOrvek_PlayerPref();
     P::ResetPlayerData();
     using T = Orvek_TutorCenter;
-    T::bPaperMovie = T::bOperation = T::bEquip = T::bSkill = T::bShopArmor = T::bShopItem = T::bShopEnchant = true;
+    T::bPaperMovie = T::bOperation = T::bEquip = T::bSkill = T::bShopArmor = T::bShopItem = true;
     P::bFinishedTQ1 = P::bFinishedTQ2 = P::bFinishedTQAll = P::bHasFinishedTutor = true;
     P::lv = level;
     // The main quests done: those of a lower level, and for a main quest those before it.
@@ -160,6 +160,8 @@ int main(int argc, char** argv) {
     P::bFinishedMQ3 = done >= 3;
     P::bFinishedMQ4 = done >= 4;
     P::bFinishedMQ6 = done >= 6;
+    // The enchanter keeps to his tent until the fourth main quest is won; his guide is shown when he is first met.
+    T::bShopEnchant = done >= 4;
     P::gold(1000 * level);
     const int gearLevel = std::max(1, level - 1);
     // A hero who lags behind has found his gear piece by piece, so he wears at most one piece of a suit and none of

@@ -3,12 +3,15 @@
 // items in the backpack, worn and in storage must agree with the last such moment, unless money changed hands
 // the right way (a purchase costs, a sale pays), a mission was under way (loot, potions) or a gift was given. An
 // item that a board asked the player to sell or discard may also go for nothing: a discard pays nothing, and the
-// classic shops pay an eighth of the price with no minimum, so nothing for a token.
+// classic shops pay an eighth of the price with no minimum, so nothing for a token. The enchanter's guided first
+// visit sets a rune for nothing: there a weapon may change its rune and no more.
 // Every burst of steps ends with the way home: touching what the screen shows must reach the village or the map
-// within a budget, or the screen is one the player cannot leave.
+// within a budget, or the screen is one the player cannot leave. At the end it prints how many of its steps each
+// screen had, a step counting for the board opened last over the scene, or else for the scene.
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -16,6 +19,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "api/playtest_api.h"
 #include "engine/assets/log.h"
@@ -47,7 +51,7 @@ constexpr long long kBurst = 3000;      // steps of mischief before the way home
 constexpr int kWayHomeTouches = 300;    // touches the way home may take
 constexpr double kWayHomePause = 0.35;  // seconds after each of them, for boards to open and close
 constexpr int kFingers = 3;
-// The boards that open over a scene, looked for now and then to tell which screens a run has seen.
+// The boards that open over a scene, closed first on the guided ways out of a fight or the tutorial.
 constexpr std::array<const char*, 17> kBoards = {"Orvek_UI_Map",
                                                  "Orvek_UI_Equip",
                                                  "Orvek_UI_PassiveSkill",
@@ -79,9 +83,12 @@ bool LooksLikeAnExit(std::string name) {
     return false;
 }
 
+// A board over the scene that the player closes himself; the tutorial's guided overlays close as they are played.
 bool BoardOver(engine::World& world) {
     for (const char* board : kBoards)
-        if (std::string_view(board) != "Orvek_UI_Pause" && world.IsSceneLoaded(board)) return true;
+        if (std::string_view(board) != "Orvek_UI_Pause" && !std::string_view(board).starts_with("Orvek_TutorUI") &&
+            world.IsSceneLoaded(board))
+            return true;
     return false;
 }
 
@@ -89,11 +96,16 @@ bool Home(engine::World& world) {
     return world.CurrentSceneName() == "Orvek_Scene_Village" || world.IsSceneLoaded("Orvek_UI_Map");
 }
 
+// A dungeon, alone or in co-op.
+bool InFight(const std::string& scene) {
+    return scene.starts_with("Orvek_Scene_Jungle") || scene.starts_with("Orvek_Scene_Net_");
+}
+
 // Where loot falls, potions are drunk and rewards are handed out.
 bool InMission(engine::World& world) {
     const std::string& scene = world.CurrentSceneName();
-    return scene.starts_with("Orvek_Scene_Jungle") || scene.starts_with("Orvek_Tutor") ||
-           world.IsSceneLoaded("Orvek_UI_Complete") || world.IsSceneLoaded("Orvek_UI_GameOver");
+    return InFight(scene) || scene.starts_with("Orvek_Tutor") || world.IsSceneLoaded("Orvek_UI_Complete") ||
+           world.IsSceneLoaded("Orvek_UI_GameOver") || world.IsSceneLoaded("Orvek_UI_GameOverMulti");
 }
 
 // An item's kind as the books count it, and how many units of that kind it holds.
@@ -103,6 +115,13 @@ std::string KindOf(const GameItemsNode& item) {
     return item.serial + fmt::format("+{}.{}", item.stoneIndex, item.stoneLevel);
 }
 int UnitsOf(const GameItemsNode& item) { return item.stoneIndex == 11 || !item.bEquipable ? item.stoneLevel : 1; }
+
+// The units of each item whatever rune it carries.
+std::map<std::string, int> WithoutRunes(const std::map<std::string, int>& units) {
+    std::map<std::string, int> out;
+    for (const auto& [kind, n] : units) out[kind.substr(0, kind.find('+'))] += n;
+    return out;
+}
 
 /// What the profile holds: units of each kind of item (a potion stack counts its potions) and the two currencies.
 struct Holdings {
@@ -200,10 +219,10 @@ public:
         LiftAll();
         s.Step();
         JudgeErrors();
-        NoteScreens();
         std::string list;
-        for (const std::string& screen : seen) list += (list.empty() ? "" : ",") + screen;
-        std::printf("monkey-screens=%s\n", list.c_str());
+        for (const auto& [screen, steps] : stepsOn)
+            list += fmt::format("{}{}:{}", list.empty() ? "" : ",", screen, steps);
+        std::printf("monkey-steps=%s\n", list.c_str());
         std::fflush(stdout);
         return Ok();
     }
@@ -255,7 +274,8 @@ private:
             }
         }
         s.Step();
-        if (++stepsTaken % 30 == 0) NoteScreens();
+        ++stepsTaken;
+        ++stepsOn[Showing()];
         JudgeErrors();
         return Check();
     }
@@ -277,10 +297,19 @@ private:
         }
     }
 
-    void NoteScreens() {
-        seen.insert(s.World().CurrentSceneName());
-        for (const char* board : kBoards)
-            if (s.World().IsSceneLoaded(board)) seen.insert(board);
+    /// The screen in front: the scene loaded last on top of the others, or the scene itself.
+    const std::string& Showing() {
+        engine::World& world = s.World();
+        std::set<std::string> loaded;
+        for (engine::Object* root : world.Roots())
+            if (const engine::Scene* scene = root->GetScene()) loaded.insert(scene->Name());
+        std::erase_if(shownOrder, [&](const std::string& name) { return !loaded.contains(name); });
+        const std::string& current = world.CurrentSceneName();
+        if (loaded.contains(current) && std::find(shownOrder.begin(), shownOrder.end(), current) == shownOrder.end())
+            shownOrder.insert(shownOrder.begin(), current);
+        for (const std::string& name : loaded)
+            if (std::find(shownOrder.begin(), shownOrder.end(), name) == shownOrder.end()) shownOrder.push_back(name);
+        return shownOrder.empty() ? current : shownOrder.back();
     }
 
     void Press(int f, glm::vec2 point) {
@@ -311,6 +340,7 @@ private:
         if (auto twice = HeldTwice()) return Fail(Where() + *twice);
         const bool mission = InMission(s.World());
         booksInMission = booksInMission || mission;
+        freeEnchant = freeEnchant || s.World().IsSceneLoaded("Orvek_TutorUI_Shop_Enchant");
         for (const ItemRef& item : Offered(s.World())) {
             int& units = offered[KindOf(*item)];
             units = std::max(units, UnitsOf(*item));
@@ -326,12 +356,14 @@ private:
             if (gained > 0 && lost == 0 && !paid) return Fail(Where() + "items appeared without a purchase:" + change);
             if (lost > 0 && gained == 0 && !earned && !OnlyOffered(books, now))
                 return Fail(Where() + "items vanished without a sale:" + change);
-            if (gained > 0 && lost > 0 && !paid && !earned)
+            const bool runeOnly = freeEnchant && WithoutRunes(books.units) == WithoutRunes(now.units);
+            if (gained > 0 && lost > 0 && !paid && !earned && !runeOnly)
                 return Fail(Where() + "items changed without a deal:" + change);
         }
         books = std::move(now);
         booksOpen = true;
         booksInMission = mission;
+        freeEnchant = false;
         offered.clear();
         return Ok();
     }
@@ -386,7 +418,24 @@ private:
     /// playing the first run to its end in the tutorial. Answers a failure of the guide itself.
     Result Guided() {
         const std::string scene = s.World().CurrentSceneName();
-        if (scene.starts_with("Orvek_Tutor") || scene.starts_with("PaperMovie") || scene == "Orvek_Entry") {
+        const bool tutorial =
+            scene.starts_with("Orvek_Tutor") || scene.starts_with("PaperMovie") || scene == "Orvek_Entry";
+        if (!tutorial && !InFight(scene)) return Ok();
+        // Boards opened over the fight or the tutorial are closed first, by their own close buttons: the
+        // tutorial's guide plays only its own overlays.
+        for (int tries = 0; tries < 20 && BoardOver(s.World()); ++tries) {
+            auto exit = SomethingToTouch(true, false);
+            if (!exit) break;
+            s.Tap(*exit);
+            s.RunFor(kWayHomePause);
+        }
+        if (tutorial) {
+            // The guide plays on from a running game: a pause board is resumed first, as a player resumes it.
+            if (engine::Object* resume = s.World().Find("MINIMAP_BUTTON_Resume"))
+                if (auto point = s.ScreenPointOf(*resume)) {
+                    s.Tap(*point);
+                    s.RunFor(1);
+                }
             const playtest::Command* play = playtest::FindCommand("play tutorial");
             Result r = play ? (*play)(s, {}) : Ok();
             // A hero whom the monkey has stripped or left without potions may fall; the defeat board's own
@@ -397,14 +446,13 @@ private:
             }
             return r;
         }
-        if (!scene.starts_with("Orvek_Scene_Jungle")) return Ok();
-        // Boards opened over the fight are closed first, by their own close buttons.
-        for (int tries = 0; tries < 20 && BoardOver(s.World()); ++tries) {
-            auto exit = SomethingToTouch(true, false);
-            if (!exit) break;
-            s.Tap(*exit);
-            s.RunFor(kWayHomePause);
-        }
+        // A fallen co-op hero's death screen leads to the map.
+        if (engine::Object* map = s.World().Find("MINIMAP_GAMEOVERMULTI_map"))
+            if (auto point = s.ScreenPointOf(*map)) {
+                s.Tap(*point);
+                s.RunFor(5);
+                return Ok();
+            }
         const playtest::Command* tapHud = playtest::FindCommand("tap-hud");
         const bool paused = tapHud && !(*tapHud)(s, {"pause"});
         if (!paused) {
@@ -435,11 +483,10 @@ private:
             if (engine::TextKeyboard::Visible()) engine::TextKeyboard::Finish(true);
             // A fight is left through the pause board, which a stray touch seldom finds twice in a row; other
             // screens are given a third of the touches to be left by chance first.
-            const bool fight = s.World().CurrentSceneName().starts_with("Orvek_Scene_Jungle");
+            const bool fight = InFight(s.World().CurrentSceneName());
             if (fight ? touch % 40 == 0 : touch == kWayHomeTouches / 3)
                 if (auto r = Guided()) return Fail(Where() + "the guided way home failed: " + *r);
             if (Home(s.World())) return Check();
-            NoteScreens();
             std::optional<glm::vec2> target;
             const float how = Uniform(0, 1);
             if (how < 0.5f)
@@ -468,8 +515,10 @@ private:
     bool booksOpen = false;  // taken since the profile was loaded
     bool booksInMission = false;
     std::map<std::string, int> offered;  // units of each kind put up for sale or discard since the books were taken
+    bool freeEnchant = false;            // the enchanter's guided visit was open since the books were taken
     long long stepsTaken = 0;
-    std::set<std::string> seen;  // the scenes and boards this run has shown
+    std::vector<std::string> shownOrder;       // the loaded scenes, in the order they came
+    std::map<std::string, long long> stepsOn;  // the steps each screen was in front for
     size_t errorsJudged = 0;
     std::set<std::string> allowedNames;
 };
