@@ -232,8 +232,7 @@ MISSIONS = [
         ["10", "11"],
         [FIRE_ARCHER, FIRE_SLIME, FIRE_GOBLIN],
         number=10,
-        longer=1.25,
-        stronger=1.15,  # fire arrows from every side
+        stronger=1.0,  # fire arrows from every side
         picture="cloud",
     ),
     _m(
