@@ -78,6 +78,7 @@ constexpr double kWaitForRevival = 32;  // seconds to wait in a map whose quarry
 constexpr float kOutOfSight = 1.5f;     // metres above or below the hero's feet where nothing is seen or reached
 constexpr double kNoHeadway = 120;      // seconds with nothing gained before a try is given up by the pause board
 constexpr double kTryDeadline = 900;    // seconds of one try at most, headway or none
+constexpr double kWalkOut = 3;          // seconds of walking out by a gate after which the hero is let go
 constexpr float kCloudMargin = 1;       // metres ahead at which a poisonous cloud stops a chase
 constexpr float kEngaged = 4;           // metres from the hero within which a boss's fight has begun
 constexpr double kBossRevival = 60;     // seconds at least before a quarry made a boss stands again
@@ -474,10 +475,16 @@ private:
             arrived = now;
             quarrySeenAt = -1;
         }
-        // Walking out by a gate while the screen fades, he is let go: a blow now would hold him at the gate.
+        // Walking out by a gate, the screen fades in a second; a blow holds him at the gate, so one who is still
+        // there after a while is let go.
         if (auto* walker = hero->GetComponent<Orvek_PlayerCom>(); walker && walker->bBlackCoverIn) {
-            thumb.Lift();
-            return;
+            if (walkingOut < 0) walkingOut = now;
+            if (now - walkingOut > kWalkOut) {
+                thumb.Lift();
+                return;
+            }
+        } else {
+            walkingOut = -1;
         }
         const float hp = P::hp, most = P::_HP + P::HP;
         if (std::getenv("PILOT_TRACE") && now - lastTrace >= 0.5) {
@@ -807,6 +814,7 @@ private:
     double lastDrink = -10;
     double lastTrace = -10;
     double retreatSince = -1;
+    double walkingOut = -1;    // when the hero began to walk out by a gate
     glm::vec3 retreatLast{0};  // where the hero stood at the last decision
     int retreatSide = 0;       // the side he backs away to, -1, 0 or 1
     std::string mapNow, previousMap;
