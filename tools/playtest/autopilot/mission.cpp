@@ -79,7 +79,6 @@ constexpr float kOutOfSight = 1.5f;     // metres above or below the hero's feet
 constexpr double kNoHeadway = 120;      // seconds with nothing gained before a try is given up by the pause board
 constexpr double kTryDeadline = 900;    // seconds of one try at most, headway or none
 constexpr double kWalkOut = 3;          // seconds of walking out by a gate after which the hero is let go
-constexpr float kCloudMargin = 1;       // metres ahead at which a poisonous cloud stops a chase
 constexpr float kEngaged = 4;           // metres from the hero within which a boss's fight has begun
 constexpr double kBossRevival = 60;     // seconds at least before a quarry made a boss stands again
 
@@ -434,14 +433,9 @@ private:
                 chase = {};
             }
         }
-        glm::vec3 toward = target->Position() - at;
-        toward.y = 0;
-        const bool cloudAhead =
-            glm::length(toward) > 0.01f && autopilot::CloudAt(at + glm::normalize(toward) * kCloudMargin).has_value();
         if (now < chase.asideUntil) {
             thumb.Toward(at + chase.aside * 3.0f);
-        } else if (now < chase.standUntil || cloudAhead) {
-            // one in a cloud sees him from its edge and comes out to him
+        } else if (now < chase.standUntil) {
             thumb.Lift();
         } else {
             thumb.Toward(autopilot::WayAround(at, target->Position(), side));
@@ -496,16 +490,6 @@ private:
                     std::fprintf(stderr, " %s(%.1f,%.0f,%d,%.1f)", o->Name().c_str(), Flat(at, o->Position()), m->hp,
                                  static_cast<int>(m->enemyStatus), o->Position().y - at.y);
             std::fprintf(stderr, "\n");
-        }
-        // A poisonous cloud costs more standing in it than any blow saved by staying: out first, the shortest way.
-        if (auto cloud = autopilot::CloudAt(at)) {
-            glm::vec3 out = at - *cloud;
-            out.y = 0;
-            if (glm::length(out) < 0.01f) out = glm::vec3(1, 0, 0);
-            out = KeptFromGates(world, at, glm::normalize(out));
-            thumb.Toward(autopilot::WayAround(at, at + glm::normalize(out) * 3.0f, side));
-            chase = {};
-            return;
         }
         // The potion button shows how many are left; a potion whose picture is missing still counts.
         auto potions = P::equipmentItemList.find(9);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/physics/physics.h"
-#include "engine/scene/object.h"
 
 namespace autopilot {
 
@@ -31,10 +30,8 @@ bool GroundAt(const glm::vec3& p) {
 bool OpenWay(const glm::vec3& at, const glm::vec3& way, float length) {
     static const uint32_t walls = engine::LayerMask::GetMask({"Wall"});
     if (engine::Physics::Raycast(at + glm::vec3(0, kWaist, 0), way, length, walls)) return false;
-    // out of a cloud any way is open; into one, none is
-    const bool clear = !CloudAt(at);
     for (float d = kStride; d <= length + 1e-3f; d += kStride)
-        if (!GroundAt(at + way * d) || (clear && CloudAt(at + way * d))) return false;
+        if (!GroundAt(at + way * d)) return false;
     return true;
 }
 
@@ -59,13 +56,6 @@ glm::vec3 WayAround(const glm::vec3& at, const glm::vec3& goal, int& side) {
             }
         }
     return goal;
-}
-
-std::optional<glm::vec3> CloudAt(const glm::vec3& p) {
-    static const uint32_t clouds = engine::LayerMask::GetMask({"PoisonousCloud"});
-    auto hit = engine::Physics::Raycast(p + glm::vec3(0, 1, 0), {0, -1, 0}, 8, clouds);
-    if (!hit || !hit->object) return std::nullopt;
-    return hit->object->Position();
 }
 
 }  // namespace autopilot

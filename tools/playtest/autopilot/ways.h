@@ -1,15 +1,13 @@
 #pragma once
 // How the autopilot finds its way on foot, as a player steers round what he sees: a rock or a wall between the hero
-// and where he goes, the edge of the ground, or a poisonous cloud. It reads the scene's colliders only; it never
-// moves anything.
+// and where he goes, or the edge of the ground. It reads the scene's colliders only; it never moves anything.
 
 #include <glm/glm.hpp>
-#include <optional>
 
 namespace autopilot {
 
-/// Whether the hero could walk `length` metres from `at` along the flat unit `way`: no wall across it, ground
-/// under every step, and no poisonous cloud on the way unless he stands in one already.
+/// Whether the hero could walk `length` metres from `at` along the flat unit `way`: no wall across it and ground
+/// under every step.
 bool OpenWay(const glm::vec3& at, const glm::vec3& way, float length);
 
 /// Where to push the wheel on the way from `at` to `goal`: the goal itself when the way there is open for the
@@ -17,9 +15,5 @@ bool OpenWay(const glm::vec3& at, const glm::vec3& way, float length);
 /// not waver between two. `side` holds that choice (-1, 0 or 1) from one call to the next. When no heading is
 /// open it answers the goal, and the wall slides him as far as it will.
 glm::vec3 WayAround(const glm::vec3& at, const glm::vec3& goal, int& side);
-
-/// The middle of the poisonous cloud that the point stands in, or none: a green one takes a share of the hero's hit
-/// points each second, a purple one his mana and defence.
-std::optional<glm::vec3> CloudAt(const glm::vec3& p);
 
 }  // namespace autopilot
