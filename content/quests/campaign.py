@@ -51,6 +51,7 @@ class Mission:
     chests: int = 1  # chests in each map
     stronger: float = 1.5  # hit points of the regular monsters, times (giants a fifth less)
     lair: float = 1.25  # hit points of a boss in its lair, times its atlas row's, so that it lasts a minute or more
+    quarry: float = 12.0  # the same for a regular kind made the boss (a pair of them shares it)
     longer: float = 1.0  # the aim times this (after LONGER), where the mission would be over too soon
     crowd: int = 0  # monsters more in each band, where the maps would be cleared too soon
     alert: float = 6.0  # metres at which a band's monsters see the hero
@@ -154,7 +155,7 @@ MISSIONS = [
         chests=2,
         picture="hoard",
     ),
-    _m("SideQuest_1", 2, ["04", "06"], [BOAR, GOBLIN], [BOAR], 4, longer=1.3, picture="boar"),
+    _m("SideQuest_1", 2, ["04", "06"], [BOAR, GOBLIN], [BOAR], 4, longer=1.3, stronger=1.2, crowd=-1, picture="boar"),
     _m("SideQuest_2", 3, ["05", "12"], [GOBLIN, BOAR], [GOBLIN], 4, kind="gather", longer=1.3, picture="log"),
     _m("SideQuest_3", 5, ["05", "12"], [GOBLIN, ARCHER], [GOBLIN], 8, picture="goblin"),
     _m("SideQuest_4", 7, ["12", "05"], [GOBLIN, SLIME], kind="crystal", crystals=5, number=4, picture="crystal"),
@@ -204,7 +205,7 @@ MISSIONS = [
         stronger=1.3,
         picture="bolt",
     ),
-    _m("SideQuest_11", 17, ["04", "12", "05"], [BOAR, FROST_BOAR, LIGHT_BOAR], number=12, picture="boar"),
+    _m("SideQuest_11", 17, ["04", "12", "05"], [BOAR, FROST_BOAR, LIGHT_BOAR], number=12, stronger=1.3, picture="boar"),
     _m(
         "SideQuest_12",
         19,
@@ -231,7 +232,7 @@ MISSIONS = [
         ["10", "11"],
         [FIRE_ARCHER, FIRE_SLIME, FIRE_GOBLIN],
         number=10,
-        longer=1.25,
+        stronger=1.0,  # fire arrows from every side
         picture="cloud",
     ),
     _m(
@@ -253,7 +254,8 @@ MISSIONS = [
         1,
         kind="gather",
         boss=(FIRE_GOBLIN,),
-        crowd=1,
+        stronger=1.15,
+        quarry=20.0,  # a goblin falls sooner than a giant
         picture="ring",
     ),
     _m(
@@ -296,6 +298,7 @@ MISSIONS = [
         6,
         kind="gather",
         longer=1.15,
+        stronger=1.3,
         picture="flask",
     ),
     _m(
@@ -342,6 +345,7 @@ MISSIONS = [
         2,
         kind="boss",
         boss=(VIRULENT_KING, CHIEFTAIN),
+        lair=1.0,  # the two fight side by side
         picture="skull",
     ),
     _m(
@@ -371,10 +375,11 @@ MISSIONS = [
         ["07", "03"],
         [FROST_GOBLIN, FROST_SLIME],
         [SKELETON],
-        5,
+        3,
         kind="boss",
         boss=(SKELETON,),
-        crystals=4,
+        crystals=2,  # held a minute each at this level, before the skeleton
+        lair=1.0,  # its blow after a roar kills outright, so a long fight is lost as often as won
         picture="key",
     ),
     _m(
@@ -387,7 +392,7 @@ MISSIONS = [
         kind="boss",
         boss=(ANNIHILATOR,),
         stronger=1.0,  # its fire giants' blows are the heaviest of the regular kinds
-        lair=1.0,  # the toughest boss as written
+        lair=0.85,  # the toughest boss, and its guards the heaviest hands
         picture="giant",
     ),
     _m(
@@ -408,9 +413,21 @@ MISSIONS = [
         ["04", "12", "05", "11"],
         [LIGHT_ARCHER, FIRE_ARCHER, FROST_BOAR, LIGHT_BOAR],
         number=16,
+        stronger=1.3,
         picture="arrow",
     ),
-    _m("CrystalQuest_1", 1, ["04"], [BOAR, SLIME], kind="crystal", crystals=4, number=3, chests=0, picture="crystal"),
+    _m(
+        "CrystalQuest_1",
+        1,
+        ["04"],
+        [BOAR, SLIME],
+        kind="crystal",
+        crystals=4,
+        number=3,
+        chests=0,
+        stronger=1.2,
+        picture="crystal",
+    ),
 ]
 BY_NAME = {m.name: m for m in MISSIONS}
 

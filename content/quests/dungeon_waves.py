@@ -90,7 +90,7 @@ class Arrangement:
                         lv=m.lv + 1,
                         revive=c.BOSS_REVIVE,
                         scale=1.3 if big else 1.0,
-                        stronger=4.0 / len(m.boss) ** 0.5 if big else m.lair,  # a pair of quarries shares it
+                        stronger=m.quarry / len(m.boss) ** 0.5 if big else m.lair,  # a pair shares it
                         radius=3.0,
                         alert=6.0,
                     )

@@ -374,12 +374,12 @@ WORDS = {
         "Nightmare",
         [
             "You behold a terrifying vision in your sleep.",
-            "A door of gold, five locks, five keys,",
+            "A door of gold, three locks, three keys,",
             "and a dead king who keeps the last.",
             "You wake with frost on your pillow.",
             "That is never a good start.",
         ],
-        ["Find 5 golden keys"],
+        ["Find 3 golden keys"],
     ),
     "SideQuest_29": (
         "Annihilator",

@@ -80,6 +80,9 @@ constexpr double kWaitForRevival = 32;  // seconds to wait in a map whose quarry
 constexpr float kOutOfSight = 1.5f;     // metres above or below the hero's feet where nothing is seen or reached
 constexpr double kNoHeadway = 120;      // seconds with nothing gained before a try is given up by the pause board
 constexpr double kTryDeadline = 900;    // seconds of one try at most, headway or none
+constexpr double kWalkOut = 3;          // seconds of walking out by a gate after which the hero is let go
+constexpr float kEngaged = 4;           // metres from the hero within which a boss's fight has begun
+constexpr double kBossRevival = 60;     // seconds at least before a quarry made a boss stands again
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
 
@@ -122,11 +125,12 @@ EnemyController* MonsterOf(engine::Object* o) {
 
 /// What the autopilot follows of each monster it has seen, to count the blows it took and how long a boss lasted.
 struct Track {
+    engine::Handle<engine::Object> body;  // to tell a fall from a map left behind
     float last = 0;
     bool fromFull = false;  // first seen unhurt, so that every blow was seen
     bool boss = false;
     int hits = 0;
-    double firstHit = -1;
+    double engaged = -1;  // when it was first struck, or first came within reach of the hero
 };
 
 class Pilot {
@@ -188,9 +192,10 @@ private:
                 TapShown(s, "MINIMAP_GAMEOVER01_retry");
             }
             for (double t = 0; t < 10 && Shown(world, "MINIMAP_GAMEOVER01_retry"); t += kTick) s.RunFor(kTick);
-            deadNow = false;
+            // the same defeat while its board still shows, however many touches it takes
+            deadNow = Shown(world, "MINIMAP_GAMEOVER01_retry") != nullptr;
             tracks.clear();
-            lastHeadway = now;
+            tryStarted = lastHeadway = now;  // a try again, from the mission's first map
         } else if (leaving && TapShown(s, "DIALOG_Yes")) {
             // "Abandon current mission?"
         } else if (Shown(world, "MINIMAP_BUTTON_Resume")) {
@@ -265,8 +270,12 @@ private:
     /// again from the map, or goes home when the caller asked for that or the tries are spent.
     std::optional<Result> Leave() {
         ++report.leaves;
-        std::printf("mission %s left by the pause board after %.0f s without headway (%d of %d)\n", quest.c_str(),
-                    now - lastHeadway, report.leaves, options.retries + 1);
+        if (now - lastHeadway > kNoHeadway)
+            std::printf("mission %s left by the pause board after %.0f s without headway (%d of %d)\n", quest.c_str(),
+                        now - lastHeadway, report.leaves, options.retries + 1);
+        else
+            std::printf("mission %s left by the pause board after a try of %.0f s (%d of %d)\n", quest.c_str(),
+                        now - tryStarted, report.leaves, options.retries + 1);
         std::fflush(stdout);
         if (report.leaves > options.retries && !options.homeOnDefeat)
             return Fail(quest + " made no headway: left " + std::to_string(report.leaves) + " times");
@@ -321,14 +330,14 @@ private:
         return std::find(names.begin(), names.end(), o.Name()) != names.end();
     }
 
-    /// The nearest monster worth going for: a quest target anywhere, else any monster; ones that could not be
-    /// reached lately are passed over.
-    engine::Object* Quarry(const glm::vec3& from, float reach, bool targetsOnly) {
+    /// The nearest monster worth going for: a quest target anywhere, else any monster, other than `besides`; ones
+    /// that could not be reached lately are passed over.
+    engine::Object* Quarry(const glm::vec3& from, float reach, bool targetsOnly, engine::Object* besides = nullptr) {
         engine::Object* best = nullptr;
         float bestDistance = reach;
         for (auto& [id, o] : monsters::RegistrySnapshot()) {
             EnemyController* m = MonsterOf(o);
-            if (!m || !m->IsAlive()) continue;
+            if (!m || !m->IsAlive() || o == besides) continue;
             if (targetsOnly && !IsTarget(*o)) continue;
             // One sunk under the ground can be neither seen nor struck: the hero looks elsewhere, and moves on to
             // another map when nothing else is left.
@@ -356,10 +365,11 @@ private:
         return false;
     }
 
-    /// A boss is chased longer than other monsters before it is left alone: it walks home and waits there.
-    static bool IsBoss(engine::Object* o) {
+    /// A boss is chased longer than other monsters before it is left alone: it walks home and waits there. Left
+    /// alone, a quarry made a boss would see the hero walk on and stand whole when he came back.
+    bool IsBoss(engine::Object* o) const {
         EnemyController* m = MonsterOf(o);
-        return m && m->bodyStyle == OrvekEnemyBodyStyle::Huge;
+        return m && LastsAsBoss(*o, *m);
     }
 
     /// A boss led too far from its lair turns back and fights no more until it is home. The autopilot lets it go
@@ -473,6 +483,17 @@ private:
             arrived = now;
             quarrySeenAt = -1;
         }
+        // Walking out by a gate, the screen fades in a second; a blow holds him at the gate, so one who is still
+        // there after a while is let go.
+        if (auto* walker = hero->GetComponent<Orvek_PlayerCom>(); walker && walker->bBlackCoverIn) {
+            if (walkingOut < 0) walkingOut = now;
+            if (now - walkingOut > kWalkOut) {
+                thumb.Lift();
+                return;
+            }
+        } else {
+            walkingOut = -1;
+        }
         const float hp = P::hp, most = P::_HP + P::HP;
         if (std::getenv("PILOT_TRACE") && now - lastTrace >= 0.5) {
             lastTrace = now;
@@ -520,20 +541,7 @@ private:
             lastDrink = now;
         }
         if (retreating) {
-            // toward open ground, where he came in, rather than into a corner
-            if (engine::Object* spawn = world.Find("PlayerSpawn"); spawn && Flat(spawn->Position(), at) > 2) {
-                glm::vec3 open = spawn->Position() - at;
-                open.y = 0;
-                away = glm::normalize(away) + 0.7f * glm::normalize(open);
-            }
-            // but not out through a gate, which would leave the fight and the map behind
-            for (int n = 1; n <= 4; ++n)
-                if (engine::Object* port = Shown(world, "port" + std::to_string(n))) {
-                    glm::vec3 d = at - port->Position();
-                    d.y = 0;
-                    const float l = glm::length(d);
-                    if (l < kGateKept && l > 0.01f) away = glm::normalize(away) + 2.0f * d / l;
-                }
+            away = KeptFromGates(world, at, TowardOpenGround(world, at, away));
             if (retreatSince < 0) {
                 retreatSince = now;
                 // Aside as much as away: a boss's charge or barrage marches straight on, and a breath is a cone,
@@ -577,8 +585,11 @@ private:
             glm::vec3 away = at - o->Position();
             away.y = 0;
             if (glm::length(away) < kRoarReach && glm::length(away) > 0.01f) {
-                // round a wall behind him rather than into it, where the blow would find him
+                // round a wall behind him rather than into it, where the blow would find him, and never out by a
+                // gate, which would leave the skeleton to stand whole again; the chase starts afresh after it
+                away = KeptFromGates(world, at, TowardOpenGround(world, at, glm::normalize(away)));
                 thumb.Toward(autopilot::WayAround(at, at + glm::normalize(away) * 3.0f, side));
+                chase = {};
                 return;
             }
         }
@@ -613,7 +624,12 @@ private:
             }
             return;
         }
-        if (engine::Object* near = Quarry(at, kThreatReach, false)) return Engage(hud, at, near);
+        if (engine::Object* near = Quarry(at, kThreatReach, false)) {
+            // The skeleton's guards go first: one that pins the hero leaves him to its blow after a roar.
+            if (near->GetComponent<Orvek_EnemyCom_Huge_SkeletonBoss>())
+                if (engine::Object* guard = Quarry(at, kThreatReach, false, near)) near = guard;
+            return Engage(hud, at, near);
+        }
         if (engine::Object* target = Quarry(at, 1e9f, true)) return Engage(hud, at, target);
         if (engine::Object* chest = NearestChest(world, at); chest && Heading(chest, at)) return;
         if (engine::Object* loot = autopilot::NearestLoot(world, at, kLootReach); loot && Heading(loot, at)) return;
@@ -633,6 +649,29 @@ private:
         } else {
             thumb.Lift();
         }
+    }
+
+    /// The way `away` bent toward open ground, where the hero came in, rather than into a corner; still away.
+    static glm::vec3 TowardOpenGround(engine::World& world, const glm::vec3& at, glm::vec3 away) {
+        if (engine::Object* spawn = world.Find("PlayerSpawn"); spawn && Flat(spawn->Position(), at) > 2) {
+            glm::vec3 open = spawn->Position() - at;
+            open.y = 0;
+            away = glm::normalize(away) + 0.7f * glm::normalize(open);
+        }
+        return away;
+    }
+
+    /// The way `away` turned from any gate within a few metres: backing out through one would leave the fight
+    /// and the map behind.
+    static glm::vec3 KeptFromGates(engine::World& world, const glm::vec3& at, glm::vec3 away) {
+        for (int n = 1; n <= 4; ++n)
+            if (engine::Object* port = Shown(world, "port" + std::to_string(n))) {
+                glm::vec3 d = at - port->Position();
+                d.y = 0;
+                const float l = glm::length(d);
+                if (l < kGateKept && l > 0.01f) away = glm::normalize(away) + 2.0f * d / l;
+            }
+        return away;
     }
 
     /// Walks to a chest or a pick-up; one that gets no nearer for a while (out of reach, or not to be picked up)
@@ -697,7 +736,8 @@ private:
     }
 
     /// Counts the blows each monster takes and how long each boss lasts, from what the scene shows, and notes when
-    /// the mission last got anywhere: a blow landed, a quest item or gold gained, time held in a crystal.
+    /// the mission last got anywhere: a blow landed, a quest item or gold gained, time held in a crystal. A boss
+    /// lasts from the first blow either way, or the first time it comes within reach of the hero, to its fall.
     void Watch() {
         const size_t items = Orvek_S_QuestParse::hasQuestItems.size();
         const long gold = P::gold();
@@ -705,17 +745,23 @@ private:
         for (auto* c : s.World().FindObjectsOfType<Orvek_Crystal>()) held += c->elapsedTime;
         if (items != itemsSeen || gold > goldSeen || held > heldSeen) lastHeadway = now;
         itemsSeen = items, goldSeen = gold, heldSeen = held;
+        engine::Object* hero = autopilot::Hero(s.World());
         std::set<int> alive;
         for (auto& [id, o] : monsters::RegistrySnapshot()) {
             EnemyController* m = MonsterOf(o);
             if (!m) continue;
             auto found = tracks.find(id);
+            if (found != tracks.end() && !(found->second.body == engine::Handle<engine::Object>(o))) {
+                tracks.erase(found);  // another map's monster under the same unit id
+                found = tracks.end();
+            }
             if (found == tracks.end()) {
                 if (!m->IsAlive()) continue;
                 Track t;
+                t.body = o;
                 t.last = m->hp;
                 t.fromFull = m->hp >= m->HP;
-                t.boss = m->bodyStyle == OrvekEnemyBodyStyle::Huge;
+                t.boss = LastsAsBoss(*o, *m);
                 found = tracks.emplace(id, t).first;
             }
             Track& t = found->second;
@@ -724,8 +770,9 @@ private:
                 if (m->hp < t.last - 0.5f) {
                     lastHeadway = now;
                     ++t.hits;
-                    if (t.firstHit < 0) t.firstHit = now;
+                    if (t.engaged < 0) t.engaged = now;
                 }
+                if (t.engaged < 0 && hero && Flat(hero->Position(), o->Position()) < kEngaged) t.engaged = now;
                 t.last = m->hp;
             }
         }
@@ -734,18 +781,26 @@ private:
                 ++it;
                 continue;
             }
+            // A monster leaves the roll when it falls, and with its map; only one seen lying dead has fallen.
             const Track& t = it->second;
-            if (t.fromFull && t.firstHit >= 0) {
-                if (t.boss) {
-                    ++report.bosses;
-                    report.bossSeconds += now - t.firstHit;
-                } else {
-                    ++report.kills;
-                    report.hits += t.hits + 1;  // the killing blow leaves no hit points to see
-                }
+            engine::Object* body = t.body.Get();
+            auto* m = body ? body->GetComponent<EnemyController>() : nullptr;
+            const bool fell = m && !m->IsAlive();
+            if (fell && t.boss && t.engaged >= 0) {
+                ++report.bosses;
+                report.bossSeconds += now - t.engaged;
+            } else if (fell && t.fromFull && t.hits > 0) {
+                ++report.kills;
+                report.hits += t.hits + 1;  // the killing blow leaves no hit points to see
             }
             it = tracks.erase(it);
         }
+    }
+
+    /// Whether the monster is the mission's boss: one of the great kinds, or the quarry that a quest makes a boss
+    /// of, which stands again only after a minute or more.
+    bool LastsAsBoss(const engine::Object& o, const EnemyController& m) const {
+        return m.bodyStyle == OrvekEnemyBodyStyle::Huge || (IsTarget(o) && m.ReliveTime >= kBossRevival);
     }
 
     Session& s;
@@ -764,6 +819,7 @@ private:
     double lastDrink = -10;
     double lastTrace = -10;
     double retreatSince = -1;
+    double walkingOut = -1;    // when the hero began to walk out by a gate
     glm::vec3 retreatLast{0};  // where the hero stood at the last decision
     int retreatSide = 0;       // the side he backs away to, -1, 0 or 1
     std::string mapNow, previousMap;
