@@ -21,6 +21,7 @@
 #include "engine/render/gltf_reader.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
+#include "engine/render/side_by_side.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -348,16 +349,7 @@ void Model::ParseAhead(const std::vector<std::filesystem::path>& files) {
             }
         }
     };
-    const size_t helpers = std::min<size_t>(todo.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    try {
-        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-    } catch (const std::system_error&) {
-        // No thread to be had: the ones started and this one share the work.
-    }
-    work();
-    for (std::thread& t : threads) t.join();
+    RunSideBySide(HelpersFor(todo.size()), work, work);
     for (size_t i = 0; i < todo.size(); ++i)
         if (parsed[i]) ahead.emplace(todo[i], std::move(parsed[i]));
 }

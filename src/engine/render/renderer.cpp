@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer_impl.h"
+#include "engine/render/side_by_side.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
@@ -98,28 +99,23 @@ void UploadChunks(const std::vector<StaticChunk>& chunks, gl::GpuResources& gpu)
             packOne(i);
         }
     };
-    const unsigned helpers = n < 8 ? 0 : std::min(std::max(1u, std::thread::hardware_concurrency()), 6u) - 1;
-    std::vector<std::thread> threads;
-    try {
-        for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(helper);
-    } catch (const std::system_error&) {
-        // No thread to be had: this one packs what none of them took.
-    }
-    for (size_t i = 0; i < n; ++i) {
-        // While chunks are left to pack this thread packs one too; then it waits for the one it sends next.
-        while (!ready[i].load(std::memory_order_acquire))
-            if (const size_t j = next.fetch_add(1); j < n)
-                packOne(j);
-            else
-                ready[i].wait(false, std::memory_order_acquire);
-        gpu.Put(chunks[i].mesh, packed[i]);
-        std::vector<uint8_t>().swap(packed[i].vertices);
-        std::vector<uint8_t>().swap(packed[i].indices);
-        ReleaseCpuCopy(*chunks[i].mesh);
-        sent.store(i + 1, std::memory_order_release);
-        if ((i + 1) % 8 == 0 || i + 1 == n) sent.notify_all();  // a wake-up is a system call: not every chunk
-    }
-    for (std::thread& t : threads) t.join();
+    // This thread packs what none of the helpers took.
+    RunSideBySide(n < 8 ? 0 : HelpersFor(n, 6), helper, [&] {
+        for (size_t i = 0; i < n; ++i) {
+            // While chunks are left to pack this thread packs one too; then it waits for the one it sends next.
+            while (!ready[i].load(std::memory_order_acquire))
+                if (const size_t j = next.fetch_add(1); j < n)
+                    packOne(j);
+                else
+                    ready[i].wait(false, std::memory_order_acquire);
+            gpu.Put(chunks[i].mesh, packed[i]);
+            std::vector<uint8_t>().swap(packed[i].vertices);
+            std::vector<uint8_t>().swap(packed[i].indices);
+            ReleaseCpuCopy(*chunks[i].mesh);
+            sent.store(i + 1, std::memory_order_release);
+            if ((i + 1) % 8 == 0 || i + 1 == n) sent.notify_all();  // a wake-up is a system call: not every chunk
+        }
+    });
 }
 
 }  // namespace

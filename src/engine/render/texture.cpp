@@ -82,6 +82,7 @@ void* GrowPictureBuffer(void* p, size_t size, size_t oldSize) {
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
 #include "engine/render/png_decode.h"
+#include "engine/render/side_by_side.h"
 
 namespace engine {
 
@@ -195,16 +196,7 @@ void Texture::DecodeTogether(std::span<Texture* const> textures) {
         onHelperThread = true;
         work();
     };
-    const size_t helpers = std::min<size_t>(todo.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    try {
-        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(helper);
-    } catch (const std::system_error&) {
-        // No thread to be had: the ones started and this one share the work.
-    }
-    work();
-    for (std::thread& t : threads) t.join();
+    RunSideBySide(HelpersFor(todo.size()), helper, work);
     // The log is the drawing thread's.
     for (size_t i = 0; i < todo.size(); ++i)
         if (!whole[i]) todo[i]->ReportDamaged();
