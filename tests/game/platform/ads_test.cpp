@@ -71,9 +71,14 @@ TEST_F(Ads, ThePromotionPageIsShownWhenTheTitleAsksOnceItHasLoaded) {
 
 TEST_F(Ads, TheMobileAdsServiceIsAskedWhenTheConfigurationSaysSo) {
     server.Serve(kConfigPath, {200, R"({"adsType": 1, "adsTestDeviceIds": "a,b"})", false});
-    StartFacade();
+    // Asked for before the configuration is even sent for: a fast answer can come within the facade's first step,
+    // and then each request finds an ad ready and makes one.
+    auto* facade = world->CreateObject("PavoroEasy")->AddComponent<PavoroEasy>();
+    facade->auto_connect = false;
+    world->Step();
     PlatformBridges::ShowAd(true);
     PlatformBridges::ShowAd(true);  // two requests before an ad is ready make one ad
+    PavoroAdsPlugin::Init("app-1,unit-1");
     ASSERT_TRUE(StepUntil([&] { return AdFailures() > 0; }));
     StepFor(std::chrono::milliseconds(50));
     EXPECT_EQ(AdFailures(), 1);  // the stand-in service never has an ad
