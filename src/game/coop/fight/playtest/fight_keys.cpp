@@ -6,7 +6,8 @@
 // master.
 //
 // "coopOwned" the monsters whose owner is in the room, "coopAnkhs" the ankhs in the backpack, "coopAllDone" 1 once
-// every member still in the room has said "coop-done".
+// every member still in the room has said "coop-done" as many times as this one, "coopBallsFlying" the quest items
+// on their way to this game's hero.
 //
 // Commands: "coop-fight-room SCENE SECONDS" quick-matches as the map's Quick Game does and follows the room's
 // start into SCENE (the stand-in for the quest's dungeon while a test dungeon is fought in), leaving the quest,
@@ -19,8 +20,10 @@
 // that this member has played its part, as a user variable of its own that goes through the server in order with
 // everything the member sent before; "coop-hold-until KEY VALUE SECONDS" stands still until the key reads VALUE, and
 // fails at the deadline. Games that run at different speeds on a busy machine meet that way: "coop-done" and then
-// "coop-hold-until coopAllDone 1" holds each until all have stopped, with all their blows landed. A member that has
-// left no longer counts, so the last ones are not held by the first to go.
+// "coop-hold-until coopAllDone 1" holds each until all have stopped, with all their blows landed. What an owner sends
+// in answer to those blows (the quest item of a monster that another member killed) may still be on its way then: a
+// second "coop-done" and wait meets again once every member has heard all the others' blows, so that all the
+// answers have come too. A member that has left no longer counts, so the last ones are not held by the first to go.
 
 #include <charconv>
 #include <cmath>
@@ -39,6 +42,7 @@
 #include "game/core/system/orvek_sys.h"
 #include "game/core/world/quest_parse.h"
 #include "game/monsters/controller/enemy_controller.h"
+#include "game/monsters/loot/ground_loot.h"
 #include "game/screens/flow/hud.h"
 #include "game/screens/flow/world_map.h"
 #include "net/requests.h"
@@ -52,6 +56,7 @@ using playtest::Session;
 
 // Far above the game's own user variables (level and gear level).
 constexpr int kDoneVariable = 90;
+int timesSaidDone = 0;  // this member's "coop-done"s, the value of its variable
 
 struct Deaths {
     std::map<int, bool> alive;
@@ -126,17 +131,31 @@ const playtest::KeyRegistrar ankhs{"coopAnkhs", [](engine::World&) -> std::optio
 const playtest::KeyRegistrar done{"coopAllDone", [](engine::World&) -> std::optional<std::string> {
                                       auto room = Orvek_RoomManager::Instance().CurrentRoom();
                                       if (!room) return std::nullopt;
-                                      for (const auto& user : room->UserList())
-                                          if (!user || !user->ContainsVariable(kDoneVariable)) return "0";
+                                      for (const auto& user : room->UserList()) {
+                                          auto said = user ? user->GetVariable(kDoneVariable) : nullptr;
+                                          if (!said || !said->ContainsKey("done")) return "0";
+                                          try {
+                                              if (said->GetInt("done") < timesSaidDone) return "0";
+                                          } catch (const net::TypedError&) {
+                                              return "0";
+                                          }
+                                      }
                                       return "1";
                                   }};
+
+const playtest::KeyRegistrar ballsFlying{"coopBallsFlying", [](engine::World& world) -> std::optional<std::string> {
+                                             int n = 0;
+                                             for (const auto* ball : world.FindObjectsOfType<Orvek_S_AutoCollect>())
+                                                 n += ball->bFlying;
+                                             return std::to_string(n);
+                                         }};
 
 const playtest::CommandRegistrar sayDone{"coop-done", "coop-done", [](Session&, const std::vector<std::string>& args) {
                                              if (!args.empty()) return Fail("usage: coop-done");
                                              net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance();
                                              if (!object) return Fail("no session");
                                              net::TypedObject value;
-                                             value.PutBool("done", true);
+                                             value.PutInt("done", ++timesSaidDone);
                                              net::SetUserVariableRequest request(kDoneVariable, value);
                                              object->Send(request);
                                              return Ok();
