@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "engine/assets/log.h"
@@ -45,6 +46,7 @@ struct Item {
     int sortClass;  // 0 opaque, 1 see-through, 2 without depth test (drawn in order)
     float distance;
     uint64_t order;
+    glm::vec4 onScreen{-2, -2, 2, 2};  // see-through things: x0, y0, x1, y1 in clip space, what it may touch
 };
 
 bool InMask(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; }
@@ -83,8 +85,17 @@ bool LostInFog(const Mesh::Bounds& b, const glm::vec3& eye, float fogEnd) {
 // the sparks on each of them) go out as one draw: the order they blend in stays the same.
 constexpr size_t kBatchedVertices = 64;  // a mesh bigger than this keeps its own draw
 
+// A renderer's own copy of a material (each damage number has one) draws as the material it was copied from.
+bool SameLook(const Material& a, const Material& b) {
+    return &a == &b || (a.shader == b.shader && a.color == b.color && a.AlphaAmount() == b.AlphaAmount() &&
+                        a.mainTexture == b.mainTexture && a.textureOffset == b.textureOffset &&
+                        a.textureScale == b.textureScale && a.blend == b.blend && a.depthTest == b.depthTest &&
+                        a.depthWrite == b.depthWrite && a.cull == b.cull && a.renderQueue == b.renderQueue);
+}
+
 bool Batchable(const Item& a, const Item& b) {
-    if (a.source != b.source || a.material != b.material || a.sortClass != 1 || b.sortClass != 1) return false;
+    if (a.source != b.source || a.sortClass != 1 || b.sortClass != 1 || !SameLook(*a.material, *b.material))
+        return false;
     if (a.source == Source::Particles) return true;
     if (a.source != Source::Mesh || a.subMesh != b.subMesh) return false;
     const auto* x = static_cast<const MeshRenderer*>(a.what);
@@ -96,6 +107,54 @@ bool Batchable(const Item& a, const Item& b) {
     const Mesh &m = *x->mesh, &n = *y->mesh;
     return small(x) && small(y) && m.normals.empty() == n.normals.empty() && m.uvs.empty() == n.uvs.empty() &&
            m.colors.empty() == n.colors.empty();
+}
+
+// The part of the picture a box may touch, in clip space with a pixel or two to spare; the whole picture when
+// the box reaches behind the eye.
+glm::vec4 OnScreen(const Mesh::Bounds& b, const glm::mat4& viewProj, glm::ivec2 pixels) {
+    glm::vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y,
+                          corner & 4 ? b.max.z : b.min.z};
+        const glm::vec4 clip = viewProj * glm::vec4(p, 1);
+        if (clip.w < 1e-3f) return {-2, -2, 2, 2};
+        const glm::vec2 at = glm::vec2(clip) / clip.w;
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    const glm::vec2 spare = 4.0f / glm::vec2(glm::max(pixels, glm::ivec2(1)));
+    return {low - spare, high + spare};
+}
+
+// Two see-through draws give the same picture in either order when they touch no pixel in common, or when both
+// only add light (clamped sums of positive terms, whatever their order) and neither writes depth.
+bool Commute(const Item& a, const Item& b) {
+    const bool apart = a.onScreen.z < b.onScreen.x || b.onScreen.z < a.onScreen.x || a.onScreen.w < b.onScreen.y ||
+                       b.onScreen.w < a.onScreen.y;
+    auto adds = [](const Material& m) { return m.blend == BlendMode::Additive && !m.depthWrite; };
+    return apart || (adds(*a.material) && adds(*b.material));
+}
+
+// Brings see-through things that could be drawn together next to one another, where the picture stays the same:
+// a glow moves up to the last one like it past everything it commutes with (the numbers over other monsters,
+// other glows). The sparks, glows and numbers of a crowd, sorted back to front, lie interleaved monster by
+// monster, and were a draw each.
+void GatherBatches(std::vector<Item>& items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].sortClass != 1) continue;
+        size_t tail = i;  // the last of the gathered run
+        while (tail + 1 < items.size() && Batchable(items[tail], items[tail + 1])) ++tail;
+        for (size_t j = tail + 1; j < items.size() && items[j].sortClass == 1; ++j) {
+            if (!Batchable(items[tail], items[j])) continue;
+            bool free = true;
+            for (size_t k = tail + 1; k < j && free; ++k) free = Commute(items[k], items[j]);
+            if (!free) continue;
+            std::rotate(items.begin() + static_cast<long>(tail) + 1, items.begin() + static_cast<long>(j),
+                        items.begin() + static_cast<long>(j) + 1);
+            ++tail;
+        }
+        i = tail;
+    }
 }
 
 // Appends one renderer's sub-mesh, moved into world space, to `out`'s first sub-mesh.
@@ -168,6 +227,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
         int sortClass = !m->depthTest ? 2 : m->blend == BlendMode::Opaque ? 0 : 1;
         items.push_back({source, what, sub, m, kind, m->renderQueue, sortClass, distance, order});
     };
+    const glm::ivec2 pixels(vp.z, vp.w);
     for (const MeshRenderer* mr : content.meshes) {
         if (!InMask(mask, mr->Object().Layer())) continue;
         Mesh::Bounds b = mr->WorldBounds();
@@ -176,9 +236,12 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
             continue;
         }
         float d = depthOf((b.min + b.max) * 0.5f);
-        for (size_t s = 0; s < mr->mesh->subMeshes.size(); ++s)
-            if (const Material* m = mr->MaterialFor(s); m && !mr->mesh->subMeshes[s].empty())
-                add(Source::Mesh, mr, s, m, d, mr->DrawOrder());
+        for (size_t s = 0; s < mr->mesh->subMeshes.size(); ++s) {
+            const Material* m = mr->MaterialFor(s);
+            if (!m || mr->mesh->subMeshes[s].empty()) continue;
+            add(Source::Mesh, mr, s, m, d, mr->DrawOrder());
+            if (items.back().sortClass == 1) items.back().onScreen = OnScreen(b, viewProj, pixels);
+        }
     }
     for (const StaticChunk& chunk : statics.Chunks()) {
         if (!InMask(mask, chunk.layer)) continue;
@@ -222,6 +285,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
         const Material* m = e->MaterialFor(0);
         add(Source::Particles, e, 0, m ? m : defaultParticleMaterial.get(), depthOf(e->Object().Position()),
             e->DrawOrder());
+        if (items.back().sortClass == 1) items.back().onScreen = OnScreen(b, viewProj, pixels);
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
@@ -230,6 +294,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
         if (a.sortClass == 1 && a.distance != b.distance) return a.distance > b.distance;
         return a.order < b.order;
     });
+    GatherBatches(items);
 
     gl::FrameUniforms frame;
     frame.viewProj = viewProj;

@@ -66,26 +66,54 @@ TEST_F(BatchingTest, AChunkSeenInPartDrawsOnlyTheRunInView) {
     EXPECT_EQ(loose.rgba, merged.rgba);
 }
 
-// Glows of one material one after another in the picture (the stars over a row of stunned monsters) go out in
-// one draw, and look as they do drawn one by one.
-TEST_F(BatchingTest, SmallGlowsOfOneMaterialDrawTogether) {
-    auto glows = [&](bool shared) {
-        world = std::make_unique<World>();
-        AddCamera({0, 0, 0}, {0, 0, 0});
-        auto one = Colour("Unlit", {0.3f, 0.2f, 0.1f, 1});
-        for (int i = 0; i < 3; ++i) {
-            auto material = shared ? one : Colour("Unlit", {0.3f, 0.2f, 0.1f, 1});
-            material->blend = BlendMode::Additive;
-            AddQuad({static_cast<float>(i) * 0.4f - 0.4f, 0, 5 + static_cast<float>(i)}, {0, 0, 0}, material);
-        }
-        Image picture = Draw();
-        return std::pair{picture, renderer->Stats().drawCalls};
+// Small glows that look alike (one material, or each renderer's own copy of it) go out in one draw, also when
+// something see-through lies between them in the back-to-front order (a damage number over another monster), as
+// long as the picture stays the one they give drawn one by one: a glow moves past what it shares no pixel with, and
+// past other glows, which only add light, but not past a number over it. Made to look different to the batching
+// (a texture offset, with no texture), the same glows draw one by one, which gives the picture to compare with.
+TEST_F(BatchingTest, GlowsThatLookAlikeDrawTogetherWhereThePictureStaysTheSame) {
+    struct Case {
+        const char* between;
+        bool copies;    // each glow has its own copy of the material
+        float numberX;  // where the see-through number between them stands; none at 0 size
+        float numberSize;
+        int calls;
     };
-    auto [apart, apartCalls] = glows(false);
-    auto [together, togetherCalls] = glows(true);
-    EXPECT_EQ(apartCalls, 3);
-    EXPECT_EQ(togetherCalls, 1);
-    EXPECT_EQ(apart.rgba, together.rgba);
+    const Case cases[] = {
+        {"nothing", false, 0, 0, 1},
+        {"nothing, with copies", true, 0, 0, 1},
+        {"a number beside them", true, 2.5f, 0.6f, 2},
+        {"a number over them", true, 0, 0.6f, 3},
+    };
+    for (const Case& c : cases) {
+        auto glows = [&](bool alike) {
+            world = std::make_unique<World>();
+            AddCamera({0, 0, 0}, {0, 0, 0});
+            auto one = Colour("Unlit", {0.3f, 0.2f, 0.1f, 1});
+            auto glow = [&](int i) {
+                auto m = c.copies || !alike ? one->Copy() : one;
+                m->blend = BlendMode::Additive;
+                m->depthWrite = false;
+                if (!alike) m->textureOffset = {static_cast<float>(i), 0};
+                AddQuad({static_cast<float>(i) * 0.4f - 0.2f, 0, 7 - 2 * static_cast<float>(i)}, {0, 0, 0}, m);
+            };
+            glow(0);
+            if (c.numberSize > 0) {
+                auto number = Colour("Unlit", {0.2f, 0.6f, 0.9f, 0.5f});
+                number->blend = BlendMode::Alpha;
+                number->depthWrite = false;
+                AddQuad({c.numberX, 0, 6}, {0, 0, 0}, number, c.numberSize);
+            }
+            glow(1);
+            Image picture = Draw();
+            return std::pair{picture, renderer->Stats().drawCalls};
+        };
+        auto [apart, apartCalls] = glows(false);
+        auto [together, togetherCalls] = glows(true);
+        EXPECT_EQ(apartCalls, c.numberSize > 0 ? 3 : 2) << c.between;
+        EXPECT_EQ(togetherCalls, c.calls) << c.between;
+        EXPECT_EQ(apart.rgba, together.rgba) << c.between;
+    }
 }
 
 TEST_F(BatchingTest, WhatLiesBehindTheCameraIsCulled) {
