@@ -51,7 +51,7 @@ public:
     static constexpr float kFloorHeight = 0.6f, kFloorWidth = 2.4f;
     // From the eye, in metres: the play camera sees the hero from some 10 m and the ground at the top of the
     // picture from some 26 m, where the fog has begun to hide it.
-    static constexpr float kThinFrom = 12, kThinTo = 26, kThinnest = 0.3f;
+    static constexpr float kThinFrom = 10, kThinTo = 22, kThinnest = 0.3f;
     // Metres along x: a mesh cut into cells (a map's ground) is kept in runs no wider than this, so that a camera
     // that sees only the side of a cell draws only the columns it sees, when the mesh lists its triangles from -x
     // to +x.
