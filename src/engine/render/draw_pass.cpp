@@ -139,12 +139,15 @@ bool Commute(const Item& a, const Item& b) {
 // a glow moves up to the last one like it past everything it commutes with (the numbers over other monsters,
 // other glows). The sparks, glows and numbers of a crowd, sorted back to front, lie interleaved monster by
 // monster, and were a draw each.
+constexpr size_t kGatherReach = 48;  // items looked at past a run, so that a screen full of sprites stays cheap
+
 void GatherBatches(std::vector<Item>& items) {
     for (size_t i = 0; i < items.size(); ++i) {
         if (items[i].sortClass != 1) continue;
         size_t tail = i;  // the last of the gathered run
         while (tail + 1 < items.size() && Batchable(items[tail], items[tail + 1])) ++tail;
-        for (size_t j = tail + 1; j < items.size() && items[j].sortClass == 1; ++j) {
+        const size_t reach = std::min(items.size(), tail + 1 + kGatherReach);
+        for (size_t j = tail + 1; j < reach && items[j].sortClass == 1; ++j) {
             if (!Batchable(items[tail], items[j])) continue;
             bool free = true;
             for (size_t k = tail + 1; k < j && free; ++k) free = Commute(items[k], items[j]);
