@@ -123,7 +123,7 @@ def widened(font, cell_w, tex_w=1024):
         sx, sy = (k % old_cols) * font.cell_w, (k // old_cols) * font.cell_h
         glyph = font.image.crop((sx, sy, sx + font.cell_w, sy + font.cell_h))
         image.paste(glyph, ((k % cols) * cell_w, (k // cols) * font.cell_h))
-    return paint.BitmapFont(image, cell_w, font.cell_h, font.pad, font.widths)
+    return paint.BitmapFont(image, cell_w, font.cell_h, font.pad, font.widths, font.overhangs)
 
 
 def currency_signs(font):
@@ -158,3 +158,5 @@ def currency_signs(font):
             ]
             d.polygon(pts, fill=(127, 224, 255, 255), outline=(26, 58, 106, 255), width=max(2, side // 10))
         font.widths[k] = side + 3 - 2 * font.pad  # its advance: the sign and a pixel either side
+        if font.overhangs:
+            font.overhangs[k] = (0, 0)

@@ -7,7 +7,7 @@ Images are PIL RGBA with straight alpha. Bitmap fonts are a grid of equal cells 
 
 import io
 import os
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 
 import cairosvg
 import numpy as np
@@ -81,6 +81,9 @@ class BitmapFont:
     cell_h: int
     pad: int  # the x offset the game adds twice to every width
     widths: list  # drawn width of each character from code 32, outline excluded
+    # Pixels of a glyph's ink that reach back over the letter before it (the tail of a j) and on over the letter
+    # after it (the hook of an f), outside its advance; empty where no glyph has any.
+    overhangs: list = field(default_factory=list)
 
     def metrics_3d(self):
         """Metrics as the 3D text reads them: texture and cell sizes and the x offset, then widths."""
@@ -97,7 +100,11 @@ class BitmapFont:
             self.pad,
             y_offset,
         ]
-        return " ".join(map(str, head)) + "\n" + " ".join(_num(w) for w in self.widths) + "\n"
+        text = " ".join(map(str, head)) + "\n" + " ".join(_num(w) for w in self.widths) + "\n"
+        if any(left or right for left, right in self.overhangs):
+            text += " ".join(str(left) for left, _ in self.overhangs) + "\n"
+            text += " ".join(str(right) for _, right in self.overhangs) + "\n"
+        return text
 
 
 def _num(w):
@@ -143,7 +150,9 @@ def bitmap_font(
     such readers: each glyph's ink, outline included, starts at its cell's left edge and its advance (width plus
     twice the x offset) is that ink's width, so neighbouring outlines meet; the x offset is then what two margins
     add to a letter on average, so that a reader which takes both back out still spaces letters by the face's
-    own advances."""
+    own advances. Ink that a letter's shape throws past its own place in the line (the hook of an f, the tail of
+    a j) is left out of its advance and kept as an overhang, so that the next letter tucks under it as the face
+    sets it instead of standing a hook's width off."""
     chars = chars or "".join(chr(c) for c in range(32, 127))
     if chars[0] != " ":
         raise ValueError("a bitmap font starts with the blank")
@@ -155,19 +164,26 @@ def bitmap_font(
     drop = ((0, 2) if tight else (1, 2)) if shadow else None
     if tight:
         margin = 2 * size
-        glyphs, advances = [], []
+        glyphs, advances, overhangs = [], [], []
         for ch, nat in zip(chars, natural):
             strip = _glyph(font, ch, margin, cell_h, pad, outline, fill, edge, drop, 2 * margin + 2 * size)
             ink = np.nonzero(np.asarray(strip)[:, :, 3].max(axis=0) > INK_ALPHA)[0]
             if ch == " " or not len(ink):
                 glyphs.append(None)
                 advances.append(round(nat))
+                overhangs.append((0, 0))
                 continue
-            glyphs.append(strip.crop((int(ink.min()), 0, int(ink.max()) + 1, cell_h)))
-            advances.append(int(ink.max()) + 1 - int(ink.min()))
+            start, end = int(ink.min()), int(ink.max()) + 1
+            glyphs.append(strip.crop((start, 0, end, cell_h)))
+            # The face's own place for the letter, its outline round it; ink well beyond that is overhang (a pixel
+            # either way is the rounding of the face's advance).
+            left, right = margin - outline - start, end - (margin + round(nat) + outline)
+            left, right = (left if left > 1 else 0), (right if right > 1 else 0)
+            overhangs.append((left, right))
+            advances.append(end - start - left - right)
         spread = [a - n for a, n, g in zip(advances, natural, glyphs) if g is not None]
         x_offset = int(max(0, min(round(sum(spread) / len(spread) / 2), min(advances) // 2)))
-        cell_w = max(advances) + 2
+        cell_w = max(a + left + right for a, (left, right) in zip(advances, overhangs)) + 2
     else:
         cell_w = int(np.ceil(max(natural))) + 2 * pad + 2
     cols = tex_w // cell_w
@@ -184,5 +200,5 @@ def bitmap_font(
         else:
             img.alpha_composite(_glyph(font, ch, pad, cell_h, pad, outline, fill, edge, drop, cell_w), (cx, cy))
     if tight:
-        return BitmapFont(img, cell_w, cell_h, x_offset, [a - 2 * x_offset for a in advances])
+        return BitmapFont(img, cell_w, cell_h, x_offset, [a - 2 * x_offset for a in advances], overhangs)
     return BitmapFont(img, cell_w, cell_h, pad, [round(w) for w in natural])

@@ -34,12 +34,12 @@ WORDS = {
         [
             "The goods should have arrived yesterday,",
             "but the cart never reached the village.",
-            "The road runs through the jungle,",
-            "and the goblins have grown bold.",
+            "Goblins jumped it on the jungle road",
+            "and carried the cargo off to the swamps.",
             "Find what was lost and bring it",
             "home before the rain spoils it.",
         ],
-        ["Find 8 lost goods in the swamp."],
+        ["Find 8 lost goods in the swamps."],
     ),
     "MainQuest_2": (
         "Jellies!",

@@ -1,7 +1,8 @@
+import os
 import unittest
 
 import numpy as np
-from PIL import Image
+from PIL import Image, ImageFont
 
 import kit_path  # noqa: F401
 from kit import paint
@@ -64,6 +65,24 @@ class FontTest(unittest.TestCase):
             sum(self.font.widths[k] + 2 * self.font.pad for k in word),
         )
         self.assertLess(abs(sum(tight.widths[k] for k in word) - plain), 0.15 * plain)
+
+    def test_a_hook_past_the_face_overhangs_the_next_letter_instead_of_pushing_it_away(self):
+        tight = paint.bitmap_font(size=40, outline=3, tex_w=1024, tight=True)
+        face = ImageFont.truetype(os.path.join(paint.FONT_DIR, "Vollkorn-Bold.ttf"), 40)
+        alpha = np.array(tight.image)[:, :, 3]
+        cols = tight.image.width // tight.cell_w
+        for ch in "fno":
+            k = ord(ch) - 32
+            x0, y0 = (k % cols) * tight.cell_w, (k // cols) * tight.cell_h
+            ink = np.nonzero(alpha[y0 : y0 + tight.cell_h, x0 : x0 + tight.cell_w].max(axis=0) > paint.INK_ALPHA)[0]
+            left, right = tight.overhangs[k]
+            with self.subTest(ch):
+                # The readers take the two offsets out again: what is left is the face's own advance.
+                self.assertLessEqual(abs(tight.widths[k] - face.getlength(ch, features=paint.FEATURES)), 1.5)
+                self.assertEqual(ink.max() + 1, tight.widths[k] + 2 * tight.pad + left + right)
+                self.assertEqual(right > 0, ch == "f")
+        lines = tight.metrics_ui().split("\n")
+        self.assertEqual(lines[3].split(" ")[ord("f") - 32], str(tight.overhangs[ord("f") - 32][1]))
 
 
 class AtlasTest(unittest.TestCase):

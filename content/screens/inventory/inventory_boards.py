@@ -172,18 +172,29 @@ def screen_root(name, at, component_, children, overlay=None, layer=L, cams=(UI1
     return on_layer(root, layer)
 
 
-# The hero sheet. The attribute board's lines lie where the equipment overlay's tips point.
+# The hero sheet. The attribute board is two columns of five lines, each a sign and its figure, set large enough
+# to read at a glance; the equipment overlay's tips point at these signs (keep the two alike).
+ATTR_COLUMNS = (-3.85, -1.95)  # the signs' x, screen units
+ATTR_ROWS = (-0.82, -1.3, -1.78, -2.26, -2.74)  # the lines' y
+ATTR_SIGN = 0.34  # a sign's side
+ATTR_FIGURE_AT = 0.25  # from a sign's centre to the start of its figure
+ATTR_FIGURE_SCALE = 1.0
 ATTRS = [
-    ("HP", "hitpoint", (-2.36, -0.73)),
-    ("Agility", "agility", (-1.37, -0.6)),
-    ("Attack", "attack", (-2.7, -1.18)),
-    ("Intellect", "intellect", (-1.46, -1.13)),
-    ("Defense", "defence", (-3.17, -1.6)),
-    ("Strength", "strength", (-1.43, -1.6)),
-    ("Fire", "UI/Stone/stone_fire_M", (-3.34, -2.18)),
-    ("Ice", "UI/Stone/stone_ice_M", (-1.52, -2.18)),
-    ("Lightning", "UI/Stone/stone_light_M", (-3.3, -2.68)),
-    ("Poison", "UI/Stone/stone_poison_M", (-1.54, -2.68)),
+    (label, sign, (ATTR_COLUMNS[i % 2], ATTR_ROWS[i // 2]))
+    for i, (label, sign) in enumerate(
+        [
+            ("HP", "hitpoint"),
+            ("Agility", "agility"),
+            ("Attack", "attack"),
+            ("Intellect", "intellect"),
+            ("Defense", "defence"),
+            ("Strength", "strength"),
+            ("Fire", "UI/Stone/stone_fire_M"),
+            ("Ice", "UI/Stone/stone_ice_M"),
+            ("Lightning", "UI/Stone/stone_light_M"),
+            ("Poison", "UI/Stone/stone_poison_M"),
+        ]
+    )
 ]
 EQUIP_SLOTS = [  # slot: (x, y) on screen
     (-3.72, 2.2),
@@ -212,8 +223,9 @@ def hero_sheet(overlay=False):
     attr_objs, attr_text_ids = [], []
     for i, (label, sign, (x, y)) in enumerate(ATTRS):
         material = sign if "/" in sign else f"UI/Stone/stone_sign_{sign}_M"
-        attr_objs.append(pic(f"AttrSign_{label}", material, (0.28, 0.28), (x - 0.22, y - 0.12), 0.2))
-        attr_objs.append(text(f"Attr_{label}", (x - 0.04, y - 0.1), 0.25, id_=f"attrText{i}", scale=0.62))
+        attr_objs.append(pic(f"AttrSign_{label}", material, (ATTR_SIGN, ATTR_SIGN), (x, y), 0.2))
+        figure_at = (x + ATTR_FIGURE_AT, y - 0.02)  # the figures' ink sits a little above their cells' middle
+        attr_objs.append(text(f"Attr_{label}", figure_at, 0.25, id_=f"attrText{i}", scale=ATTR_FIGURE_SCALE))
     # The board's texts in the order the sheet writes them: hp, agility, attack, intellect, defence, strength,
     # fire, ice, light, poison.
     order = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]
@@ -261,7 +273,7 @@ def hero_sheet(overlay=False):
     )
     ov = None
     if overlay:
-        children.append(tips((-115, 25), (137, 10), 180))
+        children.append(tips((93, -30), (-71, 65), 180))
         ov = component(
             "Orvek_TutorUI_Equip", equip=ref("root", "Orvek_UI_V_Equip"), tutorTips=ref("tips", "Orvek_TutorTips")
         )

@@ -131,7 +131,10 @@ def hero(x, y, s, lying=False, cloak="#b03a2a"):
             f'<rect x="{x + 40 * s}" y="{y + 20 * s}" width="{150 * s}" height="{12 * s}" fill="#c8ccd2" '
             f'transform="rotate(12 {x + 40 * s} {y + 20 * s})"/>'
         )
+    # Standing, his feet at y, in boots under the cloak's hem.
     return (
+        f'<rect x="{x - 48 * s}" y="{y - 10 * s}" width="{40 * s}" height="{32 * s}" rx="{8 * s}" fill="#4a2c16"/>'
+        f'<rect x="{x + 14 * s}" y="{y - 10 * s}" width="{40 * s}" height="{32 * s}" rx="{8 * s}" fill="#4a2c16"/>'
         f'<path d="M{x - 60 * s} {y} L{x - 40 * s} {y - 150 * s} L{x + 40 * s} {y - 150 * s} L{x + 70 * s} {y} z" fill="{cloak}"/>'
         f'<rect x="{x - 45 * s}" y="{y - 230 * s}" width="{90 * s}" height="{100 * s}" rx="{20 * s}" fill="#7a828c"/>'
         f'<circle cx="{x}" cy="{y - 275 * s}" r="{44 * s}" fill="#9aa6b0"/>'

@@ -23,6 +23,9 @@ FIELD = 40  # degrees, vertical
 SHEET = (16.0, 9.0)  # world size of a back sheet at the floor of the theatre
 SHOT = 5.5  # seconds each scene is shown
 SPACING = 30.0  # between scenes along x, so that no scene shows in another's frame
+# Where a standing figure's feet meet the ground on a near sheet, in sheet pixels: high enough that the whole figure
+# stays above the caption board even once the camera has leaned in and drifted down.
+STAND = 620
 
 
 def sea_voyage():
@@ -52,7 +55,7 @@ def shore():
         (p.sky("#f0a868", "#ffe2a8", seed=4), 0.0),
         (p.sheet(p.waves("#3f9ab0", 560, 14, 3)), 0.6),
         (p.sheet(p.hills("#2f6a36", 520, 120, 5) + "".join(p.palm(x, 560, 0.9) for x in (160, 1380))), 1.0),
-        (p.sheet(sand + p.hero(760, 640, 1.2, lying=True)), 1.8),
+        (p.sheet(sand + p.hero(760, 580, 1.2, lying=True)), 1.8),
         (p.sheet(p.palm(60, 900, 1.6, lean=0.25) + p.palm(1560, 900, 1.5, lean=-0.25)), 2.8),
     ]
 
@@ -66,8 +69,8 @@ def totem_falls():
     return [
         (p.sky("#7ac0d8", "#d8f0d0", seed=5), 0.0),
         (p.sheet(p.hills("#3a7a3a", 520, 90, 2) + "".join(p.tree(x, 560, 0.8) for x in (200, 1100, 1450))), 0.8),
-        (p.sheet(totem + p.goblin(340, 800, 1.0, flip=True) + p.goblin(1250, 790, 0.9)), 1.6),
-        (p.sheet(p.hero(1000, 880, 1.2)), 2.4),
+        (p.sheet(totem + p.goblin(340, 640, 1.0, flip=True) + p.goblin(1250, 630, 0.9)), 1.6),
+        (p.sheet(p.hero(1000, STAND, 1.1)), 2.4),
     ]
 
 
@@ -87,7 +90,7 @@ def village_feast():
         (p.sky("#142048", "#4a3a6a", stars=50, seed=6), 0.0),
         (p.sheet(p.hills("#2a4a3a", 640, 60, 3) + houses), 0.8),
         (p.sheet(lanterns, shadow=False), 1.6),
-        (p.sheet(p.hero(800, 860, 1.2)), 2.4),
+        (p.sheet(p.hero(800, STAND, 1.1)), 2.4),
     ]
 
 
@@ -118,7 +121,7 @@ def swamp_clears():
             0.8,
         ),
         (p.sheet(pads + '<ellipse cx="800" cy="640" rx="220" ry="40" fill="#8acf5a" opacity="0.6"/>'), 1.6),
-        (p.sheet(p.hero(1150, 880, 1.1)), 2.4),
+        (p.sheet(p.hero(1150, STAND, 1.0)), 2.4),
     ]
 
 
@@ -175,7 +178,7 @@ def guardian_falls():
             0.8,
         ),
         (p.sheet(head + rubble), 1.6),
-        (p.sheet(p.hero(1200, 880, 1.1)), 2.4),
+        (p.sheet(p.hero(1200, STAND, 1.0)), 2.4),
     ]
 
 
@@ -185,7 +188,7 @@ def crypt_door():
     return [
         (p.sky("#14142a", "#3a3a5a", stars=40, seed=12), 0.0),
         (p.sheet(arch + flames), 1.0),
-        (p.sheet(p.hero(800, 880, 1.0)), 2.4),
+        (p.sheet(p.hero(800, STAND, 1.0)), 2.4),
     ]
 
 
@@ -194,7 +197,7 @@ def dawn():
         (p.sky("#f8b070", "#fff0c0", seed=13, moon=(800, 560, 110, "#fff2b0")), 0.0),
         (p.sheet(p.hills("#6a8a5a", 600, 80, 13)), 0.8),
         (p.sheet(p.hills("#3a6a3a", 720, 60, 14) + "".join(p.tree(x, 760, 0.7) for x in (150, 1450))), 1.6),
-        (p.sheet(p.hero(800, 900, 1.2)), 2.6),
+        (p.sheet(p.hero(800, STAND, 1.1)), 2.6),
     ]
 
 

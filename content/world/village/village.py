@@ -554,9 +554,11 @@ def shop_buttons():
             button("btn_enchant", "enchant", -5),
         ],
     )
+    # Drawn just after the world, under every board and screen that opens over the village: the classic screens
+    # draw at depths 2 to 4, and at 6 the buttons showed through the hero sheet, over its level.
     root = obj(
         "VillageRUI",
-        component("RUI", landscape=True, layer=12, depth=6),
+        component("RUI", landscape=True, layer=12, depth=1),
         position=(5200.4, 0, 0),
         children=[obj("RUICamera"), obj("RUIControl", component("RUIControlManager"), children=[container])],
     )

@@ -22,6 +22,7 @@
 #include "game/core/text/image3d.h"
 #include "game/core/world/level_manager.h"
 #include "game/hero/components/loot_components.h"
+#include "game/screens/inventory/enchant.h"
 #include "game/screens2d/kit2d.h"
 #include "game/ui/legacy/item_icons.h"
 
@@ -123,6 +124,10 @@ void Orvek_UI_Shop_Enchant::OnStart() {
     uiMatEnchant = s2d::Mat("UI/uiEnchant_M");
     uiMatStone = s2d::Mat("UI/uiStone_M");
     uiManagerBase->Add(s2d::Image(uiMatEnchant, {0, 264, 240, 42}, {0, 0, 172, 32}));
+    const auto hint = EnchantHint();
+    uiEnchantHint = s2d::Text("Fonts/OrvekFont02", {20, 150, 200, 44}, std::string(hint[0]) + "\n" + hint[1],
+                              UIText::enAlignStyle::center);
+    uiManagerBase->Add(uiEnchantHint);
 
     engine::World& world = GetWorld();
     const int items = ItemsLayer();
@@ -213,6 +218,7 @@ void Orvek_UI_Shop_Enchant::StartHandSpin() {
 }
 
 void Orvek_UI_Shop_Enchant::ShowWeapon(GameItemsNode& weapon) {
+    if (uiEnchantHint) uiEnchantHint->SetText("");
     engine::Object* node = weaponNode.Get();
     if (!node) return;
     for (int i = node->ChildCount() - 1; i >= 0; --i) node->Child(i)->Destroy();

@@ -19,6 +19,7 @@ public:
     bool uiEnchantStoneAutoRotating = false;
     ItemRef uiEnchantCurrentWeaponNode;
     std::shared_ptr<UIImage> uiEnchantCurrentMovingStone;
+    std::shared_ptr<UIText> uiEnchantHint;  // what to do, over the empty display until a weapon is chosen
     engine::Handle<engine::Object> weaponNode, stoneNode, wheelCamera;
 
     void HandleEvent(UIControl* control, int command, float wparam, float lparam) override;

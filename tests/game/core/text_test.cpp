@@ -82,6 +82,30 @@ TEST_F(Text3D, GapsLieBetweenGlyphsOnly) {
     EXPECT_NEAR(MaxX(*text->_mesh), total / 2, 1e-5);
 }
 
+// HookFont is TestFont whose f throws 3 pixels of ink on over the next letter and whose d 2 back over the one before.
+TEST_F(Text3D, AHookOrATailReachesOverItsNeighboursWithoutMovingThem) {
+    struct Case {
+        const char* text;
+        float min, max;  // the quads' extent: the pen runs toward -x from half the advances' sum
+        float firstUvWidth;
+    };
+    // f advances 10 + 2 pixels, d 8 + 2, at 0.1 units a pixel.
+    for (const Case& c : {Case{"ff", -1.2f - 0.3f, 1.2f, 15.0f / 160}, Case{"d", -0.5f, 0.5f + 0.2f, 12.0f / 160}}) {
+        Font* text = MakeText("HookFont");
+        text->_style = Font::AlignStyle::center;
+        ASSERT_TRUE(text->SetString(c.text));
+        const engine::Mesh& m = *text->_mesh;
+        EXPECT_NEAR(MinX(m), c.min, 1e-5) << c.text;
+        EXPECT_NEAR(MaxX(m), c.max, 1e-5) << c.text;
+        EXPECT_NEAR(m.uvs[3].x - m.uvs[0].x, c.firstUvWidth, 1e-6) << c.text;
+    }
+    Font* two = MakeText("HookFont");
+    two->_style = Font::AlignStyle::left;
+    ASSERT_TRUE(two->SetString("fi"));  // the i starts one advance of the f on, under its hook
+    EXPECT_NEAR(two->_mesh->positions[4].x, -1.2f, 1e-5);
+    EXPECT_NEAR(two->_mesh->positions[2].x, -1.5f, 1e-5);  // the hook's end, over the i
+}
+
 TEST_F(Text3D, TheSizedFormSetsScaleGapAndRotation) {
     Font* text = MakeText();
     ASSERT_TRUE(text->SetString("Hi", 0.02f, 0.82f, {270, 0, 0}, Font::BoardType::Hold, Font::AlignStyle::left));

@@ -59,6 +59,31 @@ struct Hud : FlowTest {
     }
 };
 
+TEST_F(FlowTest, TheMissionCounterStandsOnlyForABillWithSomethingToGather) {
+    Orvek_TutorCenter::bOperation = true;
+    for (const int aim : {0, 8}) {
+        QuestNode bill{.name = aim ? "MainQuest_1" : "Arena"};
+        bill.collection_aimNumber = aim;
+        Orvek_S_QuestParse::currentQuest = bill;
+        Hero* hero = Make("Hero")->AddComponent<Hero>();
+        engine::Object* root = Make("UI_MAIN_1136_pfb");
+        engine::Handle<engine::Object> bar(Make("missionBar", root));
+        engine::Handle<engine::Object> count(Make("missionAimNum", bar.Get()));
+        auto* hud = root->AddComponent<Orvek_UI_V_Main>();
+        hud->missionBarObj = bar.Get();
+        hud->missionAimIconObj = Drawn("missionAimIcon", "FBX/Map/UIMain/Mat_Null", bar.Get());
+        hud->missionAimNumObj = count.Get();
+        hud->SetPlayerCom(hero);
+        Steps(2);
+        EXPECT_EQ(static_cast<bool>(bar), aim > 0) << aim;
+        EXPECT_EQ(static_cast<bool>(count), aim > 0) << aim;
+        root->Destroy();
+        hero->Object().Destroy();
+        Steps(1);
+    }
+    Orvek_S_QuestParse::currentQuest.reset();
+}
+
 TEST_F(Hud, ButtonsActOnTheirPhases) {
     hud->OnTouchHit(flow::kBegan, "attack", {});
     hud->OnTouchHit(flow::kEnded, "attack", {});  // the attack acts on the press only

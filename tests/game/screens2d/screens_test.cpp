@@ -299,6 +299,24 @@ TEST_F(EnchantTest, TheFrontStoneSetsKindAndLevelWithFullCharges) {
     EXPECT_EQ(s->uiMovingNode, nullptr);
 }
 
+TEST_F(EnchantTest, TheEmptyDisplaySaysWhatToDoUntilAWeaponIsChosen) {
+    struct Case {
+        const char* item;
+        const char* firstWords;
+    };
+    for (const Case& c : {Case{"mainhand_warrior_0101", "Choose a weapon"}, Case{"helmet_warrior_0001", "No weapon"}}) {
+        P::packageItemList = {{0, Item(c.item)}};
+        auto* s = Open<Orvek_UI_Shop_Enchant>();
+        ASSERT_TRUE(s->uiEnchantHint);
+        EXPECT_TRUE(s->uiEnchantHint->GetText().starts_with(c.firstWords)) << s->uiEnchantHint->GetText();
+        Press(Cell(0));
+        Release(Cell(0));
+        EXPECT_EQ(s->uiEnchantHint->GetText().empty(), s->uiEnchantCurrentWeaponNode != nullptr) << c.item;
+        s->Object().Destroy();
+        world.Step();
+    }
+}
+
 TEST_F(EnchantTest, ASpunWheelCoastsAndSnapsToTheNearestStone) {
     auto* s = Open<Orvek_UI_Shop_Enchant>();
     Press({40, 55});

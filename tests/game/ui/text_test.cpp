@@ -57,6 +57,25 @@ TEST(UIText, GlyphsSitInLineSlotsAndAlign) {
     EXPECT_FLOAT_EQ(t.m_Sprite[1]->Color().w, 0.5f);
 }
 
+TEST(UIText, AGlyphWhoseInkReachesBackIsDrawnThatMuchEarlier) {
+    std::string widths, back;
+    for (int c = 32; c < 127; ++c) {
+        widths += (widths.empty() ? "" : " ") + std::string("10");
+        back += (back.empty() ? "" : " ") + std::string(c == 'j' ? "3" : "0");
+    }
+    auto f = Font::Parse("256 256 16 16 1 0\n" + widths + "\n" + back + "\n0\n");
+    ASSERT_TRUE(f);
+    auto font = std::make_shared<Font>(*f);
+    font->_Material = TestMaterial();
+    UIText t = Text(font, {100, 200, 300, 50});
+    t.SetAutoLine(false);
+    t.SetText("ij");
+    ASSERT_EQ(t.m_Sprite.size(), 2u);
+    EXPECT_FLOAT_EQ(t.m_Sprite[0]->Position().x, 108);
+    EXPECT_FLOAT_EQ(t.m_Sprite[1]->Position().x, 121 - 3);
+    EXPECT_FALSE(Font::Parse("256 256 16 16 1 0\n10\nten\n"));
+}
+
 TEST(UIText, WrapsKeepingTrailingAndLeadingBlanks) {
     auto font = MakeFont(8, 0);
     struct Case {

@@ -1,5 +1,6 @@
 #include "game/core/text/font3d.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/assets/log.h"
@@ -85,8 +86,10 @@ void Orvek_S_Font3D::SetFont(const std::string& fontName) {
     _cellWidth = static_cast<int>(grid[2]);
     _cellHeight = static_cast<int>(grid[3]);
     _cellxOffset = static_cast<int>(grid[4]);
-    if (lines.size() > 1)
-        for (float w : Numbers(lines[1])) _widths.push_back(w);
+    _widths.clear();
+    if (lines.size() > 1) _widths = Numbers(lines[1]);
+    _overhangLeft = lines.size() > 2 ? Numbers(lines[2]) : std::vector<float>{};
+    _overhangRight = lines.size() > 3 ? Numbers(lines[3]) : std::vector<float>{};
 }
 
 bool Orvek_S_Font3D::SetString(const std::string& text) {
@@ -108,13 +111,18 @@ bool Orvek_S_Font3D::SetString(const std::string& text) {
             engine::log::Error("The text \"{}\" cannot be shown: character {} is not in its font.", text, int(c));
             return false;
         }
-        const float w = _widths[static_cast<size_t>(k)] + 2.0f * static_cast<float>(_cellxOffset);
-        pos.push_back({(-w / 2 - sum) * _scale, 0});
-        size.push_back({w * _scale, static_cast<float>(_cellHeight) * _scale});
+        const auto at = static_cast<size_t>(k);
+        const float w = _widths[at] + 2.0f * static_cast<float>(_cellxOffset);
+        // The glyph's quad takes in its overhangs, which lie over its neighbours; the pen moves by its advance.
+        const float left = at < _overhangLeft.size() ? _overhangLeft[at] : 0;
+        const float drawn =
+            std::min(w + left + (at < _overhangRight.size() ? _overhangRight[at] : 0), static_cast<float>(_cellWidth));
+        pos.push_back({(left - drawn / 2 - sum) * _scale, 0});
+        size.push_back({drawn * _scale, static_cast<float>(_cellHeight) * _scale});
         uvp.push_back({static_cast<float>(_cellWidth * (k % cellsPerRow)) / static_cast<float>(_texWidth),
                        1 - static_cast<float>(_cellHeight * (k / cellsPerRow)) / static_cast<float>(_texHeight)});
         uvs.push_back(
-            {w / static_cast<float>(_texWidth), static_cast<float>(_cellHeight) / static_cast<float>(_texHeight)});
+            {drawn / static_cast<float>(_texWidth), static_cast<float>(_cellHeight) / static_cast<float>(_texHeight)});
         sum += w + _space;
     }
     addMesh(pos, size, uvp, uvs, _scale * (sum - _space) / 2);

@@ -3,7 +3,9 @@
 // speech lines over characters, and the labels of the 3D screens. The text lies in the object's local x-y plane,
 // read from the side its forward axis points to. A font N is the material "Fonts/N_M" and the metrics text
 // "Fonts/N_cfg": line 1 texture width, texture height, cell width, cell height and cell x offset in pixels (any
-// further numbers are for other readers), line 2 the drawn width of every character from code 32 on.
+// further numbers are for other readers), line 2 the drawn width of every character from code 32 on, and, when a
+// glyph's ink reaches past its advance (the hook of an f), lines 3 and 4 the pixels it reaches back over the letter
+// before and on over the letter after.
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -26,10 +28,11 @@ public:
     std::shared_ptr<engine::Material> _mat;
     int _texWidth = 0, _texHeight = 0;  // pixels
     int _cellWidth = 0, _cellHeight = 0;
-    int _cellxOffset = 0;        // added twice to every glyph's drawn width
-    std::vector<float> _widths;  // drawn width of each character from code 32 on, pixels
-    float _space = 0;            // gap between glyphs, font pixels
-    float _scale = 0.02f;        // world units per font pixel
+    int _cellxOffset = 0;                              // added twice to every glyph's drawn width
+    std::vector<float> _widths;                        // drawn width of each character from code 32 on, pixels
+    std::vector<float> _overhangLeft, _overhangRight;  // ink outside that width, pixels; empty when none
+    float _space = 0;                                  // gap between glyphs, font pixels
+    float _scale = 0.02f;                              // world units per font pixel
     BoardType _type = BoardType::None;
     AlignStyle _style = AlignStyle::center;
     float raiseUpSpeed = 0.8f;  // units per second

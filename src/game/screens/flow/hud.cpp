@@ -252,7 +252,8 @@ void Orvek_UI_V_Main::OnCreate() {
 void Orvek_UI_V_Main::OnStart() {
     if (!Hero()) engine::log::Error("You need to Init playerCom!!");
     const auto& quest = Orvek_S_QuestParse::currentQuest;
-    if (quest && missionAimIconObj.Get()) {
+    // A bill with nothing to gather (the proving ring's) has no counter: "0/0" would read as a mission to do.
+    if (quest && quest->collection_aimNumber > 0 && missionAimIconObj.Get()) {
         flow::SetMaterial(missionAimIconObj.Get(), "UI/Element/MAT_" + quest->name);
         SetMissionNumber(static_cast<int>(Orvek_S_QuestParse::hasQuestItems.size()));
     } else {

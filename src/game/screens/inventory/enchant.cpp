@@ -104,11 +104,7 @@ void Orvek_UI_V_Enchant::ShowEquipmentEnchant3D(const GameItemsNode& node) {
 }
 
 void Orvek_UI_V_Enchant::ShowHint() {
-    bool anyWeapon = false;
-    for (const auto& [slot, item] : P::packageItemList)
-        if (item && item->serial.starts_with("mainhand_")) anyWeapon = true;
-    const char* lines[2] = {"Choose a weapon in the backpack,", "then drag a rune onto it."};
-    if (!anyWeapon) lines[0] = "No weapon in the backpack:", lines[1] = "take one off on the hero sheet.";
+    const auto lines = EnchantHint();
     const bool shown = !weaponNodeObj.Get();
     for (size_t i = 0; i < hintObj.size() && i < 2; ++i) {
         engine::Object* line = hintObj[i].Get();

@@ -2,7 +2,19 @@
 // The enchanter: a weapon from the backpack is chosen, shown as a model, and a rune dragged onto it is socketed
 // or raised a level for gold after a roll of three seconds against the level's success rate.
 
+#include <array>
+
+#include "game/core/profile/player_pref.h"
 #include "game/screens/inventory/item_screen.h"
+
+/// What the enchanter says over its empty forge, in two lines, for the backpack as it is: choose a weapon, or,
+/// with none there, take one off first. Both generations of the screen say it.
+inline std::array<const char*, 2> EnchantHint() {
+    for (const auto& [slot, item] : Orvek_PlayerPref::packageItemList)
+        if (item && item->serial.starts_with("mainhand_"))
+            return {"Choose a weapon in the backpack,", "then drag a rune onto it."};
+    return {"No weapon in the backpack:", "take one off on the hero sheet."};
+}
 
 class Orvek_UI_V_Enchant : public Orvek_UI_V_ItemScreen {
 public:

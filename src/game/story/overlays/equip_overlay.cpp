@@ -14,9 +14,35 @@ using P = Orvek_PlayerPref;
 using S = EquipmentStoreStatus;
 
 namespace {
+// Over the backpack's locked rows, clear of the hero and the slots that the sword is dragged to; the arrow points
+// up at the first backpack slot.
 const Orvek_TutorUI_Base::Tip kEquipTip{
-    "Equip by dragging onto your\ncharacter or a weapon slot.", {-115, 25, 0}, glm::vec3{137, 10, 2}, 180.f};
+    "Equip by dragging onto your\ncharacter or a weapon slot.", {93, -30, 0}, glm::vec3{-71, 65, 2}, 180.f};
 const Orvek_TutorUI_Base::Tip kCloseTip{"Looking sharp!", {102, 92, 0}, glm::vec3{107, 5, 2}, 180.f};
+
+// The attribute board's signs, in screen units from the middle (x right, y up), as the hero sheet lays them out.
+struct AttributeTip {
+    const char* text;
+    glm::vec2 sign;
+};
+constexpr float kLeft = -3.85f, kRight = -1.95f;
+const AttributeTip kAttributeTips[Orvek_TutorUI_Equip::MAX_INFO_COUNT] = {
+    {"HP", {kLeft, -0.82f}},
+    {"Attack", {kLeft, -1.3f}},
+    {"Agility: Boosts mana gained per hit and\nskill damage.", {kRight, -0.82f}},
+    {"Intellect: Boosts elemental resists and\nenchant damage.", {kRight, -1.3f}},
+    {"Strength: Boosts max HP and attack.", {kRight, -1.78f}},
+    {"Defense", {kLeft, -1.78f}},
+    {"Fire Resist", {kLeft, -2.26f}},
+    {"Ice Resist", {kRight, -2.26f}},
+    {"Lightning Resist", {kLeft, -2.74f}},
+    {"Poison Resist", {kRight, -2.74f}},
+};
+// A tip's bubble lies on the right half, over the backpack's locked rows and the item card, at its line's height,
+// so that it hides none of the figures; its arrow comes down onto the sign from its upper left, where the board
+// has room: the left edge, or the gap between the columns.
+constexpr float kBubbleX = 2.15f;
+constexpr glm::vec2 kArrowFromSign{-0.18f, 0.18f};
 }  // namespace
 
 void Orvek_TutorUI_Equip::Describe(engine::Schema& s) {
@@ -25,19 +51,15 @@ void Orvek_TutorUI_Equip::Describe(engine::Schema& s) {
 }
 
 void Orvek_TutorUI_Equip::InitPanelStepInfos() {
-    const glm::vec3 turn{0, 0, 320};
-    arrPanelStepInfos = {{
-        {"HP", {-125, 0.3f, 0}, {1, -29, 2}, turn},
-        {"Attack", {-143, -18, 0}, {1, -29, 2}, turn},
-        {"Agility: Boosts mana gained per hit and\nskill damage.", {-76, 20, 0}, {4, -44, 2}, turn},
-        {"Intellect: Boosts elemental resists and\nenchant damage.", {-76, 0, 0}, {-1, -45, 2}, turn},
-        {"Strength: Boosts max HP and attack.", {-76, -35, 0}, {1, -29, 2}, turn},
-        {"Defense", {-168, -35, 0}, {1, -29, 2}, turn},
-        {"Fire Resist", {-177, -58, 0}, {1, -29, 2}, turn},
-        {"Ice Resist", {-81, -58, 0}, {1, -29, 2}, turn},
-        {"Lightning Resist", {-175, -78, 0}, {1, -29, 2}, turn},
-        {"Poison Resist", {-82, -78, 0}, {1, -29, 2}, turn},
-    }};
+    const Orvek_TutorTips* tips = tutorTips.Get();
+    // Screen units over the tips' own, which the bubble and its arrow are placed in.
+    const glm::vec2 unit = tips ? glm::vec2(tips->unit, tips->unitY) : glm::vec2(0.019f, 0.025f);
+    for (size_t i = 0; i < arrPanelStepInfos.size(); ++i) {
+        const AttributeTip& tip = kAttributeTips[i];
+        const glm::vec2 bubble{kBubbleX, tip.sign.y}, arrow = tip.sign + kArrowFromSign;
+        const glm::vec2 at = bubble / unit, toArrow = (arrow - bubble) / unit;
+        arrPanelStepInfos[i] = {tip.text, {at.x, at.y, 0}, {toArrow.x, toArrow.y, 2}, {0, 0, 40}};
+    }
 }
 
 void Orvek_TutorUI_Equip::OnStart() {

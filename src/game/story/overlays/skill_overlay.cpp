@@ -14,7 +14,8 @@ namespace {
 const Orvek_TutorUI_Base::Tip kTips[] = {
     {"Tap the skill you want to learn.", {-158, 0, 0}, std::nullopt, std::nullopt},
     {"Tap Learn to acquire it.", {45, 87, 0}, std::nullopt, std::nullopt},
-    {"Tap Reset to choose your skills differently.", {-140, 87, 0}, glm::vec3{257, 9, 2}, 150.f},
+    // Right of the level and points, which it would hide further left; the arrow still points at Reset.
+    {"Tap Reset to choose your skills differently.", {-66, 88, 0}, glm::vec3{183, 8, 2}, 150.f},
     {"Come back at level 3!", {45, 92, 0}, glm::vec3{143, 8, 2}, std::nullopt},
 };
 }  // namespace

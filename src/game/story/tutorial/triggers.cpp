@@ -84,7 +84,10 @@ void Orvek_PortBlock::OnUpdate() {
         m_cMovie->Update();
         return;
     }
-    if (!collider->Raycast(hero->Position(), hero->Forward(), 1)) return;
+    // A hero who got by it, round its end or through its thin box (a ray from inside the box does not see it),
+    // counts as one who walked into it: else the goblins never came and the guide arrow pointed back for good.
+    const bool past = glm::dot(hero->Position() - Object().Position(), Object().Forward()) < 0;
+    if (!past && !collider->Raycast(hero->Position(), hero->Forward(), 1)) return;
     m_cMovie = std::make_unique<Orvek_Movie>();
     std::string line;
     switch (m_eState) {

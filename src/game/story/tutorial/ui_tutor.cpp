@@ -19,6 +19,8 @@ constexpr float kHalfHeight = 3.2f;
 constexpr float kBoxHalfWidth = 2.1f, kBoxHalfHeight = 0.5f;
 constexpr float kArrowGap = 0.95f;  // from the control's centre to the arrow's middle
 constexpr float kBoxGap = 1.0f;     // from the arrow's middle to the box's edge
+// Letters as large as the box takes the longest tip's half line at, so that a tip reads at a glance.
+constexpr float kTipCell = 0.32f;
 
 /// Where a tip points: a control of the HUD, given as the HUD lays it out from its half width, and the side of the
 /// control the arrow comes from (screen right and down are positive; the board's x runs the other way).
@@ -148,10 +150,10 @@ void Orvek_UITutor::UpdateText(const std::string& text) {
     const bool two = lines.size() > 1 && second;
     // One line sits in the middle of the box; two share it.
     first->SetLocalPosition({0, 0.05f, two ? -0.2f : 0.0f});
-    flow::WriteText(first, "OrvekFont_C_UI", lines[0], 0.0f, 0.27f, {-90, 0, 0}, 1);
+    flow::WriteText(first, "OrvekFont_C_UI", lines[0], 0.0f, kTipCell, {-90, 0, 0}, 1);
     if (second) {
         second->SetLocalPosition({0, 0.05f, 0.2f});
-        flow::WriteText(second, "OrvekFont_C_UI", two ? lines[1] : "", 0.0f, 0.27f, {-90, 0, 0}, 1);
+        flow::WriteText(second, "OrvekFont_C_UI", two ? lines[1] : "", 0.0f, kTipCell, {-90, 0, 0}, 1);
     }
 }
 

@@ -64,6 +64,12 @@ std::optional<Font> Font::Parse(std::string_view metrics) {
             if (!n) return std::nullopt;
             f._widths.push_back(*n);
         }
+    if (lines.size() > 2 && !Trim(lines[2]).empty())
+        for (std::string_view token : SplitOn(Trim(lines[2]), ' ')) {
+            auto n = Number<float>(token);
+            if (!n) return std::nullopt;
+            f._overhangLeft.push_back(*n);
+        }
     return f;
 }
 
@@ -193,7 +199,9 @@ void UIText::UpdateText() {
             if (!f.HasChar(u)) continue;  // characters the font lacks (a carriage return) are left out
             auto s = std::make_unique<UISprite>();
             const int cell = u - 32;
-            s->SetPosition({m_Rect.x + pen + static_cast<float>(f.CellWidth() / 2), y});
+            const auto at = static_cast<size_t>(cell);
+            const float back = at < f._overhangLeft.size() ? f._overhangLeft[at] : 0;
+            s->SetPosition({m_Rect.x + pen - back + static_cast<float>(f.CellWidth() / 2), y});
             s->SetSize({static_cast<float>(f.CellWidth()), static_cast<float>(f.CellHeight())});
             s->SetMaterial(f._Material);
             s->SetTextureRect({static_cast<float>((cell % perRow) * f.CellWidth()),

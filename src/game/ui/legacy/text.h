@@ -1,7 +1,9 @@
 #pragma once
 // Fixed-cell bitmap fonts and the text control. A font is a material whose texture holds the glyphs in a grid of
 // equal cells plus a metrics text ("_cfg"): line 1 the texture and cell sizes and offsets, line 2 the advance width
-// of every character from the blank on. The text control lays a string out into one quad per character.
+// of every character from the blank on, and an optional line 3 the pixels of a glyph's ink that reach back over the
+// letter before it (line 4, what reaches on over the next letter, needs nothing here: a character draws its whole
+// cell). The text control lays a string out into one quad per character.
 
 #include <map>
 #include <memory>
@@ -15,6 +17,7 @@ class Font {
 public:
     std::shared_ptr<engine::Material> _Material;
     std::vector<float> _widths;
+    std::vector<float> _overhangLeft;  // pixels; empty when no glyph has any
 
     /// Reads a metrics text; nullopt when line 1 lacks its six numbers, line 2 is missing or a token is no number.
     static std::optional<Font> Parse(std::string_view metrics);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/input/touch.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/core/core_fixture.h"
@@ -108,6 +109,31 @@ TEST_F(TutorialTest, ANewLevelStartsFromTheBeginningWhateverTheLastOneLeft) {
 }
 
 // The goods trigger and the end pickup act when the hero takes them, never because their scene goes away.
+TEST_F(TutorialTest, AnArmedHeroWhoGotByTheBlockerAtItsEndIsLetThroughAsIfHeWalkedIntoIt) {
+    struct Case {
+        glm::vec3 hero;  // the blocker stands at the origin facing +z, the way the hero comes
+        bool through;
+    };
+    for (const Case& c : {Case{{0, 0, 3}, false}, Case{{3.4f, 0, 3}, false}, Case{{0, 0, 0.9f}, true},
+                          Case{{3.4f, 0, -1}, true}, Case{{0, 0, -0.1f}, true}}) {
+        Orvek_PortBlock::m_eState = Orvek_PortBlock::STATE_EQUIP;
+        P::handWeaponIndex = 6;
+        engine::Object* hero = world.CreateObject("hero");
+        hero->SetPosition(c.hero);
+        hero->SetForward({0, 0, -1});
+        engine::Object* block = world.CreateObject("PortBlock");
+        block->AddComponent<engine::BoxCollider>()->SetSize({3, 3, 0.6f});
+        block->AddComponent<Orvek_PortBlock>()->m_objMainCharacter = hero;
+        engine::Handle<engine::Object> handle(block);
+        Steps(3);
+        EXPECT_EQ(!handle, c.through) << c.hero.x << " " << c.hero.z;
+        if (handle) handle->Destroy();
+        hero->Destroy();
+        Steps(1);
+    }
+    P::handWeaponIndex = -1;
+}
+
 TEST_F(TutorialTest, DestroyHooksActOnlyWhenTheirObjectIsTakenInPlay) {
     enum class Gone { Taken, Unloaded, Quit };
     for (Gone gone : {Gone::Taken, Gone::Unloaded, Gone::Quit}) {
