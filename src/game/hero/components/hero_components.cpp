@@ -281,6 +281,7 @@ float ReceiverComponent::RunSpeed() const {
 }
 
 void ReceiverComponent::LogError(std::string_view text) { engine::log::Error(text); }
+void ReceiverComponent::LogInfo(std::string_view text) { engine::log::Info(text); }
 
 void Orvek_S_AutoQuestReward::Describe(engine::Schema& s) {
     s.Field("playerObj", playerObj);

@@ -133,6 +133,7 @@ private:
     void Stop(std::string_view childName) override;
     float RunSpeed() const override;
     void LogError(std::string_view text) override;
+    void LogInfo(std::string_view text) override;
     engine::Object* AudioObject(bool create) const;
 };
 

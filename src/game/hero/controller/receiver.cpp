@@ -63,5 +63,6 @@ void Orvek_PlayerAnimationReceiver::PlayAudio(std::string_view objName) {
 void Orvek_PlayerAnimationReceiver::StopAudio(std::string_view objName) {
     if (!sounds) return;
     auto child = hero::SoundChildName(objName);
+    sounds->LogInfo("Audio/" + std::string(child));
     if (sounds->Has(child)) sounds->Stop(child);
 }

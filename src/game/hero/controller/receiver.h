@@ -22,6 +22,7 @@ public:
     /// The speed of the model's run clip, 1 when it has none.
     virtual float RunSpeed() const = 0;
     virtual void LogError(std::string_view text) = 0;
+    virtual void LogInfo(std::string_view) {}
 };
 
 /// The child name of a sound event: the part after its last "/".

@@ -196,7 +196,7 @@ Strike StrikeFor(OrvekSkill skill, int step, int level) {
 
 float StrikePower(const Strike& s, int level, int heroLevel, float roll, float mpBalls) {
     int i = (level == 1 || level == 2) ? level - 1 : 2;
-    float c = s.coef[static_cast<size_t>(i)];
+    float c = s.Coef(level);
     switch (s.power) {
         case Strike::Power::Leap:
             return c * static_cast<float>(heroLevel) + (0.5f * static_cast<float>(i + 1) + 0.5f) * roll;

@@ -65,6 +65,9 @@ struct Strike {
     float axeProCoef = 1;
     float bluntProCoef = 0;
     bool ignoreDp = false;
+
+    /// The coefficient of a skill level; any level but 1 and 2 counts as 3.
+    float Coef(int skillLevel) const { return coef[skillLevel == 1 || skillLevel == 2 ? skillLevel - 1 : 2]; }
 };
 /// The strike of a skill step at a skill level (any level but 1 and 2 counts as 3).
 Strike StrikeFor(OrvekSkill skill, int step, int skillLevel);

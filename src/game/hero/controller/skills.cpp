@@ -96,7 +96,7 @@ void Orvek_PlayerCom::OnSkillHit(int step) {
     float balls = p.MpForOneBall() > 0 ? curSkill_mp / p.MpForOneBall() : 0;
     info.ap = hero::StrikePower(strike, level, p.Level(), roll, balls);
     if (hero::IsWhirlwind(curSkill_kind))
-        world->Log(hero::LogLevel::Warning, std::to_string(info.ap) + "  " + std::to_string(strike.coef[0]));
+        world->Log(hero::LogLevel::Warning, std::to_string(info.ap) + "  " + std::to_string(strike.Coef(level)));
     if (curSkill_kind == OrvekSkill::Warrior_DemonSlash) curSkill_mp = 100;
     info.bIgnoreDp = strike.ignoreDp;
     info.numbTime = strike.numbTime;
