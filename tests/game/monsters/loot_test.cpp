@@ -1,5 +1,12 @@
 // Loot on the ground, the quest-item ball, the capture crystal and the projectile.
 
+#include "engine/input/touch.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/template.h"
+#include "game/core/text/font3d.h"
 #include "game/core/world/timer.h"
 #include "game/monsters/encounters/crystal.h"
 #include "game/monsters/families/goblin.h"
@@ -104,6 +111,44 @@ TEST_F(MonsterWorld, ACrystalIsCapturedByStayingAndResetsWhenLeft) {
     EXPECT_FALSE(handle);
     EXPECT_EQ(Orvek_S_LevelManager::sthOnlyOnceInRoom, std::vector<std::string>{"2|crystal_a"});
     EXPECT_EQ(world.FindObjectsOfType<Orvek_S_AutoCollect>().size(), 1u);
+}
+
+TEST_F(MonsterWorld, ACrystalsTimerIsDrawnInItsFontAtItsPlaceOnTheScreenWhereverTheCameraLooks) {
+    engine::Input::SetScreenSize({1136, 640});
+    engine::Object* eye = world.CreateObject("Main Camera");
+    eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    eye->SetPosition({4, 7.4f, 9.4f});
+    eye->SetLocalEulerAngles({45, 180, 0});
+    // Made from its template as the spawner makes it, so the timer's text gets its renderer after the crystal.
+    auto prefab = engine::Resources::Load<engine::Template>("Prefabs/Crystal/Crystal_pfb");
+    ASSERT_TRUE(prefab);
+    Orvek_Crystal* c = Orvek_Crystal::CreateInstance(prefab.get(), "crystal_b", {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(c, nullptr);
+    c->TriggerRadius(3);
+    c->NeedTime(10);
+    engine::Object* text = c->Object().Find("GUI Text");
+    ASSERT_NE(text, nullptr);
+    heroObj->SetPosition({1, 0, 0});
+    Steps(0.5f);
+    auto* drawn = text->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_TRUE(drawn->SharedMaterial()) << "a text without its font's material is drawn nowhere";
+    EXPECT_EQ(drawn->SharedMaterial()->name, "OrvekFont_EnemyHurt_M");
+    EXPECT_FALSE(drawn->mesh->positions.empty());
+    const glm::vec3 at = camera->WorldToViewportPoint(text->Position());
+    EXPECT_NEAR(at.x, 0.67f, 1e-3f);
+    EXPECT_NEAR(at.y, 0.72f, 1e-3f);
+    EXPECT_GT(at.z, 0) << "in front of the camera";
+    EXPECT_LT(glm::dot(text->Forward(), eye->Forward()), -0.99f) << "read from the camera's side";
+    eye->SetPosition({-3, 7.4f, 12});
+    Steps(0.1f);
+    const glm::vec3 moved = camera->WorldToViewportPoint(text->Position());
+    EXPECT_NEAR(moved.x, 0.67f, 1e-3f);
+    EXPECT_NEAR(moved.y, 0.72f, 1e-3f);
+    heroObj->SetPosition({9, 0, 0});
+    world.Step();
+    EXPECT_FALSE(text->ActiveSelf()) << "the timer goes when the hero steps out";
 }
 
 TEST_F(MonsterWorld, AProjectileHitsTheHeroBoxOrGoesAfterTenSecondsOverAVoid) {

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -39,8 +42,6 @@ void Orvek_Crystal::EnemyWaveController(WaveSpawner* value) { spawner = value; }
 
 void Orvek_Crystal::OnCreate() {
     if (engine::Object* text = Object().Find("GUI Text")) timeText = text->GetComponent<Orvek_S_Font3D>();
-    // The timer's text names no font of its own; it counts in the numbers that monsters' hits use.
-    if (auto* t = timeText.Get()) t->SetFont("OrvekFont_EnemyHurt");
     ShowText(false);
     characterTrans = GetWorld().FindWithTag("tagCharacter");
     if (lightningPrefab) {
@@ -61,6 +62,13 @@ void Orvek_Crystal::OnCreate() {
             }
         }
     }
+}
+
+void Orvek_Crystal::OnStart() {
+    // The timer's text names no font of its own; it counts in the numbers that monsters' hits use. Set here, not
+    // at creation: a template's children get their renderers after the crystal's own creation hook, and a font set
+    // before that would leave the timer without its material, drawn nowhere.
+    if (auto* t = timeText.Get()) t->SetFont("OrvekFont_EnemyHurt");
 }
 
 void Orvek_Crystal::SetBeam(bool on) {
@@ -101,7 +109,18 @@ void Orvek_Crystal::OnUpdate() {
     // The need is written in its shortest form: "3.27 / 10".
     timeTextValue = fmt::format("{:.2f} / {}", elapsedTime, needTime);
     ShowText(true);
-    if (auto* t = timeText.Get()) t->SetString(timeTextValue);
+    if (auto* t = timeText.Get())
+        t->SetString(timeTextValue, 0, kTimerCell, {0, 0, 0}, Orvek_S_Font3D::BoardType::None,
+                     Orvek_S_Font3D::AlignStyle::left);
+}
+
+// The timer reads as a line of the screen, right of its middle and toward its top, wherever the camera looks.
+void Orvek_Crystal::OnLateUpdate() {
+    auto* t = timeText.Get();
+    engine::Camera* camera = engine::Camera::Main(GetWorld());
+    if (!t || !timeTextShown || !camera) return;
+    t->Object().SetPosition(camera->ViewportToWorldPoint({kTimerAt.x, kTimerAt.y, kTimerDistance}));
+    t->Object().SetRotation(camera->Object().Rotation() * glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
 }
 
 void Orvek_Crystal::UpdateBeam(float d) {

@@ -51,11 +51,18 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void UpdateBeam(float d);
     void SetBeam(bool on);
     void ShowText(bool on);
     void Complete();
+
+    // Where the timer stands: fractions of the screen from its bottom left, a little in front of the camera.
+    static constexpr glm::vec2 kTimerAt{0.67f, 0.72f};
+    static constexpr float kTimerDistance = 2;  // units
+    static constexpr float kTimerCell = 0.11f;  // units; some 30 pixels of a 640-pixel screen at that distance
 
     float triggerRadius = 0;
     float needTime = 0;

@@ -98,7 +98,10 @@ void Orvek_S_AutoDetectionGold::OnUpdate() {
             fly->bFlying = true;
         }
         // The engine keeps components for their object's life: a disabled pop-out is a removed one.
-        if (auto* blast = coin->GetComponent<Orvek_S_AutoBlast>()) blast->SetEnabled(false);
+        if (auto* blast = coin->GetComponent<Orvek_S_AutoBlast>())
+            blast->SetEnabled(false);
+        else
+            engine::log::Error("ff");
     }
     Object().Destroy();
 }
