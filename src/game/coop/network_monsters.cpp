@@ -47,10 +47,8 @@ bool coop::NetworkMonsterRules::InAlert(const EnemyController& monster, const gl
 }
 
 void Orvek_EnemyCom_Small_Slime_Network::OnSkillHit_Sacrifice() {
-    if (aiAlertLockAimCom)
-        Orvek_EnemyCom_Small_Slime::OnSkillHit_Sacrifice();
-    else
-        OnSkillParticle_Sacrifice();
+    // The owner's blast reaches every hero in reach, whichever it had locked onto; every client shows the burst.
+    SacrificeBlast();
 }
 
 void Orvek_EnemyCom_Small_Slime_Network::OnOwnerClip(const std::string& clip) {
@@ -66,7 +64,8 @@ void Orvek_EnemyCom_Small_Slime_Network::OnOwnerStop(const std::string& clip) {
 
 bool Orvek_EnemyCom_Huge_SkeletonBoss_Network::SkillHitLast_Hold() {
     if (!bIsManagedBySelf) return false;
-    return Orvek_EnemyCom_Huge_SkeletonBoss::SkillHitLast_Hold();
+    // Every living hero takes the burst, also once the one it had locked onto has died or run out of reach.
+    return HoldHit();
 }
 
 void Orvek_EnemyCom_Huge_SkeletonBoss_Network::OnBuffAttackHit_Roar() {

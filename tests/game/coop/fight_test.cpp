@@ -1,12 +1,13 @@
 // The fight in a co-op dungeon between real members: the owner's strikes reach every member's hero and a copy's
 // reach nobody, a hit on a copy goes to its member, the slime's copies keep its sacrifice by the owner's clips,
-// and the skeleton's burst runs on its owner alone.
+// and the skeleton's burst and the slime's blast run on their owner alone, on every hero in reach.
 
 #include "coop_fixture.h"
 #include "engine/scene/world.h"
 #include "game/coop/enemy_manager.h"
 #include "game/coop/fight/warrior_network.h"
 #include "game/coop/network_monsters.h"
+#include "game/core/profile/player_pref.h"
 
 namespace coop::test {
 namespace {
@@ -146,18 +147,34 @@ TEST_F(CoopFight, ASlimesCopyIgnoresHitsFromTheOwnersSacrificeUntilItDiesOrReviv
     ASSERT_TRUE(Pump([&] { return slime->skillNumb_Sacrifice == 0; })) << "so does its death";
 }
 
-TEST_F(CoopFight, TheSkeletonsBurstRunsOnItsOwnerAlone) {
+TEST_F(CoopFight, TheSkeletonsBurstRunsOnItsOwnerAloneAndReachesEveryLivingHero) {
     auto* skeleton = Monster<Orvek_EnemyCom_Huge_SkeletonBoss_Network>(9, Id(master));
     Target* mine = Hero(me, {50, 0, 50});
+    Target* mate = Hero(Id(other), {-40, 0, 0});
     EXPECT_FALSE(skeleton->SkillHitLast_Hold()) << "no repeat is started on a copy";
     EXPECT_TRUE(mine->hits.empty());
     Reown(skeleton, me);
-    skeleton->aiAlertLockAimCom = mine;
+    skeleton->aiAlertLockAimCom = nullptr;  // the hero it had locked onto has fallen or run out of its sight
     skeleton->skillHitTimes_Hold = 2;
     EXPECT_TRUE(skeleton->SkillHitLast_Hold());
     EXPECT_FALSE(skeleton->SkillHitLast_Hold());
     EXPECT_EQ(mine->hits.size(), 2u) << "the burst reaches a hero wherever it stands";
+    EXPECT_EQ(mate->hits.size(), 2u) << "and every other living hero, locked onto or not";
     EXPECT_FLOAT_EQ(mine->hits[0].ap, 30);
+}
+
+TEST_F(CoopFight, TheOwnersSacrificeBlastsEveryHeroInReachWithoutALock) {
+    // The blast: less than 2.5 from the slime, at 15 percent of the owner's full hit points.
+    Orvek_PlayerPref::HP = 1000;
+    Orvek_PlayerPref::_HP = 200;
+    auto* slime = Monster<Orvek_EnemyCom_Small_Slime_Network>(8, me);
+    Target* near = Hero(Id(master), {0, 0, 2.4f});
+    Target* far = Hero(Id(other), {2.5f, 0, 0});
+    ASSERT_EQ(slime->aiAlertLockAimCom, nullptr);
+    slime->OnSkillHit_Sacrifice();
+    ASSERT_EQ(near->hits.size(), 1u);
+    EXPECT_TRUE(far->hits.empty());
+    EXPECT_FLOAT_EQ(near->hits[0].ap, 180);
 }
 
 TEST_F(CoopFight, ARevivedBossTellsTheOthersItsHitPointsAsTheAncientSlimeDoes) {

@@ -208,6 +208,10 @@ void Orvek_EnemyCom_Huge_SkeletonBoss::OnSkillHit_Hold() {
 
 bool Orvek_EnemyCom_Huge_SkeletonBoss::SkillHitLast_Hold() {
     if (!aiAlertLockAimCom) return false;
+    return HoldHit();
+}
+
+bool Orvek_EnemyCom_Huge_SkeletonBoss::HoldHit() {
     Deal(kHoldHit);
     Shake(2, 1.5f, -0.94f);
     return --skillHitTimes_Hold > 0;

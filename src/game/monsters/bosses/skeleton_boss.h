@@ -49,6 +49,8 @@ protected:
     void OnDestroy() override;
     void OnRevived() override;
     void Shake(float time, float range, float attenuation);
+    /// One hit of the Hold's burst, with its shake; true while hits remain.
+    bool HoldHit();
 
 private:
     void Step();

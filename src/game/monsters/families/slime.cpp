@@ -63,7 +63,10 @@ void Orvek_EnemyCom_Small_Slime::Action_Skill_Sacrifice() {
 void Orvek_EnemyCom_Small_Slime::OnSkillHit_PoisonBreath() { Deal(kPoisonBreath); }
 
 void Orvek_EnemyCom_Small_Slime::OnSkillHit_Sacrifice() {
-    if (!aiAlertLockAimCom) return;
+    if (aiAlertLockAimCom) SacrificeBlast();
+}
+
+void Orvek_EnemyCom_Small_Slime::SacrificeBlast() {
     Deal(kSacrifice);
     OnSkillParticle_Sacrifice();
 }

@@ -35,4 +35,6 @@ protected:
     bool TrySkills(float d2) override;
     void StepTail() override;
     void OnRevived() override;
+    /// The Sacrifice's blast on the heroes in reach, then its burst.
+    void SacrificeBlast();
 };
