@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "engine/render/material.h"
+#include "engine/render/renderable.h"
 #include "engine/scene/registry.h"
 #include "game/core/save/game_data.h"
 #include "game/screens/flow/links.h"
@@ -178,6 +180,24 @@ TEST_F(Screens, TheArmouryTakesNoMoneyItCannotHaveAndScrollsByItsBars) {
     EXPECT_EQ(shop->askedText, "Insufficient Gold.");
     Answer("DIALOG_Ok");
     EXPECT_EQ(Pack(2), "");
+}
+
+TEST_F(Screens, GoodsAboveTheHerosLevelLieUnderARedCoverUntilHeReachesIt) {
+    auto material = [&](int slot) {
+        auto* shop = Screen<Orvek_UI_V_ItemShop>();
+        engine::Object* icon = Orvek_UI_V_Common::IconOf(shop->storageFramesTrs[static_cast<size_t>(slot)].Get());
+        return icon->GetComponentInChildren<engine::Renderable>(true)->SharedMaterial();
+    };
+    P::lv = 1;
+    Open("Orvek_UI_Shop_Item");
+    const ItemRef healing = P::itemShopItemList[2];  // needs level 4
+    ASSERT_EQ(healing->lv, 4);
+    EXPECT_EQ(material(0), P::itemShopItemList[0]->iconMat);
+    EXPECT_EQ(material(2)->color, glm::vec4(1, 0, 0, 0.7f));
+    EXPECT_EQ(material(2)->mainTexture, healing->iconMat->mainTexture);
+    P::lv = 4;
+    Open("Orvek_UI_Shop_Item");
+    EXPECT_EQ(material(2), healing->iconMat);
 }
 
 TEST_F(Screens, TheFirstRuneCostsItsPriceAndGivesTheWeaponItsKind) {

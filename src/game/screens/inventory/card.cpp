@@ -115,7 +115,7 @@ engine::Object* C::MakeIcon(engine::Object* initIconObj, engine::Object* enchant
         if (P::lv < node.lv && node.iconMat) {
             // Too high a level for the hero yet: the picture under a red cover.
             auto cover = node.iconMat->Copy();
-            cover->color = {1, 0.25f, 0.25f, 0.8f};
+            cover->color = {1, 0, 0, 0.7f};
             r->SetSharedMaterial(cover);
         } else if (node.iconMat) {
             r->SetSharedMaterial(node.iconMat);
