@@ -116,6 +116,11 @@ void Orvek_NetworkVersion::OnCreate() {
     if (engine::Object* dialog = m_confirmDlg.Get())
         if (auto* confirm = dialog->GetComponent<Orvek_UI_Dialog_Confirm>())
             confirm->SetDialog("", [] { Orvek_Sys::bFixed = false; });
+}
+
+// The lines are written when the panel starts, not at creation: a template's children get their text renderers
+// after the panel's own creation hook, and a font set before that would leave the lines drawn nowhere.
+void Orvek_NetworkVersion::OnStart() {
     const std::pair<engine::Handle<engine::Object>*, const char*> lines[] = {
         {&m_firstContent, "Download the newest version"},
         {&m_secondContent, "from the app store to play"},

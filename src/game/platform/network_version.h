@@ -62,5 +62,6 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     engine::Routine Fetch(std::string url);
 };

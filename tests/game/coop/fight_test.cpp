@@ -1,6 +1,7 @@
 // The fight in a co-op dungeon between real members: the owner's strikes reach every member's hero and a copy's
 // reach nobody, a hit on a copy goes to its member, the slime's copies keep its sacrifice by the owner's clips,
-// and the skeleton's burst and the slime's blast run on their owner alone, on every hero in reach.
+// the skeleton's burst and the slime's blast run on their owner alone, on every hero in reach, and a potion's
+// number reaches the mates as the drinker sees it.
 
 #include "coop_fixture.h"
 #include "engine/scene/world.h"
@@ -8,6 +9,7 @@
 #include "game/coop/fight/warrior_network.h"
 #include "game/coop/network_monsters.h"
 #include "game/core/profile/player_pref.h"
+#include "game/hero/fakes.h"
 
 namespace coop::test {
 namespace {
@@ -121,6 +123,37 @@ TEST_F(CoopFight, AHitOnACopyGoesToItsMemberAsALevelOneHit) {
         if (auto obj = e.GetObject("message")) {
             EXPECT_NE(obj->GetShort("c"), 13) << "sent to that member alone";
         }
+}
+
+TEST_F(CoopFight, ThePotionsNumberThatTheDrinkerSeesIsTheOneHisMatesAreToldAlsoAtFullHealth) {
+    fake::World body;
+    fake::Profile profile;
+    profile.hp = profile.maxHp;  // a full bar: the potion adds nothing to it
+    engine::Object* avatar = world.CreateObject("MyAvatar");
+    auto* hero = avatar->AddComponent<Orvek_PlayerCom_Warrior_Network>();
+    hero->m_isItMe = true;
+    hero->world = &body;
+    hero->profile = &profile;
+    auto told = [&] {
+        std::vector<int> numbers;
+        for (const auto& e : master.Heard(25))
+            if (auto obj = e.GetObject("message"); obj && obj->GetShort("c") == 10) {
+                Orvek_TakeMedicineDatas d;
+                d.Unpackage(*obj);
+                numbers.push_back(d.m_addHP);
+            }
+        return numbers;
+    };
+    profile.items[9] = {.serial = "bottle_blood_0001", .bloodHP = 120, .count = 3};
+    hero->OnPlayerAttack_TakeMedicine();
+    ASSERT_TRUE(Pump([&] { return !told().empty(); }));
+    EXPECT_EQ(told(), std::vector<int>{120}) << "the drinker's own number, not the bar's gain";
+    profile.items.erase(9);
+    hero->OnPlayerAttack_TakeMedicine();
+    server::test::Settle({&master, &other}, 100ms);
+    EXPECT_EQ(told(), std::vector<int>{120}) << "with no potion nothing is drunk and nothing told";
+    hero->world = nullptr;
+    hero->profile = nullptr;
 }
 
 TEST_F(CoopFight, ASlimesCopyIgnoresHitsFromTheOwnersSacrificeUntilItDiesOrRevives) {

@@ -1,5 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/resources.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
 #include "game/core/system/orvek_sys.h"
@@ -147,14 +151,29 @@ TEST_F(VersionCheck, WithNoAccountServiceNothingIsAsked) {
 
 }  // namespace
 
-TEST_F(Downloads, TheUpdateNoticesOkLetsTheHeroMoveAgain) {
+TEST_F(Downloads, TheUpdateNoticeWritesItsThreeLinesAndItsOkLetsTheHeroMoveAgain) {
+    engine::Resources::SetRoot(PLATFORM_TEST_DATA);
     std::vector<std::string> problems;
+    // Made from its template, so the lines' texts get their renderers after the notice's creation hook.
     auto notice = engine::Template::FromJson(nlohmann::json::parse(R"({"template_version": 1, "name": "Notice",
-        "components": [{"type": "Orvek_NetworkVersion", "fields": {"m_confirmDlg": {"ref": "dialog"}}}],
-        "children": [{"id": "dialog", "name": "Dialog", "components": [{"type": "Orvek_UI_Dialog_Confirm"}]}]})"),
+        "components": [{"type": "Orvek_NetworkVersion", "fields": {"m_confirmDlg": {"ref": "dialog"},
+            "m_firstContent": {"ref": "l1"}, "m_secondContent": {"ref": "l2"}, "m_thirdContent": {"ref": "l3"}}}],
+        "children": [{"id": "dialog", "name": "Dialog", "components": [{"type": "Orvek_UI_Dialog_Confirm"}]},
+            {"id": "l1", "name": "Line1", "components": [{"type": "Orvek_S_Font3D"}]},
+            {"id": "l2", "name": "Line2", "components": [{"type": "Orvek_S_Font3D"}]},
+            {"id": "l3", "name": "Line3", "components": [{"type": "Orvek_S_Font3D"}]}]})"),
                                              "Notice", "test", problems);
     ASSERT_TRUE(notice && problems.empty());
     engine::Object* panel = notice->Instantiate(*world);
+    Steps(1);
+    // One quad a letter: "Download the newest version", "from the app store to play", "in Co-op Mode!".
+    const std::pair<const char*, size_t> lines[] = {{"Line1", 27}, {"Line2", 26}, {"Line3", 14}};
+    for (const auto& [name, letters] : lines) {
+        auto* renderer = panel->Find(name)->GetComponent<engine::MeshRenderer>();
+        ASSERT_TRUE(renderer && renderer->mesh) << name;
+        EXPECT_EQ(renderer->mesh->positions.size(), 4 * letters) << name;
+        EXPECT_NE(renderer->GetMaterial(0), nullptr) << name << " has no font material and is drawn nowhere";
+    }
     auto* dialog = panel->Find("Dialog")->GetComponent<Orvek_UI_Dialog_Confirm>();
     ASSERT_TRUE(dialog && dialog->okCall) << "the dialog is given its OK when the notice is made";
     Orvek_Sys::bFixed = true;

@@ -367,10 +367,16 @@ void Orvek_PlayerCom_Warrior_Network::InitPlayerLocation(engine::Object* target)
 
 void Orvek_PlayerCom_Warrior_Network::OnPlayerAttack_TakeMedicine() {
     if (!m_isItMe || !HasWorld() || !IsAlive()) return;
-    const float before = P::hp;
+    potionHealed.reset();
     Orvek_PlayerCom_Warrior::OnPlayerAttack_TakeMedicine();
-    const int healed = static_cast<int>(P::hp - before);
-    if (healed > 0 || P::hp != before) Orvek_CommandHandler::Instance().Send(Orvek_Command::TAKE_MEDICINE, {healed});
+    // The others see the number the drinker sees, the potion's own heal, also when his bar was already full; a
+    // missing potion drinks nothing and tells nothing.
+    if (potionHealed) Orvek_CommandHandler::Instance().Send(Orvek_Command::TAKE_MEDICINE, {*potionHealed});
+}
+
+void Orvek_PlayerCom_Warrior_Network::PlayTakeMedicineEffect(int addHP) {
+    Orvek_PlayerCom_Warrior::PlayTakeMedicineEffect(addHP);
+    if (m_isItMe) potionHealed = addHP;
 }
 
 bool Orvek_PlayerCom_Warrior_Network::OnPlayerHurt(Orvek_CommandDatas& payload) {

@@ -8,6 +8,7 @@
 // for every other member.
 
 #include <memory>
+#include <optional>
 
 #include "engine/scene/handle.h"
 #include "game/coop/commands.h"
@@ -44,6 +45,7 @@ public:
     bool PlayerHurt(engine::Object* fromObj, int level, AttackInfo atkInfo) override;
     void OnAttackTrail() override;
     void OnPlayerAttack_TakeMedicine() override;
+    void PlayTakeMedicineEffect(int addHP) override;
     void InterruptAidKit() override;
     void updateDeathRescue() override;
     void switchPlayerStatus(int layer, OrvekPlayerStatus toStatus, bool bSwitch) override;
@@ -78,6 +80,7 @@ private:
     void Effect(const std::shared_ptr<engine::Template>& effect, glm::vec3 localPosition);
     std::unique_ptr<coop::ClipEcho> echo;
     bool started = false;
+    std::optional<int> potionHealed;  // the number the local hero's last potion showed
 };
 
 /// The clip events of a co-op avatar's model: a copy drops those that change the game (hits, skill steps, the

@@ -144,7 +144,8 @@ public:
     void SetMP();
     void SetEXP(float expUp);
     void SetEXP();
-    void PlayTakeMedicineEffect(int addHP);
+    /// The green "+" number of a potion over the hero and its glow.
+    virtual void PlayTakeMedicineEffect(int addHP);
     void ShowHurtNumber(glm::vec3 posOffset, std::string text, float spaceSize, float cellSize, int style,
                         std::optional<std::array<float, 4>> color, bool bSend);
 
