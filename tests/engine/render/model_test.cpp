@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/animation/clip.h"
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
 #include "engine/render/model.h"
@@ -354,6 +355,28 @@ TEST_F(ModelTest, TemplatesPreparedTogetherLoadFromTheParsesMadeAhead) {
     auto again = Resources::Load<Template>("Props/crate");
     ASSERT_TRUE(again);
     EXPECT_EQ(material(world->Instantiate(*again)->Find("Root/Quad")), "Stone");
+    std::filesystem::remove_all(root);
+}
+
+// The clips read from a model's own parse live as long as its template: a model kept from scene to scene (the
+// hero's) would otherwise have its whole file read again for them once a scene without it let them go.
+TEST_F(ModelTest, AModelsClipsStayLoadedWhileItsTemplateIs) {
+    auto root = std::filesystem::temp_directory_path() / ("clips" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Props");
+    const std::vector<uint8_t> bytes = SkinnedFile();
+    std::ofstream(root / "Props/hero.glb", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    Resources::SetRoot(root);
+    RegisterRenderKinds();
+
+    auto hero = Resources::Load<Template>("Props/hero");
+    ASSERT_TRUE(hero);
+    Resources::ReleaseUnused();
+    EXPECT_TRUE(Resources::IsCached<ClipLibrary>("Props/hero"));
+    hero.reset();
+    Resources::ReleaseUnused();
+    EXPECT_FALSE(Resources::IsCached<ClipLibrary>("Props/hero"));
+    EXPECT_FALSE(Resources::IsCached<Template>("Props/hero"));
     std::filesystem::remove_all(root);
 }
 
