@@ -74,10 +74,11 @@ struct Model {
     static std::optional<Model> LoadGlb(const std::filesystem::path& file, std::string name, std::string& error,
                                         const AlsoRead& alsoRead = {});
 
-    /// Parses the glTF of these files side by side on helper threads, so that the next LoadGlb of each takes its
-    /// parse ready instead of parsing then: a scene that brings many models at once (a ring of monsters) waits for
-    /// the slowest rather than for all in turn. A file that does not parse is left for LoadGlb to report. What one
-    /// call parsed and no load took is dropped by the next call. Call it from the thread that loads.
+    /// Parses the glTF of these files side by side on helper threads, then reads their meshes likewise, so that
+    /// the next LoadGlb of each takes its parse and meshes ready instead of reading them then: a scene that brings
+    /// many models at once (a ring of monsters, a map's scenery) waits for the slowest rather than for all in turn. A
+    /// file that does not parse is left for LoadGlb to report. What one call parsed and no load took is dropped by the
+    /// next call. Call it from the thread that loads.
     static void ParseAhead(const std::vector<std::filesystem::path>& files);
 
     /// The template that instantiates the model: one object per node under a root named after the file.

@@ -74,17 +74,24 @@ std::vector<uint8_t> ReadGlbFile(const std::filesystem::path& file, bool& opened
     return bytes;
 }
 
+// A file parsed ahead, with the meshes read from it ahead too (by mesh index; one that was not is empty).
+struct ParsedAhead {
+    std::unique_ptr<tinygltf::Model> g;
+    std::vector<std::shared_ptr<Mesh>> meshes;
+};
+
 // Parses made ahead, by file, until a load takes them.
-std::map<std::filesystem::path, std::unique_ptr<tinygltf::Model>>& GlbsParsedAhead() {
-    static std::map<std::filesystem::path, std::unique_ptr<tinygltf::Model>> parsed;
+std::map<std::filesystem::path, ParsedAhead>& GlbsParsedAhead() {
+    static std::map<std::filesystem::path, ParsedAhead> parsed;
     return parsed;
 }
 
 std::optional<Model> ModelFromParse(const tinygltf::Model& g, std::string name, std::string& error,
-                                    const Model::AlsoRead& alsoRead) {
+                                    const Model::AlsoRead& alsoRead,
+                                    const std::vector<std::shared_ptr<Mesh>>* ready = nullptr) {
     Model model;
     model.name = std::move(name);
-    GltfReader reader(g, model, error);
+    GltfReader reader(g, model, error, ready);
     if (!reader.Run()) return std::nullopt;
     if (alsoRead) alsoRead(g);
     return model;
@@ -299,9 +306,9 @@ std::optional<Model> Model::LoadGlb(const std::filesystem::path& file, std::stri
                                     const AlsoRead& alsoRead) {
     auto& ahead = GlbsParsedAhead();
     if (auto found = ahead.find(file); found != ahead.end()) {
-        const std::unique_ptr<tinygltf::Model> g = std::move(found->second);
+        const ParsedAhead parsed = std::move(found->second);
         ahead.erase(found);
-        return ModelFromParse(*g, std::move(name), error, alsoRead);
+        return ModelFromParse(*parsed.g, std::move(name), error, alsoRead, &parsed.meshes);
     }
     bool opened = false;
     const std::vector<uint8_t> bytes = ReadGlbFile(file, opened);
@@ -350,8 +357,40 @@ void Model::ParseAhead(const std::vector<std::filesystem::path>& files) {
         }
     };
     RunSideBySide(HelpersFor(todo.size()), work, work);
+
+    // Then their meshes, the largest first: a map's scenery alone has some 100,000 corners to mirror and colour.
+    struct MeshJob {
+        size_t file, mesh, corners;
+    };
+    std::vector<MeshJob> jobs;
+    std::vector<std::vector<std::shared_ptr<Mesh>>> meshes(todo.size());
+    for (size_t i = 0; i < todo.size(); ++i) {
+        if (!parsed[i]) continue;
+        const tinygltf::Model& g = *parsed[i];
+        meshes[i].resize(g.meshes.size());
+        for (size_t m = 0; m < g.meshes.size(); ++m) {
+            size_t corners = 0;
+            for (const auto& p : g.meshes[m].primitives)
+                if (auto a = p.attributes.find("POSITION"); a != p.attributes.end())
+                    corners += gltf::Count(g, a->second);
+            jobs.push_back({i, m, corners});
+        }
+    }
+    std::stable_sort(jobs.begin(), jobs.end(),
+                     [](const MeshJob& a, const MeshJob& b) { return a.corners > b.corners; });
+    next = 0;
+    auto read = [&] {
+        for (size_t k; (k = next.fetch_add(1)) < jobs.size();) {
+            try {
+                meshes[jobs[k].file][jobs[k].mesh] = GltfReader::ReadMeshAhead(*parsed[jobs[k].file], jobs[k].mesh);
+            } catch (const std::exception&) {
+                // Left for the load to read again, and to report.
+            }
+        }
+    };
+    RunSideBySide(HelpersFor(jobs.size()), read, read);
     for (size_t i = 0; i < todo.size(); ++i)
-        if (parsed[i]) ahead.emplace(todo[i], std::move(parsed[i]));
+        if (parsed[i]) ahead.emplace(todo[i], ParsedAhead{std::move(parsed[i]), std::move(meshes[i])});
 }
 
 }  // namespace engine

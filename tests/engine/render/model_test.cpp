@@ -346,6 +346,16 @@ TEST_F(ModelTest, TemplatesPreparedTogetherLoadFromTheParsesMadeAhead) {
     Object* o = world->Instantiate(*stack);
     EXPECT_EQ(material(o->Find("Root/Quad")), "Wood");
     EXPECT_EQ(material(o->Find("top/Root/Quad")), "Iron");
+    // The meshes read ahead on the helpers are the meshes a load on its own reads.
+    const Mesh& ahead = *o->Find("Root/Quad")->GetComponent<MeshRenderer>()->mesh;
+    const Model alone = Read(QuadFile(false, "Wood"), "crate");
+    const Mesh& plain = *alone.meshes.front().mesh;
+    EXPECT_EQ(ahead.name, plain.name);
+    EXPECT_EQ(ahead.positions, plain.positions);
+    EXPECT_EQ(ahead.normals, plain.normals);
+    EXPECT_EQ(ahead.uvs, plain.uvs);
+    EXPECT_EQ(ahead.colors, plain.colors);
+    EXPECT_EQ(ahead.subMeshes, plain.subMeshes);
     log::ClearErrors();
     EXPECT_FALSE(Resources::Load<Template>("Props/broken"));
     EXPECT_FALSE(log::Errors().empty());
