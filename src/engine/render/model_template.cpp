@@ -5,10 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include <tiny_gltf.h>
-
 #include "engine/animation/clip.h"
-#include "engine/animation/glb_clips.h"
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
 #include "engine/render/material.h"
@@ -155,18 +152,16 @@ void RegisterRenderKinds() {
         std::string error;
         // A model with clips has them read from the same parse: its Animation asks for them next, and the
         // template keeps them for as long as it is loaded.
-        std::shared_ptr<ClipLibrary> clips;
-        auto model = Model::LoadGlb(file, name, error, [path, &clips](const tinygltf::Model& g) {
-            if (g.animations.empty()) return;
-            std::string clipError;
-            if ((clips = ReadGlbClips(g, clipError))) Resources::Offer<ClipLibrary>(path, clips);
-        });
+        auto model = Model::LoadGlb(file, name, error, true);
         if (!model) {
             log::Error("Cannot read the model {}: {}", file.string(), error);
             return std::shared_ptr<Template>();
         }
         std::shared_ptr<Template> made = model->ToTemplate(path);
-        if (made && clips) made->AlsoHold(std::move(clips));
+        if (model->clips) {
+            Resources::Offer<ClipLibrary>(path, model->clips);
+            if (made) made->AlsoHold(std::move(model->clips));
+        }
         return made;
     });
     // A model's first mesh on its own, as colliders name it ("mesh": "FBX/World/Jungle/Ground_Collider"): drawn

@@ -379,14 +379,22 @@ TEST_F(ModelTest, AModelsClipsStayLoadedWhileItsTemplateIs) {
     Resources::SetRoot(root);
     RegisterRenderKinds();
 
-    auto hero = Resources::Load<Template>("Props/hero");
-    ASSERT_TRUE(hero);
-    Resources::ReleaseUnused();
-    EXPECT_TRUE(Resources::IsCached<ClipLibrary>("Props/hero"));
-    hero.reset();
-    Resources::ReleaseUnused();
-    EXPECT_FALSE(Resources::IsCached<ClipLibrary>("Props/hero"));
-    EXPECT_FALSE(Resources::IsCached<Template>("Props/hero"));
+    for (bool prepared : {true, false}) {  // read ahead on the helpers, and on its own
+        if (prepared) Resources::Prepare<Template>({"Props/hero"});
+        auto hero = Resources::Load<Template>("Props/hero");
+        ASSERT_TRUE(hero);
+        Resources::ReleaseUnused();
+        auto clips =
+            Resources::IsCached<ClipLibrary>("Props/hero") ? Resources::Load<ClipLibrary>("Props/hero") : nullptr;
+        ASSERT_TRUE(clips) << prepared;
+        ASSERT_EQ(clips->clips.size(), 1u);
+        EXPECT_EQ(clips->clips.front()->name, "Idle01");
+        clips.reset();
+        hero.reset();
+        Resources::ReleaseUnused();
+        EXPECT_FALSE(Resources::IsCached<ClipLibrary>("Props/hero"));
+        EXPECT_FALSE(Resources::IsCached<Template>("Props/hero"));
+    }
     std::filesystem::remove_all(root);
 }
 
