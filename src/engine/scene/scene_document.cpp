@@ -233,6 +233,11 @@ std::string& TheSceneSet() {
     return set;
 }
 
+std::vector<ScenePreparer>& ScenePreparers() {
+    static std::vector<ScenePreparer> preparers;
+    return preparers;
+}
+
 // The templates a scene's objects are made from, so that their models can be made ready together.
 std::vector<std::string> TemplatesNamedIn(const json& document) {
     std::vector<std::string> paths;
@@ -252,6 +257,7 @@ std::vector<std::string> TemplatesNamedIn(const json& document) {
 }  // namespace
 
 void SetSceneSet(std::string set) { TheSceneSet() = std::move(set); }
+void AddScenePreparer(ScenePreparer preparer) { ScenePreparers().push_back(std::move(preparer)); }
 const std::string& SceneSet() { return TheSceneSet(); }
 
 bool LoadSceneDocument(World& world, std::string_view name, Scene& into) {
@@ -271,7 +277,9 @@ bool LoadSceneDocument(World& world, std::string_view name, Scene& into) {
         world.ReportError("Cannot load the scene '" + std::string(name) + "': " + error);
         return false;
     }
-    Resources::Prepare<Template>(TemplatesNamedIn(document));
+    std::vector<std::string> templates = TemplatesNamedIn(document);
+    for (const ScenePreparer& prepare : ScenePreparers()) prepare(document, templates);
+    Resources::Prepare<Template>(templates);
     SceneDescription scene;
     std::vector<std::string> problems;
     bool ok = ParseScene(document, origin, scene, problems);
