@@ -258,6 +258,28 @@ std::vector<std::string> TemplatesNamedIn(const json& document) {
 
 void SetSceneSet(std::string set) { TheSceneSet() = std::move(set); }
 void AddScenePreparer(ScenePreparer preparer) { ScenePreparers().push_back(std::move(preparer)); }
+
+const json* FindComponentFields(const json& document, std::string_view type) {
+    static const json none = json::object();
+    std::vector<const json*> objects;
+    if (auto o = document.find("objects"); o != document.end() && o->is_array())
+        for (const json& object : *o) objects.push_back(&object);
+    while (!objects.empty()) {
+        const json* o = objects.back();
+        objects.pop_back();
+        if (!o->is_object()) continue;
+        if (auto cs = o->find("components"); cs != o->end() && cs->is_array())
+            for (const json& c : *cs) {
+                auto t = c.is_object() ? c.find("type") : c.end();
+                if (t == c.end() || !t->is_string() || t->get_ref<const std::string&>() != type) continue;
+                auto f = c.find("fields");
+                return f != c.end() && f->is_object() ? &*f : &none;
+            }
+        if (auto c = o->find("children"); c != o->end() && c->is_array())
+            for (const json& child : *c) objects.push_back(&child);
+    }
+    return nullptr;
+}
 const std::string& SceneSet() { return TheSceneSet(); }
 
 bool LoadSceneDocument(World& world, std::string_view name, Scene& into) {

@@ -28,6 +28,9 @@ bool LoadSceneDocument(World& world, std::string_view name, Scene& into);
 /// own, before it is built, rather than in a second round after it.
 using ScenePreparer = std::function<void(const nlohmann::json& document, std::vector<std::string>& templates)>;
 void AddScenePreparer(ScenePreparer preparer);
+/// For a preparer: the fields of the document's first component of the type (an empty object when it sets none),
+/// or nullptr when no object of the document has one.
+const nlohmann::json* FindComponentFields(const nlohmann::json& document, std::string_view type);
 /// Chooses the scene set that names are looked up in first; empty for the plain set.
 void SetSceneSet(std::string set);
 const std::string& SceneSet();

@@ -83,33 +83,10 @@ PreparedArrangement& ArrangementPreparedWithTheScene() {
     return prepared;
 }
 
-const nlohmann::json kNoFields = nlohmann::json::object();
-
 // A string field of a document's object, or `fallback` when it is missing or of another kind.
 std::string TextField(const nlohmann::json& object, const char* key, const char* fallback) {
     auto found = object.find(key);
     return found != object.end() && found->is_string() ? found->get<std::string>() : fallback;
-}
-
-// The fields of the document's first component of the type, or nullptr when it has none.
-const nlohmann::json* ComponentFields(const nlohmann::json& document, std::string_view type) {
-    std::vector<const nlohmann::json*> objects;
-    if (auto o = document.find("objects"); o != document.end() && o->is_array())
-        for (const nlohmann::json& object : *o) objects.push_back(&object);
-    while (!objects.empty()) {
-        const nlohmann::json* o = objects.back();
-        objects.pop_back();
-        if (!o->is_object()) continue;
-        if (auto cs = o->find("components"); cs != o->end() && cs->is_array())
-            for (const nlohmann::json& c : *cs)
-                if (c.is_object() && TextField(c, "type", "") == type) {
-                    auto f = c.find("fields");
-                    return f != c.end() && f->is_object() ? &*f : &kNoFields;
-                }
-        if (auto c = o->find("children"); c != o->end() && c->is_array())
-            for (const nlohmann::json& child : *c) objects.push_back(&child);
-    }
-    return nullptr;
 }
 
 // The monsters that stand in a map from the start all come in its first step: their models are parsed side by
@@ -118,9 +95,10 @@ const nlohmann::json* ComponentFields(const nlohmann::json& document, std::strin
 void NameStandingMonsters(const nlohmann::json& document, std::vector<std::string>& templates) {
     PreparedArrangement& prepared = ArrangementPreparedWithTheScene();
     prepared = {};
-    const nlohmann::json* fields = ComponentFields(document, "Orvek_EnemyWaveController");
+    const nlohmann::json* fields = engine::FindComponentFields(document, "Orvek_EnemyWaveController");
     std::string quest = QuestName(), dispose = Orvek_S_LevelManager::mapDispose;
-    if (const nlohmann::json* ring = ComponentFields(document, "Orvek_ProvingRing"); ring && quest.empty()) {
+    if (const nlohmann::json* ring = engine::FindComponentFields(document, "Orvek_ProvingRing");
+        ring && quest.empty()) {
         // Opened with no quest running, the proving ring stands its own bill when it is made.
         quest = TextField(*ring, "quest", Orvek_ProvingRing::kQuest);
         dispose = TextField(*ring, "arrangement", Orvek_ProvingRing::kArrangement);
