@@ -94,8 +94,7 @@ int FirstPictureChild(std::int64_t launchedNs, const fs::path& data) {
         return 1;
     }
     game->Host().DrawPicture(true);
-    glm::ivec2 size;
-    game->Window().ReadPixels(size);  // waits for the picture to be finished
+    game->Window().WaitForPictures();
     fmt::print("{}\n", static_cast<double>(NowNs() - launchedNs) / 1e9);
     return 0;
 }
@@ -163,8 +162,7 @@ Picture MeasureDungeon(app::Game& game, int count, FightHand* hand = nullptr) {
         p.drawCalls = std::max(p.drawCalls, game.PictureStats().drawCalls);
         p.triangles = std::max(p.triangles, game.PictureStats().triangles);
     }
-    glm::ivec2 size;
-    game.Window().ReadPixels(size);
+    game.Window().WaitForPictures();
     double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     p.cpuMs = (CpuMs(RUSAGE_SELF) - cpuStart) / count;
     p.ownCpuMs = (CpuMs(RUSAGE_THREAD) - ownStart) / count;
@@ -293,8 +291,7 @@ int Run(const std::vector<std::string>& args) {
         game->Step();
         // A scene has loaded once its first picture is up: that one uploads what the scene draws.
         game->Host().DrawPicture(true);
-        glm::ivec2 size;
-        game->Window().ReadPixels(size);
+        game->Window().WaitForPictures();
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
         double cpu = CpuMs(RUSAGE_THREAD) - cpuBefore;
         if (!game->World().IsSceneLoaded(scene)) {

@@ -90,18 +90,6 @@ void Window::BeginPicture() {
 
 void Window::Present() { SDL_GL_SwapWindow(window); }
 
-std::vector<uint8_t> Window::ReadPixels(glm::ivec2& size) const {
-    glm::ivec4 v = CurrentLetterbox().GlViewport();
-    size = {v.z, v.w};
-    std::vector<uint8_t> pixels(static_cast<size_t>(v.z) * v.w * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(v.x, v.y, v.z, v.w, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // GL reads from the bottom row up; pictures are stored from the top.
-    size_t row = static_cast<size_t>(v.z) * 4;
-    for (int y = 0; y < v.w / 2; ++y)
-        std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row,
-                         pixels.begin() + (v.w - 1 - y) * row);
-    return pixels;
-}
+void Window::WaitForPictures() const { glFinish(); }
 
 }  // namespace engine::host

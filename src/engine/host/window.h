@@ -3,11 +3,9 @@
 // no display but draws all the same. Opening fails with a message for a person when SDL or the context cannot
 // be had; nothing else in the program touches SDL's video state.
 
-#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/host/letterbox.h"
 
@@ -40,8 +38,8 @@ public:
     /// Clears the whole drawable to black (the bars) and sets the GL viewport to the logical screen.
     void BeginPicture();
     void Present();
-    /// The logical screen's pixels as drawn so far, RGBA rows from the top; `size` gets their dimensions.
-    std::vector<uint8_t> ReadPixels(glm::ivec2& size) const;
+    /// Waits until every picture given so far is drawn: what a measure of drawing times, without a read back.
+    void WaitForPictures() const;
 
     SDL_Window* Handle() const { return window; }
 

@@ -31,40 +31,62 @@ void FlatNormalsWhereMissing(Mesh& mesh) {
         if (n == glm::vec3(0)) n = {0, 1, 0};
 }
 
+bool IsTriangles(const tinygltf::Primitive& p) { return p.mode == TINYGLTF_MODE_TRIANGLES || p.mode == -1; }
+
 }  // namespace
 
 bool GltfReader::ReadMeshes() {
-    for (const auto& gm : g.meshes) {
+    for (size_t m = 0; m < g.meshes.size(); ++m) {
+        const auto& gm = g.meshes[m];
         Model::MeshPart part;
-        part.mesh = std::make_shared<Mesh>(gm.name.empty() ? out.name : gm.name);
-        part.mesh->subMeshes.clear();
-        Mesh& mesh = *part.mesh;
+        if (ready && m < ready->size() && (*ready)[m]) {
+            part.mesh = (*ready)[m];
+        } else {
+            part.mesh = std::make_shared<Mesh>(gm.name);
+            if (!ReadGeometry(gm, *part.mesh)) return false;
+        }
+        if (gm.name.empty()) part.mesh->name = out.name;
         for (const auto& p : gm.primitives) {
-            if (p.mode != TINYGLTF_MODE_TRIANGLES && p.mode != -1) {
+            if (!IsTriangles(p)) {
                 log::Warning("Model {}: a primitive that is not triangles is skipped", out.name);
                 continue;
             }
-            if (!ReadPrimitive(p, mesh)) return false;
             part.materials.push_back(p.material >= 0 && p.material < static_cast<int>(materials.size())
                                          ? materials[p.material]
                                          : DefaultMaterial());
         }
-        if (mesh.subMeshes.empty()) mesh.subMeshes.emplace_back();
-        if (mesh.colors.size() != mesh.positions.size()) mesh.colors.clear();
-        // A file may leave normals out, and then the faces are flat. With none at all the mesh carries none and
-        // the shader takes each face's own; where only some primitives lack them, those get their faces'.
-        bool anyNormals = false;
-        for (const auto& p : gm.primitives) anyNormals = anyNormals || p.attributes.count("NORMAL") > 0;
-        if (!anyNormals) {
-            mesh.normals.clear();
-        } else {
-            FlatNormalsWhereMissing(mesh);
-        }
-        if (mesh.normals.size() != mesh.positions.size()) mesh.normals.clear();
-        if (mesh.uvs.size() != mesh.positions.size()) mesh.uvs.clear();
-        mesh.MarkChanged();
         out.meshes.push_back(std::move(part));
     }
+    return true;
+}
+
+std::shared_ptr<Mesh> GltfReader::ReadMeshAhead(const tinygltf::Model& g, size_t index) {
+    if (index >= g.meshes.size()) return nullptr;
+    Model scratch;
+    std::string error;
+    GltfReader reader(g, scratch, error);
+    auto mesh = std::make_shared<Mesh>(g.meshes[index].name);
+    return reader.ReadGeometry(g.meshes[index], *mesh) ? mesh : nullptr;
+}
+
+bool GltfReader::ReadGeometry(const tinygltf::Mesh& gm, Mesh& mesh) {
+    mesh.subMeshes.clear();
+    for (const auto& p : gm.primitives)
+        if (IsTriangles(p) && !ReadPrimitive(p, mesh)) return false;
+    if (mesh.subMeshes.empty()) mesh.subMeshes.emplace_back();
+    if (mesh.colors.size() != mesh.positions.size()) mesh.colors.clear();
+    // A file may leave normals out, and then the faces are flat. With none at all the mesh carries none and
+    // the shader takes each face's own; where only some primitives lack them, those get their faces'.
+    bool anyNormals = false;
+    for (const auto& p : gm.primitives) anyNormals = anyNormals || p.attributes.count("NORMAL") > 0;
+    if (!anyNormals) {
+        mesh.normals.clear();
+    } else {
+        FlatNormalsWhereMissing(mesh);
+    }
+    if (mesh.normals.size() != mesh.positions.size()) mesh.normals.clear();
+    if (mesh.uvs.size() != mesh.positions.size()) mesh.uvs.clear();
+    mesh.MarkChanged();
     return true;
 }
 

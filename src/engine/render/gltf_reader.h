@@ -52,9 +52,18 @@ inline glm::vec4 ToDisplay(const glm::vec4& c) { return {ToDisplay(c.x), ToDispl
 
 class GltfReader {
 public:
-    GltfReader(const tinygltf::Model& g, Model& out, std::string& error) : g(g), out(out), error(error) {}
+    /// `ready` holds meshes already read from this parse by ReadMeshAhead, by the file's mesh index; a missing one
+    /// is read here.
+    GltfReader(const tinygltf::Model& g, Model& out, std::string& error,
+               const std::vector<std::shared_ptr<Mesh>>* ready = nullptr)
+        : g(g), out(out), error(error), ready(ready) {}
     /// False with the reason in `error` when the file is damaged.
     bool Run();
+
+    /// The corners and triangles of the file's mesh `index`, without its materials, or nullptr when they are
+    /// damaged (the load reads them again and reports it). It touches nothing but its arguments, so that helper
+    /// threads can read a scene's meshes side by side.
+    static std::shared_ptr<Mesh> ReadMeshAhead(const tinygltf::Model& g, size_t index);
 
 private:
     bool Fail(std::string why);
@@ -65,12 +74,14 @@ private:
     bool ReadMaterials();
     std::shared_ptr<Material> DefaultMaterial();
     bool ReadMeshes();
+    bool ReadGeometry(const tinygltf::Mesh& gm, Mesh& mesh);
     bool ReadPrimitive(const tinygltf::Primitive& p, Mesh& mesh);
     bool ReadSkins();
 
     const tinygltf::Model& g;
     Model& out;
     std::string& error;
+    const std::vector<std::shared_ptr<Mesh>>* ready;
     std::vector<std::shared_ptr<Texture>> textures;
     std::vector<std::shared_ptr<Material>> materials;
     std::shared_ptr<Material> fallback;

@@ -9,7 +9,6 @@
 // than embedded data) is refused.
 
 #include <filesystem>
-#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -20,12 +19,9 @@
 
 #include "engine/render/mesh.h"
 
-namespace tinygltf {
-class Model;
-}
-
 namespace engine {
 
+class ClipLibrary;
 class Material;
 class Template;
 
@@ -64,20 +60,21 @@ struct Model {
     std::vector<MeshPart> meshes;
     std::vector<Skin> skins;
     std::vector<std::string> clipNames;
+    /// The file's clips, read from the same parse when the readers below are asked for them; nullptr when it has
+    /// none or they are damaged (loading them by their path then reports why).
+    std::shared_ptr<ClipLibrary> clips;
 
-    /// Given to the readers below, is also shown the parsed file, with its extras' text kept, before it goes:
-    /// whatever else must be read from the same file (its clips) is read from the one parse.
-    using AlsoRead = std::function<void(const tinygltf::Model&)>;
     /// Reads a .glb; nullopt with the reason in `error` when the file is damaged or unsafe.
     static std::optional<Model> FromGlb(const std::vector<uint8_t>& bytes, std::string name, std::string& error,
-                                        const AlsoRead& alsoRead = {});
+                                        bool withClips = false);
     static std::optional<Model> LoadGlb(const std::filesystem::path& file, std::string name, std::string& error,
-                                        const AlsoRead& alsoRead = {});
+                                        bool withClips = false);
 
-    /// Parses the glTF of these files side by side on helper threads, so that the next LoadGlb of each takes its
-    /// parse ready instead of parsing then: a scene that brings many models at once (a ring of monsters) waits for
-    /// the slowest rather than for all in turn. A file that does not parse is left for LoadGlb to report. What one
-    /// call parsed and no load took is dropped by the next call. Call it from the thread that loads.
+    /// Parses the glTF of these files side by side on helper threads, then reads their meshes and clips likewise,
+    /// so that the next LoadGlb of each takes them ready instead of reading them then: a scene that brings
+    /// many models at once (a ring of monsters, a map's scenery) waits for the slowest rather than for all in turn. A
+    /// file that does not parse is left for LoadGlb to report. What one call parsed and no load took is dropped by the
+    /// next call. Call it from the thread that loads.
     static void ParseAhead(const std::vector<std::filesystem::path>& files);
 
     /// The template that instantiates the model: one object per node under a root named after the file.

@@ -15,6 +15,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/animation/glb_clips.h"
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
 #include "engine/render/gltf_accessor.h"
@@ -74,19 +75,32 @@ std::vector<uint8_t> ReadGlbFile(const std::filesystem::path& file, bool& opened
     return bytes;
 }
 
+// A file parsed ahead, with the meshes read from it ahead too (by mesh index; one that was not is empty) and its
+// clips.
+struct ParsedAhead {
+    std::unique_ptr<tinygltf::Model> g;
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    std::shared_ptr<ClipLibrary> clips;
+};
+
+std::shared_ptr<ClipLibrary> ClipsOf(const tinygltf::Model& g) {
+    if (g.animations.empty()) return nullptr;
+    std::string error;
+    return ReadGlbClips(g, error);
+}
+
 // Parses made ahead, by file, until a load takes them.
-std::map<std::filesystem::path, std::unique_ptr<tinygltf::Model>>& GlbsParsedAhead() {
-    static std::map<std::filesystem::path, std::unique_ptr<tinygltf::Model>> parsed;
+std::map<std::filesystem::path, ParsedAhead>& GlbsParsedAhead() {
+    static std::map<std::filesystem::path, ParsedAhead> parsed;
     return parsed;
 }
 
 std::optional<Model> ModelFromParse(const tinygltf::Model& g, std::string name, std::string& error,
-                                    const Model::AlsoRead& alsoRead) {
+                                    const std::vector<std::shared_ptr<Mesh>>* ready = nullptr) {
     Model model;
     model.name = std::move(name);
-    GltfReader reader(g, model, error);
+    GltfReader reader(g, model, error, ready);
     if (!reader.Run()) return std::nullopt;
-    if (alsoRead) alsoRead(g);
     return model;
 }
 
@@ -289,19 +303,23 @@ std::shared_ptr<Material> GltfReader::DefaultMaterial() {
 }
 
 std::optional<Model> Model::FromGlb(const std::vector<uint8_t>& bytes, std::string name, std::string& error,
-                                    const AlsoRead& alsoRead) {
+                                    bool withClips) {
     tinygltf::Model g;
-    if (!ParseGlb(bytes, g, error, static_cast<bool>(alsoRead))) return std::nullopt;
-    return ModelFromParse(g, std::move(name), error, alsoRead);
+    if (!ParseGlb(bytes, g, error, withClips)) return std::nullopt;
+    std::optional<Model> model = ModelFromParse(g, std::move(name), error);
+    if (model && withClips) model->clips = ClipsOf(g);
+    return model;
 }
 
 std::optional<Model> Model::LoadGlb(const std::filesystem::path& file, std::string name, std::string& error,
-                                    const AlsoRead& alsoRead) {
+                                    bool withClips) {
     auto& ahead = GlbsParsedAhead();
     if (auto found = ahead.find(file); found != ahead.end()) {
-        const std::unique_ptr<tinygltf::Model> g = std::move(found->second);
+        ParsedAhead parsed = std::move(found->second);
         ahead.erase(found);
-        return ModelFromParse(*g, std::move(name), error, alsoRead);
+        std::optional<Model> model = ModelFromParse(*parsed.g, std::move(name), error, &parsed.meshes);
+        if (model && withClips) model->clips = std::move(parsed.clips);
+        return model;
     }
     bool opened = false;
     const std::vector<uint8_t> bytes = ReadGlbFile(file, opened);
@@ -309,7 +327,7 @@ std::optional<Model> Model::LoadGlb(const std::filesystem::path& file, std::stri
         error = "the file cannot be opened";
         return std::nullopt;
     }
-    return FromGlb(bytes, std::move(name), error, alsoRead);
+    return FromGlb(bytes, std::move(name), error, withClips);
 }
 
 void Model::ParseAhead(const std::vector<std::filesystem::path>& files) {
@@ -350,8 +368,51 @@ void Model::ParseAhead(const std::vector<std::filesystem::path>& files) {
         }
     };
     RunSideBySide(HelpersFor(todo.size()), work, work);
+
+    // Then their meshes, the largest first: a map's scenery alone has some 100,000 corners to mirror and colour.
+    // A file's clips are one job more, as large as its keys.
+    struct MeshJob {
+        size_t file, mesh, corners;  // mesh: SIZE_MAX for the clips
+    };
+    std::vector<MeshJob> jobs;
+    std::vector<std::vector<std::shared_ptr<Mesh>>> meshes(todo.size());
+    std::vector<std::shared_ptr<ClipLibrary>> clips(todo.size());
+    for (size_t i = 0; i < todo.size(); ++i) {
+        if (!parsed[i]) continue;
+        const tinygltf::Model& g = *parsed[i];
+        size_t keys = 0;
+        for (const auto& a : g.animations)
+            for (const auto& sampler : a.samplers) keys += gltf::Count(g, sampler.input);
+        if (!g.animations.empty()) jobs.push_back({i, SIZE_MAX, keys});
+        meshes[i].resize(g.meshes.size());
+        for (size_t m = 0; m < g.meshes.size(); ++m) {
+            size_t corners = 0;
+            for (const auto& p : g.meshes[m].primitives)
+                if (auto a = p.attributes.find("POSITION"); a != p.attributes.end())
+                    corners += gltf::Count(g, a->second);
+            jobs.push_back({i, m, corners});
+        }
+    }
+    std::stable_sort(jobs.begin(), jobs.end(),
+                     [](const MeshJob& a, const MeshJob& b) { return a.corners > b.corners; });
+    next = 0;
+    auto read = [&] {
+        for (size_t k; (k = next.fetch_add(1)) < jobs.size();) {
+            try {
+                const MeshJob& job = jobs[k];
+                if (job.mesh == SIZE_MAX)
+                    clips[job.file] = ClipsOf(*parsed[job.file]);
+                else
+                    meshes[job.file][job.mesh] = GltfReader::ReadMeshAhead(*parsed[job.file], job.mesh);
+            } catch (const std::exception&) {
+                // Left for the load to read again, and to report.
+            }
+        }
+    };
+    RunSideBySide(HelpersFor(jobs.size()), read, read);
     for (size_t i = 0; i < todo.size(); ++i)
-        if (parsed[i]) ahead.emplace(todo[i], std::move(parsed[i]));
+        if (parsed[i])
+            ahead.emplace(todo[i], ParsedAhead{std::move(parsed[i]), std::move(meshes[i]), std::move(clips[i])});
 }
 
 }  // namespace engine

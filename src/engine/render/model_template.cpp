@@ -5,10 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include <tiny_gltf.h>
-
 #include "engine/animation/clip.h"
-#include "engine/animation/glb_clips.h"
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
 #include "engine/render/material.h"
@@ -153,17 +150,19 @@ void RegisterRenderKinds() {
         auto slash = path.rfind('/');
         std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
         std::string error;
-        // A model with clips has them read from the same parse: its Animation asks for them next.
-        auto model = Model::LoadGlb(file, name, error, [path](const tinygltf::Model& g) {
-            if (g.animations.empty()) return;
-            std::string clipError;
-            if (auto clips = ReadGlbClips(g, clipError)) Resources::Offer<ClipLibrary>(path, std::move(clips));
-        });
+        // A model with clips has them read from the same parse: its Animation asks for them next, and the
+        // template keeps them for as long as it is loaded.
+        auto model = Model::LoadGlb(file, name, error, true);
         if (!model) {
             log::Error("Cannot read the model {}: {}", file.string(), error);
             return std::shared_ptr<Template>();
         }
-        return model->ToTemplate(path);
+        std::shared_ptr<Template> made = model->ToTemplate(path);
+        if (model->clips) {
+            Resources::Offer<ClipLibrary>(path, model->clips);
+            if (made) made->AlsoHold(std::move(model->clips));
+        }
+        return made;
     });
     // A model's first mesh on its own, as colliders name it ("mesh": "FBX/World/Jungle/Ground_Collider"): drawn
     // and hit alike, so a ground's collider is the ground's own mesh.

@@ -118,6 +118,34 @@ void UploadChunks(const std::vector<StaticChunk>& chunks, gl::GpuResources& gpu)
     });
 }
 
+// The pictures that a new scene's first picture draws and that are neither on the GPU nor decoded: those of its
+// renderers, up to a budget of pixels held at once. They are decoded on helper threads while this thread cuts and
+// sends the scenery, where the draws would otherwise decode them one batch at a time once it is done.
+constexpr size_t kDecodeEarlyBytes = 32u << 20;
+
+std::vector<Texture*> PicturesToDecode(World& world) {
+    std::vector<Texture*> pictures;
+    size_t bytes = 0;
+    auto add = [&](const Renderable& r) {
+        if (!r.IsActiveAndEnabled()) return;
+        for (const auto& m : r.materials) {
+            Texture* t = m ? m->mainTexture.get() : nullptr;
+            if (!t || t->GpuHandle() || t->HasPixels() ||
+                std::find(pictures.begin(), pictures.end(), t) != pictures.end())
+                continue;
+            const size_t size = static_cast<size_t>(t->Width()) * static_cast<size_t>(t->Height()) * 4;
+            if (bytes + size > kDecodeEarlyBytes) continue;
+            pictures.push_back(t);
+            bytes += size;
+        }
+    };
+    for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>())
+        if (r->mesh) add(*r);
+    for (SkinnedMeshRenderer* r : world.FindObjectsOfType<SkinnedMeshRenderer>())
+        if (r->mesh) add(*r);
+    return pictures;
+}
+
 }  // namespace
 
 glm::u8vec4 Image::At(int x, int y) const {
@@ -219,11 +247,22 @@ void Renderer::Draw(World& world, glm::ivec2 logicalSize, glm::ivec4 viewportPix
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    const bool rebuilt = impl->statics.Update(world);
     // What died since the last picture leaves the GPU before anything new goes up: a scene change frees a whole
     // map's meshes and pictures at once, and the next map's would otherwise join them.
-    impl->gpu.Collect();
-    if (rebuilt) UploadChunks(impl->statics.Chunks(), impl->gpu);
+    auto scenery = [&] {
+        const bool rebuilt = impl->statics.Update(world);
+        impl->gpu.Collect();
+        if (rebuilt) UploadChunks(impl->statics.Chunks(), impl->gpu);
+    };
+    std::vector<Texture*> early;
+    if (const Scene* scene = world.ActiveScene(); scene != impl->lastScene) {
+        impl->lastScene = scene;
+        early = PicturesToDecode(world);
+    }
+    if (early.empty())
+        scenery();
+    else
+        Texture::DecodeTogether(early, scenery);
     stats.staticChunks = static_cast<int>(impl->statics.Chunks().size());
     FrameContent content;
     for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>())
@@ -236,6 +275,9 @@ void Renderer::Draw(World& world, glm::ivec2 logicalSize, glm::ivec4 viewportPix
     content.lights = GatherLights(world, content.environment);
 
     for (const Camera* camera : Camera::AllInDrawOrder(world)) impl->DrawCamera(*camera, content, stats);
+    // Of the pictures decoded early, those that no camera drew give their pixels back.
+    for (Texture* t : early)
+        if (!t->GpuHandle()) t->ReleasePixels();
 
     glDisable(GL_SCISSOR_TEST);
     if (!direct) {

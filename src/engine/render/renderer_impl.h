@@ -45,6 +45,7 @@ struct Renderer::Impl {
     gl::Programs programs;
     gl::GpuResources gpu;
     StaticBatches statics;
+    const Scene* lastScene = nullptr;  // the active scene of the last picture: a new one has its pictures decoded early
     GLuint boneBuffer = 0;
     gl::GpuMesh particleMesh;
     gl::GpuMesh batchMesh;  // small see-through meshes of one material, gathered for one draw

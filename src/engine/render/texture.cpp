@@ -174,21 +174,22 @@ const std::vector<uint8_t>& Texture::Pixels() const {
     return pixels;
 }
 
-void Texture::DecodeTogether(std::span<Texture* const> textures) {
+void Texture::DecodeTogether(std::span<Texture* const> textures, const std::function<void()>& meanwhile) {
     std::vector<const Texture*> todo;
     for (const Texture* t : textures)
         if (t && !t->decoded && std::find(todo.begin(), todo.end(), t) == todo.end()) todo.push_back(t);
-    if (todo.empty()) return;
-    // The largest first, and this thread takes it, whose heap has warm pages: the batch lasts as long as its
-    // slowest picture.
+    if (todo.empty()) {
+        if (meanwhile) meanwhile();
+        return;
+    }
+    // The largest first, taken as the helpers start: the batch lasts as long as its slowest picture.
     std::stable_sort(todo.begin(), todo.end(), [](const Texture* a, const Texture* b) {
         return static_cast<size_t>(a->width) * a->height > static_cast<size_t>(b->width) * b->height;
     });
     // The helpers only decode: what stays after them is allocated here.
     for (const Texture* t : todo) t->Prepare();
     std::vector<char> whole(todo.size(), 1);
-    whole[0] = todo[0]->Decode() ? 1 : 0;
-    std::atomic<size_t> next{1};
+    std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < todo.size();) whole[i] = todo[i]->Decode() ? 1 : 0;
     };
@@ -196,7 +197,12 @@ void Texture::DecodeTogether(std::span<Texture* const> textures) {
         onHelperThread = true;
         work();
     };
-    RunSideBySide(HelpersFor(todo.size()), helper, work);
+    // A thread that has work of its own to do meanwhile leaves the pictures to one more helper until it is done.
+    const size_t helpers = meanwhile ? HelpersFor(todo.size() + 1) : HelpersFor(todo.size());
+    RunSideBySide(helpers, helper, [&] {
+        if (meanwhile) meanwhile();
+        work();
+    });
     // The log is the drawing thread's.
     for (size_t i = 0; i < todo.size(); ++i)
         if (!whole[i]) todo[i]->ReportDamaged();

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -45,8 +46,9 @@ public:
     bool HasPixels() const { return decoded; }
     /// Decodes the pictures of the list that have no pixels yet, several at once on worker threads: what Pixels()
     /// would do for each, errors logged the same. A scene's first picture then waits for the slowest picture
-    /// rather than for all of them in turn. Call it from the thread that draws.
-    static void DecodeTogether(std::span<Texture* const> textures);
+    /// rather than for all of them in turn. `meanwhile` runs on this thread while the helpers decode, before it
+    /// joins them. Call it from the thread that draws.
+    static void DecodeTogether(std::span<Texture* const> textures, const std::function<void()>& meanwhile = {});
 
     Filter filter = Filter::Linear;
     Wrap wrap = Wrap::Repeat;

@@ -233,6 +233,11 @@ std::string& TheSceneSet() {
     return set;
 }
 
+std::vector<ScenePreparer>& ScenePreparers() {
+    static std::vector<ScenePreparer> preparers;
+    return preparers;
+}
+
 // The templates a scene's objects are made from, so that their models can be made ready together.
 std::vector<std::string> TemplatesNamedIn(const json& document) {
     std::vector<std::string> paths;
@@ -252,6 +257,29 @@ std::vector<std::string> TemplatesNamedIn(const json& document) {
 }  // namespace
 
 void SetSceneSet(std::string set) { TheSceneSet() = std::move(set); }
+void AddScenePreparer(ScenePreparer preparer) { ScenePreparers().push_back(std::move(preparer)); }
+
+const json* FindComponentFields(const json& document, std::string_view type) {
+    static const json none = json::object();
+    std::vector<const json*> objects;
+    if (auto o = document.find("objects"); o != document.end() && o->is_array())
+        for (const json& object : *o) objects.push_back(&object);
+    while (!objects.empty()) {
+        const json* o = objects.back();
+        objects.pop_back();
+        if (!o->is_object()) continue;
+        if (auto cs = o->find("components"); cs != o->end() && cs->is_array())
+            for (const json& c : *cs) {
+                auto t = c.is_object() ? c.find("type") : c.end();
+                if (t == c.end() || !t->is_string() || t->get_ref<const std::string&>() != type) continue;
+                auto f = c.find("fields");
+                return f != c.end() && f->is_object() ? &*f : &none;
+            }
+        if (auto c = o->find("children"); c != o->end() && c->is_array())
+            for (const json& child : *c) objects.push_back(&child);
+    }
+    return nullptr;
+}
 const std::string& SceneSet() { return TheSceneSet(); }
 
 bool LoadSceneDocument(World& world, std::string_view name, Scene& into) {
@@ -271,7 +299,9 @@ bool LoadSceneDocument(World& world, std::string_view name, Scene& into) {
         world.ReportError("Cannot load the scene '" + std::string(name) + "': " + error);
         return false;
     }
-    Resources::Prepare<Template>(TemplatesNamedIn(document));
+    std::vector<std::string> templates = TemplatesNamedIn(document);
+    for (const ScenePreparer& prepare : ScenePreparers()) prepare(document, templates);
+    Resources::Prepare<Template>(templates);
     SceneDescription scene;
     std::vector<std::string> problems;
     bool ok = ParseScene(document, origin, scene, problems);

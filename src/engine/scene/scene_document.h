@@ -22,6 +22,15 @@ void RegisterSceneKinds();
 /// The default scene loader: "scenes/<name>.json" under the content folder, or "scenes/<set>/<name>.json" when a
 /// scene set is chosen and holds a scene of that name.
 bool LoadSceneDocument(World& world, std::string_view name, Scene& into);
+
+/// Game code that knows which templates a scene makes in its starts (the monsters that a wave puts in a map from
+/// the start) names them from the scene's document, so that their models are parsed side by side with the scene's
+/// own, before it is built, rather than in a second round after it.
+using ScenePreparer = std::function<void(const nlohmann::json& document, std::vector<std::string>& templates)>;
+void AddScenePreparer(ScenePreparer preparer);
+/// For a preparer: the fields of the document's first component of the type (an empty object when it sets none),
+/// or nullptr when no object of the document has one.
+const nlohmann::json* FindComponentFields(const nlohmann::json& document, std::string_view type);
 /// Chooses the scene set that names are looked up in first; empty for the plain set.
 void SetSceneSet(std::string set);
 const std::string& SceneSet();

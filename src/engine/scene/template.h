@@ -67,10 +67,16 @@ public:
     Object* Instantiate(World& world, Object* parent = nullptr, const glm::vec3* position = nullptr,
                         const glm::quat* rotation = nullptr, bool asClone = true) const;
 
+    /// Keeps an asset read from the same file alive for as long as the template is: a model's clips, so that a
+    /// model that stays loaded from scene to scene does not have its file read again for them. Called by the
+    /// loader, before the template is shared.
+    void AlsoHold(std::shared_ptr<const void> asset) { held.push_back(std::move(asset)); }
+
 private:
     std::string name;
     std::string origin;
     ObjectDescription root;
+    std::vector<std::shared_ptr<const void>> held;
 };
 
 /// Meshes that belong to a loaded model are shared by clones; any other mesh on a cloned component is a

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/animation/clip.h"
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
 #include "engine/render/model.h"
@@ -345,6 +346,16 @@ TEST_F(ModelTest, TemplatesPreparedTogetherLoadFromTheParsesMadeAhead) {
     Object* o = world->Instantiate(*stack);
     EXPECT_EQ(material(o->Find("Root/Quad")), "Wood");
     EXPECT_EQ(material(o->Find("top/Root/Quad")), "Iron");
+    // The meshes read ahead on the helpers are the meshes a load on its own reads.
+    const Mesh& ahead = *o->Find("Root/Quad")->GetComponent<MeshRenderer>()->mesh;
+    const Model alone = Read(QuadFile(false, "Wood"), "crate");
+    const Mesh& plain = *alone.meshes.front().mesh;
+    EXPECT_EQ(ahead.name, plain.name);
+    EXPECT_EQ(ahead.positions, plain.positions);
+    EXPECT_EQ(ahead.normals, plain.normals);
+    EXPECT_EQ(ahead.uvs, plain.uvs);
+    EXPECT_EQ(ahead.colors, plain.colors);
+    EXPECT_EQ(ahead.subMeshes, plain.subMeshes);
     log::ClearErrors();
     EXPECT_FALSE(Resources::Load<Template>("Props/broken"));
     EXPECT_FALSE(log::Errors().empty());
@@ -354,6 +365,36 @@ TEST_F(ModelTest, TemplatesPreparedTogetherLoadFromTheParsesMadeAhead) {
     auto again = Resources::Load<Template>("Props/crate");
     ASSERT_TRUE(again);
     EXPECT_EQ(material(world->Instantiate(*again)->Find("Root/Quad")), "Stone");
+    std::filesystem::remove_all(root);
+}
+
+// The clips read from a model's own parse live as long as its template: a model kept from scene to scene (the
+// hero's) would otherwise have its whole file read again for them once a scene without it let them go.
+TEST_F(ModelTest, AModelsClipsStayLoadedWhileItsTemplateIs) {
+    auto root = std::filesystem::temp_directory_path() / ("clips" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Props");
+    const std::vector<uint8_t> bytes = SkinnedFile();
+    std::ofstream(root / "Props/hero.glb", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    Resources::SetRoot(root);
+    RegisterRenderKinds();
+
+    for (bool prepared : {true, false}) {  // read ahead on the helpers, and on its own
+        if (prepared) Resources::Prepare<Template>({"Props/hero"});
+        auto hero = Resources::Load<Template>("Props/hero");
+        ASSERT_TRUE(hero);
+        Resources::ReleaseUnused();
+        auto clips =
+            Resources::IsCached<ClipLibrary>("Props/hero") ? Resources::Load<ClipLibrary>("Props/hero") : nullptr;
+        ASSERT_TRUE(clips) << prepared;
+        ASSERT_EQ(clips->clips.size(), 1u);
+        EXPECT_EQ(clips->clips.front()->name, "Idle01");
+        clips.reset();
+        hero.reset();
+        Resources::ReleaseUnused();
+        EXPECT_FALSE(Resources::IsCached<ClipLibrary>("Props/hero"));
+        EXPECT_FALSE(Resources::IsCached<Template>("Props/hero"));
+    }
     std::filesystem::remove_all(root);
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/assets/log.h"
 #include "engine/render/renderer.h"
@@ -104,6 +105,22 @@ TEST(TextureTest, PicturesDecodedTogetherComeOutAsEachAlone) {
     EXPECT_TRUE(damaged->HasPixels());
     EXPECT_TRUE(damaged->Pixels().empty());
     EXPECT_EQ(log::Errors().size(), 1u);
+
+    // The drawing thread's own work (the scenery's cutting) runs once, on it, while the helpers decode; also when
+    // there is nothing left to decode.
+    auto later = Texture::DecodePng(png.data(), png.size(), "later");
+    std::vector<Texture*> again{later.get(), sound.front().get()};
+    const std::thread::id drawing = std::this_thread::get_id();
+    int ran = 0;
+    auto meanwhile = [&] {
+        ++ran;
+        EXPECT_EQ(std::this_thread::get_id(), drawing);
+    };
+    Texture::DecodeTogether(again, meanwhile);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(later->Pixels(), image.rgba);
+    Texture::DecodeTogether(again, meanwhile);
+    EXPECT_EQ(ran, 2);
 }
 
 }  // namespace

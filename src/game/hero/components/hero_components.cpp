@@ -1,6 +1,7 @@
 #include "game/hero/components/hero_components.h"
 
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
@@ -10,6 +11,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/random.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scene_document.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "game/core/audio/audio_manager.h"
@@ -41,6 +43,18 @@ glm::ivec2 ScreenSize() { return engine::Input::ScreenSize(); }
 void KeepModelLoaded(const engine::Object* model, std::shared_ptr<const engine::Template>& kept) {
     if (model && !kept) kept = model->MadeFrom();
 }
+
+// The HUD that the hero makes in his start is named with the scene's templates, so that after a scene without one
+// (a board, the compendium) its models are parsed side by side with the scene's own rather than one by one.
+void NameTheHud(const nlohmann::json& document, std::vector<std::string>& templates) {
+    const glm::ivec2 screen = ScreenSize();
+    if (engine::FindComponentFields(document, "Orvek_PlayerCom_Warrior"))
+        templates.emplace_back(WarriorComponent::HudTemplate(screen.x, screen.y));
+    if (engine::FindComponentFields(document, "Orvek_PlayerComInVillage"))
+        templates.emplace_back(VillageComponent::HudTemplate(screen.x, screen.y));
+}
+
+const bool hudNamed = (engine::AddScenePreparer(NameTheHud), true);
 
 }  // namespace
 

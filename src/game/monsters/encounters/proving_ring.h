@@ -10,8 +10,9 @@
 
 class Orvek_ProvingRing : public engine::Component {
 public:
-    std::string quest = "Arena";           // the wave file's quest element
-    std::string arrangement = "Everyone";  // the arrangement under it
+    static constexpr const char *kQuest = "Arena", *kArrangement = "Everyone";
+    std::string quest = kQuest;              // the wave file's quest element
+    std::string arrangement = kArrangement;  // the arrangement under it
 
     void Describe(engine::Schema& schema) override;
 

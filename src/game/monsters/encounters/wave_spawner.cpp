@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/random.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scene_document.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -24,6 +27,7 @@
 #include "game/core/world/quest_parse.h"
 #include "game/monsters/controller/enemy_controller.h"
 #include "game/monsters/encounters/crystal.h"
+#include "game/monsters/encounters/proving_ring.h"
 #include "game/monsters/loot/ground_loot.h"
 
 static const engine::detail::ComponentRegistrar spawnerRegistrar{
@@ -45,6 +49,80 @@ constexpr BossIntro kBossIntros[] = {
 std::string QuestName() {
     return Orvek_S_QuestParse::currentQuest ? Orvek_S_QuestParse::currentQuest->name : std::string();
 }
+
+bool SkippedInRoom(const std::string& elementName) {
+    const std::string record = Orvek_S_LevelManager::mapKey + "|" + elementName;
+    const auto& used = Orvek_S_LevelManager::sthOnlyOnceInRoom;
+    return std::find(used.begin(), used.end(), record) != used.end();
+}
+
+// The kinds of monster that an arrangement puts in the map from the start (its "forever" rows that this room has
+// not used up), as the models named in the atlas, each once.
+std::vector<std::string> StandingMonsters(const pugi::xml_node& arrangement, const pugi::xml_node& atlas) {
+    std::vector<std::string> models;
+    for (pugi::xml_node group : arrangement.children("forever"))
+        for (pugi::xml_node row : group.children()) {
+            if (row.type() != pugi::node_element || SkippedInRoom(row.name())) continue;
+            pugi::xml_node kind = atlas.child(row.attribute("kind").value());
+            if (!kind) continue;
+            std::string model = kind.attribute("kindAndName").value();
+            if (std::find(models.begin(), models.end(), model) == models.end()) models.push_back(std::move(model));
+        }
+    return models;
+}
+
+// The arrangement whose monsters were parsed with their scene's models: the wave file, the quest and the map's
+// arrangement, which its controller then need not parse again.
+struct PreparedArrangement {
+    const engine::TextAsset* wave = nullptr;
+    std::string quest, dispose;
+    bool operator==(const PreparedArrangement&) const = default;
+};
+PreparedArrangement& ArrangementPreparedWithTheScene() {
+    static PreparedArrangement prepared;
+    return prepared;
+}
+
+// A string field of a document's object, or `fallback` when it is missing or of another kind.
+std::string TextField(const nlohmann::json& object, const char* key, const char* fallback) {
+    auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : fallback;
+}
+
+// The monsters that stand in a map from the start all come in its first step: their models are parsed side by
+// side with the scene's own, so that a ring of eleven kinds, the hero and the scenery wait for the slowest model
+// rather than for two rounds in turn.
+void NameStandingMonsters(const nlohmann::json& document, std::vector<std::string>& templates) {
+    PreparedArrangement& prepared = ArrangementPreparedWithTheScene();
+    prepared = {};
+    const nlohmann::json* fields = engine::FindComponentFields(document, "Orvek_EnemyWaveController");
+    std::string quest = QuestName(), dispose = Orvek_S_LevelManager::mapDispose;
+    if (const nlohmann::json* ring = engine::FindComponentFields(document, "Orvek_ProvingRing");
+        ring && quest.empty()) {
+        // Opened with no quest running, the proving ring stands its own bill when it is made.
+        quest = TextField(*ring, "quest", Orvek_ProvingRing::kQuest);
+        dispose = TextField(*ring, "arrangement", Orvek_ProvingRing::kArrangement);
+    }
+    if (!fields || Orvek_Sys::bClear || quest.empty() || dispose.empty()) return;
+    auto table = [&](const char* field) -> std::shared_ptr<engine::TextAsset> {
+        const std::string name = TextField(*fields, field, "");
+        return !name.empty() && engine::Resources::Exists<engine::TextAsset>(name)
+                   ? engine::Resources::Load<engine::TextAsset>(name)
+                   : nullptr;
+    };
+    const auto waveText = table("waveXml"), atlasText = table("monsterAtlasXml");
+    pugi::xml_document wave, atlas;
+    if (!waveText || !atlasText || !wave.load_string(waveText->Text().c_str()) ||
+        !atlas.load_string(atlasText->Text().c_str()))
+        return;
+    pugi::xml_node arrangement = wave.document_element().child(quest.c_str()).child(dispose.c_str());
+    if (!arrangement) return;
+    for (const std::string& model : StandingMonsters(arrangement, atlas.document_element()))
+        templates.push_back(WaveSpawner::kMonsterFolder + model);
+    prepared = {waveText.get(), quest, dispose};
+}
+
+const bool standingMonstersNamed = (engine::AddScenePreparer(NameStandingMonsters), true);
 
 // The first missions tell the analytics where a player stands when entering them.
 void SendEnterEvents(const std::string& quest) {
@@ -212,29 +290,18 @@ void WaveSpawner::Populate() {
     }
 }
 
-// The monsters that stand from the start all come in this step: their models are parsed side by side first,
-// so that a ring of eleven kinds waits for the slowest model rather than for each in turn.
+// The monsters that stand from the start all come in this step: their models are parsed side by side first, with
+// the scene's own unless the scene's document did not show this arrangement (a controller made in a template).
 void WaveSpawner::ParseModelsAhead(const pugi::xml_node& arrangement) {
-    if (Orvek_Sys::bClear) return;
+    const PreparedArrangement here{waveXml.get(), QuestName(), Orvek_S_LevelManager::mapDispose};
+    if (std::exchange(ArrangementPreparedWithTheScene(), {}) == here || Orvek_Sys::bClear) return;
     std::vector<std::string> templates;
-    for (pugi::xml_node group : arrangement.children("forever"))
-        for (pugi::xml_node row : group.children()) {
-            if (row.type() != pugi::node_element || Skipped(row.name())) continue;
-            pugi::xml_node kind = monsterAtlas.document_element().child(row.attribute("kind").value());
-            if (!kind) continue;
-            std::string path = MonsterTemplate(kind.attribute("kindAndName").value());
-            if (std::find(templates.begin(), templates.end(), path) == templates.end())
-                templates.push_back(std::move(path));
-        }
+    for (const std::string& model : StandingMonsters(arrangement, monsterAtlas.document_element()))
+        templates.push_back(MonsterTemplate(model));
     engine::Resources::Prepare<engine::Template>(templates);
 }
 
-bool WaveSpawner::Skipped(const std::string& elementName) const {
-    std::string record = Orvek_S_LevelManager::mapKey + "|" + elementName;
-    for (const std::string& r : Orvek_S_LevelManager::sthOnlyOnceInRoom)
-        if (r == record) return true;
-    return false;
-}
+bool WaveSpawner::Skipped(const std::string& elementName) const { return SkippedInRoom(elementName); }
 
 void WaveSpawner::SpawnChests(const pugi::xml_node& group) {
     itemsObj = GetWorld().CreateObject("AllItems");

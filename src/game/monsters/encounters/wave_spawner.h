@@ -47,6 +47,7 @@ std::optional<glm::vec3> ParsePosition(const std::string& text);
 
 class WaveSpawner : public engine::Component {
 public:
+    static constexpr const char* kMonsterFolder = "FBX/Character/";  // where the atlas's models are
     std::vector<engine::Handle<engine::Object>> environmentAudios;
     std::shared_ptr<engine::TextAsset> equipmentAtlasXml, monsterAtlasXml, dropAtlasXml, waveXml;
     std::vector<engine::Handle<engine::Object>> portObjs;
@@ -80,7 +81,7 @@ protected:
     /// wave file, the atlas or the hero out.
     bool PrepareScene();
     virtual void Populate();
-    virtual std::string MonsterTemplate(const std::string& model) const { return "FBX/Character/" + model; }
+    virtual std::string MonsterTemplate(const std::string& model) const { return kMonsterFolder + model; }
     virtual void OnMonsterMade(EnemyController& monster) { (void)monster; }
     virtual bool IntroducesBosses() const { return true; }
     /// The element has been used up in this room (a monster that is killed once per mission).
