@@ -436,7 +436,8 @@ private:
             }
         }
         if (now < chase.asideUntil) {
-            thumb.Toward(at + chase.aside * 3.0f);
+            // a walk aside never leads out by a gate, which would leave a boss to stand whole again
+            thumb.Toward(at + glm::normalize(KeptFromGates(s.World(), at, chase.aside)) * 3.0f);
         } else if (now < chase.standUntil) {
             thumb.Lift();
         } else {
@@ -552,7 +553,9 @@ private:
                 retreatSide = autopilot::OpenWay(at, left, 2) ? 1 : autopilot::OpenWay(at, right, 2) ? -1 : 0;
             }
             glm::vec3 a = glm::normalize(away);
-            a = glm::normalize(a + 1.5f * static_cast<float>(retreatSide) * glm::vec3(-a.z, 0, a.x));
+            // the turn aside can lead into a gate that the way straight back kept clear of
+            a = glm::normalize(KeptFromGates(
+                world, at, glm::normalize(a + 1.5f * static_cast<float>(retreatSide) * glm::vec3(-a.z, 0, a.x))));
             thumb.Toward(at + a * 3.0f);
             return;
         }
