@@ -257,7 +257,8 @@ MISSIONS = [
         1,
         kind="gather",
         boss=(FIRE_GOBLIN,),
-        stronger=1.15,
+        stronger=1.0,  # frost bands, whose blows slow the hero, cost a potion more than the third star allows
+        alert=4.5,
         quarry=20.0,  # a goblin falls sooner than a giant
         picture="ring",
     ),
@@ -359,7 +360,9 @@ MISSIONS = [
         2,
         kind="boss",
         boss=(VIRULENT_KING, CHIEFTAIN),
-        lair=1.0,  # the two fight side by side
+        lair=0.9,  # the two fight side by side
+        stronger=1.2,
+        clear=3.5,
         picture="skull",
     ),
     _m(
@@ -393,7 +396,8 @@ MISSIONS = [
         kind="boss",
         boss=(SKELETON,),
         crystals=2,  # held a minute each at this level, before the skeleton
-        lair=1.0,  # its blow after a roar kills outright, so a long fight is lost as often as won
+        lair=0.85,  # its blow after a roar kills outright, so a long fight is lost as often as won
+        clear=3.5,
         picture="key",
     ),
     _m(
@@ -428,6 +432,8 @@ MISSIONS = [
         [LIGHT_ARCHER, FIRE_ARCHER, FROST_BOAR, LIGHT_BOAR],
         number=16,
         stronger=1.3,
+        longer=0.8,  # seventy-two took up to seven minutes
+        alert=4.5,  # the boars strike with the attack of level 40
         picture="arrow",
     ),
     _m(
