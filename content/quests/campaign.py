@@ -172,7 +172,8 @@ MISSIONS = [
         kind="boss",
         boss=(CHIEFTAIN,),
         arena=True,
-        crowd=1,  # a hero a level or two over it was at the chieftain in under two minutes
+        crowd=2,  # a hero a level or two over it was at the chieftain in under two minutes
+        lair=1.6,  # and beat it in under a minute
         picture="swords",
     ),
     _m(
