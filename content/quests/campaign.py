@@ -55,6 +55,7 @@ class Mission:
     longer: float = 1.0  # the aim times this (after LONGER), where the mission would be over too soon
     crowd: int = 0  # monsters more in each band, where the maps would be cleared too soon
     alert: float = 6.0  # metres at which a band's monsters see the hero
+    clear: float = 0.0  # metres kept from the bands' homes to the clouds' edges, so they do not stand in them
     picture: str = ""  # the panel picture's motif (pictures.py)
 
     @property
@@ -171,6 +172,8 @@ MISSIONS = [
         kind="boss",
         boss=(CHIEFTAIN,),
         arena=True,
+        crowd=2,  # a hero a level or two over it was at the chieftain in under two minutes
+        lair=1.6,  # and beat it in under a minute
         picture="swords",
     ),
     _m(
@@ -194,6 +197,7 @@ MISSIONS = [
         kind="boss",
         boss=(GIANT,),
         crowd=2,
+        quarry=17.0,  # a giant of the hills at this level fell in half a minute at twelve
         picture="giant",
     ),
     _m(
@@ -254,7 +258,8 @@ MISSIONS = [
         1,
         kind="gather",
         boss=(FIRE_GOBLIN,),
-        stronger=1.15,
+        stronger=1.0,  # frost bands, whose blows slow the hero, cost a potion more than the third star allows
+        alert=4.5,
         quarry=20.0,  # a goblin falls sooner than a giant
         picture="ring",
     ),
@@ -299,6 +304,7 @@ MISSIONS = [
         kind="gather",
         longer=1.15,
         stronger=1.3,
+        clear=3.5,  # the maggots gather beside the green clouds, not in them, where a fight would cost a potion a blow
         picture="flask",
     ),
     _m(
@@ -324,7 +330,17 @@ MISSIONS = [
         crowd=1,
         picture="crown",
     ),
-    _m("SideQuest_23", 30, ["04", "05", "12"], [BOAR, FROST_BOAR, LIGHT_BOAR], number=12, picture="boar"),
+    # the first quest whose boars strike with the attack of level 30: bands that charged in together felled the hero
+    _m(
+        "SideQuest_23",
+        30,
+        ["04", "05", "12"],
+        [BOAR, FROST_BOAR, LIGHT_BOAR],
+        number=12,
+        stronger=1.3,
+        alert=4.5,
+        picture="boar",
+    ),
     _m(
         "SideQuest_24",
         31,
@@ -345,7 +361,9 @@ MISSIONS = [
         2,
         kind="boss",
         boss=(VIRULENT_KING, CHIEFTAIN),
-        lair=1.0,  # the two fight side by side
+        lair=0.9,  # the two fight side by side
+        stronger=1.2,
+        clear=3.5,
         picture="skull",
     ),
     _m(
@@ -379,20 +397,21 @@ MISSIONS = [
         kind="boss",
         boss=(SKELETON,),
         crystals=2,  # held a minute each at this level, before the skeleton
-        lair=1.0,  # its blow after a roar kills outright, so a long fight is lost as often as won
+        lair=0.85,  # its blow after a roar kills outright, so a long fight is lost as often as won
+        clear=3.5,
         picture="key",
     ),
     _m(
         "SideQuest_29",
         38,
         ["11", "02"],
-        [FIRE_GIANT, FIRE_ARCHER],
+        [FIRE_ARCHER, FIRE_GIANT],  # archers at the annihilator's side, not giants
         [ANNIHILATOR],
         1,
         kind="boss",
         boss=(ANNIHILATOR,),
         stronger=1.0,  # its fire giants' blows are the heaviest of the regular kinds
-        lair=0.85,  # the toughest boss, and its guards the heaviest hands
+        lair=0.65,  # the toughest boss, and its guards the heaviest hands: its blows cost the most potions
         picture="giant",
     ),
     _m(
@@ -414,6 +433,8 @@ MISSIONS = [
         [LIGHT_ARCHER, FIRE_ARCHER, FROST_BOAR, LIGHT_BOAR],
         number=16,
         stronger=1.3,
+        longer=0.8,  # seventy-two took up to seven minutes
+        alert=4.5,  # the boars strike with the attack of level 40
         picture="arrow",
     ),
     _m(

@@ -12,6 +12,7 @@ import xml.etree.ElementTree as ET
 import numpy as np
 
 from quests import campaign as c
+from world.outdoor.dungeon import HOME_CLEARANCE, edge_distance, inside
 
 USES = ["quests", "world/outdoor"] + [f"world/jungle{n:02d}" for n in range(2, 14)]
 
@@ -117,6 +118,7 @@ class Arrangement:
                 )
         # thinnest by the way in, thickest far from it: the far homes come first in the list
         for k, home in enumerate(free):
+            home = self.out_of_clouds(home)
             size = min(5, max(1, min(3, len(free) - k + (1 if self.index else 0) - 1)) + m.crowd)
             for j, at in enumerate(_around(home, size)):
                 self.forever.append(self.monster(m.foes[(k + j) % len(m.foes)], at, alert=m.alert))
@@ -139,13 +141,32 @@ class Arrangement:
         """The first of the free homes where a crystal's holder would not stand in a cloud, else the one
         whose nearest cloud is farthest."""
 
-        def room(home):
-            return min((np.hypot(home[0] - x, home[1] - z) - r for _, x, z, r in self.p.clouds), default=99.0)
-
         for i, home in enumerate(free):
-            if room(home) > CRYSTAL_CLEARANCE:
+            if self.room(home) > CRYSTAL_CLEARANCE:
                 return i
-        return int(np.argmax([room(h) for h in free]))
+        return int(np.argmax([self.room(h) for h in free]))
+
+    def out_of_clouds(self, home):
+        """The home, or where its band gathers instead when it stands within the mission's `clear` of a cloud: the
+        nearest open spot that far from every cloud, as clear of walls as any home."""
+        if not self.m.clear or self.room(home) >= self.m.clear:
+            return home
+        x0, x1, z0, z1 = self.p.extent()
+        xs, zs = np.meshgrid(np.arange(x0, x1, 0.25), np.arange(z0, z1, 0.25), indexing="ij")
+        x, z = xs.ravel(), zs.ravel()
+        ok = inside(x, z, self.p.outline) & (edge_distance(x, z, self.p.outline) > HOME_CLEARANCE + 1.0)
+        for _, ox, oz, r, _ in [self.p.landmark] + self.p.obstacles:
+            ok &= np.hypot(x - ox, z - oz) > HOME_CLEARANCE + r * 1.42 + 0.5
+        for _, cx, cz, r in self.p.clouds:
+            ok &= np.hypot(x - cx, z - cz) - r >= self.m.clear
+        if not ok.any():
+            return home
+        best = np.argmin(np.where(ok, np.hypot(x - home[0], z - home[1]), np.inf))
+        return (round(float(x[best]), 2), round(float(z[best]), 2))
+
+    def room(self, home):
+        """Metres from the home to the edge of the nearest cloud."""
+        return min((np.hypot(home[0] - x, home[1] - z) - r for _, x, z, r in self.p.clouds), default=99.0)
 
     def crystal_share(self):
         total, maps = self.m.crystals, len(self.m.maps)

@@ -196,3 +196,18 @@ TEST_F(DamageTaken, KnockBackStopsAtAWall) {
     EXPECT_GE(world.pos.z, -1 + hero.keepToWalls - 1e-3f);
     EXPECT_FLOAT_EQ(hero.pushBackVelocity, 0);
 }
+
+TEST_F(DamageTaken, KnockBackStopsWhereTheGroundEnds) {
+    // Ground only for z > -1, and no wall that a ray would see: the hero stands inside one.
+    world.ray = [&](glm::vec3 o, glm::vec3 d, float, std::vector<std::string> layers) -> std::optional<hero::RayHit> {
+        if (d.y < -0.5f && o.z > -1 && std::find(layers.begin(), layers.end(), "Ground") != layers.end())
+            return hero::RayHit{.point = {o.x, 0, o.z}, .distance = o.y, .layer = "Ground"};
+        return std::nullopt;
+    };
+    hero.PlayerHurt(nullptr, 1, Hit(1, 0, 0, 3));
+    EXPECT_GT(hero.pushBackVelocity, 0);
+    Run(2);
+    EXPECT_GT(world.pos.z, -1);
+    EXPECT_LT(world.pos.z, -0.5f);  // pushed as far as the ground goes
+    EXPECT_FLOAT_EQ(hero.pushBackVelocity, 0);
+}

@@ -75,6 +75,7 @@ constexpr float kBlockedStep = 0.1f;    // metres a decision below which the her
 constexpr float kGiveWay = 4;           // metres of room given to a boss on its way home
 constexpr double kGiveWayTime = 20;     // seconds in all that a boss is given to get there
 constexpr float kRoarReach = 5.5f;      // metres kept from a roaring skeleton
+constexpr float kCloudKept = 4;         // metres kept from a green cloud's middle while keeping from the skeleton
 constexpr float kChestSafe = 5;         // metres within which no monster may stand while a chest is opened
 constexpr double kWaitForRevival = 32;  // seconds to wait in a map whose quarry will stand again
 constexpr float kOutOfSight = 1.5f;     // metres above or below the hero's feet where nothing is seen or reached
@@ -436,7 +437,8 @@ private:
             }
         }
         if (now < chase.asideUntil) {
-            thumb.Toward(at + chase.aside * 3.0f);
+            // a walk aside never leads out by a gate, which would leave a boss to stand whole again
+            thumb.Toward(at + glm::normalize(KeptFromGates(s.World(), at, chase.aside)) * 3.0f);
         } else if (now < chase.standUntil) {
             thumb.Lift();
         } else {
@@ -552,7 +554,9 @@ private:
                 retreatSide = autopilot::OpenWay(at, left, 2) ? 1 : autopilot::OpenWay(at, right, 2) ? -1 : 0;
             }
             glm::vec3 a = glm::normalize(away);
-            a = glm::normalize(a + 1.5f * static_cast<float>(retreatSide) * glm::vec3(-a.z, 0, a.x));
+            // the turn aside can lead into a gate that the way straight back kept clear of
+            a = glm::normalize(KeptFromGates(
+                world, at, glm::normalize(a + 1.5f * static_cast<float>(retreatSide) * glm::vec3(-a.z, 0, a.x))));
             thumb.Toward(at + a * 3.0f);
             return;
         }
@@ -587,7 +591,7 @@ private:
             if (glm::length(away) < kRoarReach && glm::length(away) > 0.01f) {
                 // round a wall behind him rather than into it, where the blow would find him, and never out by a
                 // gate, which would leave the skeleton to stand whole again; the chase starts afresh after it
-                away = KeptFromGates(world, at, TowardOpenGround(world, at, glm::normalize(away)));
+                away = KeptFromGates(world, at, KeptFromClouds(world, at, TowardOpenGround(world, at, away)));
                 thumb.Toward(autopilot::WayAround(at, at + glm::normalize(away) * 3.0f, side));
                 chase = {};
                 return;
@@ -671,6 +675,18 @@ private:
                 const float l = glm::length(d);
                 if (l < kGateKept && l > 0.01f) away = glm::normalize(away) + 2.0f * d / l;
             }
+        return away;
+    }
+
+    /// The way `away` turned from any green cloud near the hero: one costs 15% of the hit points a second, and the
+    /// skeleton's slow stalk after its roar leaves time to go round it.
+    static glm::vec3 KeptFromClouds(engine::World& world, const glm::vec3& at, glm::vec3 away) {
+        for (engine::Object* cloud : world.FindObjectsWithTag("tagGreenCloud")) {
+            glm::vec3 d = at - cloud->Position();
+            d.y = 0;
+            const float l = glm::length(d);
+            if (l < kCloudKept && l > 0.01f) away = glm::normalize(away) + 2.0f * d / l;
+        }
         return away;
     }
 

@@ -155,7 +155,15 @@ void Orvek_PlayerCom::updatePushBack() {
         pushBackVelocity = 0;
         return;
     }
-    world->SetPosition(world->Position() + pushBackDirectionN * step);
+    // A blow never carries the hero off the walkable ground. The walls stand astride its edge, so one who stands at
+    // the edge is already inside a wall, whose own ray cannot see it, and would be knocked out through it.
+    const glm::vec3 from = world->Position();
+    world->SetPosition(from + pushBackDirectionN * step);
+    if (std::optional<hero::RayHit> ground; !Grounded(ground)) {
+        world->SetPosition(from);
+        pushBackVelocity = 0;
+        return;
+    }
     pushBackVelocity -= pushBackAcceleration * dt;
 }
 
