@@ -152,7 +152,7 @@ MISSIONS = [
         kind="boss",
         boss=(UNHOLY_GIANT,),
         stronger=1.0,  # three maps of giants before the last of them
-        lair=1.0,
+        lair=0.8,  # its blow, not its hit points, is what a hero short of its level cannot stand
         chests=2,
         picture="hoard",
     ),

@@ -206,8 +206,8 @@ def kill_experience(lv):
     """What a regular monster is worth to a hero of its own level: a share of the level's need that grows with
     the level, faster after eighteen and again after thirty, since the later main quests lie further apart (levels
     32 to 40 take half of all there is) and only four side quests lie between two of them. Some seventy-five kills
-    of his level carry him one level at the start, twelve at forty."""
-    return level_need(lv) * 0.9 * (0.014 + 0.0007 * lv + 0.0014 * max(0, lv - 18) + 0.002 * max(0, lv - 30))
+    of his level carry him one level at the start, ten at forty."""
+    return level_need(lv) * 0.9 * (0.014 + 0.0007 * lv + 0.0014 * max(0, lv - 18) + 0.004 * max(0, lv - 30))
 
 
 def _experience(worth):

@@ -37,7 +37,7 @@ using P = Orvek_PlayerPref;
 
 constexpr int kSidesBetweenMains = 4;
 constexpr int kRedraws = 6;   // visits of the map that may go by offering no side quest of the hero's level
-constexpr int kFarBelow = 6;  // levels under the hero's at which a side quest no longer fits him
+constexpr int kFarBelow = 3;  // levels under the hero's at which a side quest no longer fits him
 constexpr int kMainQuests = 9;
 constexpr double kTutorVillageDeadline = 900;  // seconds of play in the tutorial village before giving up
 constexpr const char* kLastStory = "PaperMovie_Scene10";
@@ -118,8 +118,14 @@ public:
                 if (side.empty()) break;
                 if (side == until) return Stop();
                 if (auto failed = Mission(side)) return failed;
-                ++sides;
+                // A quest that the map had stopped offering by the time its sign was touched was not played and
+                // takes no place among the four; the map is drawn afresh for the next choice.
+                if (offered)
+                    ++sides;
+                else if (++withdrawn > kRedraws)
+                    break;
             }
+            withdrawn = 0;
             // The errands before the main quest too, when the side quests ran out in the village.
             if (auto failed = ToTheMap()) return failed;
             const std::string main = "MainQuest_" + std::to_string(index + 1);
@@ -321,7 +327,8 @@ private:
         options.homeOnDefeat = true;
         MissionReport report;
         if (auto failed = autopilot::PlayMission(s, quest, options, &report)) return failed;
-        if (report.offered) PrintRow(report, totals);
+        offered = report.offered;
+        if (offered) PrintRow(report, totals);
         return Ok();
     }
 
@@ -333,6 +340,8 @@ private:
     Totals totals;
     int mainLosses = 0;
     int redraws = 0;
+    bool offered = true;  // whether the last quest gone for was still on offer and was played
+    int withdrawn = 0;    // quests gone for since the last main quest that the map no longer offered
 };
 
 const playtest::CommandRegistrar play{

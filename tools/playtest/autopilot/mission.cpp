@@ -55,6 +55,8 @@ constexpr double kLootTime = 6;         // seconds for the reward chest to fall 
 constexpr double kGatherTime = 20;      // seconds at most for picking up what lies about
 constexpr float kLootReach = 14;        // metres within which coins and pick-ups are gathered
 constexpr float kDrinkBelow = 0.5f;     // share of the hit points under which a potion is drunk
+constexpr float kBossDrink = 0.6f;      // the same beside a boss, whose blows come a tenth of them at a time
+constexpr double kDrinkLands = 0.5;     // seconds from the touch until the potion has been drunk
 constexpr double kDrinkPause = 1.0;     // seconds between two potions
 constexpr double kPatience = 8;         // seconds of walking to a chest or a pick-up without getting nearer
 constexpr double kStuckFor = 4;         // seconds of a chase without getting nearer before another way is tried
@@ -519,8 +521,9 @@ private:
         const bool carrying =
             potions != P::equipmentItemList.end() && potions->second && potions->second->stoneLevel > 0;
         engine::Object* button = hud.bloodBottleBGObj.Get();
+        const float drinkBelow = BossNear(at, kThreatReach) ? kBossDrink : kDrinkBelow;
         const bool low =
-            !options.brawl && most > 0 && hp < kDrinkBelow * most && carrying && button && button->ActiveInHierarchy();
+            !options.brawl && most > 0 && hp < drinkBelow * most && carrying && button && button->ActiveInHierarchy();
         // A blow breaks the drinking off, so a hero who needs a potion first steps back out of reach, and drinks
         // once nothing stands within it; his legs keep running while he drinks. One who cannot get clear drinks
         // where he stands a while, then tries again.
@@ -558,6 +561,15 @@ private:
             a = glm::normalize(KeptFromGates(
                 world, at, glm::normalize(a + 1.5f * static_cast<float>(retreatSide) * glm::vec3(-a.z, 0, a.x))));
             thumb.Toward(at + a * 3.0f);
+            return;
+        }
+        // A blow of his own would break the drinking off as surely as one taken: while the potion goes down he
+        // keeps his feet moving away from what is near and strikes at nothing.
+        if (low && now - lastDrink < kDrinkLands) {
+            if (glm::length(away) > 0)
+                thumb.Toward(at + glm::normalize(KeptFromGates(world, at, away)) * 3.0f);
+            else
+                thumb.Lift();
             return;
         }
         // Only a quarry that stands again after it falls is waited for once the map is bare.
