@@ -557,9 +557,7 @@ private:
                 retreatSide = autopilot::OpenWay(at, left, 2) ? 1 : autopilot::OpenWay(at, right, 2) ? -1 : 0;
             }
             glm::vec3 a = glm::normalize(away);
-            // the turn aside can lead into a gate that the way straight back kept clear of
-            a = glm::normalize(KeptFromGates(
-                world, at, glm::normalize(a + 1.5f * static_cast<float>(retreatSide) * glm::vec3(-a.z, 0, a.x))));
+            a = glm::normalize(a + 1.5f * static_cast<float>(retreatSide) * glm::vec3(-a.z, 0, a.x));
             thumb.Toward(at + a * 3.0f);
             return;
         }
