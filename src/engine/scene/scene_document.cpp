@@ -238,9 +238,9 @@ std::vector<ScenePreparer>& ScenePreparers() {
     return preparers;
 }
 
-// The templates a scene's objects are made from, so that their models can be made ready together.
-std::vector<std::string> TemplatesNamedIn(const json& document) {
-    std::vector<std::string> paths;
+// Every object of a scene, its children's children included, each after the one that holds it.
+std::vector<const json*> ObjectsIn(const json& document) {
+    std::vector<const json*> found;
     std::vector<const json*> objects;
     if (auto o = document.find("objects"); o != document.end() && o->is_array())
         for (const json& object : *o) objects.push_back(&object);
@@ -248,10 +248,18 @@ std::vector<std::string> TemplatesNamedIn(const json& document) {
         const json* o = objects.back();
         objects.pop_back();
         if (!o->is_object()) continue;
-        if (auto t = o->find("template"); t != o->end() && t->is_string()) paths.push_back(t->get<std::string>());
+        found.push_back(o);
         if (auto c = o->find("children"); c != o->end() && c->is_array())
             for (const json& child : *c) objects.push_back(&child);
     }
+    return found;
+}
+
+// The templates a scene's objects are made from, so that their models can be made ready together.
+std::vector<std::string> TemplatesNamedIn(const json& document) {
+    std::vector<std::string> paths;
+    for (const json* o : ObjectsIn(document))
+        if (auto t = o->find("template"); t != o->end() && t->is_string()) paths.push_back(t->get<std::string>());
     return paths;
 }
 }  // namespace
@@ -261,22 +269,15 @@ void AddScenePreparer(ScenePreparer preparer) { ScenePreparers().push_back(std::
 
 const json* FindComponentFields(const json& document, std::string_view type) {
     static const json none = json::object();
-    std::vector<const json*> objects;
-    if (auto o = document.find("objects"); o != document.end() && o->is_array())
-        for (const json& object : *o) objects.push_back(&object);
-    while (!objects.empty()) {
-        const json* o = objects.back();
-        objects.pop_back();
-        if (!o->is_object()) continue;
-        if (auto cs = o->find("components"); cs != o->end() && cs->is_array())
-            for (const json& c : *cs) {
-                auto t = c.is_object() ? c.find("type") : c.end();
-                if (t == c.end() || !t->is_string() || t->get_ref<const std::string&>() != type) continue;
-                auto f = c.find("fields");
-                return f != c.end() && f->is_object() ? &*f : &none;
-            }
-        if (auto c = o->find("children"); c != o->end() && c->is_array())
-            for (const json& child : *c) objects.push_back(&child);
+    for (const json* o : ObjectsIn(document)) {
+        auto cs = o->find("components");
+        if (cs == o->end() || !cs->is_array()) continue;
+        for (const json& c : *cs) {
+            auto t = c.is_object() ? c.find("type") : c.end();
+            if (t == c.end() || !t->is_string() || t->get_ref<const std::string&>() != type) continue;
+            auto f = c.find("fields");
+            return f != c.end() && f->is_object() ? &*f : &none;
+        }
     }
     return nullptr;
 }
