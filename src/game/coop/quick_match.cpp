@@ -48,14 +48,14 @@ net::RoomList QuickMatch::Matching(const net::RoomList& rooms, int chosen) {
 }
 
 void QuickMatch::OnRoomList(const net::RNetEventData& event) {
-    if (!waitingList) return;
+    if (regroup.OnRoomList(event, difficulty) || !waitingList) return;
     waitingList = false;
     JoinOrMake(event, difficulty);
     waitingJoin = true;
 }
 
 void QuickMatch::OnJoin(const net::RNetEventData& event) {
-    if (!waitingJoin) return;
+    if (regroup.OnJoin(event) || !waitingJoin) return;
     waitingJoin = false;
     if (event.GetInt("result") != 0) return;
     inRoom = true;
@@ -66,11 +66,16 @@ bool QuickMatch::Cancel() {
     auto& manager = Orvek_RoomManager::Instance();
     if (!manager.CurrentRoom() || Settled()) return false;
     inRoom = false;
+    regroup.Reset();
     return manager.LeaveRoom();
 }
 
 void QuickMatch::Check() {
-    if (inRoom && MasterStartsFullRoom(started)) Start();
+    if (!inRoom) return;
+    if (MasterStartsFullRoom(started))
+        Start();
+    else
+        regroup.Check();
 }
 
 bool QuickMatch::AskForRooms() {
@@ -141,4 +146,55 @@ void QuickMatch::Start() {
     started = true;
     engine::log::Info("Quick match: the room is full, the mission starts");
     if (onStart) onStart();
+}
+
+bool LoneRoomRegroup::Alone() {
+    auto& manager = Orvek_RoomManager::Instance();
+    auto room = manager.CurrentRoom();
+    return room && manager.GetRoomType(room.get()) == Orvek_RoomManager::QUICK_MATCH &&
+           manager.GetRoomUserCount(room.get()) == 1 && manager.IsItMyRoom() && !QuickMatch::Settled();
+}
+
+void LoneRoomRegroup::Check() {
+    if (!Alone()) {
+        checks = 0;
+        return;
+    }
+    if (moving || ++checks < kChecksBetweenLooks) return;
+    checks = 0;
+    // Asked again on each round, so that a reply lost with its connection does not stop the looking.
+    asked = QuickMatch::AskForRooms();
+}
+
+bool LoneRoomRegroup::OnRoomList(const net::RNetEventData& event, int difficulty) {
+    if (!asked) return false;
+    asked = false;
+    auto room = Orvek_RoomManager::Instance().CurrentRoom();
+    if (moving || !Alone()) return true;
+    if (auto target = Target(event.GetRoomList("roomList"), room->Id(), difficulty)) {
+        engine::log::Info("Quick match: alone in room {}, moving into room {}", room->Id(), target->Id());
+        moving = Orvek_RoomManager::Instance().JoinRoom(target->Id());
+    }
+    return true;
+}
+
+bool LoneRoomRegroup::OnJoin(const net::RNetEventData&) {
+    if (!moving) return false;
+    moving = false;
+    return true;
+}
+
+std::shared_ptr<net::RNetRoom> LoneRoomRegroup::Target(const net::RoomList& rooms, int own, int difficulty) {
+    std::shared_ptr<net::RNetRoom> best;
+    bool ownListed = false;  // the rooms listed after this member's own were made after it
+    for (const auto& room : QuickMatch::Matching(rooms, difficulty)) {
+        if (room->Id() == own) {
+            ownListed = true;
+            continue;
+        }
+        const int members = room->UserCount();
+        if (members < 1 || members >= room->MaxUsers() || (members == 1 && ownListed)) continue;
+        if (!best || members > best->UserCount()) best = room;
+    }
+    return best;
 }

@@ -17,6 +17,35 @@ namespace engine {
 class Object;
 }
 
+/// Two players who quick-match at the same moment can each find no room, make one and wait apart for ever. So a
+/// member alone in the quick-match room it made looks at the open rooms again every few checks of its waiting
+/// panel, and moves into one of its difficulty that has more members, or as many and was made earlier (the server
+/// lists rooms oldest first), so that lone rooms gather into one and fill. A refused move leaves it where it was.
+/// Each waiting panel holds one; main thread only.
+class LoneRoomRegroup {
+public:
+    /// One check of the waiting panel: asks for the open rooms every few checks while this member waits alone.
+    void Check();
+    /// A room-list reply: when this asked for it, joins the room to move into, if any; true when it was this one's.
+    bool OnRoomList(const net::RNetEventData& event, int difficulty);
+    /// A join reply: true when it answers a move.
+    bool OnJoin(const net::RNetEventData& event);
+    void Reset() { *this = {}; }
+    /// A move has been asked for and not yet answered.
+    bool Moving() const { return moving; }
+
+    /// The room of a list that a member alone in room `own` moves into, none when it should stay.
+    static std::shared_ptr<net::RNetRoom> Target(const net::RoomList& rooms, int own, int difficulty);
+    /// This member waits alone in a quick-match room that it can still leave.
+    static bool Alone();
+
+    static constexpr int kChecksBetweenLooks = 3;
+
+private:
+    int checks = 0;
+    bool asked = false, moving = false;
+};
+
 class QuickMatch {
 public:
     /// The co-op start sequence into the mission; run once per room, on every member.
@@ -63,6 +92,7 @@ public:
 
 private:
     void Start();
+    LoneRoomRegroup regroup;
     const void* boundTo = nullptr;  // the connection its listeners are on
     float sinceCheck = 0;
 };

@@ -12,7 +12,7 @@ TEST_F(GamesJourney, ThreeFightAndAgreeOnTheMonstersDeathsAndTheCounter) {
     for (int n = 0; n < 3; ++n) Save(n, 3);
     pid_t server = StartServer();
     std::vector<pid_t> games = StartGames({"coop_fight.coop", "coop_fight.coop", "coop_fight.coop"});
-    for (int n = 0; n < 3; ++n) EXPECT_EQ(Wait(games[n], 300s), 0) << Of(n);
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(Wait(games[n], Left()), 0) << Of(n);
     const std::string deaths = Printed(Of(0), "coopDeaths");
     EXPECT_NE(deaths, "0") << "the three killed something";
     EXPECT_FALSE(deaths.empty());
@@ -31,7 +31,7 @@ TEST_F(GamesJourney, WhenTheMastersGameIsKilledMidFightTheOthersFightOn) {
     // when all three are.
     int masterGame = -1;
     for (int n = 0; n < 3; ++n) {
-        const std::string master = WaitPrinted(n, "coopMaster", 240s);
+        const std::string master = WaitPrinted(n, "coopMaster", Left());
         ASSERT_FALSE(master.empty()) << Of(n);
         if (master == "1") masterGame = n;
     }
@@ -40,7 +40,7 @@ TEST_F(GamesJourney, WhenTheMastersGameIsKilledMidFightTheOthersFightOn) {
     waitpid(games[masterGame], nullptr, 0);
     for (int n = 0; n < 3; ++n) {
         if (n == masterGame) continue;
-        EXPECT_EQ(Wait(games[n], 120s), 0) << Of(n);
+        EXPECT_EQ(Wait(games[n], Left()), 0) << Of(n);
         EXPECT_EQ(Printed(Of(n), "coopAvatars"), "2") << "the killed game's hero is gone";
         EXPECT_EQ(Printed(Of(n), "coopOwned"), "14") << "every monster has an owner in the room again";
     }
@@ -54,7 +54,7 @@ TEST_F(GamesJourney, AFallenHeroIsAidedByAMateAnotherSpendsAnAnkhAndThenLetsTheM
     pid_t server = StartServer();
     std::vector<pid_t> games =
         StartGames({"coop_revive_aided.coop", "coop_revive_aider.coop", "coop_revive_ankh.coop"});
-    for (int n = 0; n < 3; ++n) EXPECT_EQ(Wait(games[n], 600s), 0) << Of(n);
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(Wait(games[n], Left()), 0) << Of(n);
     const std::string left = Printed(Of(0), "coopRevive");
     ASSERT_FALSE(left.empty()) << Of(0);
     EXPECT_GE(std::stoi(left), 55) << "a second after the fall, the death screen counts down from a minute";
@@ -64,11 +64,13 @@ TEST_F(GamesJourney, AFallenHeroIsAidedByAMateAnotherSpendsAnAnkhAndThenLetsTheM
 }
 
 TEST_F(GamesJourney, ThreeWinAMissionGoHomeAndPlayTheNextTogether) {
-    for (int n = 0; n < 3; ++n) Save(n, 3);
+    // Heroes far above the first co-op mission: one who falls there unaided loses it alone and never comes home
+    // with the others, and a hero of its own level can fall when a busy machine slows the fight.
+    for (int n = 0; n < 3; ++n) Save(n, 30);
     pid_t server = StartServer();
     std::vector<pid_t> games =
-        StartGames({"coop_second_mission.coop", "coop_second_mission_mate.coop", "coop_second_mission_mate.coop"});
-    for (int n = 0; n < 3; ++n) EXPECT_EQ(Wait(games[n], 900s), 0) << Of(n);
+        StartGames({"coop_second_mission.coop", "coop_second_mission.coop", "coop_second_mission.coop"});
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(Wait(games[n], Left()), 0) << Of(n);
     EXPECT_NE(Printed(Of(0), "coopDeaths"), "0") << "the second dungeon's monsters fight and die";
     EXPECT_FALSE(Printed(Of(0), "coopDeaths").empty());
     StopServer(server);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <asio.hpp>
 #include <chrono>
 #include <filesystem>
@@ -74,6 +75,7 @@ inline int Wait(pid_t pid, std::chrono::seconds limit) {
 class GamesJourney : public testing::Test {
 protected:
     void SetUp() override {
+        start = std::chrono::steady_clock::now();
         // A folder of this process's own, so that two runs of the tests at once keep apart.
         dir = fs::path(COOP_TEST_OUTPUT) / (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
                                             "." + std::to_string(getpid()));
@@ -137,6 +139,13 @@ protected:
         kill(server, SIGTERM);
         EXPECT_EQ(Wait(server, 10s), 0);
     }
+    /// What is left of the journey's time, which ends a minute before ctest would stop the test, so that a journey
+    /// that goes wrong still says which game was where.
+    std::chrono::seconds Left() const {
+        auto left = start + std::chrono::seconds(GAMES_JOURNEY_SECONDS) - std::chrono::steady_clock::now();
+        return std::max(std::chrono::duration_cast<std::chrono::seconds>(left), 0s);
+    }
+    std::chrono::steady_clock::time_point start;
     fs::path dir;
     std::string port;
     std::vector<pid_t> children;

@@ -1,5 +1,5 @@
 // The world map's quick game with real members on the real server: three players end up in one room of their
-// difficulty and the mission starts once on each.
+// difficulty and the mission starts once on each, also when two of them each made a room at the same moment.
 
 #include "game/coop/quick_match.h"
 #include "coop_fixture.h"
@@ -29,6 +29,29 @@ protected:
         match->Run();
     }
     bool InRoom() const { return match->waitPannelObj.Get()->ActiveSelf(); }
+    using Listing = std::vector<std::tuple<int, const char*, int>>;  // id, name, members
+    static net::RoomList Listed(const Listing& rooms) {
+        net::RoomList list;
+        for (const auto& [id, name, members] : rooms) {
+            auto room = std::make_shared<net::RNetRoom>(id, name);
+            room->SetUserCount(members);
+            room->SetMaxUsers(3);
+            list.push_back(room);
+        }
+        return list;
+    }
+    /// A room-list reply of these rooms.
+    static net::RNetEventData Rooms(const Listing& rooms) {
+        net::RNetEventData event;
+        event.Set("roomList", Listed(rooms));
+        return event;
+    }
+    /// The waiting panel's checks until a lone member looks at the open rooms again; then `answer` runs before the
+    /// server's own reply is heard.
+    void Look(const std::function<void()>& answer) {
+        for (int i = 0; i < LoneRoomRegroup::kChecksBetweenLooks; ++i) match->OnRoomInfoUpdate();
+        answer();
+    }
     void PeerRoom(Player& p, int difficulty, int type) {
         p.Send<net::CreateRoomRequest>(Orvek_RoomManager::GenerateRoomName(difficulty, type), "", type, 3,
                                        net::RoomCreateCmd::open, net::RoomCreateCmd::Auto, "");
@@ -45,6 +68,59 @@ TEST_F(CoopQuickMatch, OnlyARoomOfTheChosenDifficultyIsJoined) {
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0], rooms[2]);
     EXPECT_EQ(kept[1], rooms[5]);
+}
+
+TEST_F(CoopQuickMatch, AMemberAloneMovesIntoAnEarlierLoneRoomOrOneWithMoreMembers) {
+    // The open rooms as the server lists them, oldest first: id, name, members. Room 4 is the lone member's own.
+    struct Case {
+        Listing rooms;
+        int target;  // 0: it stays
+        const char* why;
+    };
+    const Case cases[] = {
+        {{{1, "5|2|", 1}, {4, "5|2|", 1}}, 1, "an earlier lone room of its mission"},
+        {{{4, "5|2|", 1}, {6, "5|2|", 1}}, 0, "a later lone room moves to it instead"},
+        {{{4, "5|2|", 1}, {6, "5|2|", 1}, {7, "5|2|", 2}}, 7, "a room with more members, however late"},
+        {{{1, "5|2|", 1}, {2, "5|2|", 2}, {3, "5|2|", 2}, {4, "5|2|", 1}}, 2, "the earliest of the fullest"},
+        {{{1, "6|2|", 2}, {2, "5|1|", 2}, {3, "5|2|", 3}, {4, "5|2|", 1}},
+         0,
+         "another mission, a room list, a full one"},
+        {{{1, "5|2|", 1}}, 1, "its own room past the page: every room listed is older"},
+        {{{4, "5|2|", 1}}, 0, "only its own"},
+    };
+    for (const Case& c : cases) {
+        auto target = LoneRoomRegroup::Target(Listed(c.rooms), 4, Orvek_RoomManager::LV3);
+        EXPECT_EQ(target ? target->Id() : 0, c.target) << c.why;
+    }
+}
+
+TEST_F(CoopQuickMatch, TwoWhoEachMadeARoomAtOnceMeetInTheEarlierAndARefusedMoveKeepsTheRoom) {
+    ConnectPeer(master, "SV00010");
+    ConnectPeer(other, "SV00020");
+    ConnectSelf();
+    // The master made its room after this player was told that there was none, so it makes one of its own.
+    PeerRoom(master, Orvek_RoomManager::LV3, Orvek_RoomManager::QUICK_MATCH);
+    Request(Orvek_RoomManager::LV3);
+    match->OnGetRoomList(Rooms({}));
+    ASSERT_TRUE(Pump([&] { return InRoom(); }));
+    auto own = Orvek_RoomManager::Instance().CurrentRoom();
+    ASSERT_NE(own->Id(), master.client->CurRoom()->Id());
+
+    // A look whose room is gone by the time of the join: the refusal leaves the player waiting in its own room.
+    Look([&] { match->OnGetRoomList(Rooms({{99, "5|2|", 2}})); });
+    ASSERT_TRUE(match->regroup.Moving());
+    ASSERT_TRUE(Pump([&] { return !match->regroup.Moving(); }));
+    EXPECT_EQ(Orvek_RoomManager::Instance().CurrentRoom(), own);
+    EXPECT_TRUE(InRoom());
+
+    Look([] {});
+    ASSERT_TRUE(Pump([&] {
+        auto room = Orvek_RoomManager::Instance().CurrentRoom();
+        return room && room->Id() == master.client->CurRoom()->Id() && room->UserCount() == 2;
+    }));
+    EXPECT_TRUE(InRoom()) << "the waiting panel stays up";
+    other.Send<net::JoinRoomRequest>(master.client->CurRoom()->Id(), "");
+    ASSERT_TRUE(Pump([] { return Orvek_RoomManager::Instance().CurrentRoom()->UserCount() == 3; }));
 }
 
 TEST_F(CoopQuickMatch, ThreePlayersMeetInOneRoomAndTheMasterStartsForAll) {

@@ -17,6 +17,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/schema.h"
 #include "game/coop/commands.h"
+#include "game/coop/quick_match.h"
 #include "game/ui/touch/iphone_input_mgr.h"
 #include "net/connection.h"
 #include "net/event_data.h"
@@ -251,6 +252,7 @@ private:
     void OnDestroy() override;
     void ShowCount();
     void EnsureBound();
+    LoneRoomRegroup regroup;
     int m_clickSceneButtonFingerID = -1;
     engine::Handle<engine::Object> m_lastClickSceneButtonAnim;
     const void* boundTo = nullptr;

@@ -160,6 +160,7 @@ void Orvek_NetworkQuickMatch::Cancel() {
     if (!manager.CurrentRoom() || QuickMatch::Settled()) return;
     Orvek_Sys::bFixed = false;
     manager.LeaveRoom();
+    regroup.Reset();
     flow::SetActive(m_waitingPanelObj.Get(), false);
 }
 
@@ -174,7 +175,7 @@ void Orvek_NetworkQuickMatch::RequestRoomList() {
 }
 
 void Orvek_NetworkQuickMatch::OnGetRoomList(const net::RNetEventData& event) {
-    if (!m_isWaitingRoomList) return;
+    if (regroup.OnRoomList(event, m_curRoomDifficulty) || !m_isWaitingRoomList) return;
     engine::log::Info("===================receive");
     m_isWaitingRoomList = false;
     m_isTiming = false;
@@ -199,6 +200,10 @@ void Orvek_NetworkQuickMatch::OnGetRoomList(const net::RNetEventData& event) {
 }
 
 void Orvek_NetworkQuickMatch::OnJoinRoom(const net::RNetEventData& event) {
+    if (regroup.OnJoin(event)) {
+        ShowCount();
+        return;
+    }
     if (!m_isWaitingServerReply) return;
     m_isWaitingServerReply = false;
     m_isTiming = false;
@@ -215,6 +220,9 @@ void Orvek_NetworkQuickMatch::ShowCount() { QuickMatch::ShowMembers(m_arrPlayerC
 bool Orvek_NetworkQuickMatch::CheckRoom() {
     if (!QuickMatch::Counting(m_waitingPanelObj.Get())) return true;
     ShowCount();
-    if (QuickMatch::MasterStartsFullRoom(coop::CoopStart::Started())) coop::CoopStart::Run(coop::CoopStart::kFromLobby);
+    if (QuickMatch::MasterStartsFullRoom(coop::CoopStart::Started()))
+        coop::CoopStart::Run(coop::CoopStart::kFromLobby);
+    else
+        regroup.Check();
     return true;
 }

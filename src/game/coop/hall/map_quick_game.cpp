@@ -69,17 +69,22 @@ void Orvek_Network_QuickGame::Run() {
     Orvek_Timer::GetInstance().Remove({this, "OnOverTime", nullptr});
     Orvek_Timer::GetInstance().Add(10, {this, "OnOverTime", [this] { return OnOverTime(); }});
     coop::CoopStart::HandWaves(cfgScene);
+    regroup.Reset();
     allow_OnGetRoomList = true;
 }
 
 void Orvek_Network_QuickGame::OnGetRoomList(const net::RNetEventData& event) {
-    if (!allow_OnGetRoomList) return;
+    if (regroup.OnRoomList(event, Orvek_UI_Map::multiRoomDifficulty) || !allow_OnGetRoomList) return;
     allow_OnGetRoomList = false;
     QuickMatch::JoinOrMake(event, Orvek_UI_Map::multiRoomDifficulty);
     allow_OnJoinRoom = true;
 }
 
 void Orvek_Network_QuickGame::OnJoinRoom(const net::RNetEventData& event) {
+    if (regroup.OnJoin(event)) {
+        UpdatePlayerCount();
+        return;
+    }
     if (!allow_OnJoinRoom) return;
     allow_OnJoinRoom = false;
     flow::SetActive(indicationObj.Get(), false);
@@ -100,6 +105,8 @@ bool Orvek_Network_QuickGame::OnRoomInfoUpdate() {
     if (QuickMatch::MasterStartsFullRoom(coop::CoopStart::Started())) {
         engine::log::Info("StartGame");
         coop::CoopStart::Run(coop::CoopStart::kFromMap);
+    } else {
+        regroup.Check();
     }
     return true;
 }
@@ -120,6 +127,7 @@ void Orvek_Network_QuickGame::Exit() {
     auto room = manager.CurrentRoom();
     allow_OnGetRoomList = false;
     allow_OnJoinRoom = false;
+    regroup.Reset();
     flow::SetActive(blackMaskObj.Get(), false);
     flow::SetActive(indicationObj.Get(), false);
     flow::SetActive(waitPannelObj.Get(), false);

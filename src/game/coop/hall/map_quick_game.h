@@ -11,6 +11,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/schema.h"
 #include "game/coop/commands.h"
+#include "game/coop/quick_match.h"
 #include "net/event_data.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ public:
     std::vector<engine::Handle<engine::Object>> m_arrPlayerCountObjs;  // with k members, marker k - 1 shows
     bool allow_OnGetRoomList = false;
     bool allow_OnJoinRoom = false;
+    LoneRoomRegroup regroup;  // gathers a member left alone in a room made at the same moment as another's
 
     void Describe(engine::Schema& schema) override;
 
