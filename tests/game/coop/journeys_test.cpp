@@ -129,8 +129,8 @@ TEST_F(CoopJourney, ThreePlayersQuickMatchIntoOneRoomFromTheMap) {
     Save(3);
     pid_t server = StartServer("server.txt");
     std::vector<pid_t> games;
-    // One after another: players who ask for the list in the same instant all find it empty and each make a room
-    // of their own, which then never fills. On a loaded machine the three logins bunch up and that happened.
+    // One after another, so that the others find the first one's room listed and join it. Players who ask in the
+    // same instant each make a room and are gathered afterwards, which the second-mission journey shows.
     for (int n = 0; n < 3; ++n) {
         games.push_back(StartGame(n, "coop_quick_match.coop"));
         EXPECT_TRUE(WaitForLog("game" + std::to_string(n) + ".txt", "coop=room", 1, 90s))
