@@ -55,7 +55,7 @@ void QuickMatch::OnRoomList(const net::RNetEventData& event) {
 }
 
 void QuickMatch::OnJoin(const net::RNetEventData& event) {
-    if (regroup.OnJoin(event) || !waitingJoin) return;
+    if (regroup.OnJoin() || !waitingJoin) return;
     waitingJoin = false;
     if (event.GetInt("result") != 0) return;
     inRoom = true;
@@ -178,7 +178,7 @@ bool LoneRoomRegroup::OnRoomList(const net::RNetEventData& event, int difficulty
     return true;
 }
 
-bool LoneRoomRegroup::OnJoin(const net::RNetEventData&) {
+bool LoneRoomRegroup::OnJoin() {
     if (!moving) return false;
     moving = false;
     return true;

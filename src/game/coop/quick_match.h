@@ -29,7 +29,7 @@ public:
     /// A room-list reply: when this asked for it, joins the room to move into, if any; true when it was this one's.
     bool OnRoomList(const net::RNetEventData& event, int difficulty);
     /// A join reply: true when it answers a move.
-    bool OnJoin(const net::RNetEventData& event);
+    bool OnJoin();
     void Reset() { *this = {}; }
     /// A move has been asked for and not yet answered.
     bool Moving() const { return moving; }

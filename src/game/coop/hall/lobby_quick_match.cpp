@@ -200,7 +200,7 @@ void Orvek_NetworkQuickMatch::OnGetRoomList(const net::RNetEventData& event) {
 }
 
 void Orvek_NetworkQuickMatch::OnJoinRoom(const net::RNetEventData& event) {
-    if (regroup.OnJoin(event)) {
+    if (regroup.OnJoin()) {
         ShowCount();
         return;
     }

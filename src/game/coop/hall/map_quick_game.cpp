@@ -81,7 +81,7 @@ void Orvek_Network_QuickGame::OnGetRoomList(const net::RNetEventData& event) {
 }
 
 void Orvek_Network_QuickGame::OnJoinRoom(const net::RNetEventData& event) {
-    if (regroup.OnJoin(event)) {
+    if (regroup.OnJoin()) {
         UpdatePlayerCount();
         return;
     }
