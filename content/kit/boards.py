@@ -1,7 +1,10 @@
 """Board and button art in the game's style: carved wood with a bevel, riveted iron corners and a
 Vollkorn label with a dark outline. Drawn as SVG so it stays crisp at any size."""
 
+import os
 from xml.sax.saxutils import escape
+
+from PIL import ImageFont
 
 from . import paint
 
@@ -11,12 +14,20 @@ INK = "#2a160a"
 LABEL = "#fff1cc"
 
 
+def label_size(label, size, room):
+    """The label's letter size: `size`, or smaller where the label would run wider than `room`."""
+    face = ImageFont.truetype(os.path.join(paint.FONT_DIR, "Vollkorn-Bold.ttf"), 100)
+    wide = face.getlength(label) / 100 * size + 0.16 * size  # with its outline
+    return size if wide <= room else size * room / wide
+
+
 def button_svg(label, width=240, height=90, pressed=False):
     light, mid, dark = WOOD
     top, bottom = (dark, light) if pressed else (light, dark)
     r = height * 0.16
     inset = height * 0.09
-    size = height * 0.46
+    # The label keeps clear of the rivets, a long one set smaller to do so.
+    size = label_size(label, height * 0.46, width - 2 * (inset * 1.6 + height * 0.11))
     base_y = height * 0.5 + size * 0.36 + (2 if pressed else 0)
     rivets = "".join(
         f'<circle cx="{x}" cy="{y}" r="{height * 0.055}" fill="{IRON[0]}" stroke="{IRON[1]}" stroke-width="1.5"/>'

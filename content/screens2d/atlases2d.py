@@ -107,9 +107,14 @@ def main():
     a.put(208, 48, 48, 48, p.doc(48, 48, ring, p.grad("rim", "#b9b3a6", "#4b4540")))
     a.put(208, 96, 48, 48, p.round_button(48, p.icon_swap()))
     a.put(208, 144, 48, 48, p.round_button(48, p.icon_key(), face=("#e0b04a", "#8a5a14")))
+    # The HUD draws the frame over the portrait, its energy ring and count, so its dark fill leaves a round
+    # window for them.
     frame = (
-        '<rect x="1" y="1" width="136" height="53" rx="10" fill="#2a160a" fill-opacity="0.78" stroke="#b9b3a6" '
-        'stroke-width="2"/><rect x="52" y="7" width="80" height="25" rx="5" fill="#120804"/>'
+        '<path fill-rule="evenodd" fill="#2a160a" fill-opacity="0.78" d="M11 1 H127 A10 10 0 0 1 137 11 V44 '
+        "A10 10 0 0 1 127 54 H11 A10 10 0 0 1 1 44 V11 A10 10 0 0 1 11 1 Z M27.5 7.5 A20 20 0 1 0 27.5 47.5 "
+        'A20 20 0 1 0 27.5 7.5 Z"/>'
+        '<rect x="1" y="1" width="136" height="53" rx="10" fill="none" stroke="#b9b3a6" stroke-width="2"/>'
+        '<rect x="52" y="7" width="80" height="25" rx="5" fill="#120804"/>'
         '<rect x="50" y="34" width="58" height="10" rx="4" fill="#120804"/>'
     )
     a.put(0, 127, 138, 55, p.doc(138, 55, frame))

@@ -649,10 +649,11 @@ def exchange():
         children=[
             pic("ExchangeBoard", "board_small", (6.0, 4.2), (0, -0.1), -0.2),
             pic("Title", "title_exchange", (2.3, 0.56), (0, 1.85), 0.1),
+            # Each amount starts just right of its own picture, level with it.
             pic("Crystal", "crystal", (0.6, 0.6), (-1.9, 0.75), 0.2),
-            text("Amount", (-0.25, 0.9), 0.3, id_="amount"),
+            text("Amount", (-1.45, 0.78), 0.3, id_="amount"),
             pic("Coin", "coin", (0.6, 0.6), (0.35, 0.75), 0.2),
-            text("GoldAmount", (0.75, 0.9), 0.3, id_="goldAmount"),
+            text("GoldAmount", (0.75, 0.78), 0.3, id_="goldAmount"),
             text("Desc1", (-2.55, 0.1), 0.3, id_="desc1", scale=0.42),
             text("Desc2", (-2.55, -0.4), 0.3, id_="desc2", scale=0.32),
             button("SM_MINIMAP_CM_IAP_Keyboard", "btn_type", (2.2, 0.66), (-1.3, -1.3), 0.3, clip="button"),

@@ -155,7 +155,8 @@ def floor(d):
                 continue
             d.put(d.variant(make, int(rng.integers(6)), **SMALL), x, z, rng.uniform(0.8, 1.2))
             placed += 1
-    for z in (20.5, 3.5, -6.0):
+    # Clear of the wares chest, which a puddle beside it made look as if it had sunk into the path.
+    for z in (20.5, 3.5, -9.0):
         d.put(plants.puddle(int(abs(z) * 10)), plan.path_centre(z) + 1.0, z, 1.0, sink=0.0)
 
 

@@ -67,9 +67,11 @@ void Orvek_UI_PassiveSkill::OnStart() {
     m.Add(Image(a, {-6, 60, 44, 44}, joint, {.rotation = kPi / 2, .touches = true}));
     m.Add(Image(a, {442, 60, 44, 44}, joint, {.rotation = 3 * kPi / 2, .touches = true}));
     m.Add(Image(a, {30, 285, 42, 15}, {134, 142, 42, 15}, deco));
-    m.Add(s2d::Text("Fonts/OrvekFont03", {75, 285, 50, 18}, std::to_string(P::lv)));
+    // A text hangs from the top of its box: the figures' boxes stand lower than their labels, so that both share
+    // a line.
+    m.Add(s2d::Text("Fonts/OrvekFont03", {75, 281, 50, 18}, std::to_string(P::lv)));
     m.Add(Image(a, {120, 285, 52, 15}, {178, 138, 52, 13}, deco));
-    uiSkillPointTxt = s2d::Text("Fonts/OrvekFont03", {175, 285, 50, 18}, std::to_string(P::passiveSkillPoint));
+    uiSkillPointTxt = s2d::Text("Fonts/OrvekFont03", {175, 281, 50, 18}, std::to_string(P::passiveSkillPoint));
     m.Add(uiSkillPointTxt);
     m.Add(s2d::Button(a, {230, 272, 67, 33}, {0, 118, 67, 33}, {67, 118, 67, 33},
                       Id(Orvek_ControlId::UI_Button_PassiveSkill_Learn)));

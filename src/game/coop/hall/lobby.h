@@ -185,9 +185,12 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
     void ClearRows();
+    /// A line across the list's second row, which says whether the page is still awaited or has no room.
+    void Note(const std::string& text);
     void JoinSelected();
     void Turn(int by);
     void Listen(net::RNetObject* object, bool add) override;
+    engine::Handle<engine::Object> m_note;
 };
 
 class Orvek_UI_NetworkRoomWait : public LobbyBoard {

@@ -37,6 +37,9 @@ void Park(engine::Object* mark) {
     if (mark) mark->SetLocalPosition({0, std::numeric_limits<float>::max(), 0});
 }
 
+constexpr const char* kAwaitingPage = "Looking for rooms...";
+constexpr const char* kEmptyPage = "No open rooms yet. Make a New Room!";
+
 }  // namespace
 
 // The difficulty board ----------------------------------------------------------------------------------------
@@ -190,7 +193,17 @@ void Orvek_UI_NetworkRoomPreview::OnCreate() {
     m_currentPage = 0;
     m_maxPage = 1;
     Write(m_pageContent.Get(), "1/1");
+    if (m_lineColliderList.size() > 1)
+        if (engine::Object* column =
+                m_lineColliderList[1].Get() ? m_lineColliderList[1]->Find("difficulty") : nullptr) {
+            engine::Object* made = column->GetWorld().CreateObject("PageNote", column->Parent());
+            made->SetLayer(column->Layer());
+            made->SetLocalScale(column->LocalScale());
+            made->SetLocalPosition({0, column->LocalPosition().y, column->LocalPosition().z});
+            m_note = made;
+        }
     ClearRows();
+    Note(kAwaitingPage);
     Park(m_lightTrans.Get());
     Orvek_Timer::GetInstance().Add(m_previewInfoUpdateInterval,
                                    {this, "RequestList", [this] { return RequestList(); }});
@@ -218,6 +231,10 @@ void Orvek_UI_NetworkRoomPreview::OnDestroy() {
 void Orvek_UI_NetworkRoomPreview::ClearRows() {
     for (auto& row : m_lineColliderList)
         for (const char* text : {"host", "difficulty", "players"}) WriteChild(row.Get(), text, "");
+}
+
+void Orvek_UI_NetworkRoomPreview::Note(const std::string& text) {
+    if (engine::Object* note = m_note.Get()) Write(note, text);
 }
 
 bool Orvek_UI_NetworkRoomPreview::RequestList() {
@@ -257,6 +274,7 @@ void Orvek_UI_NetworkRoomPreview::ShowPage(int page, int pages, const net::RoomL
         WriteChild(row, "difficulty", DifficultyText(Orvek_RoomManager::NameField(rooms[i]->Name(), 0).value_or(0)));
         WriteChild(row, "players", std::to_string(rooms[i]->UserCount()));
     }
+    Note(rooms.empty() ? kEmptyPage : "");
     if (m_currentSelectLine >= static_cast<int>(rooms.size())) {
         m_currentSelectLine = -1;
         Park(m_lightTrans.Get());
@@ -267,6 +285,7 @@ void Orvek_UI_NetworkRoomPreview::Turn(int by) {
     m_currentPage = (m_currentPage + by + m_maxPage) % m_maxPage;
     m_roomList.clear();
     ClearRows();
+    Note(kAwaitingPage);
     m_currentSelectLine = -1;
     Park(m_lightTrans.Get());
 }

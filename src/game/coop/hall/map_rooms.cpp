@@ -39,6 +39,9 @@ int TrailingNumber(const std::string& name) {
     return std::stoi(tail);
 }
 
+constexpr const char* kLookingForRooms = "Looking for rooms...";
+constexpr const char* kNoRooms = "No open rooms. Create one!";
+
 }  // namespace
 
 void RoomInfoBar::Describe(engine::Schema& s) {
@@ -78,6 +81,21 @@ void Orvek_Network_Room::MakeTexts() {
             Write(row->hostName, "", 0.01f, 0.5f);
             Write(row->playerNumber, "", 0.01f, 0.5f);
         }
+    // The note stands in the middle one of the rows that the window shows, across both columns and clear of the
+    // scroll bar at their right.
+    const size_t middle = std::min<size_t>(2, infoBars.size() - 1);
+    RoomInfoBar* row = infoBars.empty() ? nullptr : infoBars[middle].Get();
+    engine::Object* host = row ? row->hostName.Get() : nullptr;
+    if (!host) return;
+    engine::Object* made = host->GetWorld().CreateObject("ListNote", host->Parent());
+    made->SetLayer(host->Layer());
+    made->SetLocalScale(host->LocalScale());
+    made->SetLocalPosition({0.6f, host->LocalPosition().y, host->LocalPosition().z});
+    note = made;
+}
+
+void Orvek_Network_Room::Note(const std::string& text) {
+    if (note.Get()) Write(note, text, 0.01f, 0.36f);
 }
 
 net::RoomList Orvek_Network_Room::OfDifficulty(const net::RoomList& rooms, int difficulty) {
@@ -99,6 +117,7 @@ void Orvek_Network_Room::Run() {
     Orvek_Timer::GetInstance().Add(1, {this, "RequestRoomList", [this] { return RequestRoomList(); }});
     flow::SetActive(roomHallObj.Get(), true);
     if (roomList) ShowRoomList({});
+    Note(kLookingForRooms);
 }
 
 bool Orvek_Network_Room::RequestRoomList() {
@@ -150,6 +169,7 @@ void Orvek_Network_Room::ShowRoomList(const net::RoomList& rooms) {
             Write(row->hostName, rooms[i]->CreaterName(), 0.01f, 0.5f);
             Write(row->playerNumber, std::to_string(rooms[i]->UserCount()), 0.01f, 0.5f);
         }
+    Note(count == 0 ? kNoRooms : "");
 }
 
 void Orvek_Network_Room::Select(int index, engine::Object* at) {

@@ -61,8 +61,11 @@ private:
     void OnDestroy() override;
     void Select(int index, engine::Object* at);
     void MakeTexts();
+    /// A line across the middle of the list, which says whether the list is still awaited or has no room.
+    void Note(const std::string& text);
     const void* boundTo = nullptr;
     bool textsMade = false;
+    engine::Handle<engine::Object> note;
 };
 
 class Orvek_Network_Room_NewRoom : public engine::Component {
@@ -97,6 +100,9 @@ private:
     void Unregister();
     void RemoveTimeOuts();
     void MakeTexts();
+    /// A line across the middle of the list, which says whether the list is still awaited or has no room.
+    void Note(const std::string& text);
     const void* boundTo = nullptr;
     bool textsMade = false;
+    engine::Handle<engine::Object> note;
 };

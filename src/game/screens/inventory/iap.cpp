@@ -70,7 +70,7 @@ void Orvek_UI_V_IAP::ExchangeDiamondToGold(int diamondCount) {
     const long long gold = static_cast<long long>(diamondCount) * exchangeRate;
     exchange_goldCount = static_cast<int>(std::clamp<long long>(gold, 0, INT_MAX));
     flow::WriteText(exchange_diamondObj.Get(), kFont, Orvek_Sys::NumberToStringSeparationByComma(diamondCount), 0, 0.6f,
-                    kFlat, 2);
+                    kFlat, 0);
     flow::WriteText(exchange_goldObj.Get(), kFont, Orvek_Sys::NumberToStringSeparationByComma(exchange_goldCount), 0,
                     0.6f, kFlat, 0);
 }
@@ -179,12 +179,12 @@ void Orvek_UI_V_IAP::OnUpdate() {
             const bool pressed = std::any_of(touches.begin(), touches.end(),
                                              [](const UITouchInner& t) { return t.phase == flow::kBegan; });
             if (!pressed) {
-                // Until a digit is typed the amount says what to type, small enough to stay beside its crystal.
+                // Until a digit is typed the amount says what to type, small enough to stay in its field.
                 const std::string& typed = engine::TextKeyboard::Text();
                 if (typed.empty())
-                    flow::WriteText(exchange_diamondObj.Get(), kFont, "input numbers", 0, 0.3f, kFlat, 2);
+                    flow::WriteText(exchange_diamondObj.Get(), kFont, "input numbers", 0, 0.3f, kFlat, 0);
                 else
-                    flow::WriteText(exchange_diamondObj.Get(), kFont, typed + "|", 0, 0.6f, kFlat, 2);
+                    flow::WriteText(exchange_diamondObj.Get(), kFont, typed + "|", 0, 0.6f, kFlat, 0);
                 return;
             }
             engine::TextKeyboard::Finish(engine::TextKeyboard::Text().empty());

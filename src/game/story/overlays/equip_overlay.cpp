@@ -18,7 +18,9 @@ namespace {
 // up at the first backpack slot.
 const Orvek_TutorUI_Base::Tip kEquipTip{
     "Equip by dragging onto your\ncharacter or a weapon slot.", {93, -30, 0}, glm::vec3{-71, 65, 2}, 180.f};
-const Orvek_TutorUI_Base::Tip kCloseTip{"Looking sharp!", {102, 92, 0}, glm::vec3{107, 5, 2}, 180.f};
+// On the bare planks between the exchange button and the backpack, which it would hide higher up; the arrow points
+// up at the close button.
+const Orvek_TutorUI_Base::Tip kCloseTip{"Looking sharp!", {93, 67, 0}, glm::vec3{116, 30, 2}, 180.f};
 
 // The attribute board's signs, in screen units from the middle (x right, y up), as the hero sheet lays them out.
 struct AttributeTip {

@@ -42,15 +42,18 @@ struct TipRow {
 const TipRow kTips[] = {
     {"Use the joystick to move.", {+1, 1.55f, 1.65f, {1, -0.25f}}, false, true},
     {"Tap here to view your inventory.", {-1, 1.75f, -2.55f, {0, 1}}, true, true},
-    {"Attack", {-1, 1.2f, 1.9f, {-0.8f, -0.6f}}, false, true},
+    // From the left, so that the box stays below the hero, who stands in the middle of the screen.
+    {"Attack", {-1, 1.2f, 1.9f, {-1, -0.4f}}, false, true},
     {"Weapon Skill", {-1, 2.65f, 2.35f, {-1, -0.2f}}, false, false},
     {"Potions", {-1, 2.55f, 1.05f, {-1, 0}}, false, false},
     {"Switch Weapons", {-1, 0.85f, 0.55f, {-0.3f, -1}}, false, false},
     {"HP", {+1, 3.12f, -2.68f, {0, 1}}, false, false},
     {"EXP", {+1, 3.12f, -2.43f, {0, 1}}, false, false},
     {"Skills use mana. Hit enemies to restore it!", {+1, 0.8f, -2.4f, {0.45f, 0.9f}}, false, true},
-    {"You have 1 skill point. View skills here.", {-1, 2.85f, -2.55f, {0, 1}}, true, true},
-    {"Tap here to collect loot!", {-1, 2.2f, -0.45f, {-1, 0}}, false, true},
+    // From below and to the right, which keeps the box right of the hero on the narrower screen too.
+    {"You have 1 skill point. View skills here.", {-1, 2.85f, -2.55f, {0.5f, 1}}, true, true},
+    // From the left and above, so that the box stands over the hero's head.
+    {"Tap here to collect loot!", {-1, 2.2f, -0.45f, {-1, -0.6f}}, false, true},
 };
 
 /// Screen direction (right, down) to the board's (x, z).
