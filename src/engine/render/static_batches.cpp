@@ -78,6 +78,9 @@ void CutPart(const std::vector<Placed>& placed, unsigned part, unsigned parts, s
     std::map<Key, size_t> open;  // the chunk still being filled for each key
     std::optional<Key> lastKey;
     std::vector<glm::vec3> worldPositions;  // the renderer's vertices in world space
+    // By vertex of the sub-mesh being cut: the chunk it was last copied into and its index there. Kept from one
+    // renderer to the next, as its room is: a map's ground alone has tens of thousands of corners.
+    std::vector<std::pair<uint32_t, uint32_t>> copied;
     std::map<Key, size_t>::iterator lastChunk = open.end();
     const MeshRenderer* lastSmall = nullptr;  // the renderer whose triangles the last small chunk entry ends
     size_t lastSmallChunk = SIZE_MAX;
@@ -118,7 +121,7 @@ void CutPart(const std::vector<Placed>& placed, unsigned part, unsigned parts, s
             if (!material) continue;
             // Sub-meshes share vertices; a chunk copies only the ones its triangles use, once each (a vertex whose
             // triangles fall in two cells is copied into both).
-            std::vector<std::pair<size_t, uint32_t>> copied(vertices, {SIZE_MAX, 0});  // chunk and index there
+            copied.assign(vertices, {UINT32_MAX, 0});
             for (size_t t = 0; t + 3 <= triangles.size(); t += 3) {
                 const uint32_t corner[3] = {triangles[t], triangles[t + 1], triangles[t + 2]};
                 if (corner[0] >= vertices || corner[1] >= vertices || corner[2] >= vertices) continue;
@@ -151,7 +154,7 @@ void CutPart(const std::vector<Placed>& placed, unsigned part, unsigned parts, s
                 }
                 lastKey = key;
                 lastChunk = it;
-                const size_t c = it->second;
+                const auto c = static_cast<uint32_t>(it->second);
                 StaticChunk& chunk = chunks[c];
                 Mesh& dst = *chunk.mesh;
                 for (int k = 0; k < 3; ++k) {
