@@ -49,9 +49,6 @@ struct Placed {
     uint64_t order;
     int layer;
     bool cut;  // larger than two cells: each triangle goes to the cell of its own centre
-    // The vertices in world space, for one that is cut: made once, since every cutting thread looks at all its
-    // triangles for those in its cells.
-    std::vector<glm::vec3> world;
 };
 
 // Where a chunk was begun: the renderer, sub-mesh and triangle that opened it. Cut on one thread, the chunks come
@@ -108,11 +105,11 @@ void CutPart(const std::vector<Placed>& placed, unsigned part, unsigned parts, s
             if (PartOf(cx, cz, small, parts) != part) continue;
         }
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
-        if (!cut) {
-            worldPositions.resize(vertices);
-            for (size_t v = 0; v < vertices; ++v) worldPositions[v] = glm::vec3(m * glm::vec4(src.positions[v], 1));
-        }
-        const std::vector<glm::vec3>& world = cut ? pl.world : worldPositions;
+        // Every cutting thread looks at all the triangles of one that is cut, for those in its cells, so each puts
+        // all its corners in world space: on the threads side by side, that is sooner than once before them.
+        worldPositions.resize(vertices);
+        for (size_t v = 0; v < vertices; ++v) worldPositions[v] = glm::vec3(m * glm::vec4(src.positions[v], 1));
+        const std::vector<glm::vec3>& world = worldPositions;
         const auto& materials = *pl.materials;
         for (size_t s = 0; s < src.subMeshes.size(); ++s) {
             const auto& triangles = src.subMeshes[s];
@@ -240,14 +237,8 @@ bool StaticBatches::Update(World& world, unsigned threads) {
         const Mesh::Bounds b = r->WorldBounds();
         const glm::vec3 extent = b.max - b.min;
         const bool cut = std::max(extent.x, extent.z) > 2 * kCellSize;
-        const glm::mat4& m = r->Object().LocalToWorld();
-        std::vector<glm::vec3> world;
-        if (cut) {
-            world.reserve(r->mesh->positions.size());
-            for (const glm::vec3& p : r->mesh->positions) world.emplace_back(m * glm::vec4(p, 1));
-        }
         placed.push_back({IsSmall(b) ? ChanceRank(b) | 1ull : 0ull, (b.min.x + b.max.x) * 0.5f, r, r->mesh.get(),
-                          &r->materials, m, b, r->DrawOrder(), r->Object().Layer(), cut, std::move(world)});
+                          &r->materials, r->Object().LocalToWorld(), b, r->DrawOrder(), r->Object().Layer(), cut});
         corners += r->mesh->positions.size();
     }
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
