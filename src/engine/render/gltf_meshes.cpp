@@ -101,42 +101,39 @@ bool GltfReader::ReadPrimitive(const tinygltf::Primitive& p, Mesh& mesh) {
     if (!gltf::ReadFloats(g, position, 3, 0, v, error)) return false;
     size_t base = mesh.positions.size(), n = v.size() / 3;
     if (base + n > UINT32_MAX) return Fail("a mesh is too large");
-    // Room for the primitive's corners at once (each stream is filled for every vertex below).
+    // Room for the primitive's corners at once.
     auto room = [&](auto& stream) {
         stream.reserve(std::max(base + n, std::min(stream.capacity() * 2, base + n * 2)));
     };
-    room(mesh.positions), room(mesh.normals), room(mesh.uvs), room(mesh.colors);
+    room(mesh.positions);
     for (size_t i = 0; i < n; ++i) mesh.positions.push_back(Mirror(glm::vec3(v[i * 3], v[i * 3 + 1], v[i * 3 + 2])));
-    // Optional streams are filled for every vertex so that primitives with and without them can share a mesh.
-    auto stream = [&](const char* name, int width, float fill, auto&& put, auto&& absent) {
+    // An optional stream covers every vertex once any primitive has it, so that primitives with and without it
+    // can share a mesh; one that no primitive has stays empty (most scenery and characters carry neither normals
+    // nor texture coordinates, and their corners are many).
+    auto stream = [&](const char* name, int width, float fill, auto& out, auto&& put, auto absent) {
         int a = attribute(name);
-        if (a >= 0 && gltf::Count(g, a) == n) {
-            if (!gltf::ReadFloats(g, a, width, fill, v, error)) return false;
-            for (size_t i = 0; i < n; ++i) put(&v[i * width]);
-        } else {
-            for (size_t i = 0; i < n; ++i) absent();
+        const bool present = a >= 0 && gltf::Count(g, a) == n;
+        if (!present && out.empty()) return true;
+        room(out);
+        out.resize(base, absent);
+        if (!present) {
+            out.resize(base + n, absent);
+            return true;
         }
+        if (!gltf::ReadFloats(g, a, width, fill, v, error)) return false;
+        for (size_t i = 0; i < n; ++i) out.push_back(put(&v[i * width]));
         return true;
     };
-    bool ok = stream(
-                  "NORMAL", 3, 0, [&](const float* f) { mesh.normals.push_back(Mirror(glm::vec3(f[0], f[1], f[2]))); },
-                  [&] {
-                      mesh.normals.push_back({0, 0, 0});
-                  }) &&
-              stream(
-                  "TEXCOORD_0", 2, 0,
-                  [&](const float* f) {
-                      mesh.uvs.push_back({f[0], 1 - f[1]});
-                  },
-                  [&] {
-                      mesh.uvs.push_back({0, 0});
-                  }) &&
-              stream(
-                  "COLOR_0", 4, 1,
-                  [&](const float* f) {
-                      mesh.colors.push_back({ToDisplay(f[0]), ToDisplay(f[1]), ToDisplay(f[2]), f[3]});
-                  },
-                  [&] { mesh.colors.push_back(glm::vec4(1)); });
+    bool ok =
+        stream(
+            "NORMAL", 3, 0, mesh.normals, [](const float* f) { return Mirror(glm::vec3(f[0], f[1], f[2])); },
+            glm::vec3(0)) &&
+        stream(
+            "TEXCOORD_0", 2, 0, mesh.uvs, [](const float* f) { return glm::vec2(f[0], 1 - f[1]); }, glm::vec2(0)) &&
+        stream(
+            "COLOR_0", 4, 1, mesh.colors,
+            [](const float* f) { return glm::vec4(ToDisplay(f[0]), ToDisplay(f[1]), ToDisplay(f[2]), f[3]); },
+            glm::vec4(1));
     if (!ok) return false;
     int joints = attribute("JOINTS_0"), weights = attribute("WEIGHTS_0");
     if (joints >= 0 && weights >= 0) {
