@@ -23,14 +23,16 @@ Host::Host(Window& window, World& world) : window(window), world(world), driver(
     world.ReturnMemoryAfterPictures();
 }
 
-Host::~Host() {
+Host::~Host() { FinishReturningMemory(); }
+
+void Host::FinishReturningMemory() {
     if (returning.joinable()) returning.join();
 }
 
 void Host::ReturnMemory() {
     // Giving a whole map's memory back walks every heap of the allocator and took the game thread 3 to 5 ms after
     // each new scene's first picture: a helper does it while the game goes on.
-    if (returning.joinable()) returning.join();
+    FinishReturningMemory();
     try {
         returning = std::thread([] { malloc_trim(0); });
     } catch (const std::system_error&) {

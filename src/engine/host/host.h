@@ -42,6 +42,9 @@ public:
     void DrawPicture(bool show = true);
 
     StepDriver& Driver() { return driver; }
+    /// Waits until the memory that a scene change freed is back with the system, for a reading of the resident
+    /// memory; the game itself never waits for it.
+    void FinishReturningMemory();
 
 private:
     void SetPaused(bool paused);
