@@ -263,7 +263,12 @@ int Run(const std::vector<std::string>& args) {
     SDL_SetWindowSize(game->Window().Handle(), 1280, 720);
     game->Host().DrawPicture(true);
 
-    double slowestLoad = 0, slowestLoadCpu = 0, residentStart = ResidentMiB("VmRSS:");
+    // Read once what the last scene change freed is back with the system, as it is a moment after every change.
+    auto resident = [&game] {
+        game->Host().FinishReturningMemory();
+        return ResidentMiB("VmRSS:");
+    };
+    double slowestLoad = 0, slowestLoadCpu = 0, residentStart = resident();
     std::string slowestScene;
     Picture worst, worstFight, slowFight;
     std::string busiest, busiestFight, slowestFight;
@@ -337,7 +342,7 @@ int Run(const std::vector<std::string>& args) {
         slowestFightStep = std::max(slowestFightStep, f->stepMs);
         mostFightCalls = std::max(mostFightCalls, f->drawCalls);
     }
-    double resident = ResidentMiB("VmRSS:");
+    double afterEveryScene = resident();
     // The way to a mission and home again, over and over: what the game holds must not grow with it.
     std::vector<double> trips;
     Orvek_S_QuestParse::currentQuest.reset();
@@ -347,7 +352,7 @@ int Run(const std::vector<std::string>& args) {
             for (int i = 0; i < 30; ++i) game->Step();
             game->Host().DrawPicture(true);
         }
-        trips.push_back(ResidentMiB("VmRSS:"));
+        trips.push_back(resident());
     }
     double peak = ResidentMiB("VmHWM:");
     fmt::print("  slowest scene load: {} in {:.0f} ms, {:.0f} ms of processor (limit {:.0f} ms) {}\n", slowestScene,
@@ -364,7 +369,7 @@ int Run(const std::vector<std::string>& args) {
     fmt::print(
         "  resident: {:.0f} MiB in the village, {:.0f} MiB after every scene, {:.0f} then {:.0f} MiB after the first "
         "and the last of {} trips to a dungeon and home; peak {:.0f} MiB (limit {:.0f}) {}\n",
-        residentStart, resident, trips.front(), trips.back(), tripCount, peak, kResidentLimitMiB,
+        residentStart, afterEveryScene, trips.front(), trips.back(), tripCount, peak, kResidentLimitMiB,
         Verdict(peak <= kResidentLimitMiB && trips.back() <= trips.front() * 1.05));
     game.reset();
     fs::remove_all(scratch);

@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <malloc.h>
 
+#include <system_error>
+
 #include "engine/assets/log.h"
 #include "engine/host/window.h"
 #include "engine/input/key_fingers.h"
@@ -19,6 +21,23 @@ constexpr int kFirstScreenFinger = 10;
 Host::Host(Window& window, World& world) : window(window), world(world), driver(world) {
     Input::SetScreenSize(window.LogicalSize());
     world.ReturnMemoryAfterPictures();
+}
+
+Host::~Host() { FinishReturningMemory(); }
+
+void Host::FinishReturningMemory() {
+    if (returning.joinable()) returning.join();
+}
+
+void Host::ReturnMemory() {
+    // Giving a whole map's memory back walks every heap of the allocator and took the game thread 3 to 5 ms after
+    // each new scene's first picture: a helper does it while the game goes on.
+    FinishReturningMemory();
+    try {
+        returning = std::thread([] { malloc_trim(0); });
+    } catch (const std::system_error&) {
+        malloc_trim(0);
+    }
 }
 
 void Host::SetPaused(bool value) {
@@ -140,7 +159,7 @@ void Host::DrawPicture(bool show) {
     if (show) window.Present();
     // The first picture of a new scene uploads its textures and frees their decoded pixels: with them, what the
     // scene before took goes back to the system.
-    if (world.TakeMemoryToReturn()) malloc_trim(0);
+    if (world.TakeMemoryToReturn()) ReturnMemory();
 }
 
 int Host::Run() {

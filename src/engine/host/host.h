@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "engine/host/letterbox.h"
 #include "engine/host/step_clock.h"
@@ -27,6 +28,9 @@ using DrawFunction = std::function<void(const Letterbox& target)>;
 class Host {
 public:
     Host(Window& window, World& world);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
 
     void SetDraw(DrawFunction draw) { this->draw = std::move(draw); }
     /// Runs until the window closes; then the world quits. Answers the exit status.
@@ -38,11 +42,15 @@ public:
     void DrawPicture(bool show = true);
 
     StepDriver& Driver() { return driver; }
+    /// Waits until the memory that a scene change freed is back with the system, for a reading of the resident
+    /// memory; the game itself never waits for it.
+    void FinishReturningMemory();
 
 private:
     void SetPaused(bool paused);
     void KeyEvent(const SDL_Event& event, bool down);
     void FollowTextKeyboard();
+    void ReturnMemory();
 
     Window& window;
     World& world;
@@ -52,6 +60,7 @@ private:
     bool paused = false;
     bool textInputOn = false;
     std::map<int64_t, int> screenFingers;  // the system's finger ids to ours
+    std::thread returning;                 // gives freed memory back to the system beside the game
 };
 
 }  // namespace engine::host

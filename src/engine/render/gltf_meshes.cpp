@@ -97,47 +97,64 @@ bool GltfReader::ReadPrimitive(const tinygltf::Primitive& p, Mesh& mesh) {
     };
     int position = attribute("POSITION");
     if (position < 0) return Fail("a primitive has no positions");
-    std::vector<float> v;
-    if (!gltf::ReadFloats(g, position, 3, 0, v, error)) return false;
-    size_t base = mesh.positions.size(), n = v.size() / 3;
+    gltf::Elements positions;
+    if (!positions.Open(g, position, error)) return false;
+    if (positions.Components() > 3) return Fail("an accessor has more components than expected");
+    const size_t base = mesh.positions.size(), n = positions.Count();
     if (base + n > UINT32_MAX) return Fail("a mesh is too large");
-    // Room for the primitive's corners at once (each stream is filled for every vertex below).
+    // Room for the primitive's corners at once.
     auto room = [&](auto& stream) {
         stream.reserve(std::max(base + n, std::min(stream.capacity() * 2, base + n * 2)));
     };
-    room(mesh.positions), room(mesh.normals), room(mesh.uvs), room(mesh.colors);
-    for (size_t i = 0; i < n; ++i) mesh.positions.push_back(Mirror(glm::vec3(v[i * 3], v[i * 3 + 1], v[i * 3 + 2])));
-    // Optional streams are filled for every vertex so that primitives with and without them can share a mesh.
-    auto stream = [&](const char* name, int width, float fill, auto&& put, auto&& absent) {
+    // Component c of element i, or `fill` past the accessor's components.
+    auto at = [](const gltf::Elements& e, size_t i, int c, float fill) {
+        return c < e.Components() ? e.Float(i, c) : fill;
+    };
+    room(mesh.positions);
+    for (size_t i = 0; i < n; ++i)
+        mesh.positions.push_back(
+            Mirror(glm::vec3(at(positions, i, 0, 0), at(positions, i, 1, 0), at(positions, i, 2, 0))));
+    // An optional stream covers every vertex once any primitive has it, so that primitives with and without it
+    // can share a mesh; one that no primitive has stays empty (most scenery and characters carry neither normals
+    // nor texture coordinates, and their corners are many).
+    auto stream = [&](const char* name, int width, auto& out, auto&& put, auto absent) {
         int a = attribute(name);
-        if (a >= 0 && gltf::Count(g, a) == n) {
-            if (!gltf::ReadFloats(g, a, width, fill, v, error)) return false;
-            for (size_t i = 0; i < n; ++i) put(&v[i * width]);
-        } else {
-            for (size_t i = 0; i < n; ++i) absent();
+        const bool present = a >= 0 && gltf::Count(g, a) == n;
+        if (!present && out.empty()) return true;
+        room(out);
+        out.resize(base, absent);
+        if (!present) {
+            out.resize(base + n, absent);
+            return true;
         }
+        gltf::Elements e;
+        if (!e.Open(g, a, error)) return false;
+        if (e.Components() > width) return Fail("an accessor has more components than expected");
+        for (size_t i = 0; i < n; ++i) out.push_back(put(e, i));
         return true;
     };
     bool ok = stream(
-                  "NORMAL", 3, 0, [&](const float* f) { mesh.normals.push_back(Mirror(glm::vec3(f[0], f[1], f[2]))); },
-                  [&] {
-                      mesh.normals.push_back({0, 0, 0});
-                  }) &&
-              stream(
-                  "TEXCOORD_0", 2, 0,
-                  [&](const float* f) {
-                      mesh.uvs.push_back({f[0], 1 - f[1]});
+                  "NORMAL", 3, mesh.normals,
+                  [&](const gltf::Elements& e, size_t i) {
+                      return Mirror(glm::vec3(at(e, i, 0, 0), at(e, i, 1, 0), at(e, i, 2, 0)));
                   },
-                  [&] {
-                      mesh.uvs.push_back({0, 0});
-                  }) &&
+                  glm::vec3(0)) &&
               stream(
-                  "COLOR_0", 4, 1,
-                  [&](const float* f) {
-                      mesh.colors.push_back({ToDisplay(f[0]), ToDisplay(f[1]), ToDisplay(f[2]), f[3]});
+                  "TEXCOORD_0", 2, mesh.uvs,
+                  [&](const gltf::Elements& e, size_t i) { return glm::vec2(at(e, i, 0, 0), 1 - at(e, i, 1, 0)); },
+                  glm::vec2(0)) &&
+              stream(
+                  "COLOR_0", 4, mesh.colors,
+                  [&](const gltf::Elements& e, size_t i) {
+                      if (e.NormalisedBytes() && e.Components() == 4)  // scenery's colours: straight from the table
+                          return glm::vec4(gltf::ByteToDisplay(e.Byte(i, 0)), gltf::ByteToDisplay(e.Byte(i, 1)),
+                                           gltf::ByteToDisplay(e.Byte(i, 2)), e.Byte(i, 3) / 255.0f);
+                      return glm::vec4(ToDisplay(at(e, i, 0, 1)), ToDisplay(at(e, i, 1, 1)), ToDisplay(at(e, i, 2, 1)),
+                                       at(e, i, 3, 1));
                   },
-                  [&] { mesh.colors.push_back(glm::vec4(1)); });
+                  glm::vec4(1));
     if (!ok) return false;
+    std::vector<float> v;
     int joints = attribute("JOINTS_0"), weights = attribute("WEIGHTS_0");
     if (joints >= 0 && weights >= 0) {
         std::vector<uint32_t> j;
@@ -154,17 +171,21 @@ bool GltfReader::ReadPrimitive(const tinygltf::Primitive& p, Mesh& mesh) {
             mesh.boneWeights.push_back(sum > 0 ? w / sum : glm::vec4(1, 0, 0, 0));
         }
     }
-    std::vector<uint32_t> indices;
+    gltf::Elements indices;
     if (p.indices >= 0) {
-        if (!gltf::ReadUints(g, p.indices, 1, indices, error)) return false;
-    } else {
-        for (size_t i = 0; i < n; ++i) indices.push_back(static_cast<uint32_t>(i));
+        if (!indices.Open(g, p.indices, error)) return false;
+        if (indices.Components() != 1) return Fail("an index accessor has the wrong shape");
+        if (!indices.UnsignedIntegers()) return Fail("indices are not unsigned integers");
     }
+    const size_t count = p.indices >= 0 ? indices.Count() : n;
     auto& list = mesh.subMeshes.emplace_back();
+    list.reserve(count / 3 * 3);
     // Mirroring z keeps a front face counter-clockwise on screen, so the winding stays as the file has it.
-    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-        if (indices[t] >= n || indices[t + 1] >= n || indices[t + 2] >= n) return Fail("an index is out of range");
-        for (int k = 0; k < 3; ++k) list.push_back(static_cast<uint32_t>(base + indices[t + k]));
+    for (size_t t = 0; t + 2 < count; t += 3) {
+        uint32_t corner[3];
+        for (int k = 0; k < 3; ++k) corner[k] = p.indices >= 0 ? indices.Uint(t + k, 0) : static_cast<uint32_t>(t + k);
+        if (corner[0] >= n || corner[1] >= n || corner[2] >= n) return Fail("an index is out of range");
+        for (uint32_t c : corner) list.push_back(static_cast<uint32_t>(base + c));
     }
     return true;
 }

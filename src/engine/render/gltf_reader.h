@@ -34,15 +34,20 @@ inline float ToDisplayWorkedOut(float linear) {
 }
 // Scenery stores its corners' colours in bytes: those 256 values come from a table, worked out as any other, since
 // a map's colours took a fifth of its reading in powers.
-inline float ToDisplay(float linear) {
+inline const std::array<float, 256>& ByteColours() {
     static const std::array<float, 256> bytes = [] {
         std::array<float, 256> table{};
         for (int k = 0; k < 256; ++k) table[k] = ToDisplayWorkedOut(static_cast<float>(k) / 255.0f);
         return table;
     }();
+    return bytes;
+}
+/// A colour byte's value as displayed: what ToDisplay gives for byte / 255.
+inline float ByteToDisplay(uint8_t byte) { return ByteColours()[byte]; }
+inline float ToDisplay(float linear) {
     if (linear >= 0 && linear <= 1) {
         const auto k = static_cast<int>(std::lround(linear * 255.0f));
-        if (static_cast<float>(k) / 255.0f == linear) return bytes[k];
+        if (static_cast<float>(k) / 255.0f == linear) return ByteColours()[static_cast<size_t>(k)];
     }
     return ToDisplayWorkedOut(linear);
 }

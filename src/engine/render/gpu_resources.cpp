@@ -95,11 +95,12 @@ void HalveLevel(const uint8_t* from, int w, int h, uint8_t* out) {
 
 GpuResources::~GpuResources() = default;
 
-PackedMesh GpuResources::Pack(const engine::Mesh& mesh) {
-    PackedMesh p;
+PackLayout GpuResources::LayoutOf(const engine::Mesh& mesh) {
+    PackLayout p;
     // Interleaved, holding only the streams the mesh has: scenery with flat faces and no texture takes 20 bytes a
     // vertex, a skinned character with everything 48.
     const size_t n = mesh.positions.size();
+    p.vertexCount = n;
     p.normals = mesh.normals.size() == n;
     p.uvs = mesh.uvs.size() == n;
     p.colors = mesh.colors.size() == n;
@@ -116,12 +117,18 @@ PackedMesh GpuResources::Pack(const engine::Mesh& mesh) {
     p.boneWeightAt = stride;
     if (p.skin) stride += sizeof(glm::vec4);
     p.stride = stride;
+    for (const auto& sub : mesh.subMeshes) p.indexCount += sub.size();
+    p.indexType = n <= 65536 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    return p;
+}
 
-    p.vertices.resize(n * stride);
+std::vector<std::pair<uint32_t, uint32_t>> GpuResources::PackInto(const engine::Mesh& mesh, const PackLayout& p,
+                                                                  uint8_t* vertices, uint8_t* indices) {
+    const size_t n = p.vertexCount, stride = p.stride;
     const int maxBone =
         static_cast<int>(std::min<size_t>(mesh.bindPoses.size(), engine::SkinnedMeshRenderer::kMaxBones)) - 1;
     for (size_t i = 0; i < n; ++i) {
-        uint8_t* v = p.vertices.data() + i * stride;
+        uint8_t* v = vertices + i * stride;
         std::memcpy(v, &mesh.positions[i], sizeof(glm::vec3));
         if (p.normals) {
             const uint32_t packed = PackNormal(mesh.normals[i]);
@@ -145,34 +152,42 @@ PackedMesh GpuResources::Pack(const engine::Mesh& mesh) {
         }
     }
 
-    std::vector<uint32_t> indices;
+    std::vector<std::pair<uint32_t, uint32_t>> ranges;
+    ranges.reserve(mesh.subMeshes.size());
+    const bool shortIndices = p.indexType == GL_UNSIGNED_SHORT;
+    uint32_t count = 0;
     for (const auto& sub : mesh.subMeshes) {
-        uint32_t first = static_cast<uint32_t>(indices.size());
-        for (uint32_t index : sub)
-            if (index < n) indices.push_back(index);
-        // A triangle list cut short by a bad index is trimmed to whole triangles.
-        indices.resize(first + (indices.size() - first) / 3 * 3);
-        p.ranges.emplace_back(first, static_cast<uint32_t>(indices.size()) - first);
-    }
-    if (n <= 65536) {
-        p.indices.resize(indices.size() * sizeof(uint16_t));
-        for (size_t i = 0; i < indices.size(); ++i) {
-            const auto shortIndex = static_cast<uint16_t>(indices[i]);
-            std::memcpy(p.indices.data() + i * sizeof shortIndex, &shortIndex, sizeof shortIndex);
+        const uint32_t first = count;
+        for (uint32_t index : sub) {
+            if (index >= n) continue;
+            if (shortIndices) {
+                const auto shortIndex = static_cast<uint16_t>(index);
+                std::memcpy(indices + count * sizeof shortIndex, &shortIndex, sizeof shortIndex);
+            } else {
+                std::memcpy(indices + count * sizeof index, &index, sizeof index);
+            }
+            ++count;
         }
-        p.indexType = GL_UNSIGNED_SHORT;
-    } else {
-        p.indices.resize(indices.size() * sizeof(uint32_t));
-        if (!indices.empty()) std::memcpy(p.indices.data(), indices.data(), p.indices.size());
-        p.indexType = GL_UNSIGNED_INT;
+        // A triangle list cut short by a bad index is trimmed to whole triangles.
+        count = first + (count - first) / 3 * 3;
+        ranges.emplace_back(first, count - first);
     }
+    return ranges;
+}
+
+PackedMesh GpuResources::Pack(const engine::Mesh& mesh) {
+    PackedMesh p;
+    p.layout = LayoutOf(mesh);
+    p.vertices.resize(p.layout.VertexBytes());
+    p.indices.resize(p.layout.IndexBytes());
+    p.ranges = PackInto(mesh, p.layout, p.vertices.data(), p.indices.data());
     p.revision = mesh.Revision();
     return p;
 }
 
 void GpuResources::Upload(const engine::Mesh& mesh, GpuMesh& g) { Send(Pack(mesh), g); }
 
-void GpuResources::Send(const PackedMesh& p, GpuMesh& g) {
+void GpuResources::Describe(const PackLayout& p, GpuMesh& g) {
     if (!g.vao) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vertices);
@@ -207,13 +222,63 @@ void GpuResources::Send(const PackedMesh& p, GpuMesh& g) {
     stream(kColor, p.colors, 4, GL_UNSIGNED_BYTE, GL_TRUE, p.colorAt);
     stream(kBoneIndex, p.skin, 4, GL_UNSIGNED_BYTE, GL_FALSE, p.boneIndexAt);
     stream(kBoneWeight, p.skin, 4, GL_FLOAT, GL_FALSE, p.boneWeightAt);
+    g.indexType = p.indexType;
+    g.hasNormals = p.normals;
+}
+
+void GpuResources::Send(const PackedMesh& p, GpuMesh& g) {
+    Describe(p.layout, g);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(p.vertices.size()), p.vertices.data(), GL_DYNAMIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(p.indices.size()), p.indices.data(), GL_DYNAMIC_DRAW);
-    g.indexType = p.indexType;
     g.ranges = p.ranges;
-    g.hasNormals = p.normals;
     g.revision = p.revision;
     glBindVertexArray(0);
+}
+
+MappedMesh GpuResources::Map(const std::shared_ptr<const engine::Mesh>& mesh) {
+    MappedMesh m;
+    m.layout = LayoutOf(*mesh);
+    m.revision = mesh->Revision();
+    GpuMesh& g = EntryFor(mesh).gpu;
+    Describe(m.layout, g);
+    // Given no data, the driver takes room it has not touched yet: the packing thread, writing into it, is the one
+    // that pays for the fresh memory, not this one.
+    auto room = [](GLenum target, size_t bytes) -> uint8_t* {
+        glBufferData(target, static_cast<GLsizeiptr>(bytes), nullptr, GL_DYNAMIC_DRAW);
+        if (bytes == 0) return nullptr;
+        return static_cast<uint8_t*>(glMapBufferRange(target, 0, static_cast<GLsizeiptr>(bytes),
+                                                      GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
+    };
+    m.vertices = room(GL_ARRAY_BUFFER, m.layout.VertexBytes());
+    m.indices = room(GL_ELEMENT_ARRAY_BUFFER, m.layout.IndexBytes());
+    if (!m) {
+        // Nothing mapped, or only half: both go back unwritten and the mesh is sent whole instead.
+        if (m.vertices) glUnmapBuffer(GL_ARRAY_BUFFER);
+        if (m.indices) glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+        m.vertices = m.indices = nullptr;
+        m.layout.vertexCount = 0;  // so that the mapping reads as false
+    }
+    glBindVertexArray(0);
+    g.revision = 0;  // not drawable until finished
+    return m;
+}
+
+void GpuResources::Finish(const std::shared_ptr<const engine::Mesh>& mesh, const MappedMesh& m) {
+    GpuMesh& g = EntryFor(mesh).gpu;
+    glBindVertexArray(g.vao);
+    bool whole = true;
+    if (m.layout.VertexBytes() > 0) {
+        glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
+        whole = glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE;
+    }
+    if (m.layout.IndexBytes() > 0) whole = glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER) == GL_TRUE && whole;
+    glBindVertexArray(0);
+    g.ranges = m.ranges;
+    // A buffer whose contents the driver lost while mapped draws nothing rather than garbage; the mesh is sent
+    // again if it ever changes.
+    if (!whole)
+        for (auto& range : g.ranges) range.second = 0;
+    g.revision = m.revision;
 }
 
 GpuResources::MeshEntry& GpuResources::EntryFor(const std::shared_ptr<const engine::Mesh>& mesh) {

@@ -79,41 +79,44 @@ void ReleaseCpuCopy(Mesh& mesh) {
 }
 
 // Every chunk goes up at once, so that no copy of the map's scenery stays in memory beside the GPU's. Packing a
-// map's chunks took a village's first picture some 15 ms: helper threads pack them a few chunks ahead of this
-// one, which sends each in turn and lets go of both its copies.
+// map's chunks took a village's first picture some 15 ms, and sending them another few, most of it the driver's
+// fresh memory: this thread makes room for every chunk on the GPU and maps it, helper threads pack the chunks
+// straight into that room and let go of their copies, and this thread unmaps each in turn.
 void UploadChunks(const std::vector<StaticChunk>& chunks, gl::GpuResources& gpu) {
-    constexpr size_t kAhead = 24;  // chunks packed and not yet sent, at most, besides those being packed
     const size_t n = chunks.size();
-    std::vector<gl::PackedMesh> packed(n);
+    std::vector<gl::MappedMesh> mapped(n);
+    for (size_t i = 0; i < n; ++i) mapped[i] = gpu.Map(chunks[i].mesh);
+    std::vector<gl::PackedMesh> packed(n);  // for a chunk that the driver gave no mapping
     std::unique_ptr<std::atomic<bool>[]> ready(new std::atomic<bool>[n]);
     for (size_t i = 0; i < n; ++i) ready[i].store(false, std::memory_order_relaxed);
-    std::atomic<size_t> next{0}, sent{0};
+    std::atomic<size_t> next{0};
     auto packOne = [&](size_t i) {
-        packed[i] = gl::GpuResources::Pack(*chunks[i].mesh);
+        Mesh& mesh = *chunks[i].mesh;
+        if (gl::MappedMesh& m = mapped[i])
+            m.ranges = gl::GpuResources::PackInto(mesh, m.layout, m.vertices, m.indices);
+        else
+            packed[i] = gl::GpuResources::Pack(mesh);
+        ReleaseCpuCopy(mesh);
         ready[i].store(true, std::memory_order_release);
         ready[i].notify_one();
     };
     auto helper = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < n;) {
-            for (size_t s; i >= (s = sent.load(std::memory_order_acquire)) + kAhead;) sent.wait(s);
-            packOne(i);
-        }
+        for (size_t i; (i = next.fetch_add(1)) < n;) packOne(i);
     };
-    // This thread packs what none of the helpers took.
     RunSideBySide(n < 8 ? 0 : HelpersFor(n, 6), helper, [&] {
         for (size_t i = 0; i < n; ++i) {
-            // While chunks are left to pack this thread packs one too; then it waits for the one it sends next.
+            // While chunks are left to pack this thread packs one too; then it waits for the one it finishes next.
             while (!ready[i].load(std::memory_order_acquire))
                 if (const size_t j = next.fetch_add(1); j < n)
                     packOne(j);
                 else
                     ready[i].wait(false, std::memory_order_acquire);
-            gpu.Put(chunks[i].mesh, packed[i]);
-            std::vector<uint8_t>().swap(packed[i].vertices);
-            std::vector<uint8_t>().swap(packed[i].indices);
-            ReleaseCpuCopy(*chunks[i].mesh);
-            sent.store(i + 1, std::memory_order_release);
-            if ((i + 1) % 8 == 0 || i + 1 == n) sent.notify_all();  // a wake-up is a system call: not every chunk
+            if (mapped[i]) {
+                gpu.Finish(chunks[i].mesh, mapped[i]);
+            } else {
+                gpu.Put(chunks[i].mesh, packed[i]);
+                packed[i] = {};
+            }
         }
     });
 }

@@ -49,9 +49,6 @@ struct Placed {
     uint64_t order;
     int layer;
     bool cut;  // larger than two cells: each triangle goes to the cell of its own centre
-    // The vertices in world space, for one that is cut: made once, since every cutting thread looks at all its
-    // triangles for those in its cells.
-    std::vector<glm::vec3> world;
 };
 
 // Where a chunk was begun: the renderer, sub-mesh and triangle that opened it. Cut on one thread, the chunks come
@@ -78,6 +75,9 @@ void CutPart(const std::vector<Placed>& placed, unsigned part, unsigned parts, s
     std::map<Key, size_t> open;  // the chunk still being filled for each key
     std::optional<Key> lastKey;
     std::vector<glm::vec3> worldPositions;  // the renderer's vertices in world space
+    // By vertex of the sub-mesh being cut: the chunk it was last copied into and its index there. Kept from one
+    // renderer to the next, as its room is: a map's ground alone has tens of thousands of corners.
+    std::vector<std::pair<uint32_t, uint32_t>> copied;
     std::map<Key, size_t>::iterator lastChunk = open.end();
     const MeshRenderer* lastSmall = nullptr;  // the renderer whose triangles the last small chunk entry ends
     size_t lastSmallChunk = SIZE_MAX;
@@ -105,11 +105,11 @@ void CutPart(const std::vector<Placed>& placed, unsigned part, unsigned parts, s
             if (PartOf(cx, cz, small, parts) != part) continue;
         }
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
-        if (!cut) {
-            worldPositions.resize(vertices);
-            for (size_t v = 0; v < vertices; ++v) worldPositions[v] = glm::vec3(m * glm::vec4(src.positions[v], 1));
-        }
-        const std::vector<glm::vec3>& world = cut ? pl.world : worldPositions;
+        // Every cutting thread looks at all the triangles of one that is cut, for those in its cells, so each puts
+        // all its corners in world space: on the threads side by side, that is sooner than once before them.
+        worldPositions.resize(vertices);
+        for (size_t v = 0; v < vertices; ++v) worldPositions[v] = glm::vec3(m * glm::vec4(src.positions[v], 1));
+        const std::vector<glm::vec3>& world = worldPositions;
         const auto& materials = *pl.materials;
         for (size_t s = 0; s < src.subMeshes.size(); ++s) {
             const auto& triangles = src.subMeshes[s];
@@ -118,7 +118,7 @@ void CutPart(const std::vector<Placed>& placed, unsigned part, unsigned parts, s
             if (!material) continue;
             // Sub-meshes share vertices; a chunk copies only the ones its triangles use, once each (a vertex whose
             // triangles fall in two cells is copied into both).
-            std::vector<std::pair<size_t, uint32_t>> copied(vertices, {SIZE_MAX, 0});  // chunk and index there
+            copied.assign(vertices, {UINT32_MAX, 0});
             for (size_t t = 0; t + 3 <= triangles.size(); t += 3) {
                 const uint32_t corner[3] = {triangles[t], triangles[t + 1], triangles[t + 2]};
                 if (corner[0] >= vertices || corner[1] >= vertices || corner[2] >= vertices) continue;
@@ -151,7 +151,7 @@ void CutPart(const std::vector<Placed>& placed, unsigned part, unsigned parts, s
                 }
                 lastKey = key;
                 lastChunk = it;
-                const size_t c = it->second;
+                const auto c = static_cast<uint32_t>(it->second);
                 StaticChunk& chunk = chunks[c];
                 Mesh& dst = *chunk.mesh;
                 for (int k = 0; k < 3; ++k) {
@@ -237,14 +237,8 @@ bool StaticBatches::Update(World& world, unsigned threads) {
         const Mesh::Bounds b = r->WorldBounds();
         const glm::vec3 extent = b.max - b.min;
         const bool cut = std::max(extent.x, extent.z) > 2 * kCellSize;
-        const glm::mat4& m = r->Object().LocalToWorld();
-        std::vector<glm::vec3> world;
-        if (cut) {
-            world.reserve(r->mesh->positions.size());
-            for (const glm::vec3& p : r->mesh->positions) world.emplace_back(m * glm::vec4(p, 1));
-        }
         placed.push_back({IsSmall(b) ? ChanceRank(b) | 1ull : 0ull, (b.min.x + b.max.x) * 0.5f, r, r->mesh.get(),
-                          &r->materials, m, b, r->DrawOrder(), r->Object().Layer(), cut, std::move(world)});
+                          &r->materials, r->Object().LocalToWorld(), b, r->DrawOrder(), r->Object().Layer(), cut});
         corners += r->mesh->positions.size();
     }
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {

@@ -178,6 +178,49 @@ TEST_F(ModelTest, AFileWithoutNormalsHasFlatFacesLitAsIfItHadThem) {
     EXPECT_TRUE(Near(seen[0], seen[1], 3));
 }
 
+// Two triangles as two primitives of one mesh: the first with positions and byte colours only, the second with
+// normals, texture coordinates and float colours too when `secondHasAll`.
+Model TwoPrimitives(bool secondHasAll) {
+    GlbWriter w;
+    std::vector<glm::vec3> positions{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    std::vector<glm::u8vec4> bytes(3, {128, 0, 255, 255});
+    std::vector<glm::vec3> normals(3, {0, 0, 1});
+    std::vector<glm::vec2> uvs(3, {0.25f, 0.25f});
+    std::vector<glm::vec4> floats(3, {128 / 255.0f, 0, 1, 1});
+    const int p = w.Floats(positions, "VEC3"), i = w.Indices({0, 1, 2});
+    const int b = w.Accessor(bytes.data(), bytes.size() * 4, 5121, "VEC4", bytes.size());
+    w.gltf["accessors"][b]["normalized"] = true;
+    nlohmann::json second = {{"POSITION", w.Floats(positions, "VEC3")}, {"COLOR_0", w.Floats(floats, "VEC4")}};
+    if (secondHasAll) second["NORMAL"] = w.Floats(normals, "VEC3"), second["TEXCOORD_0"] = w.Floats(uvs, "VEC2");
+    w.gltf["meshes"] = {{{"primitives",
+                          {{{"attributes", {{"POSITION", p}, {"COLOR_0", b}}}, {"indices", i}},
+                           {{"attributes", second}, {"indices", i}}}}}};
+    w.gltf["nodes"] = {{{"name", "Two"}, {"mesh", 0}}};
+    w.gltf["scenes"] = {{{"nodes", {0}}}};
+    return Read(w.Finish(), "two");
+}
+
+TEST_F(ModelTest, AStreamThatOnlySomePrimitivesHaveCoversEveryCornerAndOneThatNoneHaveIsLeftOut) {
+    for (bool secondHasAll : {true, false}) {
+        const Model model = TwoPrimitives(secondHasAll);
+        ASSERT_EQ(model.meshes.size(), 1u);
+        const Mesh& mesh = *model.meshes[0].mesh;
+        ASSERT_EQ(mesh.positions.size(), 6u);
+        EXPECT_EQ(mesh.normals.size(), secondHasAll ? 6u : 0u);
+        EXPECT_EQ(mesh.uvs.size(), secondHasAll ? 6u : 0u);
+        ASSERT_EQ(mesh.colors.size(), 6u);
+        // Colours stored as bytes read as the same colours stored as floats.
+        for (size_t v = 0; v < 3; ++v) EXPECT_EQ(mesh.colors[v], mesh.colors[v + 3]) << v;
+        if (!secondHasAll) continue;
+        for (size_t v = 0; v < 3; ++v) {
+            EXPECT_EQ(mesh.uvs[v], glm::vec2(0, 0)) << "none given";
+            EXPECT_EQ(mesh.uvs[v + 3], glm::vec2(0.25f, 0.75f));
+            EXPECT_NEAR(glm::length(mesh.normals[v]), 1, 1e-5f) << "the face's own where none is given";
+            ExpectNear(mesh.normals[v + 3], {0, 0, -1});
+        }
+    }
+}
+
 TEST_F(ModelTest, FrontFacesStayFrontFacesAfterMirroring) {
     // The quad faced +z in the file; in our space it faces -z, so a camera at -z sees its lit front.
     struct Case {
