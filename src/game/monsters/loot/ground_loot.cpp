@@ -341,7 +341,8 @@ void Orvek_S_AutoCollect::Arrive() {
                     if (auto* reward = first->GetComponent<Orvek_S_AutoQuestReward>()) reward->playerObj = hero;
             }
             Orvek_Timer::GetInstance().Add(
-                30, Orvek_Timer::Callback("BackToVillage", [] { return Orvek_S_LevelManager::BackToVillage(); }));
+                30, Orvek_Timer::Callback(Orvek_S_LevelManager::kReturnHome,
+                                          [] { return Orvek_S_LevelManager::BackToVillage(); }));
         }
         for (auto& [id, obj] : monsters::RegistrySnapshot())
             if (auto* monster = obj->GetComponent<EnemyController>())
