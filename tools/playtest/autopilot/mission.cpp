@@ -73,6 +73,8 @@ constexpr float kRetreatReach = 3.5f;   // metres within which a monster is back
 constexpr double kRetreatTime = 3;      // seconds of backing away before the hero drinks where he stands
 constexpr double kDrinkAtBay = 2;       // seconds of drinking where he stands before he backs away again
 constexpr float kGateKept = 4;          // metres kept from a gate while backing away
+constexpr float kSkillGateKept = 7;     // metres from a gate within which no skill is used: a charge carries the hero
+                                        // through it, and the boss stands whole again
 constexpr float kBlockedStep = 0.1f;    // metres a decision below which the hero backing away is stuck
 constexpr float kGiveWay = 4;           // metres of room given to a boss on its way home
 constexpr double kGiveWayTime = 20;     // seconds in all that a boss is given to get there
@@ -403,8 +405,17 @@ private:
                weapon->second->skillName != "Warrior_Whirlwind";
     }
 
+    /// Whether a gate stands within `reach` metres of the hero.
+    bool NearGate(const glm::vec3& at, float reach) {
+        for (int n = 1; n <= 4; ++n)
+            if (engine::Object* port = Shown(s.World(), "port" + std::to_string(n));
+                port && Flat(at, port->Position()) < reach)
+                return true;
+        return false;
+    }
+
     void Strike(Orvek_UI_V_Main& hud, const glm::vec3& at) {
-        if (P::mp >= P::mpForOneBall && BossNear(at, 4) && SkillForBosses())
+        if (P::mp >= P::mpForOneBall && BossNear(at, 4) && SkillForBosses() && !NearGate(at, kSkillGateKept))
             if (engine::Object* skill = hud.skillBGObj.Get(); skill && skill->ActiveInHierarchy()) {
                 autopilot::TapHud(s, hud, skill);
                 return;
