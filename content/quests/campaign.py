@@ -409,7 +409,7 @@ MISSIONS = [
         kind="boss",
         boss=(SKELETON,),
         crystals=2,  # held a minute each at this level, before the skeleton
-        lair=0.85,  # its blow after a roar kills outright, so a long fight is lost as often as won
+        lair=0.75,  # its blow after a roar kills outright, so a long fight is lost as often as won
         clear=3.5,
         picture="key",
     ),
