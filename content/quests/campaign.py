@@ -455,8 +455,8 @@ MISSIONS = [
         ["04"],
         [SLIME],  # a new hero held in a crystal cannot step out of a boar's charge
         kind="crystal",
-        crystals=4,
-        number=4,  # all four: three were held in two minutes and a few seconds
+        crystals=5,
+        number=4,  # three of four were held in two minutes and a few seconds
         chests=0,
         stronger=1.0,  # the guards stand again every six seconds round a hero of its level
         picture="crystal",
