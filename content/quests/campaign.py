@@ -209,7 +209,17 @@ MISSIONS = [
         stronger=1.3,
         picture="bolt",
     ),
-    _m("SideQuest_11", 17, ["04", "12", "05"], [BOAR, FROST_BOAR, LIGHT_BOAR], number=12, stronger=1.3, picture="boar"),
+    # a band that sees the hero from the next one's fight joins it, and four boars at once keep him reeling till he falls
+    _m(
+        "SideQuest_11",
+        17,
+        ["04", "12", "05"],
+        [BOAR, FROST_BOAR, LIGHT_BOAR],
+        number=12,
+        stronger=1.15,
+        alert=4.5,
+        picture="boar",
+    ),
     _m(
         "SideQuest_12",
         19,
@@ -337,8 +347,10 @@ MISSIONS = [
         ["04", "05", "12"],
         [BOAR, FROST_BOAR, LIGHT_BOAR],
         number=12,
-        stronger=1.3,
-        alert=4.5,
+        stronger=1.1,  # at 1.3 a boar took seven blows from a hero a level short, and four of them felled him
+        crowd=-1,  # three at once keep him reeling too, and outrun him when he steps back to drink
+        longer=0.65,  # and the fewer boars stand again too slowly for fifty-four
+        alert=4.0,
         picture="boar",
     ),
     _m(
@@ -397,7 +409,7 @@ MISSIONS = [
         kind="boss",
         boss=(SKELETON,),
         crystals=2,  # held a minute each at this level, before the skeleton
-        lair=0.85,  # its blow after a roar kills outright, so a long fight is lost as often as won
+        lair=0.75,  # its blow after a roar kills outright, so a long fight is lost as often as won
         clear=3.5,
         picture="key",
     ),
@@ -441,12 +453,12 @@ MISSIONS = [
         "CrystalQuest_1",
         1,
         ["04"],
-        [BOAR, SLIME],
+        [SLIME],  # a new hero held in a crystal cannot step out of a boar's charge
         kind="crystal",
-        crystals=4,
-        number=3,
+        crystals=5,
+        number=4,  # three of four were held in two minutes and a few seconds
         chests=0,
-        stronger=1.2,
+        stronger=1.0,  # the guards stand again every six seconds round a hero of its level
         picture="crystal",
     ),
 ]

@@ -30,7 +30,6 @@ UIRect MainTextureRect(const std::shared_ptr<engine::Material>& mat) {
     const glm::vec2 t = MainTextureSize(mat.get());
     return {0, 0, t.x, t.y};
 }
-constexpr const char* kBackToVillage = "Orvek_S_LevelManager.BackToVillage";
 bool IsVillage(const std::string& scene) { return scene == "Orvek_Tutor_Village" || scene == "Orvek_Scene_Village"; }
 }  // namespace
 
@@ -439,7 +438,7 @@ void Orvek_UI_Main::HandleEvent(UIControl* control, int command, float wparam, f
                        "==============================UI Main Skill", false);
             break;
         case Orvek_ControlId::UI_Button_Back:
-            Orvek_Timer::GetInstance().Remove(Orvek_Timer::Callback(kBackToVillage, nullptr));
+            Orvek_Timer::GetInstance().Remove(Orvek_Timer::Callback(Orvek_S_LevelManager::kReturnHome, nullptr));
             Orvek_S_LevelManager::BackToVillage();
             break;
         case Orvek_ControlId::UI_Button_Pause:

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
 #include "game/core/text/font3d.h"
+#include "game/core/world/level_manager.h"
 #include "game/core/world/timer.h"
 #include "game/monsters/encounters/crystal.h"
 #include "game/monsters/families/goblin.h"
@@ -40,7 +41,7 @@ protected:
     }
     bool ReturnHomeSet() const {
         for (auto& e : Orvek_Timer::GetInstance().Entries())
-            if (e.func.method == "BackToVillage") return true;
+            if (e.func.method == Orvek_S_LevelManager::kReturnHome) return true;
         return false;
     }
 };

@@ -94,14 +94,19 @@ const PotionGood& PotionToBuy() {
     return *good;
 }
 
+/// Whether the potion is the stall's best for him: the tutorial's herbs share the first potion's serial and heal a
+/// fifth as much.
+bool IsPotionToBuy(const GameItemsNode& item) {
+    return item.serial == PotionToBuy().serial && item.bloodHP >= PotionToBuy().heal;
+}
+
 /// The potions he will fight with: the stall's best for him, worn or carried. Only the potion slot is drunk from,
 /// and the weaker ones that monsters drop would otherwise count as a full stock.
 int PotionCount() {
-    const std::string best = PotionToBuy().serial;
     int n = 0;
-    if (ItemRef p = Worn(9); p && p->serial == best) n += p->stoneLevel;
+    if (ItemRef p = Worn(9); p && IsPotionToBuy(*p)) n += p->stoneLevel;
     for (auto& [slot, item] : P::packageItemList)
-        if (item && item->serial == best) n += item->stoneLevel;
+        if (item && IsPotionToBuy(*item)) n += item->stoneLevel;
     return n;
 }
 
@@ -206,7 +211,16 @@ void WearUpgrades(Session& s, Orvek_UI_V_Main& hud, std::string& log) {
         }
         log += " wore " + serial;
     }
-    // The strongest potions carried go into the potion slot; a stack of the same kind joins the one there.
+    // The strongest potions carried go into the potion slot; a stack of the same kind joins the one there. Herbs
+    // that share the stall's potion's serial are taken off first, since a stack keeps its own heal and the bought
+    // potions dropped on them would heal as herbs.
+    if (ItemRef worn = Worn(9); worn && worn->serial == PotionToBuy().serial && !IsPotionToBuy(*worn) &&
+                                std::any_of(P::packageItemList.begin(), P::packageItemList.end(),
+                                            [](auto& e) { return e.second && IsPotionToBuy(*e.second); }))
+        if (const int free = FirstFreePackageSlot(); free >= 0) {
+            Drag(s, Under(s, "UI_EQUIP/EquipFrames", Frame(9)), Under(s, "UI_EQUIP/PackageFrames", Frame(free)));
+            s.RunFor(0.3);
+        }
     for (int guard = 0; guard < 6; ++guard) {
         int best = -1;
         float heal = -1;
@@ -255,7 +269,7 @@ void Shop(Session& s, int wantPotions, std::string& log) {
         // onto a stack of the same potion, else into a free slot
         int to = -1;
         for (auto& [k, item] : P::packageItemList)
-            if (item && item->serial == PotionToBuy().serial) to = k;
+            if (item && IsPotionToBuy(*item)) to = k;
         if (to < 0) to = FirstFreePackageSlot();
         if (to < 0) break;
         const long before = P::gold();

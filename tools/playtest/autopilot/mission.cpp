@@ -73,6 +73,8 @@ constexpr float kRetreatReach = 3.5f;   // metres within which a monster is back
 constexpr double kRetreatTime = 3;      // seconds of backing away before the hero drinks where he stands
 constexpr double kDrinkAtBay = 2;       // seconds of drinking where he stands before he backs away again
 constexpr float kGateKept = 4;          // metres kept from a gate while backing away
+constexpr float kSkillGateKept = 7;     // metres from a gate beyond the boss within which no skill is used: a charge
+                                        // carries the hero through it, and the boss stands whole again
 constexpr float kBlockedStep = 0.1f;    // metres a decision below which the hero backing away is stuck
 constexpr float kGiveWay = 4;           // metres of room given to a boss on its way home
 constexpr double kGiveWayTime = 20;     // seconds in all that a boss is given to get there
@@ -403,8 +405,26 @@ private:
                weapon->second->skillName != "Warrior_Whirlwind";
     }
 
-    void Strike(Orvek_UI_V_Main& hud, const glm::vec3& at) {
-        if (P::mp >= P::mpForOneBall && BossNear(at, 4) && SkillForBosses())
+    /// Whether a gate stands within `reach` metres of the hero, on the far side of `beyond` as he sees it.
+    bool GateBeyond(const glm::vec3& at, const glm::vec3& beyond, float reach) {
+        glm::vec3 ahead = beyond - at;
+        ahead.y = 0;
+        if (glm::length(ahead) < 0.01f) return false;
+        ahead = glm::normalize(ahead);
+        for (int n = 1; n <= 4; ++n) {
+            engine::Object* port = Shown(s.World(), "port" + std::to_string(n));
+            if (!port) continue;
+            glm::vec3 to = port->Position() - at;
+            to.y = 0;
+            if (glm::length(to) < reach && glm::length(to) > 0.01f && glm::dot(glm::normalize(to), ahead) > 0.5f)
+                return true;
+        }
+        return false;
+    }
+
+    /// Strikes at what stands at `target`, with the weapon's skill beside a boss when the mana is there.
+    void Strike(Orvek_UI_V_Main& hud, const glm::vec3& at, const glm::vec3& target) {
+        if (P::mp >= P::mpForOneBall && BossNear(at, 4) && SkillForBosses() && !GateBeyond(at, target, kSkillGateKept))
             if (engine::Object* skill = hud.skillBGObj.Get(); skill && skill->ActiveInHierarchy()) {
                 autopilot::TapHud(s, hud, skill);
                 return;
@@ -446,7 +466,7 @@ private:
         } else {
             thumb.Toward(autopilot::WayAround(at, target->Position(), side));
         }
-        if (d < kStrikeReach && Ahead(target)) Strike(hud, at);
+        if (d < kStrikeReach && Ahead(target)) Strike(hud, at, target->Position());
     }
 
     /// Whether a monster stands ahead of the hero, where his blow lands. One at his back, or one pressed into him from
@@ -628,7 +648,7 @@ private:
                     thumb.Toward(foe->Position());
                 else
                     thumb.Toward(c);
-                if (Flat(at, foe->Position()) < kStrikeReach) Strike(hud, at);
+                if (Flat(at, foe->Position()) < kStrikeReach) Strike(hud, at, foe->Position());
                 return;
             }
             if (Flat(at, c) > 0.4f * r) {

@@ -32,4 +32,7 @@ struct Orvek_S_LevelManager {
     /// Home to the village, the tutorial village or a waiting picture story. Always false, so that it serves as a
     /// one-shot timer callback.
     static bool BackToVillage();
+    /// The timer identity of the return home that a won mission schedules, by which every way home removes it
+    /// before it goes: left behind, it would fire in the next mission and send the hero home from it.
+    static constexpr const char* kReturnHome = "Orvek_S_LevelManager.BackToVillage";
 };

@@ -340,8 +340,9 @@ void Orvek_S_AutoCollect::Arrive() {
                 if (engine::Object* first = chest->Child(0))
                     if (auto* reward = first->GetComponent<Orvek_S_AutoQuestReward>()) reward->playerObj = hero;
             }
-            Orvek_Timer::GetInstance().Add(
-                30, Orvek_Timer::Callback("BackToVillage", [] { return Orvek_S_LevelManager::BackToVillage(); }));
+            Orvek_Timer::GetInstance().Add(30, Orvek_Timer::Callback(Orvek_S_LevelManager::kReturnHome, [] {
+                                               return Orvek_S_LevelManager::BackToVillage();
+                                           }));
         }
         for (auto& [id, obj] : monsters::RegistrySnapshot())
             if (auto* monster = obj->GetComponent<EnemyController>())

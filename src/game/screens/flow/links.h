@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/world/level_manager.h"
+
 namespace engine {
 class Object;
 }
@@ -68,5 +70,5 @@ struct PlatformBridges {
 /// The one-shot return to the village that a finished solo mission schedules; the way home removes it by this
 /// identity before it goes, so the village loads once.
 struct ReturnTimer {
-    static constexpr const char* kMethod = "Orvek_S_LevelManager.BackToVillage";
+    static constexpr const char* kMethod = Orvek_S_LevelManager::kReturnHome;
 };
