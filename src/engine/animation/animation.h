@@ -83,8 +83,7 @@ private:
     bool eventsAtTimeDue = true;   // events at exactly `time` have yet to fire (just started or moved)
     unsigned serial = 0;           // changes when the game stops or restarts the clip
 
-    bool contributes = false;  // in this step's blend
-    float sampleTime = 0;
+    float sampleTime = 0;  // where this step's pose is taken
 };
 
 class Animation final : public Component {
@@ -149,10 +148,12 @@ private:
 
     void StartState(AnimationState& state);
     void StopState(AnimationState& state);
-    void AdvanceState(AnimationState& state, int index, float seconds);
+    /// False when the clip ends its fade-out this step and so gives no pose.
+    bool AdvanceState(AnimationState& state, int index, float seconds);
     void CollectEvents(const AnimationState& state, int index, double from, double to, bool includeFrom);
     void Bind(AnimationState& state);
     void WritePose();
+    void PrefetchPose() const;
     void Write(AnimationChannel& channel, const glm::vec4& value);
     void FireEvents();
     void BindAll();
@@ -168,7 +169,7 @@ private:
     std::deque<AnimationState> states;
     std::unique_ptr<AnimationState> detached;  // answers State() for a missing name
     std::vector<AnimationChannel> channels;
-    std::vector<int> order;  // contributing states, highest layer first
+    std::vector<int> order;  // the states that give this step's pose, highest layer first
     std::vector<PendingEvent> pending;
     std::shared_ptr<AnimationSystem> system;
     // The clip source's library, held while the component lives, so that a model that stays from one scene to

@@ -72,10 +72,11 @@ float PoseTime(const AnimationState& state) {
 void Animation::Advance(float seconds) {
     if (rebindDue) BindAll();
     pending.clear();
+    // Most of a model's clips are idle at any time: only the playing ones are read past their flag.
+    order.clear();
     for (size_t i = 0; i < states.size(); ++i) {
         AnimationState& state = states[i];
-        state.contributes = false;
-        if (state.enabled) AdvanceState(state, static_cast<int>(i), seconds);
+        if (state.enabled && AdvanceState(state, static_cast<int>(i), seconds)) order.push_back(static_cast<int>(i));
     }
     WritePose();
     FireEvents();
@@ -83,14 +84,17 @@ void Animation::Advance(float seconds) {
 
 void Animation::Sample() {
     if (rebindDue) BindAll();
-    for (AnimationState& state : states) {
-        state.contributes = state.enabled;
-        if (state.enabled) state.sampleTime = PoseTime(state);
+    order.clear();
+    for (size_t i = 0; i < states.size(); ++i) {
+        AnimationState& state = states[i];
+        if (!state.enabled) continue;
+        state.sampleTime = PoseTime(state);
+        order.push_back(static_cast<int>(i));
     }
     WritePose();
 }
 
-void Animation::AdvanceState(AnimationState& state, int index, float seconds) {
+bool Animation::AdvanceState(AnimationState& state, int index, float seconds) {
     if (state.time != state.knownTime) state.eventsAtTimeDue = true;
     if (state.fading) {
         const float change = state.fadeRate * seconds;
@@ -100,7 +104,7 @@ void Animation::AdvanceState(AnimationState& state, int index, float seconds) {
             state.fading = false;
             if (state.fadedOutByOther) {
                 StopState(state);
-                return;
+                return false;
             }
         }
     }
@@ -115,7 +119,6 @@ void Animation::AdvanceState(AnimationState& state, int index, float seconds) {
     }
     double to = from + static_cast<double>(seconds) * state.speed;
     bool includeFrom = state.eventsAtTimeDue;
-    state.contributes = true;
 
     if (state.wrapMode == WrapMode::Loop) {
         if (length <= 0) {
@@ -146,8 +149,7 @@ void Animation::AdvanceState(AnimationState& state, int index, float seconds) {
             if (state.wrapMode == WrapMode::Once) {
                 // Its last pose is still written this step, and stays on whatever no other clip drives.
                 StopState(state);
-                state.contributes = true;
-                return;
+                return true;
             }
         } else {
             state.sampleTime = static_cast<float>(to);
@@ -156,6 +158,7 @@ void Animation::AdvanceState(AnimationState& state, int index, float seconds) {
     }
     state.knownTime = state.time;
     state.eventsAtTimeDue = false;
+    return true;
 }
 
 void Animation::CollectEvents(const AnimationState& state, int index, double from, double to, bool includeFrom) {
@@ -206,10 +209,10 @@ void Animation::Bind(AnimationState& state) {
 }
 
 void Animation::WritePose() {
-    order.clear();
-    for (size_t i = 0; i < states.size(); ++i) {
+    size_t kept = 0;
+    for (const int i : order) {
         AnimationState& state = states[i];
-        if (!state.contributes || !(state.weight > 0)) continue;
+        if (!(state.weight > 0)) continue;
         if (!state.bound) Bind(state);
         if (state.maskChanged) {
             for (auto& binding : state.bindings)
@@ -217,8 +220,10 @@ void Animation::WritePose() {
                     state.MixingAllows(std::string_view(state.clip->curves[binding.curve].path).substr(binding.skip));
             state.maskChanged = false;
         }
-        order.push_back(static_cast<int>(i));
+        order[kept++] = i;
     }
+    order.resize(kept);
+    PrefetchPose();
     // Highest layer first; clips of one layer keep the order they were added in.
     for (size_t i = 1; i < order.size(); ++i) {
         const int moving = order[i];
@@ -276,6 +281,34 @@ void Animation::WritePose() {
         channel.Reset();
         if (totalWeight > 0) Write(channel, value);
     }
+}
+
+// A picture drawn between two steps leaves little of the keys, channels and bones in the cache, and fetched one
+// after another as the pose is written, their misses made up most of a crowded fight's step. Asked for together
+// first, in rounds since a curve's keys are found through the curve and a bone through its handle, they arrive
+// side by side.
+void Animation::PrefetchPose() const {
+    for (const int index : order) {
+        const AnimationState& state = states[index];
+        const auto& curves = state.clip->curves;
+        for (const auto& binding : state.bindings) {
+            __builtin_prefetch(&curves[binding.curve]);
+            __builtin_prefetch(&channels[binding.channel]);
+        }
+    }
+    for (const int index : order) {
+        const AnimationState& state = states[index];
+        const auto& curves = state.clip->curves;
+        for (const auto& binding : state.bindings) {
+            const AnimationCurve& curve = curves[binding.curve];
+            const auto key = static_cast<size_t>(binding.cursor);
+            if (key < curve.times.size()) __builtin_prefetch(curve.times.data() + key);
+            if (key < curve.values.size()) __builtin_prefetch(curve.values.data() + key);
+            channels[binding.channel].target.Prefetch();
+        }
+    }
+    for (const AnimationChannel& channel : channels)
+        if (const engine::Object* target = channel.target.Get()) __builtin_prefetch(target);
 }
 
 void Animation::Write(AnimationChannel& channel, const glm::vec4& value) {

@@ -51,4 +51,9 @@ Referent* Referent::Resolve(uint32_t slot, uint32_t generation) {
     return e.generation == generation ? e.target : nullptr;
 }
 
+void Referent::Prefetch(uint32_t slot) {
+    const SlotTable& t = Table();
+    if (slot < t.entries.size()) __builtin_prefetch(&t.entries[slot]);
+}
+
 }  // namespace engine

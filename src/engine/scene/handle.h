@@ -22,6 +22,8 @@ public:
 
     /// The live referent in a slot of that generation, or nullptr.
     static Referent* Resolve(uint32_t slot, uint32_t generation);
+    /// Starts fetching a slot's entry into the cache, for a Resolve soon after.
+    static void Prefetch(uint32_t slot);
 
 private:
     uint32_t slot;
@@ -57,6 +59,7 @@ public:
 
     uint32_t Slot() const { return slot; }
     uint32_t Generation() const { return generation; }
+    void Prefetch() const { Referent::Prefetch(slot); }
 
 private:
     uint32_t slot = 0;

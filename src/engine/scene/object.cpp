@@ -1,6 +1,8 @@
 #include "engine/scene/object.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 #include <typeindex>
 #include <unordered_map>
@@ -16,6 +18,15 @@
 namespace engine {
 
 namespace {
+
+// Bit for bit, so that a pose left as it was is also left as it would have been computed: a monster standing
+// still sets its place on the ground every step, and a clip sets the bones it holds still.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    for (int i = 0; i < T::length(); ++i)
+        if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
+    return true;
+}
 
 uint64_t matrixRevision = 0;
 
@@ -149,20 +160,27 @@ void Object::MarkDirty() {
     if (worldDirty) return;  // its descendants are already dirty, and watchers told
     worldDirty = true;
     if (watchers && poseListener) poseListener(*this);
+    // After a picture has been drawn the whole tree is clean and out of the cache: the children are asked for
+    // together before each is walked.
+    for (Object* child : children) __builtin_prefetch(child);
     for (Object* child : children) child->MarkDirty();
 }
 
 void Object::SetLocalPosition(const glm::vec3& p) {
+    if (SameBits(p, localPosition)) return;
     localPosition = p;
     MarkDirty();
 }
 
 void Object::SetLocalRotation(const glm::quat& q) {
-    localRotation = glm::normalize(q);
+    const glm::quat unit = glm::normalize(q);
+    if (SameBits(unit, localRotation)) return;
+    localRotation = unit;
     MarkDirty();
 }
 
 void Object::SetLocalScale(const glm::vec3& s) {
+    if (SameBits(s, localScale)) return;
     localScale = s;
     MarkDirty();
 }

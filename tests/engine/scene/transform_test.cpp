@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/world.h"
 
@@ -111,6 +114,35 @@ TEST(Transform, WorldMatrixFollowsParentMoves) {
     parent->SetLocalEulerAngles({0, 90, 0});
     ExpectNear(child->Position(), {6, 0, 0});
     ExpectNear(child->InverseTransformPoint({6, 0, 0}), {0, 0, 0});
+}
+
+// A pose set again to what it is (a monster standing still on its ground point, a clip holding a bone) leaves the
+// world matrices as they were computed; any other value, down to the smallest step or the sign of a zero, moves
+// the object and its children.
+TEST(Transform, APoseSetToItsOwnValueIsNoMove) {
+    World world;
+    Object* parent = world.CreateObject("parent");
+    Object* child = world.CreateObject("child", parent);
+    const glm::quat turn = glm::angleAxis(0.5f, glm::normalize(glm::vec3(0.2f, 1, 0.1f)));
+    parent->SetLocalPosition({1, 0, 2});
+    parent->SetLocalRotation(turn);
+    const auto moves = [&](const std::function<void()>& set) {
+        (void)child->LocalToWorld();
+        const uint64_t before = child->WorldRevision();
+        set();
+        (void)child->LocalToWorld();
+        return child->WorldRevision() != before;
+    };
+    const glm::vec3 p = parent->LocalPosition(), s = parent->LocalScale();
+    EXPECT_FALSE(moves([&] { parent->SetLocalPosition(p); }));
+    EXPECT_FALSE(moves([&] { parent->SetLocalRotation(turn); }));
+    EXPECT_FALSE(moves([&] { parent->SetLocalScale(s); }));
+    EXPECT_FALSE(moves([&] { parent->SetPosition(parent->Position()); }));
+    EXPECT_TRUE(moves([&] { parent->SetLocalPosition({1, 0, std::nextafter(2.0f, 3.0f)}); }));
+    EXPECT_TRUE(moves([&] { parent->SetLocalPosition({1, -0.0f, std::nextafter(2.0f, 3.0f)}); }));
+    EXPECT_TRUE(moves([&] { parent->SetLocalRotation(glm::angleAxis(0.5f, glm::vec3(0, 1, 0))); }));
+    EXPECT_TRUE(moves([&] { parent->SetLocalScale({1, 2, 1}); }));
+    ExpectNear(child->Position(), parent->Position());
 }
 
 TEST(Transform, FindsByPathAndByNameAndTag) {
