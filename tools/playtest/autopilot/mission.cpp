@@ -376,10 +376,13 @@ private:
     }
 
     /// A boss led too far from its lair turns back and fights no more until it is home. The autopilot lets it go
-    /// rather than stand in its way and strike it from behind, unless it stays caught on the way.
+    /// rather than stand in its way and strike it from behind, unless it stays caught on the way. Only one seen
+    /// walking away counts: out of its ground it still chases and strikes for a while, and a hero who stepped
+    /// aside from that stood pinned in a corner under its blows without striking back.
     static bool Homebound(engine::Object* o) {
         EnemyController* m = MonsterOf(o);
-        return m && m->bodyStyle == OrvekEnemyBodyStyle::Huge && m->IsAlive() && !m->Condition_BeInRegion();
+        return m && m->bodyStyle == OrvekEnemyBodyStyle::Huge && m->IsAlive() && !m->Condition_BeInRegion() &&
+               (m->enemyStatus == OrvekEnemyStatus::Run01_Back || m->enemyStatus == OrvekEnemyStatus::Walk01);
     }
 
     /// Whether the boss is given way to now: while it walks home, for so long in all per mission, so that one
@@ -521,7 +524,8 @@ private:
         const bool carrying =
             potions != P::equipmentItemList.end() && potions->second && potions->second->stoneLevel > 0;
         engine::Object* button = hud.bloodBottleBGObj.Get();
-        const float drinkBelow = BossNear(at, kThreatReach) ? kBossDrink : kDrinkBelow;
+        const bool boss = BossNear(at, kThreatReach);
+        const float drinkBelow = boss ? kBossDrink : kDrinkBelow;
         const bool low =
             !options.brawl && most > 0 && hp < drinkBelow * most && carrying && button && button->ActiveInHierarchy();
         // A blow breaks the drinking off, so a hero who needs a potion first steps back out of reach, and drinks
@@ -546,7 +550,11 @@ private:
             lastDrink = now;
         }
         if (retreating) {
-            away = KeptFromGates(world, at, TowardOpenGround(world, at, away));
+            away = TowardOpenGround(world, at, away);
+            // A boss follows whoever backs away from it, so the fight goes where he goes: into a green cloud it
+            // costs him more than the boss's blows.
+            if (boss) away = KeptFromClouds(world, at, away);
+            away = KeptFromGates(world, at, away);
             if (retreatSince < 0) {
                 retreatSince = now;
                 // Aside as much as away: a boss's charge or barrage marches straight on, and a breath is a cone,
