@@ -346,8 +346,11 @@ private:
             // another map when nothing else is left.
             if (std::abs(o->Position().y - from.y) > kOutOfSight) continue;
             if (GivingWay(id, o)) continue;
-            if (auto left = unreachable.find(id); left != unreachable.end() && left->second > now) continue;
             float d = Flat(from, o->Position());
+            // one left alone as out of reach is fought again once it is within reach; a boss is then at his heels
+            if (auto left = unreachable.find(id);
+                left != unreachable.end() && left->second > now && !(d < kStrikeReach && IsBoss(o)))
+                continue;
             if (d < bestDistance) bestDistance = d, best = o;
         }
         return best;
@@ -424,8 +427,10 @@ private:
         for (auto& [unit, o] : monsters::RegistrySnapshot())
             if (o == target) id = unit;
         const bool boss = IsBoss(target);
-        if (id != chase.id || d < chase.best - 0.3f) {
-            chase = {.id = id, .best = d, .since = now};
+        // A boss within reach is fought, not chased: it reels and is knocked back, and measured from the nearest it
+        // ever came, the fight would count as a chase that gets no nearer.
+        if (id != chase.id || d < chase.best - 0.3f || (boss && d < kStrikeReach)) {
+            chase = {.id = id, .best = d, .since = now, .boss = boss};
         } else if (d > kStrikeReach && now > chase.asideUntil && now > chase.standUntil &&
                    now - chase.since > kStuckFor) {
             chase.since = now;
@@ -549,6 +554,9 @@ private:
             autopilot::TapHud(s, hud, hud.bloodBottleBGObj.Get());
             lastDrink = now;
         }
+        // A boss's chase starts afresh once the hero has stepped back from it: measured from the nearest he came
+        // before, every step back in would count as no headway and send him off on walks aside, away from it.
+        if (low && chase.boss && (retreating || now - lastDrink < kDrinkLands)) chase = {};
         if (retreating) {
             away = TowardOpenGround(world, at, away);
             // A boss follows whoever backs away from it, so the fight goes where he goes: into a green cloud it
@@ -872,6 +880,7 @@ private:
         double standUntil = -1;
         float hp = -1;         // its hit points when last seen to fall
         double woundedAt = 0;  // when it last lost some, or the hero came within reach
+        bool boss = false;
     } chase;
     int side = 0;  // the side the hero last went round an obstacle on
     std::map<int, double> unreachable;
