@@ -258,9 +258,9 @@ MISSIONS = [
         1,
         kind="gather",
         boss=(FIRE_GOBLIN,),
-        stronger=1.0,  # frost bands, whose blows slow the hero, cost a potion more than the third star allows
+        stronger=0.9,  # frost bands, whose blows slow the hero, cost a potion more than the third star allows
         alert=4.5,
-        quarry=20.0,  # a goblin falls sooner than a giant
+        quarry=34.0,  # a goblin falls sooner than a giant: at 20 a hero a level or two over the quest's beat it in 30 s
         picture="ring",
     ),
     _m(
