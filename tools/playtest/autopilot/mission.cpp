@@ -427,10 +427,12 @@ private:
         for (auto& [unit, o] : monsters::RegistrySnapshot())
             if (o == target) id = unit;
         const bool boss = IsBoss(target);
-        // A boss within reach is fought, not chased: it reels and is knocked back, and measured from the nearest it
-        // ever came, the fight would count as a chase that gets no nearer.
-        if (id != chase.id || d < chase.best - 0.3f || (boss && d < kStrikeReach)) {
-            chase = {.id = id, .best = d, .since = now, .boss = boss};
+        // A quarry made a boss, one of the regular kinds, reels and is knocked back by every blow: within reach it is
+        // fought, not chased, and measured from the nearest it ever came the fight would count as a chase that gets
+        // no nearer.
+        const bool reels = boss && MonsterOf(target)->bodyStyle != OrvekEnemyBodyStyle::Huge;
+        if (id != chase.id || d < chase.best - 0.3f || (reels && d < kStrikeReach)) {
+            chase = {.id = id, .best = d, .since = now, .reels = reels};
         } else if (d > kStrikeReach && now > chase.asideUntil && now > chase.standUntil &&
                    now - chase.since > kStuckFor) {
             chase.since = now;
@@ -554,9 +556,9 @@ private:
             autopilot::TapHud(s, hud, hud.bloodBottleBGObj.Get());
             lastDrink = now;
         }
-        // A boss's chase starts afresh once the hero has stepped back from it: measured from the nearest he came
-        // before, every step back in would count as no headway and send him off on walks aside, away from it.
-        if (low && chase.boss && (retreating || now - lastDrink < kDrinkLands)) chase = {};
+        // A quarry made a boss is chased afresh once the hero has stepped back from it: measured from the nearest he
+        // came before, every step back in would count as no headway and send him off on walks aside, away from it.
+        if (low && chase.reels && (retreating || now - lastDrink < kDrinkLands)) chase = {};
         if (retreating) {
             away = TowardOpenGround(world, at, away);
             // A boss follows whoever backs away from it, so the fight goes where he goes: into a green cloud it
@@ -880,7 +882,7 @@ private:
         double standUntil = -1;
         float hp = -1;         // its hit points when last seen to fall
         double woundedAt = 0;  // when it last lost some, or the hero came within reach
-        bool boss = false;
+        bool reels = false;    // a quarry made a boss
     } chase;
     int side = 0;  // the side the hero last went round an obstacle on
     std::map<int, double> unreachable;
