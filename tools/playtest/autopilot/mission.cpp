@@ -363,12 +363,13 @@ private:
         return n;
     }
 
-    bool BossNear(const glm::vec3& from, float reach) {
+    /// A living boss of the great kinds within `reach` metres, or none.
+    engine::Object* BossNear(const glm::vec3& from, float reach) {
         for (auto& [id, o] : monsters::RegistrySnapshot())
             if (EnemyController* m = MonsterOf(o);
                 m && m->IsAlive() && m->bodyStyle == OrvekEnemyBodyStyle::Huge && Flat(from, o->Position()) < reach)
-                return true;
-        return false;
+                return o;
+        return nullptr;
     }
 
     /// A boss is chased longer than other monsters before it is left alone: it walks home and waits there. Left
@@ -381,11 +382,14 @@ private:
     /// A boss led too far from its lair turns back and fights no more until it is home. The autopilot lets it go
     /// rather than stand in its way and strike it from behind, unless it stays caught on the way. Only one seen
     /// walking away counts: out of its ground it still chases and strikes for a while, and a hero who stepped
-    /// aside from that stood pinned in a corner under its blows without striking back.
+    /// aside from that stood pinned in a corner under its blows without striking back. The skeleton is let go as
+    /// soon as it is out of its ground: fought out there, it drove the hero to the map's edge, where keeping from
+    /// its roar pinned him against a wall for the blow that kills outright.
     static bool Homebound(engine::Object* o) {
         EnemyController* m = MonsterOf(o);
         return m && m->bodyStyle == OrvekEnemyBodyStyle::Huge && m->IsAlive() && !m->Condition_BeInRegion() &&
-               (m->enemyStatus == OrvekEnemyStatus::Run01_Back || m->enemyStatus == OrvekEnemyStatus::Walk01);
+               (m->enemyStatus == OrvekEnemyStatus::Run01_Back || m->enemyStatus == OrvekEnemyStatus::Walk01 ||
+                o->GetComponent<Orvek_EnemyCom_Huge_SkeletonBoss>());
     }
 
     /// Whether the boss is given way to now: while it walks home, for so long in all per mission, so that one
@@ -531,7 +535,7 @@ private:
         const bool carrying =
             potions != P::equipmentItemList.end() && potions->second && potions->second->stoneLevel > 0;
         engine::Object* button = hud.bloodBottleBGObj.Get();
-        const bool boss = BossNear(at, kThreatReach);
+        engine::Object* boss = BossNear(at, kThreatReach);
         const float drinkBelow = boss ? kBossDrink : kDrinkBelow;
         const bool low =
             !options.brawl && most > 0 && hp < drinkBelow * most && carrying && button && button->ActiveInHierarchy();
@@ -562,8 +566,9 @@ private:
         if (retreating) {
             away = TowardOpenGround(world, at, away);
             // A boss follows whoever backs away from it, so the fight goes where he goes: into a green cloud it
-            // costs him more than the boss's blows.
-            if (boss) away = KeptFromClouds(world, at, away);
+            // costs him more than the boss's blows. Not the skeleton, whose roar he keeps from by his own way round
+            // the clouds: led round them as well, he was pinned against a wall for its blow that kills outright.
+            if (boss && !boss->GetComponent<Orvek_EnemyCom_Huge_SkeletonBoss>()) away = KeptFromClouds(world, at, away);
             away = KeptFromGates(world, at, away);
             if (retreatSince < 0) {
                 retreatSince = now;
