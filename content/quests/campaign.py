@@ -316,6 +316,8 @@ MISSIONS = [
         1,
         kind="boss",
         boss=(TORCH_CHIEFTAIN,),
+        # a tenth under the usual lair: a hero of its level in old found gear fought it for over three minutes
+        lair=1.1,
         picture="wanted",
     ),
     _m(
