@@ -104,6 +104,7 @@ MISSIONS = [
         1,
         kind="boss",
         boss=(CHIEFTAIN,),
+        lair=1.7,  # at 1.25 a hero a level short beat it in 37 s
         picture="letter",
     ),
     _m("MainQuest_5", 14, ["09", "08"], [VENOM_MAGGOT, SLIME], kind="crystal", crystals=5, number=4, picture="cloud"),
