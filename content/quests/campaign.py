@@ -104,6 +104,7 @@ MISSIONS = [
         1,
         kind="boss",
         boss=(CHIEFTAIN,),
+        lair=1.7,  # at 1.25 a hero a level short beat it in 37 s
         picture="letter",
     ),
     _m("MainQuest_5", 14, ["09", "08"], [VENOM_MAGGOT, SLIME], kind="crystal", crystals=5, number=4, picture="cloud"),
@@ -268,9 +269,9 @@ MISSIONS = [
         1,
         kind="gather",
         boss=(FIRE_GOBLIN,),
-        stronger=1.0,  # frost bands, whose blows slow the hero, cost a potion more than the third star allows
+        stronger=0.9,  # frost bands, whose blows slow the hero, cost a potion more than the third star allows
         alert=4.5,
-        quarry=20.0,  # a goblin falls sooner than a giant
+        quarry=34.0,  # a goblin falls sooner than a giant: at 20 a hero a level or two over the quest's beat it in 30 s
         picture="ring",
     ),
     _m(
@@ -326,6 +327,8 @@ MISSIONS = [
         1,
         kind="boss",
         boss=(TORCH_CHIEFTAIN,),
+        # a tenth under the usual lair: a hero of its level in old found gear fought it for over three minutes
+        lair=1.1,
         picture="wanted",
     ),
     _m(

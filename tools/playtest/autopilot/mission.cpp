@@ -348,8 +348,11 @@ private:
             // another map when nothing else is left.
             if (std::abs(o->Position().y - from.y) > kOutOfSight) continue;
             if (GivingWay(id, o)) continue;
-            if (auto left = unreachable.find(id); left != unreachable.end() && left->second > now) continue;
             float d = Flat(from, o->Position());
+            // one left alone as out of reach is fought again once it is within reach; a boss is then at his heels
+            if (auto left = unreachable.find(id);
+                left != unreachable.end() && left->second > now && !(d < kStrikeReach && IsBoss(o)))
+                continue;
             if (d < bestDistance) bestDistance = d, best = o;
         }
         return best;
@@ -362,12 +365,13 @@ private:
         return n;
     }
 
-    bool BossNear(const glm::vec3& from, float reach) {
+    /// A living boss of the great kinds within `reach` metres, or none.
+    engine::Object* BossNear(const glm::vec3& from, float reach) {
         for (auto& [id, o] : monsters::RegistrySnapshot())
             if (EnemyController* m = MonsterOf(o);
                 m && m->IsAlive() && m->bodyStyle == OrvekEnemyBodyStyle::Huge && Flat(from, o->Position()) < reach)
-                return true;
-        return false;
+                return o;
+        return nullptr;
     }
 
     /// A boss is chased longer than other monsters before it is left alone: it walks home and waits there. Left
@@ -378,10 +382,16 @@ private:
     }
 
     /// A boss led too far from its lair turns back and fights no more until it is home. The autopilot lets it go
-    /// rather than stand in its way and strike it from behind, unless it stays caught on the way.
+    /// rather than stand in its way and strike it from behind, unless it stays caught on the way. Only one seen
+    /// walking away counts: out of its ground it still chases and strikes for a while, and a hero who stepped
+    /// aside from that stood pinned in a corner under its blows without striking back. The skeleton is let go as
+    /// soon as it is out of its ground: fought out there, it drove the hero to the map's edge, where keeping from
+    /// its roar pinned him against a wall for the blow that kills outright.
     static bool Homebound(engine::Object* o) {
         EnemyController* m = MonsterOf(o);
-        return m && m->bodyStyle == OrvekEnemyBodyStyle::Huge && m->IsAlive() && !m->Condition_BeInRegion();
+        return m && m->bodyStyle == OrvekEnemyBodyStyle::Huge && m->IsAlive() && !m->Condition_BeInRegion() &&
+               (m->enemyStatus == OrvekEnemyStatus::Run01_Back || m->enemyStatus == OrvekEnemyStatus::Walk01 ||
+                o->GetComponent<Orvek_EnemyCom_Huge_SkeletonBoss>());
     }
 
     /// Whether the boss is given way to now: while it walks home, for so long in all per mission, so that one
@@ -441,8 +451,12 @@ private:
         for (auto& [unit, o] : monsters::RegistrySnapshot())
             if (o == target) id = unit;
         const bool boss = IsBoss(target);
-        if (id != chase.id || d < chase.best - 0.3f) {
-            chase = {.id = id, .best = d, .since = now};
+        // A quarry made a boss, one of the regular kinds, reels and is knocked back by every blow: within reach it is
+        // fought, not chased, and measured from the nearest it ever came the fight would count as a chase that gets
+        // no nearer.
+        const bool reels = boss && MonsterOf(target)->bodyStyle != OrvekEnemyBodyStyle::Huge;
+        if (id != chase.id || d < chase.best - 0.3f || (reels && d < kStrikeReach)) {
+            chase = {.id = id, .best = d, .since = now, .reels = reels};
         } else if (d > kStrikeReach && now > chase.asideUntil && now > chase.standUntil &&
                    now - chase.since > kStuckFor) {
             chase.since = now;
@@ -541,7 +555,8 @@ private:
         const bool carrying =
             potions != P::equipmentItemList.end() && potions->second && potions->second->stoneLevel > 0;
         engine::Object* button = hud.bloodBottleBGObj.Get();
-        const float drinkBelow = BossNear(at, kThreatReach) ? kBossDrink : kDrinkBelow;
+        engine::Object* boss = BossNear(at, kThreatReach);
+        const float drinkBelow = boss ? kBossDrink : kDrinkBelow;
         const bool low =
             !options.brawl && most > 0 && hp < drinkBelow * most && carrying && button && button->ActiveInHierarchy();
         // A blow breaks the drinking off, so a hero who needs a potion first steps back out of reach, and drinks
@@ -565,8 +580,16 @@ private:
             autopilot::TapHud(s, hud, hud.bloodBottleBGObj.Get());
             lastDrink = now;
         }
+        // A quarry made a boss is chased afresh once the hero has stepped back from it: measured from the nearest he
+        // came before, every step back in would count as no headway and send him off on walks aside, away from it.
+        if (low && chase.reels && (retreating || now - lastDrink < kDrinkLands)) chase = {};
         if (retreating) {
-            away = KeptFromGates(world, at, TowardOpenGround(world, at, away));
+            away = TowardOpenGround(world, at, away);
+            // A boss follows whoever backs away from it, so the fight goes where he goes: into a green cloud it
+            // costs him more than the boss's blows. Not the skeleton, whose roar he keeps from by his own way round
+            // the clouds: led round them as well, he was pinned against a wall for its blow that kills outright.
+            if (boss && !boss->GetComponent<Orvek_EnemyCom_Huge_SkeletonBoss>()) away = KeptFromClouds(world, at, away);
+            away = KeptFromGates(world, at, away);
             if (retreatSince < 0) {
                 retreatSince = now;
                 // Aside as much as away: a boss's charge or barrage marches straight on, and a breath is a cone,
@@ -884,6 +907,7 @@ private:
         double standUntil = -1;
         float hp = -1;         // its hit points when last seen to fall
         double woundedAt = 0;  // when it last lost some, or the hero came within reach
+        bool reels = false;    // a quarry made a boss
     } chase;
     int side = 0;  // the side the hero last went round an obstacle on
     std::map<int, double> unreachable;
