@@ -351,9 +351,9 @@ def pause():
         scale=(0.68, 1, 0.68),
         children=[
             *sound_switches((2.6, 1.0), 1.45, 0.1, -0.4),
-            button("MINIMAP_BUTTON_Resume", mat("btn_resume"), B, position=(-0.17, 0.25, 0.81), id_="resume"),
-            button("MINIMAP_BUTTON_MainMenu", mat("btn_mainmenu"), B, position=(-0.17, 0.25, 2.26), id_="menu"),
-            button("MINIMAP_BUTTON_Exit", mat("btn_abandon"), B, position=(-0.17, 0.25, 3.71), id_="exit"),
+            button("MINIMAP_BUTTON_Resume", mat("btn_resume"), B, position=(0, 0.25, 0.81), id_="resume"),
+            button("MINIMAP_BUTTON_MainMenu", mat("btn_mainmenu"), B, position=(0, 0.25, 2.26), id_="menu"),
+            button("MINIMAP_BUTTON_Exit", mat("btn_abandon"), B, position=(0, 0.25, 3.71), id_="exit"),
         ],
     )
     board = hanging(
