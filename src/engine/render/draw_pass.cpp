@@ -181,6 +181,36 @@ bool Fogged(const Material& m) {
 
 }  // namespace
 
+void Renderer::Impl::ClearView(const glm::ivec4& vp, const glm::vec4& colour, GLbitfield buffers) {
+    glClearColor(colour.x, colour.y, colour.z, colour.w);
+    // A clear held to part of the window is drawn as a pass that shades each of its pixels, where a clear of the
+    // whole window stores one value a pixel; and a picture letterboxed into a window one pixel wider than its shape
+    // (1278 of 1280) is part of it. So a view of the whole picture clears the whole window and blackens the
+    // letterbox bars again. The depth outside the picture is never read.
+    const bool wholePicture = vp == glm::ivec4(origin, size);
+    if (!wholePicture) {
+        glScissor(vp.x, vp.y, vp.z, vp.w);
+        glEnable(GL_SCISSOR_TEST);
+        glClear(buffers);
+        return;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glClear(buffers);
+    if (!(buffers & GL_COLOR_BUFFER_BIT) || samples > 0) return;  // off screen, the picture is the whole target
+    constexpr GLsizei kPast = 1 << 15;  // past any window's edge: the scissor ends at the framebuffer's
+    const glm::ivec4 bars[] = {{0, 0, origin.x, kPast},
+                               {origin.x + size.x, 0, kPast, kPast},
+                               {0, 0, kPast, origin.y},
+                               {0, origin.y + size.y, kPast, kPast}};
+    glClearColor(0, 0, 0, 1);
+    glEnable(GL_SCISSOR_TEST);
+    for (const glm::ivec4& bar : bars)
+        if (bar.z > 0 && bar.w > 0) {
+            glScissor(bar.x, bar.y, bar.z, bar.w);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+}
+
 void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& content, RenderStats& stats) {
     glm::vec4 r = glm::clamp(camera.rect, glm::vec4(0), glm::vec4(1));
     r.z = std::min(r.z, 1 - r.x);
@@ -189,26 +219,23 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
                   std::lround(r.w * size.y)};
     if (vp.z <= 0 || vp.w <= 0) return;
     glViewport(vp.x, vp.y, vp.z, vp.w);
-    glScissor(vp.x, vp.y, vp.z, vp.w);
-    glEnable(GL_SCISSOR_TEST);
     const SceneEnvironment& env = content.environment;
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags) {
         case CameraClear::Skybox:
-            glClearColor(env.clearColor.x, env.clearColor.y, env.clearColor.z, env.clearColor.w);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            ClearView(vp, env.clearColor, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClear::SolidColor:
-            glClearColor(camera.backgroundColor.x, camera.backgroundColor.y, camera.backgroundColor.z,
-                         camera.backgroundColor.w);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            ClearView(vp, camera.backgroundColor, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClear::Depth:
-            glClear(GL_DEPTH_BUFFER_BIT);
+            ClearView(vp, glm::vec4(0), GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClear::Nothing:
             break;
     }
+    glScissor(vp.x, vp.y, vp.z, vp.w);
+    glEnable(GL_SCISSOR_TEST);
 
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 viewProj = camera.ProjectionMatrix() * view;

@@ -60,6 +60,7 @@ uniform mat4 u_viewProj;
 uniform vec4 u_uvTransform;  // scale in xy, offset in zw
 #ifdef SKINNED
 layout(std140) uniform Bones { mat4 u_bones[MAX_BONES]; };
+uniform int u_influences;  // the most bones that any corner of the mesh hangs on
 #endif
 out vec3 v_worldPosition;
 out vec3 v_normal;
@@ -70,8 +71,16 @@ out vec3 v_light;
 #endif
 void main() {
 #ifdef SKINNED
-    mat4 skin = u_bones[int(a_boneIndex.x)] * a_boneWeight.x + u_bones[int(a_boneIndex.y)] * a_boneWeight.y +
-                u_bones[int(a_boneIndex.z)] * a_boneWeight.z + u_bones[int(a_boneIndex.w)] * a_boneWeight.w;
+    // A corner's bones come with their weights first and their empty slots last, and most corners hang on one
+    // or two bones: the loop stops at the first empty slot once every corner shaded alongside has stopped, where
+    // each bone fetched costs the software renderer sixteen gathers. Its bound is a uniform, so that the compiler
+    // keeps it a loop.
+    mat4 skin = u_bones[int(a_boneIndex.x)] * a_boneWeight.x;
+    for (int k = 1; k < u_influences; ++k) {
+        float weight = a_boneWeight[k];
+        if (weight == 0.0) break;
+        skin += u_bones[int(a_boneIndex[k])] * weight;
+    }
     vec4 world = skin * vec4(a_position, 1.0);
     v_normal = mat3(skin) * a_normal;
 #else
@@ -277,6 +286,7 @@ bool Programs::Compile(uint32_t key, Program& p) const {
     p.pointCount = u("u_pointCount");
     p.fogColor = u("u_fogColor");
     p.fogRange = u("u_fogRange");
+    p.influences = u("u_influences");
     if (key & (1u << 3)) {
         GLuint block = glGetUniformBlockIndex(id, "Bones");
         if (block != GL_INVALID_INDEX) glUniformBlockBinding(id, block, kBoneBlockBinding);

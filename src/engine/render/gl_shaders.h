@@ -44,6 +44,7 @@ struct Program {
     GLint sunDirection = -1, sunColor = -1, sky = -1, ground = -1, cameraPosition = -1, rim = -1, rimColor = -1;
     GLint pointPosition = -1, pointColor = -1, pointCount = -1;
     GLint fogColor = -1, fogRange = -1;
+    GLint influences = -1;
 };
 
 class Programs {
