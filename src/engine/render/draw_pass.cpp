@@ -173,6 +173,12 @@ void AppendInWorld(const MeshRenderer& r, size_t subMesh, Mesh& out) {
     for (uint32_t index : m.subMeshes[subMesh]) out.subMeshes[0].push_back(base + index);
 }
 
+// The fog may take its distance at the corners of faces no wider than this, metres: straight across such a face it
+// misses the distance at a pixel by a few centimetres (at most a square of the width over eight times the distance).
+constexpr float kCornerFogFace = 4;
+
+bool Diagonal(const Mesh::Bounds& b, float most) { return glm::length(b.max - b.min) <= most; }
+
 bool Fogged(const Material& m) {
     gl::ShaderKind kind = gl::ShaderKind::Unlit;
     gl::ShaderKindByName(m.shader, kind);
@@ -346,11 +352,15 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
         gl::DrawCall call;
         call.material = item.material;
         call.subMesh = item.subMesh;
-        bool skinned = false, faceNormals = false;
+        bool skinned = false, faceNormals = false, smallFaces = false;
         gl::GpuMesh* gpuMesh = nullptr;
         switch (item.source) {
             case Source::Mesh: {
                 auto* mr = static_cast<const MeshRenderer*>(item.what);
+                smallFaces = true;
+                for (size_t k = i; k <= last; ++k)
+                    smallFaces = smallFaces && Diagonal(static_cast<const MeshRenderer*>(items[k].what)->WorldBounds(),
+                                                        kCornerFogFace);
                 if (last == i) {
                     call.model = mr->Object().LocalToWorld();
                     gpuMesh = &gpu.Mesh(mr->mesh);
@@ -369,6 +379,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
                 const auto* chunk = static_cast<const StaticChunk*>(item.what);
                 gpuMesh = &gpu.Mesh(chunk->mesh);
                 faceNormals = chunk->faceNormals;
+                smallFaces = chunk->largestFace <= kCornerFogFace;
                 if (!camera.orthographic)
                     call.indices = StaticBatches::IndicesToDraw(
                         *chunk, glm::length(glm::clamp(eye, chunk->bounds.min, chunk->bounds.max) - eye));
@@ -386,6 +397,9 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
                 skinned = !palette.empty() && palette.size() <= SkinnedMeshRenderer::kMaxBones &&
                           drawn->boneIndices.size() == drawn->positions.size();
                 call.model = sr->Object().LocalToWorld();
+                smallFaces = glm::length(drawn->LocalBounds().max - drawn->LocalBounds().min) *
+                                 glm::length(glm::vec3(call.model[1])) <=
+                             kCornerFogFace;
                 call.rim = 0.6f;  // characters only
                 if (skinned) {
                     call.bones = &palette;
@@ -402,6 +416,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
                 gpu.Upload(particles, particleMesh);
                 gpuMesh = &particleMesh;
                 call.mayCull = false;
+                smallFaces = true;  // a particle's quad is a few metres wide at most
                 break;
         }
         i = last;
@@ -413,7 +428,8 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
             DecodeAhead(items, i, decodedAhead);
         call.texture = gpu.Texture(item.material->mainTexture);
         uint32_t features = (frame.fog ? gl::kFog : 0u) | (content.lights.pointCount > 0 ? gl::kPointLights : 0u) |
-                            (call.rim > 0 ? gl::kRim : 0u) | (gpuMesh->hasNormals ? 0u : gl::kFlatNormals);
+                            (call.rim > 0 ? gl::kRim : 0u) | (gpuMesh->hasNormals ? 0u : gl::kFlatNormals) |
+                            (frame.fog && smallFaces ? gl::kCornerFog : 0u);
         // A flat face lit at its corners is lit as at each of its pixels; but a point light's falloff is not flat,
         // and a face seen from behind is lit on its seen side.
         if (faceNormals)

@@ -69,6 +69,9 @@ out vec4 v_color;
 #ifdef VERTEX_LIGHT
 out vec3 v_light;
 #endif
+#ifdef CORNER_FOG
+out float v_eyeDistance;
+#endif
 void main() {
 #ifdef SKINNED
     // A corner's bones come with their weights first and their empty slots last, and most corners hang on one
@@ -93,6 +96,9 @@ void main() {
 #ifdef VERTEX_LIGHT
     v_light = LightOn(normalize(v_normal), world.xyz);
 #endif
+#ifdef CORNER_FOG
+    v_eyeDistance = length(world.xyz - u_cameraPosition);
+#endif
     gl_Position = u_viewProj * world;
 }
 )";
@@ -106,6 +112,9 @@ in vec4 v_color;
 #ifdef VERTEX_LIGHT
 in vec3 v_light;
 #endif
+#ifdef CORNER_FOG
+in float v_eyeDistance;
+#endif
 uniform sampler2D u_texture;
 uniform vec4 u_color;
 uniform vec3 u_fogColor;
@@ -114,7 +123,11 @@ out vec4 o_color;
 
 float FogAmount() {
 #ifdef FOG
+#ifdef CORNER_FOG
+    float d = v_eyeDistance;
+#else
     float d = length(v_worldPosition - u_cameraPosition);
+#endif
     return clamp((d - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 0.001), 0.0, 1.0);
 #else
     return 0.0;
@@ -216,12 +229,12 @@ constexpr uint32_t Key(ShaderKind kind, bool skinned, uint32_t features) {
 uint32_t FeaturesOf(ShaderKind kind) {
     switch (kind) {
         case ShaderKind::Lit:
-            return kAllFeatures | kVertexLight;
+            return kAllFeatures | kVertexLight | kCornerFog;
         case ShaderKind::Unlit:
         case ShaderKind::UnlitVertexColor:
         case ShaderKind::Additive:
         case ShaderKind::Text:
-            return kTextured | kCutout | kFog;
+            return kTextured | kCutout | kFog | kCornerFog;
         default:
             return kTextured | kCutout;
     }
@@ -239,8 +252,10 @@ bool Programs::Compile(uint32_t key, Program& p) const {
                          kKindDefines[key & 7u] + "\n";
     if (key & (1u << 3)) header += "#define SKINNED\n";
     static constexpr std::pair<uint32_t, const char*> kDefines[] = {
-        {kTextured, "TEXTURED"},        {kCutout, "CUTOUT"}, {kFlatNormals, "FLAT_NORMALS"}, {kRim, "RIM"},
-        {kPointLights, "POINT_LIGHTS"}, {kFog, "FOG"},       {kVertexLight, "VERTEX_LIGHT"}};
+        {kTextured, "TEXTURED"},        {kCutout, "CUTOUT"},
+        {kFlatNormals, "FLAT_NORMALS"}, {kRim, "RIM"},
+        {kPointLights, "POINT_LIGHTS"}, {kFog, "FOG"},
+        {kVertexLight, "VERTEX_LIGHT"}, {kCornerFog, "CORNER_FOG"}};
     for (auto [feature, name] : kDefines)
         if (features & feature) header += std::string("#define ") + name + "\n";
     // Only the stage that lights holds the lighting, so the other declares none of its uniforms.
