@@ -173,6 +173,12 @@ void AppendInWorld(const MeshRenderer& r, size_t subMesh, Mesh& out) {
     for (uint32_t index : m.subMeshes[subMesh]) out.subMeshes[0].push_back(base + index);
 }
 
+// The fog may take its distance at the corners of faces no wider than this, metres: straight across such a face it
+// misses the distance at a pixel by a few centimetres (at most a square of the width over eight times the distance).
+constexpr float kCornerFogFace = 4;
+
+bool Diagonal(const Mesh::Bounds& b, float most) { return glm::length(b.max - b.min) <= most; }
+
 bool Fogged(const Material& m) {
     gl::ShaderKind kind = gl::ShaderKind::Unlit;
     gl::ShaderKindByName(m.shader, kind);
@@ -180,6 +186,36 @@ bool Fogged(const Material& m) {
 }
 
 }  // namespace
+
+void Renderer::Impl::ClearView(const glm::ivec4& vp, const glm::vec4& colour, GLbitfield buffers) {
+    glClearColor(colour.x, colour.y, colour.z, colour.w);
+    // A clear held to part of the window is drawn as a pass that shades each of its pixels, where a clear of the
+    // whole window stores one value a pixel; and a picture letterboxed into a window one pixel wider than its shape
+    // (1278 of 1280) is part of it. So a view of the whole picture clears the whole window and blackens the
+    // letterbox bars again. The depth outside the picture is never read.
+    const bool wholePicture = vp == glm::ivec4(origin, size);
+    if (!wholePicture) {
+        glScissor(vp.x, vp.y, vp.z, vp.w);
+        glEnable(GL_SCISSOR_TEST);
+        glClear(buffers);
+        return;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glClear(buffers);
+    if (!(buffers & GL_COLOR_BUFFER_BIT) || samples > 0) return;  // off screen, the picture is the whole target
+    constexpr GLsizei kPast = 1 << 15;  // past any window's edge: the scissor ends at the framebuffer's
+    const glm::ivec4 bars[] = {{0, 0, origin.x, kPast},
+                               {origin.x + size.x, 0, kPast, kPast},
+                               {0, 0, kPast, origin.y},
+                               {0, origin.y + size.y, kPast, kPast}};
+    glClearColor(0, 0, 0, 1);
+    glEnable(GL_SCISSOR_TEST);
+    for (const glm::ivec4& bar : bars)
+        if (bar.z > 0 && bar.w > 0) {
+            glScissor(bar.x, bar.y, bar.z, bar.w);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+}
 
 void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& content, RenderStats& stats) {
     glm::vec4 r = glm::clamp(camera.rect, glm::vec4(0), glm::vec4(1));
@@ -189,26 +225,23 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
                   std::lround(r.w * size.y)};
     if (vp.z <= 0 || vp.w <= 0) return;
     glViewport(vp.x, vp.y, vp.z, vp.w);
-    glScissor(vp.x, vp.y, vp.z, vp.w);
-    glEnable(GL_SCISSOR_TEST);
     const SceneEnvironment& env = content.environment;
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags) {
         case CameraClear::Skybox:
-            glClearColor(env.clearColor.x, env.clearColor.y, env.clearColor.z, env.clearColor.w);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            ClearView(vp, env.clearColor, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClear::SolidColor:
-            glClearColor(camera.backgroundColor.x, camera.backgroundColor.y, camera.backgroundColor.z,
-                         camera.backgroundColor.w);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            ClearView(vp, camera.backgroundColor, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClear::Depth:
-            glClear(GL_DEPTH_BUFFER_BIT);
+            ClearView(vp, glm::vec4(0), GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClear::Nothing:
             break;
     }
+    glScissor(vp.x, vp.y, vp.z, vp.w);
+    glEnable(GL_SCISSOR_TEST);
 
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 viewProj = camera.ProjectionMatrix() * view;
@@ -319,11 +352,15 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
         gl::DrawCall call;
         call.material = item.material;
         call.subMesh = item.subMesh;
-        bool skinned = false, faceNormals = false;
+        bool skinned = false, faceNormals = false, smallFaces = false;
         gl::GpuMesh* gpuMesh = nullptr;
         switch (item.source) {
             case Source::Mesh: {
                 auto* mr = static_cast<const MeshRenderer*>(item.what);
+                smallFaces = true;
+                for (size_t k = i; k <= last; ++k)
+                    smallFaces = smallFaces && Diagonal(static_cast<const MeshRenderer*>(items[k].what)->WorldBounds(),
+                                                        kCornerFogFace);
                 if (last == i) {
                     call.model = mr->Object().LocalToWorld();
                     gpuMesh = &gpu.Mesh(mr->mesh);
@@ -342,6 +379,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
                 const auto* chunk = static_cast<const StaticChunk*>(item.what);
                 gpuMesh = &gpu.Mesh(chunk->mesh);
                 faceNormals = chunk->faceNormals;
+                smallFaces = chunk->largestFace <= kCornerFogFace;
                 if (!camera.orthographic)
                     call.indices = StaticBatches::IndicesToDraw(
                         *chunk, glm::length(glm::clamp(eye, chunk->bounds.min, chunk->bounds.max) - eye));
@@ -359,6 +397,9 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
                 skinned = !palette.empty() && palette.size() <= SkinnedMeshRenderer::kMaxBones &&
                           drawn->boneIndices.size() == drawn->positions.size();
                 call.model = sr->Object().LocalToWorld();
+                smallFaces = glm::length(drawn->LocalBounds().max - drawn->LocalBounds().min) *
+                                 glm::length(glm::vec3(call.model[1])) <=
+                             kCornerFogFace;
                 call.rim = 0.6f;  // characters only
                 if (skinned) {
                     call.bones = &palette;
@@ -375,6 +416,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
                 gpu.Upload(particles, particleMesh);
                 gpuMesh = &particleMesh;
                 call.mayCull = false;
+                smallFaces = true;  // a particle's quad is a few metres wide at most
                 break;
         }
         i = last;
@@ -386,7 +428,8 @@ void Renderer::Impl::DrawCamera(const Camera& camera, const FrameContent& conten
             DecodeAhead(items, i, decodedAhead);
         call.texture = gpu.Texture(item.material->mainTexture);
         uint32_t features = (frame.fog ? gl::kFog : 0u) | (content.lights.pointCount > 0 ? gl::kPointLights : 0u) |
-                            (call.rim > 0 ? gl::kRim : 0u) | (gpuMesh->hasNormals ? 0u : gl::kFlatNormals);
+                            (call.rim > 0 ? gl::kRim : 0u) | (gpuMesh->hasNormals ? 0u : gl::kFlatNormals) |
+                            (frame.fog && smallFaces ? gl::kCornerFog : 0u);
         // A flat face lit at its corners is lit as at each of its pixels; but a point light's falloff is not flat,
         // and a face seen from behind is lit on its seen side.
         if (faceNormals)

@@ -34,6 +34,7 @@ int Draw(const Program& p, const DrawCall& c) {
     glUniform4fv(p.color, 1, glm::value_ptr(colour));
     glUniform1f(p.rim, c.rim);
     if (c.bones) {
+        glUniform1i(p.influences, c.mesh->influences);
         glBindBufferBase(GL_UNIFORM_BUFFER, kBoneBlockBinding, c.boneBuffer);
         glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(c.bones->size() * sizeof(glm::mat4)),
                         c.bones->data());

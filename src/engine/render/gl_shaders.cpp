@@ -60,6 +60,7 @@ uniform mat4 u_viewProj;
 uniform vec4 u_uvTransform;  // scale in xy, offset in zw
 #ifdef SKINNED
 layout(std140) uniform Bones { mat4 u_bones[MAX_BONES]; };
+uniform int u_influences;  // the most bones that any corner of the mesh hangs on
 #endif
 out vec3 v_worldPosition;
 out vec3 v_normal;
@@ -68,10 +69,21 @@ out vec4 v_color;
 #ifdef VERTEX_LIGHT
 out vec3 v_light;
 #endif
+#ifdef CORNER_FOG
+out float v_eyeDistance;
+#endif
 void main() {
 #ifdef SKINNED
-    mat4 skin = u_bones[int(a_boneIndex.x)] * a_boneWeight.x + u_bones[int(a_boneIndex.y)] * a_boneWeight.y +
-                u_bones[int(a_boneIndex.z)] * a_boneWeight.z + u_bones[int(a_boneIndex.w)] * a_boneWeight.w;
+    // A corner's bones come with their weights first and their empty slots last, and most corners hang on one
+    // or two bones: the loop stops at the first empty slot once every corner shaded alongside has stopped, where
+    // each bone fetched costs the software renderer sixteen gathers. Its bound is a uniform, so that the compiler
+    // keeps it a loop.
+    mat4 skin = u_bones[int(a_boneIndex.x)] * a_boneWeight.x;
+    for (int k = 1; k < u_influences; ++k) {
+        float weight = a_boneWeight[k];
+        if (weight == 0.0) break;
+        skin += u_bones[int(a_boneIndex[k])] * weight;
+    }
     vec4 world = skin * vec4(a_position, 1.0);
     v_normal = mat3(skin) * a_normal;
 #else
@@ -83,6 +95,9 @@ void main() {
     v_color = a_color;
 #ifdef VERTEX_LIGHT
     v_light = LightOn(normalize(v_normal), world.xyz);
+#endif
+#ifdef CORNER_FOG
+    v_eyeDistance = length(world.xyz - u_cameraPosition);
 #endif
     gl_Position = u_viewProj * world;
 }
@@ -97,6 +112,9 @@ in vec4 v_color;
 #ifdef VERTEX_LIGHT
 in vec3 v_light;
 #endif
+#ifdef CORNER_FOG
+in float v_eyeDistance;
+#endif
 uniform sampler2D u_texture;
 uniform vec4 u_color;
 uniform vec3 u_fogColor;
@@ -105,7 +123,11 @@ out vec4 o_color;
 
 float FogAmount() {
 #ifdef FOG
+#ifdef CORNER_FOG
+    float d = v_eyeDistance;
+#else
     float d = length(v_worldPosition - u_cameraPosition);
+#endif
     return clamp((d - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 0.001), 0.0, 1.0);
 #else
     return 0.0;
@@ -207,12 +229,12 @@ constexpr uint32_t Key(ShaderKind kind, bool skinned, uint32_t features) {
 uint32_t FeaturesOf(ShaderKind kind) {
     switch (kind) {
         case ShaderKind::Lit:
-            return kAllFeatures | kVertexLight;
+            return kAllFeatures | kVertexLight | kCornerFog;
         case ShaderKind::Unlit:
         case ShaderKind::UnlitVertexColor:
         case ShaderKind::Additive:
         case ShaderKind::Text:
-            return kTextured | kCutout | kFog;
+            return kTextured | kCutout | kFog | kCornerFog;
         default:
             return kTextured | kCutout;
     }
@@ -230,8 +252,10 @@ bool Programs::Compile(uint32_t key, Program& p) const {
                          kKindDefines[key & 7u] + "\n";
     if (key & (1u << 3)) header += "#define SKINNED\n";
     static constexpr std::pair<uint32_t, const char*> kDefines[] = {
-        {kTextured, "TEXTURED"},        {kCutout, "CUTOUT"}, {kFlatNormals, "FLAT_NORMALS"}, {kRim, "RIM"},
-        {kPointLights, "POINT_LIGHTS"}, {kFog, "FOG"},       {kVertexLight, "VERTEX_LIGHT"}};
+        {kTextured, "TEXTURED"},        {kCutout, "CUTOUT"},
+        {kFlatNormals, "FLAT_NORMALS"}, {kRim, "RIM"},
+        {kPointLights, "POINT_LIGHTS"}, {kFog, "FOG"},
+        {kVertexLight, "VERTEX_LIGHT"}, {kCornerFog, "CORNER_FOG"}};
     for (auto [feature, name] : kDefines)
         if (features & feature) header += std::string("#define ") + name + "\n";
     // Only the stage that lights holds the lighting, so the other declares none of its uniforms.
@@ -277,6 +301,7 @@ bool Programs::Compile(uint32_t key, Program& p) const {
     p.pointCount = u("u_pointCount");
     p.fogColor = u("u_fogColor");
     p.fogRange = u("u_fogRange");
+    p.influences = u("u_influences");
     if (key & (1u << 3)) {
         GLuint block = glGetUniformBlockIndex(id, "Bones");
         if (block != GL_INVALID_INDEX) glUniformBlockBinding(id, block, kBoneBlockBinding);

@@ -35,6 +35,8 @@ enum Feature : uint32_t {
     kVertexLight = 1u << 6,        // the mesh's faces are flat and their corners carry the face's normal: each corner
                                    // is lit, and the pixels between take its light (culled back faces only)
     kAllFeatures = (1u << 6) - 1,  // every feature that draws anything; vertex lighting is a shortcut of it
+    kCornerFog = 1u << 7,          // the fog's distance is taken at the corners and drawn straight across each face:
+                                   // for faces a few metres wide at most, which it misses by a few centimetres
 };
 
 struct Program {
@@ -44,6 +46,7 @@ struct Program {
     GLint sunDirection = -1, sunColor = -1, sky = -1, ground = -1, cameraPosition = -1, rim = -1, rimColor = -1;
     GLint pointPosition = -1, pointColor = -1, pointCount = -1;
     GLint fogColor = -1, fogRange = -1;
+    GLint influences = -1;
 };
 
 class Programs {

@@ -116,6 +116,11 @@ PackLayout GpuResources::LayoutOf(const engine::Mesh& mesh) {
     if (p.skin) stride += sizeof(glm::u8vec4);
     p.boneWeightAt = stride;
     if (p.skin) stride += sizeof(glm::vec4);
+    if (p.skin) {
+        p.influences = 1;
+        for (const glm::vec4& w : mesh.boneWeights)
+            p.influences = std::max(p.influences, (w.x != 0) + (w.y != 0) + (w.z != 0) + (w.w != 0));
+    }
     p.stride = stride;
     for (const auto& sub : mesh.subMeshes) p.indexCount += sub.size();
     p.indexType = n <= 65536 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
@@ -141,14 +146,21 @@ std::vector<std::pair<uint32_t, uint32_t>> GpuResources::PackInto(const engine::
             std::memcpy(v + p.colorAt, &b, sizeof b);
         }
         if (p.skin) {
-            // An index past the palette falls back to bone 0 with its weight, never outside the array.
+            // An index past the palette falls back to bone 0 with its weight, never outside the array. The bones
+            // with a weight go first, in their order, and the empty slots last: the vertex shader stops at the
+            // first empty one, and sums the same terms in the same order as over all four.
             glm::u8vec4 index(0);
+            glm::vec4 weight(0);
+            int used = 0;
             for (int k = 0; k < 4; ++k) {
-                int b = mesh.boneIndices[i][k];
-                index[k] = static_cast<uint8_t>(b <= maxBone ? b : 0);
+                const float w = mesh.boneWeights[i][k];
+                if (w == 0) continue;
+                const int b = mesh.boneIndices[i][k];
+                index[used] = static_cast<uint8_t>(b <= maxBone ? b : 0);
+                weight[used++] = w;
             }
             std::memcpy(v + p.boneIndexAt, &index, sizeof index);
-            std::memcpy(v + p.boneWeightAt, &mesh.boneWeights[i], sizeof(glm::vec4));
+            std::memcpy(v + p.boneWeightAt, &weight, sizeof weight);
         }
     }
 
@@ -224,6 +236,7 @@ void GpuResources::Describe(const PackLayout& p, GpuMesh& g) {
     stream(kBoneWeight, p.skin, 4, GL_FLOAT, GL_FALSE, p.boneWeightAt);
     g.indexType = p.indexType;
     g.hasNormals = p.normals;
+    g.influences = p.skin ? p.influences : 4;
 }
 
 void GpuResources::Send(const PackedMesh& p, GpuMesh& g) {

@@ -21,6 +21,7 @@ struct GpuMesh {
     GLuint vao = 0, vertices = 0, indices = 0;
     uint64_t revision = 0;
     bool hasNormals = false;
+    int influences = 4;                                 // skinned: the most bones that any vertex hangs on
     GLenum indexType = GL_UNSIGNED_INT;                 // 16 bits where the vertices allow
     std::vector<std::pair<uint32_t, uint32_t>> ranges;  // first index and count, per sub-mesh
 };
@@ -29,6 +30,7 @@ struct GpuMesh {
 struct PackLayout {
     size_t vertexCount = 0, stride = 0, normalAt = 0, uvAt = 0, colorAt = 0, boneIndexAt = 0, boneWeightAt = 0;
     size_t indexCount = 0;  // at most: indices past the vertices are left out when packed
+    int influences = 0;     // skinned: the most bones with a weight that any vertex hangs on, at least 1
     bool normals = false, uvs = false, colors = false, skin = false;
     GLenum indexType = GL_UNSIGNED_INT;
     size_t VertexBytes() const { return vertexCount * stride; }

@@ -65,6 +65,9 @@ struct Renderer::Impl {
     void EnsureTargets(glm::ivec2 wanted);
     void ReleaseTargets();
     void DrawCamera(const Camera& camera, const FrameContent& content, RenderStats& stats);
+    /// Clears `buffers` of a camera's view, `vp` in window pixels; a view of the whole picture leaves the
+    /// letterbox bars black.
+    void ClearView(const glm::ivec4& vp, const glm::vec4& colour, GLbitfield buffers);
 };
 
 }  // namespace engine

@@ -153,6 +153,8 @@ void CutPart(const std::vector<Placed>& placed, unsigned part, unsigned parts, s
                 lastChunk = it;
                 const auto c = static_cast<uint32_t>(it->second);
                 StaticChunk& chunk = chunks[c];
+                chunk.largestFace = std::max(
+                    {chunk.largestFace, glm::length(p[1] - p[0]), glm::length(p[2] - p[1]), glm::length(p[0] - p[2])});
                 Mesh& dst = *chunk.mesh;
                 for (int k = 0; k < 3; ++k) {
                     const uint32_t index = corner[k];

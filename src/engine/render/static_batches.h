@@ -20,6 +20,7 @@ struct StaticChunk {
     int layer = 0;
     Mesh::Bounds bounds;
     uint64_t order = 0;        // the first renderer's creation order, for stable drawing
+    float largestFace = 0;     // metres: the longest edge of any of its triangles
     bool faceNormals = false;  // cut from meshes with flat faces: every corner carries its face's normal
     /// Small things on the floor (tufts, flowers, stones) are merged in a chunk of their own, in an order of
     /// chance, and this lists where each one's triangles end (in indices): a chunk far off draws only the first

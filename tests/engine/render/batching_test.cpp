@@ -216,6 +216,23 @@ TEST_F(BatchingTest, SceneryPastTheFogIsNotDrawnWhereTheCameraClearsToTheFog) {
     }
 }
 
+// Faces a few metres wide take the fog's distance at their corners; straight across them it is the distance at
+// each pixel to within the fog's colour a level or two, merged or loose, as on a wide face, which takes it at
+// every pixel.
+TEST_F(BatchingTest, SmallFacesTakeTheFogAsAWideOneDoes) {
+    for (bool isStatic : {false, true}) {
+        world = std::make_unique<World>();
+        SceneEnvironment env;
+        env.fogColor = {0.5f, 0.6f, 0.7f};
+        env.fogStart = 10;
+        env.fogEnd = 30;
+        world->ActiveScene()->SetEnvironment(env);
+        AddCamera({0, 0, 0}, {0, 0, 0});
+        AddQuad({0, 0, 20}, {0, 0, 0}, Colour("Unlit", {1, 0, 0, 1}), 3)->isStatic = isStatic;
+        EXPECT_TRUE(Near(Draw().At(kWidth / 2, kHeight / 2), {191, 77, 89, 255}, 2)) << isStatic;
+    }
+}
+
 // Merged flat-faced scenery is lit at its corners; a flat face under the sun and sky comes out as it does lit at
 // every pixel, loose, whichever way it faces and however it is coloured.
 TEST_F(BatchingTest, MergedFlatFacesAreLitAsLooseOnes) {

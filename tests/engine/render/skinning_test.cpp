@@ -66,6 +66,24 @@ TEST_F(SkinningTest, GpuDrawsThePoseTheBonesHold) {
     EXPECT_GT(after.At(kWidth / 2 + 55, kHeight / 2 + 20).x, 200);
 }
 
+// A file may leave empty slots before a corner's other bones, and spread one bone over two slots; the GPU, which
+// stops at a corner's first empty slot, still sums them all.
+TEST_F(SkinningTest, GpuSumsBonesInAnySlots) {
+    AddCamera({0, 1, -6}, {0, 0, 0});
+    Rig rig = MakeRig(*world, Colour("Unlit", {1, 0, 0, 1}));
+    for (int top : {0, 2}) {
+        rig.skin->mesh->boneIndices[top] = {0, 1, 0, 1};
+        rig.skin->mesh->boneWeights[top] = {0, 0.5f, 0, 0.5f};
+    }
+    rig.upper->SetLocalPosition({2.5f, 1, 0});
+    Mesh baked;
+    rig.skin->BakeMesh(baked);
+    EXPECT_EQ(baked.positions[0], glm::vec3(2, 2, 0));
+    Image after = Draw();
+    EXPECT_LT(after.At(kWidth / 2, kHeight / 2 + 20).x, 40);
+    EXPECT_GT(after.At(kWidth / 2 + 55, kHeight / 2 + 20).x, 200);
+}
+
 TEST_F(SkinningTest, ASkinOutOfTheCamerasViewIsCulled) {
     Camera* camera = AddCamera({0, 1, -6}, {0, 0, 0});
     Rig rig = MakeRig(*world, Colour("Unlit", {1, 0, 0, 1}));
