@@ -4,6 +4,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/schema.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/helpers/utils.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/save/data_collection.h"
 #include "game/core/save/game_data.h"
@@ -31,7 +32,7 @@ pugi::xml_node Orvek_UI_V_Shop::TableList(const char* element) {
     if (table.document_element()) return table.document_element().child(element);
     std::string name = shopXml->Name();
     if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
-    const std::string text = C::ShopDocumentText(name, shopXml->Text());
+    const std::string text = Utils::TableText(name, shopXml->Text());
     if (!table.load_string(text.c_str())) {
         engine::log::Error("the shop table {} does not read", name);
         return {};
