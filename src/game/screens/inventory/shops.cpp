@@ -7,8 +7,6 @@
 #include "game/core/helpers/utils.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/save/data_collection.h"
-#include "game/core/save/game_data.h"
-#include "game/core/system/orvek_sys.h"
 #include "game/screens/flow/links.h"
 
 ENGINE_COMPONENT(Orvek_UI_V_ItemShop);
@@ -84,11 +82,7 @@ void Orvek_UI_V_Shop::Sell_Yes() {
 
 void Orvek_UI_V_Shop::CloseShop() {
     PutBack();
-    engine::log::Info("_Cancel");
-    Orvek_GameData::SavePlayerData("PlayerBase");
-    Orvek_GameData::SavePlayerData("Package");
-    CloseBoard();
-    Orvek_Sys::InNPC(false);
+    CloseAndSave({"PlayerBase", "Package"});
 }
 
 void Orvek_UI_V_ItemShop::Describe(engine::Schema& s) {
