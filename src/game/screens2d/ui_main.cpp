@@ -380,25 +380,10 @@ void Orvek_UI_Main::OnUpdate() {
 }
 
 void Orvek_UI_Main::OpenScreen(const char* plain, const char* tutorial, bool& seenFlag, const char* log, bool equip) {
-    Orvek_Sys::Pause(true);
-    engine::log::Info("{}", log);
     ReleaseStick();
-    if (auto* hero = Hero()) hero->StartContinousMove(glm::vec2(0));
-    const char* scene = plain;
-    if (!seenFlag) {
-        if (callback_handler) {
-            if (equip)
-                callback_handler->CallBack_OnEquipOpenFirstTime();
-            else
-                callback_handler->CallBack_OnPassiveSkillOpenFirstTime();
-        }
-        seenFlag = true;
-        Orvek_GameData::SavePlayerData("Tutor");
-        // The guided form where the content has one; the plain screen otherwise.
-        if (s2d::SceneExists(tutorial)) scene = tutorial;
-    }
-    Orvek_S_LevelManager::LoadLevel(scene, true, false);
-    engine::log::Warning("{}", scene);
+    // The guided form where the content has one; the plain screen otherwise.
+    flow::OpenHeroScreen(Hero(), callback_handler, equip, plain, s2d::SceneExists(tutorial) ? tutorial : plain,
+                         seenFlag, log);
 }
 
 void Orvek_UI_Main::HandleEvent(UIControl* control, int command, float wparam, float lparam) {
