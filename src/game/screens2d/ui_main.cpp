@@ -11,7 +11,6 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
-#include "game/core/audio/audio_manager.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/save/game_data.h"
 #include "game/core/system/orvek_sys.h"
@@ -427,12 +426,8 @@ void Orvek_UI_Main::HandleEvent(UIControl* control, int command, float wparam, f
             Orvek_S_LevelManager::BackToVillage();
             break;
         case Orvek_ControlId::UI_Button_Pause:
-            Orvek_Sys::Pause(true);
-            engine::log::Info("==============================UI Main Pause");
-            Orvek_S_AudioManager::SoundPlay(SoundKind::Effect_ChainDown);
             ReleaseStick();
-            if (hero) hero->StartContinousMove(glm::vec2(0));
-            Orvek_S_LevelManager::LoadLevel("Orvek_UI_Pause", true, false);
+            flow::OpenPauseBoard(hero, "==============================UI Main Pause");
             break;
         default:
             break;

@@ -325,6 +325,14 @@ void flow::OpenHeroScreen(Orvek_PlayerCom* hero, Orvek_UIMain_CallBack* handler,
     engine::log::Warning("{}", scene);
 }
 
+void flow::OpenPauseBoard(Orvek_PlayerCom* hero, const char* log) {
+    Orvek_Sys::Pause(true);
+    engine::log::Info("{}", log);
+    Orvek_S_AudioManager::SoundPlay(SoundKind::Effect_ChainDown);
+    if (hero) hero->StartContinousMove(glm::vec2(0));
+    Orvek_S_LevelManager::LoadLevel("Orvek_UI_Pause", true, false);
+}
+
 void Orvek_UI_V_Main::OnTouchHit(int phase, const std::string& name, glm::vec3 origin) {
     Orvek_PlayerCom* hero = Hero();
     if (name == "wheelCollider") {
@@ -347,11 +355,7 @@ void Orvek_UI_V_Main::OnTouchHit(int phase, const std::string& name, glm::vec3 o
                              Orvek_TutorCenter::bSkill, "==============================UI V Main Skill");
     } else if (name == "pause") {
         if (flow::MaterialName(pauseObj.Get()) == "Mat_Pause") {
-            Orvek_Sys::Pause(true);
-            engine::log::Info("==============================UI V Main Pause");
-            Orvek_S_AudioManager::SoundPlay(SoundKind::Effect_ChainDown);
-            if (hero) hero->StartContinousMove(glm::vec2(0));
-            Orvek_S_LevelManager::LoadLevel("Orvek_UI_Pause", true, false);
+            flow::OpenPauseBoard(hero, "==============================UI V Main Pause");
         } else {
             if (CoopScreens::IsNetScene(Orvek_S_LevelManager::GetCurrentLevelName())) CoopScreens::Leave();
             Orvek_Timer::GetInstance().Remove(Orvek_Timer::Callback(ReturnTimer::kMethod, nullptr));

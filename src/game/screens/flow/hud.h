@@ -29,6 +29,8 @@ namespace flow {
 /// tells `handler`, is remembered with the tutorial's flags and opens the guided form `tutorial` instead.
 void OpenHeroScreen(Orvek_PlayerCom* hero, Orvek_UIMain_CallBack* handler, bool equip, const char* plain,
                     const char* tutorial, bool& seenFlag, const char* log);
+/// Pauses the mission, stops the hero and lets the pause board down on its chain.
+void OpenPauseBoard(Orvek_PlayerCom* hero, const char* log);
 
 struct WheelPose {
     glm::vec2 knob{0};  // where the knob sits, board units from the centre
