@@ -10,7 +10,7 @@ from dataclasses import dataclass, replace
 
 import numpy as np
 
-from . import biped, shade
+from . import biped, mathx, shade
 from .mesh import blob, box, coarse, hull, lathe, loft, merge, refined
 from .palette import rgb, shift
 from .pose import Clip
@@ -275,6 +275,18 @@ def head(p: biped.Proportions, look: Look, seed=0, width=1.0, jaw=1.0):
 
     e = eye()
     return merge(skull, e, e.mirrored(0)).bind("Bip01 Head")
+
+
+def in_hand(mesh, skel, side, grip_along=0.07):
+    """Places a weapon built along +y from its grip into a hand at rest, pointing along +z."""
+    hand = skel[f"Bip01 {side} Hand"]
+    along = mathx.normalize(hand.tail - hand.head)
+    point = mathx.normalize(np.array((0, 0, 1.0)) - along * along[2])
+    across = mathx.normalize(np.cross(point, np.cross(along, point)))
+    m = np.eye(4)
+    m[:3, :3] = np.stack([across, point, np.cross(across, point)], axis=1)
+    m[:3, 3] = hand.head + along * grip_along
+    return mesh.apply(m).bind(f"Bip01 {side} Hand")
 
 
 def monster_template(name, folder, controller, children=(), **fields):

@@ -6,7 +6,7 @@ namespace net {
 
 bool RNetUser::IsJoinedInRoom(const RNetRoom& room) const { return room.ContainsUser(*this); }
 
-std::shared_ptr<TypedObject> RNetUser::GetVariable(int key) const {
+std::shared_ptr<TypedObject> RNetVariables::GetVariable(int key) const {
     auto it = variables.find(key);
     return it == variables.end() ? nullptr : it->second;
 }
@@ -37,11 +37,6 @@ void RNetUserManager::AddUserInternal(std::shared_ptr<RNetUser> user) {
 
 void RNetUserManager::RemoveUserById(int id) {
     std::erase_if(usersById, [id](const auto& user) { return user->Id() == id; });
-}
-
-std::shared_ptr<TypedObject> RNetRoom::GetVariable(int key) const {
-    auto it = variables.find(key);
-    return it == variables.end() ? nullptr : it->second;
 }
 
 std::string RNetRoom::ToString() const {

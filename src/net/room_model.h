@@ -21,7 +21,21 @@ constexpr int UserGearLevel = 1;
 
 using VariableMap = std::map<int, std::shared_ptr<TypedObject>>;
 
-class RNetUser {
+/// The variables the server keeps for a user or a room, by key.
+class RNetVariables {
+public:
+    const VariableMap& GetVariables() const { return variables; }
+    /// Null when the key is not set.
+    std::shared_ptr<TypedObject> GetVariable(int key) const;
+    void SetVariable(int key, std::shared_ptr<TypedObject> value) { variables[key] = std::move(value); }
+    bool ContainsVariable(int key) const { return variables.count(key) != 0; }
+    void RemoveUserVariable(int key) { variables.erase(key); }
+
+private:
+    VariableMap variables;
+};
+
+class RNetUser : public RNetVariables {
 public:
     RNetUser(int id, std::string name, bool isItMe = false) : id(id), name(std::move(name)), isItMe(isItMe) {}
 
@@ -32,11 +46,6 @@ public:
     void SetIndex(int index) { sit_index = index; }
     bool IsJoinedInRoom(const RNetRoom& room) const;
 
-    const VariableMap& GetVariables() const { return variables; }
-    std::shared_ptr<TypedObject> GetVariable(int key) const;
-    void SetVariable(int key, std::shared_ptr<TypedObject> value) { variables[key] = std::move(value); }
-    bool ContainsVariable(int key) const { return variables.count(key) != 0; }
-    void RemoveUserVariable(int key) { variables.erase(key); }
     std::string ToString() const;
 
 private:
@@ -44,7 +53,6 @@ private:
     std::string name;
     int sit_index = -1;  // seat in the room, -1 until set
     bool isItMe = false;
-    VariableMap variables;
 };
 
 // The members of one room, in the order they were added.
@@ -66,7 +74,7 @@ private:
     std::vector<std::shared_ptr<RNetUser>> usersById;
 };
 
-class RNetRoom {
+class RNetRoom : public RNetVariables {
 public:
     RNetRoom(int id, std::string name, int groupId = 0) : id(id), name(std::move(name)), groupId(groupId) {}
 
@@ -101,11 +109,6 @@ public:
     void RemoveUser(const RNetUser& user) { userManager.RemoveUser(user); }
     void Joined() { isJoined = true; }
 
-    const VariableMap& GetVariables() const { return variables; }
-    std::shared_ptr<TypedObject> GetVariable(int key) const;
-    void SetVariable(int key, std::shared_ptr<TypedObject> value) { variables[key] = std::move(value); }
-    bool ContainsVariable(int key) const { return variables.count(key) != 0; }
-    void RemoveUserVariable(int key) { variables.erase(key); }
     std::string ToString() const;
 
 private:
@@ -120,7 +123,6 @@ private:
     int room_master_id = 0;
     std::shared_ptr<RNetUser> room_master;
     RNetUserManager userManager;
-    VariableMap variables;
     int maxUsers = 0;
     int userCount = 0;
 };

@@ -56,30 +56,13 @@ def guardian_epaulets():
                 for i in range(3)
             ]
         )
-        return (
-            merge(shell, rim, spikes)
-            .turn(z=-22)
-            .move(P.shoulder_width + 0.04, P.shoulder + 0.07, 0)
-            .bind(L + "UpperArm", L + "Clavicle")
-        )
+        return look.on_shoulder(merge(shell, rim, spikes))
 
     return both(pad)
 
 
 def guardian_plastron():
-    torso = loft(
-        [
-            ((0, 0.57, 0.0), 0.232, 0.17),
-            ((0, 0.70, 0.0), 0.205, 0.15),
-            ((0, 0.84, 0.0), 0.19, 0.135),
-            ((0, 0.98, 0.012), 0.232, 0.162),
-            ((0, 1.10, 0.018), 0.272, 0.172),
-            ((0, 1.20, 0.012), 0.262, 0.16),
-            ((0, 1.27, 0.0), 0.135, 0.108),
-        ],
-        sides=12,
-        power=2.6,
-    ).paint(ENAMEL, 0.035, 71)
+    torso = look.armour_torso().paint(ENAMEL, 0.035, 71)
     skirt = loft([((0, 0.5, 0), 0.25, 0.19), ((0, 0.64, 0), 0.222, 0.165)], sides=12, power=2.6).paint(
         ENAMEL_DARK, 0.04, 72
     )
@@ -116,22 +99,7 @@ def guardian_boots():
         knee = (
             blob(0.06, detail=1, lumpiness=0, squash=(1, 0.8, 0.7)).move(x, P.knee + 0.01, 0.07).paint(BRONZE, 0.03, 78)
         )
-        foot = hull(
-            [
-                (x + dx, y, z)
-                for dx, y, z in [
-                    (-0.08, 0.0, -0.085),
-                    (0.08, 0.0, -0.085),
-                    (-0.085, 0.0, 0.17),
-                    (0.085, 0.0, 0.17),
-                    (-0.075, 0.11, -0.085),
-                    (0.075, 0.11, -0.085),
-                    (-0.065, 0.085, 0.16),
-                    (0.065, 0.085, 0.16),
-                    (0.0, 0.06, 0.215),
-                ]
-            ]
-        ).paint(LEATHER_DARK, 0.05, 79)
+        foot = look.armour_foot(x).paint(LEATHER_DARK, 0.05, 79)
         cap = box((0.15, 0.04, 0.1), 0.015, BRONZE).move(x, 0.07, 0.13)
         return merge(
             merge(greave, knee).bind(L + "Calf", L + "Foot"),

@@ -300,6 +300,48 @@ def boots():
     return both(boot)
 
 
+def armour_torso():
+    """The shell of a breastplate over the tunic, from the hips to the collar, before it is painted."""
+    return loft(
+        [
+            ((0, 0.57, 0.0), 0.232, 0.17),
+            ((0, 0.70, 0.0), 0.205, 0.15),
+            ((0, 0.84, 0.0), 0.19, 0.135),
+            ((0, 0.98, 0.012), 0.232, 0.162),
+            ((0, 1.10, 0.018), 0.272, 0.172),
+            ((0, 1.20, 0.012), 0.262, 0.16),
+            ((0, 1.27, 0.0), 0.135, 0.108),
+        ],
+        sides=12,
+        power=2.6,
+    )
+
+
+def armour_foot(x):
+    """The armoured shoe over the boot of the leg at `x`, toe forward, before it is painted."""
+    return hull(
+        [
+            (x + dx, y, z)
+            for dx, y, z in [
+                (-0.08, 0.0, -0.085),
+                (0.08, 0.0, -0.085),
+                (-0.085, 0.0, 0.17),
+                (0.085, 0.0, 0.17),
+                (-0.075, 0.11, -0.085),
+                (0.075, 0.11, -0.085),
+                (-0.065, 0.085, 0.16),
+                (0.065, 0.085, 0.16),
+                (0.0, 0.06, 0.215),
+            ]
+        ]
+    )
+
+
+def on_shoulder(pad):
+    """A shoulder piece built round the origin, tilted out and set on the left shoulder, riding the upper arm."""
+    return pad.turn(z=-22).move(P.shoulder_width + 0.04, P.shoulder + 0.07, 0).bind(L + "UpperArm", L + "Clavicle")
+
+
 def sword(length=1.05, width=0.13):
     """A broad sword along +y from the grip at the origin, its guard across x."""
     grip = lathe([(0.024, -0.08), (0.026, 0.0), (0.024, 0.075)], sides=8).paint(LEATHER_DARK, 0.05, 51)

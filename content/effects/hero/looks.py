@@ -78,6 +78,30 @@ def upright(sides=8):
     return merge(*parts), np.concatenate(uvs)
 
 
+def _emitter(texture, emit, one_shot, count, life, size, speed, up, force, grow, ellipsoid, colors, most, **kw):
+    """The particle emitter that a burst and a flow both are: `count` particles a shot, or a second."""
+    return component(
+        "ParticleEmitter",
+        materials=[material_path(texture)],
+        emit=emit,
+        oneShot=one_shot,
+        minEmission=count[0],
+        maxEmission=count[1],
+        minLifetime=life[0],
+        maxLifetime=life[1],
+        minSize=size[0],
+        maxSize=size[1],
+        randomVelocity=list(speed),
+        worldVelocity=[0.0, up, 0.0],
+        force=list(force),
+        sizeGrow=grow,
+        ellipsoid=ellipsoid,
+        colorOverLife=[list(c) for c in colors],
+        maxParticles=most,
+        **kw,
+    )
+
+
 def burst(
     name,
     colors,
@@ -93,24 +117,8 @@ def burst(
     emit=True,
 ):
     """A one-off spray of glowing flecks; with `emit` off it waits for the game to fire it."""
-    emitter = component(
-        "ParticleEmitter",
-        materials=[material_path(texture)],
-        emit=emit,
-        oneShot=True,
-        minEmission=count[0],
-        maxEmission=count[1],
-        minLifetime=life[0],
-        maxLifetime=life[1],
-        minSize=size[0],
-        maxSize=size[1],
-        randomVelocity=list(speed),
-        worldVelocity=[0.0, up, 0.0],
-        force=list(force),
-        sizeGrow=grow,
-        ellipsoid=[spread] * 3,
-        colorOverLife=[list(c) for c in colors],
-        maxParticles=max(count[1] + 4, 8),
+    emitter = _emitter(
+        texture, emit, True, count, life, size, speed, up, force, grow, [spread] * 3, colors, max(count[1] + 4, 8)
     )
     return obj(name, emitter)
 
@@ -130,24 +138,21 @@ def flow(
     **kw,
 ):
     """A steady stream of particles while the effect lives."""
-    emitter = component(
-        "ParticleEmitter",
-        materials=[material_path(texture)],
-        emit=True,
-        oneShot=False,
-        minEmission=rate,
-        maxEmission=rate,
-        minLifetime=life[0],
-        maxLifetime=life[1],
-        minSize=size[0],
-        maxSize=size[1],
-        randomVelocity=list(speed),
-        worldVelocity=[0.0, up, 0.0],
-        force=list(force),
-        sizeGrow=grow,
-        ellipsoid=list(spread) if isinstance(spread, tuple) else [spread] * 3,
-        colorOverLife=[list(c) for c in colors],
-        maxParticles=int(rate * life[1]) + 8,
+    ellipsoid = list(spread) if isinstance(spread, tuple) else [spread] * 3
+    emitter = _emitter(
+        texture,
+        True,
+        False,
+        (rate, rate),
+        life,
+        size,
+        speed,
+        up,
+        force,
+        grow,
+        ellipsoid,
+        colors,
+        int(rate * life[1]) + 8,
         **kw,
     )
     return obj(name, emitter)

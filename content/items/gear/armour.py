@@ -147,30 +147,13 @@ def epaulets(k: Look):
             ]
         else:  # plates: a raised guard rising at the neck
             grow = [box((0.04, 0.08 + 0.03 * k.rich, 0.26), 0.01, k.trim).move(-0.09, 0.1, 0)]
-        return (
-            merge(*layers, rim, *grow)
-            .turn(z=-22)
-            .move(P.shoulder_width + 0.04, P.shoulder + 0.07, 0)
-            .bind(L + "UpperArm", L + "Clavicle")
-        )
+        return look.on_shoulder(merge(*layers, rim, *grow))
 
     return both(pad)
 
 
 def plastron(k: Look):
-    torso = loft(
-        [
-            ((0, 0.57, 0.0), 0.232, 0.17),
-            ((0, 0.70, 0.0), 0.205, 0.15),
-            ((0, 0.84, 0.0), 0.19, 0.135),
-            ((0, 0.98, 0.012), 0.232, 0.162),
-            ((0, 1.10, 0.018), 0.272, 0.172),
-            ((0, 1.20, 0.012), 0.262, 0.16),
-            ((0, 1.27, 0.0), 0.135, 0.108),
-        ],
-        sides=12,
-        power=2.6,
-    ).paint(k.main, 0.035, 71)
+    torso = look.armour_torso().paint(k.main, 0.035, 71)
     skirt = loft([((0, 0.5, 0), 0.25, 0.19), ((0, 0.64, 0), 0.222, 0.165)], sides=12, power=2.6).paint(k.dark, 0.04, 72)
     belt = loft([((0, 0.76, 0), 0.205, 0.148), ((0, 0.84, 0), 0.196, 0.142)], sides=12, power=2.6).paint(
         k.trim, 0.04, 73
@@ -243,22 +226,7 @@ def boots(k: Look):
             .move(x, P.knee + 0.01, 0.07)
             .paint(k.trim, 0.03, 78)
         )
-        foot = hull(
-            [
-                (x + dx, y, z)
-                for dx, y, z in [
-                    (-0.08, 0.0, -0.085),
-                    (0.08, 0.0, -0.085),
-                    (-0.085, 0.0, 0.17),
-                    (0.085, 0.0, 0.17),
-                    (-0.075, 0.11, -0.085),
-                    (0.075, 0.11, -0.085),
-                    (-0.065, 0.085, 0.16),
-                    (0.065, 0.085, 0.16),
-                    (0.0, 0.06, 0.215),
-                ]
-            ]
-        ).paint(k.dark, 0.05, 79)
+        foot = look.armour_foot(x).paint(k.dark, 0.05, 79)
         cap = box((0.15, 0.04, 0.1), 0.015, k.trim).move(x, 0.07, 0.13)
         shin = []
         if k.rich >= 2:

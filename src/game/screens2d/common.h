@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -120,6 +121,8 @@ protected:
     /// A finger that carries an item is followed to its end: lifted off the canvas or cancelled, the item goes
     /// back; other fingers are kept away from the frame meanwhile.
     void RouteTouches(bool withDetail);
+    /// A screen point in the scrolled backpack board's own units; none when the point lies outside the backpack.
+    std::optional<glm::vec2> PackagePoint(glm::vec2 screenPoint) const;
     /// Where a screen returns the item in hand when its finger is lost or the rubbish question is declined; the
     /// package by default.
     virtual void PutBackCarried();

@@ -162,28 +162,27 @@ float CameraY(Orvek_UIManagerExtra* c, float fallback) {
 }
 }  // namespace
 
-int Orvek_UI_Common::ScreenPointToPackageIndex(glm::vec2 p) const {
+std::optional<glm::vec2> Orvek_UI_Common::PackagePoint(glm::vec2 p) const {
     const UIRect rect = Px(uiPackageRect);
-    if (!PointInRect(p, rect)) return -1;
+    if (!PointInRect(p, rect)) return std::nullopt;
     const float s = s2d::Size();
     const float k = s * 225 / rect.width;
     const float yMax = uiPackageCameraYMax * s;
-    const glm::vec2 q{(p.x - rect.x) * k + 240 * s,
-                      (p.y - rect.yMax()) * k - (yMax - CameraY(uiSubManagerPackage, yMax))};
+    return glm::vec2{(p.x - rect.x) * k + 240 * s,
+                     (p.y - rect.yMax()) * k - (yMax - CameraY(uiSubManagerPackage, yMax))};
+}
+
+int Orvek_UI_Common::ScreenPointToPackageIndex(glm::vec2 p) const {
+    const auto q = PackagePoint(p);
+    if (!q) return -1;
     for (size_t i = 0; i < uiPackageFrameRects.size(); ++i)
-        if (PointInRect(q, uiPackageFrameRects[i], 0)) return static_cast<int>(i);
+        if (PointInRect(*q, uiPackageFrameRects[i], 0)) return static_cast<int>(i);
     return -1;
 }
 
 int Orvek_UI_Common::ScreenPointToRubbishIndex(glm::vec2 p) const {
-    const UIRect rect = Px(uiPackageRect);
-    if (!PointInRect(p, rect)) return -1;
-    const float s = s2d::Size();
-    const float k = s * 225 / rect.width;
-    const float yMax = uiPackageCameraYMax * s;
-    const glm::vec2 q{(p.x - rect.x) * k + 240 * s,
-                      (p.y - rect.yMax()) * k - (yMax - CameraY(uiSubManagerPackage, yMax))};
-    return PointInRect(q, Px(uiPackageRubbishFrameRect)) ? 0 : -1;
+    const auto q = PackagePoint(p);
+    return q && PointInRect(*q, Px(uiPackageRubbishFrameRect)) ? 0 : -1;
 }
 
 void Orvek_UI_Common::ShowPackageHighlight(int slot) {

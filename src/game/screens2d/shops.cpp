@@ -82,9 +82,7 @@ void Orvek_UI_Shop::OnStart() {
     if (!shopXml) {
         engine::log::Error("Miss shop xml!!");
     } else {
-        std::string text = shopXml->Text();
-        if (Orvek_Sys::DESIGNER) Utils::FileGetString("Data/" + shopXml->Name() + ".xml", text);
-        doc.load_string(text.c_str());
+        doc.load_string(Utils::TableText(shopXml.get()).c_str());
     }
     const pugi::xml_node shop = doc.document_element().child(Element());
     AddBaseManager(this, true, true);

@@ -11,7 +11,6 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
-#include "game/core/audio/audio_manager.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/save/game_data.h"
 #include "game/core/system/orvek_sys.h"
@@ -380,25 +379,10 @@ void Orvek_UI_Main::OnUpdate() {
 }
 
 void Orvek_UI_Main::OpenScreen(const char* plain, const char* tutorial, bool& seenFlag, const char* log, bool equip) {
-    Orvek_Sys::Pause(true);
-    engine::log::Info("{}", log);
     ReleaseStick();
-    if (auto* hero = Hero()) hero->StartContinousMove(glm::vec2(0));
-    const char* scene = plain;
-    if (!seenFlag) {
-        if (callback_handler) {
-            if (equip)
-                callback_handler->CallBack_OnEquipOpenFirstTime();
-            else
-                callback_handler->CallBack_OnPassiveSkillOpenFirstTime();
-        }
-        seenFlag = true;
-        Orvek_GameData::SavePlayerData("Tutor");
-        // The guided form where the content has one; the plain screen otherwise.
-        if (s2d::SceneExists(tutorial)) scene = tutorial;
-    }
-    Orvek_S_LevelManager::LoadLevel(scene, true, false);
-    engine::log::Warning("{}", scene);
+    // The guided form where the content has one; the plain screen otherwise.
+    flow::OpenHeroScreen(Hero(), callback_handler, equip, plain, s2d::SceneExists(tutorial) ? tutorial : plain,
+                         seenFlag, log);
 }
 
 void Orvek_UI_Main::HandleEvent(UIControl* control, int command, float wparam, float lparam) {
@@ -442,12 +426,8 @@ void Orvek_UI_Main::HandleEvent(UIControl* control, int command, float wparam, f
             Orvek_S_LevelManager::BackToVillage();
             break;
         case Orvek_ControlId::UI_Button_Pause:
-            Orvek_Sys::Pause(true);
-            engine::log::Info("==============================UI Main Pause");
-            Orvek_S_AudioManager::SoundPlay(SoundKind::Effect_ChainDown);
             ReleaseStick();
-            if (hero) hero->StartContinousMove(glm::vec2(0));
-            Orvek_S_LevelManager::LoadLevel("Orvek_UI_Pause", true, false);
+            flow::OpenPauseBoard(hero, "==============================UI Main Pause");
             break;
         default:
             break;

@@ -58,8 +58,11 @@ protected:
                                       "127.0.0.1:" + (serverPort.empty() ? port : serverPort)};
         if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
         args.insert(args.end(), {"--seed", std::to_string(n + 1), std::string(COOP_JOURNEYS) + "/" + script});
-        return Spawn(args, dir / ("game" + std::to_string(n) + ".txt"));
+        return Spawn(args, dir / GameLog(n));
     }
+    /// The log of game n, and what it holds so far.
+    static std::string GameLog(int n) { return "game" + std::to_string(n) + ".txt"; }
+    std::string GameOutput(int n) const { return Read(dir / GameLog(n)); }
     /// The save folder of a player of this level.
     void Save(int level) {
         pid_t maker =
@@ -90,7 +93,7 @@ TEST_F(CoopJourney, ThreeGamesOnTheMapComeBackAfterTheServerIsKilled) {
     waitpid(server, nullptr, 0);
     std::this_thread::sleep_for(1s);
     server = StartServer("server2.txt");
-    for (int n = 0; n < 3; ++n) EXPECT_EQ(Wait(games[n], 90s), 0) << Read(dir / ("game" + std::to_string(n) + ".txt"));
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(Wait(games[n], 90s), 0) << GameOutput(n);
     EXPECT_EQ(Count(Read(dir / "server2.txt"), "logged in"), 3) << Read(dir / "server2.txt");
     kill(server, SIGTERM);
     EXPECT_EQ(Wait(server, 10s), 0);
@@ -102,19 +105,18 @@ TEST_F(CoopJourney, TheServerDiesUnderThreePlayersInADungeonAndAllAreBackOnTheMa
     std::vector<pid_t> games;
     for (int n = 0; n < 3; ++n) {
         games.push_back(StartGame(n, "coop_dungeon_server_lost.coop"));
-        EXPECT_TRUE(WaitForLog("game" + std::to_string(n) + ".txt", "coop=room", 1, 90s));
+        EXPECT_TRUE(WaitForLog(GameLog(n), "coop=room", 1, 90s));
     }
     for (int n = 0; n < 3; ++n)
-        ASSERT_TRUE(WaitForLog("game" + std::to_string(n) + ".txt", "scene=Orvek_Scene_Net_Jungle01", 1, 90s))
-            << Read(dir / ("game" + std::to_string(n) + ".txt"));
+        ASSERT_TRUE(WaitForLog(GameLog(n), "scene=Orvek_Scene_Net_Jungle01", 1, 90s)) << GameOutput(n);
     kill(server, SIGKILL);
     waitpid(server, nullptr, 0);
     std::this_thread::sleep_for(2s);
     server = StartServer("server2.txt");
     for (int n = 0; n < 3; ++n) {
-        const std::string log = Read(dir / ("game" + std::to_string(n) + ".txt"));
+        const std::string log = GameOutput(n);
         EXPECT_EQ(Wait(games[n], 120s), 0) << log;
-        const std::string after = Read(dir / ("game" + std::to_string(n) + ".txt"));
+        const std::string after = GameOutput(n);
         const auto first = after.find("gold="), last = after.rfind("gold=");
         ASSERT_NE(first, last) << after;
         EXPECT_EQ(after.substr(first, after.find('\n', first) - first),
@@ -133,10 +135,9 @@ TEST_F(CoopJourney, ThreePlayersQuickMatchIntoOneRoomFromTheMap) {
     // same instant each make a room and are gathered afterwards, which the second-mission journey shows.
     for (int n = 0; n < 3; ++n) {
         games.push_back(StartGame(n, "coop_quick_match.coop"));
-        EXPECT_TRUE(WaitForLog("game" + std::to_string(n) + ".txt", "coop=room", 1, 90s))
-            << Read(dir / ("game" + std::to_string(n) + ".txt"));
+        EXPECT_TRUE(WaitForLog(GameLog(n), "coop=room", 1, 90s)) << GameOutput(n);
     }
-    for (int n = 0; n < 3; ++n) EXPECT_EQ(Wait(games[n], 120s), 0) << Read(dir / ("game" + std::to_string(n) + ".txt"));
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(Wait(games[n], 120s), 0) << GameOutput(n);
     const std::string log = Read(dir / "server.txt");
     EXPECT_EQ(Count(log, "logged in"), 3) << log;
     kill(server, SIGTERM);
@@ -181,10 +182,9 @@ TEST_F(CoopJourney, ThreePlayersQuickMatchOverALinkThatAdds150Ms) {
     std::vector<pid_t> games;
     for (int n = 0; n < 3; ++n) {
         games.push_back(StartGame(n, "coop_quick_match.coop"));
-        EXPECT_TRUE(WaitForLog("game" + std::to_string(n) + ".txt", "coop=room", 1, 90s))
-            << Read(dir / ("game" + std::to_string(n) + ".txt"));
+        EXPECT_TRUE(WaitForLog(GameLog(n), "coop=room", 1, 90s)) << GameOutput(n);
     }
-    for (int n = 0; n < 3; ++n) EXPECT_EQ(Wait(games[n], 120s), 0) << Read(dir / ("game" + std::to_string(n) + ".txt"));
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(Wait(games[n], 120s), 0) << GameOutput(n);
     kill(server, SIGTERM);
     EXPECT_EQ(Wait(server, 10s), 0);
 }

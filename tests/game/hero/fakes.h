@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "game/hero/enemy_base.h"
 #include "game/hero/hero_hud.h"
 #include "game/hero/hero_profile.h"
@@ -49,6 +51,27 @@ struct Monster : Orvek_EnemyCom {
     std::string_view ObjectName() const override { return name; }
     int talks = 0;
     std::string name = "Goblin_pfb(Clone)";
+};
+
+/// A monster on an object of a running world, where it stands: it takes every blow without falling and counts
+/// what it was dealt and how often it was asked to speak.
+struct SceneMonster : engine::Component, Orvek_EnemyCom {
+    std::vector<AttackInfo> hits;
+    int talks = 0;
+
+    glm::vec3 Position() const override { return Object().Position(); }
+    void SetPosition(const glm::vec3& p) override { Object().SetPosition(p); }
+    bool IsAlive() const override { return true; }
+    bool CollideToWall(const glm::vec3&, float) override { return false; }
+    int NumbLevel() const override { return 0; }
+    void ShouldGetAway(bool) override {}
+    bool EnemyHurt(engine::Object*, int, AttackInfo& a) override {
+        a.hitCount += a.ap;
+        hits.push_back(a);
+        return false;
+    }
+    void Talk() override { ++talks; }
+    std::string_view ObjectName() const override { return Object().Name(); }
 };
 
 /// Clips that note what was played; every clip exists and lasts 1.2 s.

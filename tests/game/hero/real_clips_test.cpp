@@ -24,30 +24,13 @@ struct TestHero : engine::Component, Orvek_PlayerCom_Warrior {
     void OnUpdate() override { Update(); }
 };
 
-struct Dummy : engine::Component, Orvek_EnemyCom {
-    std::vector<AttackInfo> hits;
-    glm::vec3 Position() const override { return Object().Position(); }
-    void SetPosition(const glm::vec3& p) override { Object().SetPosition(p); }
-    bool IsAlive() const override { return true; }
-    bool CollideToWall(const glm::vec3&, float) override { return false; }
-    int NumbLevel() const override { return 0; }
-    void ShouldGetAway(bool) override {}
-    bool EnemyHurt(engine::Object*, int, AttackInfo& a) override {
-        a.hitCount += a.ap;
-        hits.push_back(a);
-        return false;
-    }
-    void Talk() override {}
-    std::string_view ObjectName() const override { return Object().Name(); }
-};
-
 struct RealClips : ::testing::Test {
     engine::World world;
     fake::Profile profile;
     hero::HeroRefs refs;
     std::unique_ptr<hero::HeroScene> scene;
     TestHero* hero = nullptr;
-    Dummy* dummy = nullptr;
+    fake::SceneMonster* dummy = nullptr;
 
     void SetUp() override {
         const char* assets = std::getenv("SKARNVALE_ASSETS");
@@ -72,7 +55,7 @@ struct RealClips : ::testing::Test {
 
         engine::Object* target = world.CreateObject("Dummy_pfb");
         target->SetPosition({0, 0, 1.6f});
-        dummy = target->AddComponent<Dummy>();
+        dummy = target->AddComponent<fake::SceneMonster>();
         Orvek_EnemyWaveController::enemyList.emplace();
         Orvek_EnemyWaveController::enemyList->push_back({1, engine::Handle<engine::Object>(target)});
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/world.h"
+#include "fakes.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/system/orvek_sys.h"
 #include "game/core/world/level_manager.h"
@@ -14,19 +15,6 @@
 #include "game/hero/enemy_base.h"
 
 namespace {
-
-struct Boss : engine::Component, Orvek_EnemyCom {
-    int talks = 0;
-    glm::vec3 Position() const override { return Object().Position(); }
-    void SetPosition(const glm::vec3& p) override { Object().SetPosition(p); }
-    bool IsAlive() const override { return true; }
-    bool CollideToWall(const glm::vec3&, float) override { return false; }
-    int NumbLevel() const override { return 0; }
-    void ShouldGetAway(bool) override {}
-    bool EnemyHurt(engine::Object*, int, AttackInfo&) override { return false; }
-    void Talk() override { ++talks; }
-    std::string_view ObjectName() const override { return Object().Name(); }
-};
 
 void Steps(engine::World& world, float seconds) {
     for (int i = 0; i < std::lround(seconds * 60); ++i) world.Step();
@@ -77,7 +65,7 @@ TEST(HeroScene, BossIntroductionNeverLeavesInputFrozen) {
 
     engine::Object* boss = world.CreateObject("GoblinBoss_pfb(Clone)");
     boss->SetPosition({6, 0, 0});
-    Boss* bossCom = boss->AddComponent<Boss>();
+    auto* bossCom = boss->AddComponent<fake::SceneMonster>();
     Orvek_S_LevelManager::bossNeedToTalk = boss;
     Steps(world, 2);
     ASSERT_TRUE(Orvek_Sys::bFixed);
@@ -89,7 +77,7 @@ TEST(HeroScene, BossIntroductionNeverLeavesInputFrozen) {
 
     // The scene goes during the next introduction.
     engine::Object* second = world.CreateObject("SlimeBoss_pfb(Clone)");
-    second->AddComponent<Boss>();
+    second->AddComponent<fake::SceneMonster>();
     Orvek_S_LevelManager::bossNeedToTalk = second;
     Steps(world, 2);
     ASSERT_TRUE(Orvek_Sys::bFixed);

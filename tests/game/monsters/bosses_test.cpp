@@ -7,18 +7,6 @@
 #include "game/monsters/bosses/slime_boss.h"
 #include "monster_fixture.h"
 
-namespace {
-AttackInfo Stunning(float ap) {
-    AttackInfo a;
-    a.ap = ap;
-    a.bIgnoreDp = true;
-    a.faintTime = 2;
-    a.numbTime = 1;
-    a.pushBackDistance = 1;
-    return a;
-}
-}  // namespace
-
 TEST_F(MonsterWorld, TheChieftainGreetsByItsModel) {
     struct Case {
         const char* model;
@@ -41,7 +29,7 @@ TEST_F(MonsterWorld, TheChieftainIsDizzyAfterItsWhirlwindAndShrugsOffHitsDuringS
     auto* b = Spawn<Orvek_EnemyCom_Huge_GoblinBoss>({0, 0, 0});
     b->SetEnabled(false);
     b->skillNumb_Roar = 1;
-    AttackInfo a = Stunning(10);
+    AttackInfo a = FullBlow(10);
     b->EnemyHurt(heroObj, 1, a);
     EXPECT_EQ(b->NumbLevel(), 0);
     EXPECT_EQ(b->pushBackVelocity, 0);
@@ -59,7 +47,7 @@ TEST_F(MonsterWorld, NineHitsBreakTheSkeletonsHoldAndEightDoNot) {
     for (int hits : {8, 9}) {
         b->Switch_Skill_Hold();
         for (int i = 0; i < hits; ++i) {
-            AttackInfo a = Stunning(1);
+            AttackInfo a = FullBlow(1);
             b->EnemyHurt(heroObj, 1, a);
         }
         EXPECT_EQ(b->skillNumb_Hold > 0, hits == 8) << hits;
@@ -67,7 +55,7 @@ TEST_F(MonsterWorld, NineHitsBreakTheSkeletonsHoldAndEightDoNot) {
     }
     b->skillNumb_Hold = 1;  // in the burst, hits no longer count
     b->skillInteruptTimes_Hold = 1;
-    AttackInfo a = Stunning(1);
+    AttackInfo a = FullBlow(1);
     b->EnemyHurt(heroObj, 1, a);
     EXPECT_EQ(b->skillInteruptTimes_Hold, 1);
 }
@@ -108,16 +96,16 @@ TEST_F(MonsterWorld, TheAncientSlimeReelsOncePerMarkAndNotDuringAReel) {
     auto* b = Spawn<Orvek_EnemyCom_Huge_AncientSlime>({0, 0, 0});
     b->SetEnabled(false);
     b->hp = 75;
-    AttackInfo a = Stunning(10);  // 75 to 65: past 70
+    AttackInfo a = FullBlow(10);  // 75 to 65: past 70
     b->EnemyHurt(heroObj, 1, a);
     EXPECT_GT(b->hurtFaintTime, 0);
     EXPECT_EQ(b->pushBackVelocity, 0);
     float reel = b->hurtFaintTime;
-    AttackInfo c = Stunning(30);  // 65 to 35 during the reel: none
+    AttackInfo c = FullBlow(30);  // 65 to 35 during the reel: none
     b->EnemyHurt(heroObj, 1, c);
     EXPECT_FLOAT_EQ(b->hurtFaintTime, reel);
     b->hurtFaintTime = 0;
-    AttackInfo d = Stunning(30);  // 35 to 5: past 10 only
+    AttackInfo d = FullBlow(30);  // 35 to 5: past 10 only
     b->EnemyHurt(heroObj, 1, d);
     EXPECT_GT(b->hurtFaintTime, 0);
 }

@@ -8,18 +8,6 @@
 #include "game/monsters/loot/ground_loot.h"
 #include "monster_fixture.h"
 
-namespace {
-AttackInfo Everything() {
-    AttackInfo a;
-    a.ap = 10;
-    a.bIgnoreDp = true;
-    a.numbTime = 1;
-    a.faintTime = 2;
-    a.pushBackDistance = 1;
-    return a;
-}
-}  // namespace
-
 TEST_F(MonsterWorld, GiantSkillsAndRecoveryShieldItFromReactions) {
     auto* g = Spawn<Orvek_EnemyCom_Small_Giant>({0, 0, 0});
     g->SetEnabled(false);
@@ -38,7 +26,7 @@ TEST_F(MonsterWorld, GiantSkillsAndRecoveryShieldItFromReactions) {
         g->skillNumb_MaulBarrage = c.skill;
         g->attackNumbTime = c.recovery;
         float before = g->hp;
-        AttackInfo a = Everything();
+        AttackInfo a = FullBlow();
         a.faintTime = c.faintTime;
         a.numbTime = c.numbTime;
         g->EnemyHurt(heroObj, 1, a);
@@ -71,7 +59,7 @@ TEST_F(MonsterWorld, AChargingBoarTakesDamageButKeepsCharging) {
     auto* b = Spawn<Orvek_EnemyCom_Small_Boar>({0, 0, 0});
     b->SetEnabled(false);
     b->skillNumb_Smash = 3;
-    AttackInfo a = Everything();
+    AttackInfo a = FullBlow();
     b->EnemyHurt(heroObj, 1, a);
     EXPECT_FLOAT_EQ(b->hp, 90);
     EXPECT_EQ(b->NumbLevel(), 0);
@@ -119,7 +107,7 @@ TEST_F(MonsterWorld, ASacrificingSlimeCannotBeHurtAndDiesInTheBlastWithoutLoot) 
     heroObj->SetPosition({0, 0, 2});
     s->aiAlertLockAimCom = hero;
     s->skillNumb_Sacrifice = 3;
-    AttackInfo a = Everything();
+    AttackInfo a = FullBlow();
     a.bKillImmediately = true;
     EXPECT_FALSE(s->EnemyHurt(heroObj, 1, a));
     EXPECT_FLOAT_EQ(s->hp, 100);
@@ -156,7 +144,7 @@ TEST_F(MonsterWorld, TheGiantBossIsNeverMovedByHitsNorKilledAtOnce) {
     auto* g = Spawn<Orvek_EnemyCom_Huge_GiantBoss>({0, 0, 0});
     g->SetEnabled(false);
     g->skillNumb_MaulBarrage = 2;
-    AttackInfo a = Everything();
+    AttackInfo a = FullBlow();
     a.bKillImmediately = true;
     EXPECT_FALSE(g->EnemyHurt(heroObj, 1, a));
     EXPECT_FLOAT_EQ(a.hitCount, 10);

@@ -22,6 +22,17 @@
 #include "game/monsters/controller/coop_link.h"
 #include "game/monsters/controller/enemy_controller.h"
 
+/// A blow past any defence that brings every reaction a monster has: it is stunned, reels and is pushed back.
+inline AttackInfo FullBlow(float ap = 10) {
+    AttackInfo a;
+    a.ap = ap;
+    a.bIgnoreDp = true;
+    a.faintTime = 2;
+    a.numbTime = 1;
+    a.pushBackDistance = 1;
+    return a;
+}
+
 /// The hero as the monsters see it: it records every hit.
 struct TestHero : engine::Component, Orvek_PlayerCom {
     std::vector<AttackInfo> hits;

@@ -16,6 +16,7 @@ from kit.creature import (
     bake_elemental,
     head,
     humanoid,
+    in_hand,
     Look,
     monster_template,
     on_off,
@@ -61,19 +62,6 @@ class Kin:
     controller: str = "Orvek_EnemyCom_Small_Giant"
     triangles: int = 0  # above 0: the body is refined to about this many triangles
     rush_dust: bool = True  # the charge switches a dust effect on and off
-
-
-def in_right_hand(mesh, skel):
-    from kit import mathx
-
-    hand = skel["Bip01 R Hand"]
-    along = mathx.normalize(hand.tail - hand.head)
-    point = mathx.normalize(np.array((0, 0, 1.0)) - along * along[2])
-    across = mathx.normalize(np.cross(point, np.cross(along, point)))
-    m = np.eye(4)
-    m[:3, :3] = np.stack([across, point, np.cross(across, point)], axis=1)
-    m[:3, 3] = hand.head + along * 0.1
-    return mesh.apply(m).bind("Bip01 R Hand")
 
 
 def maul(k: Kin):
@@ -197,7 +185,7 @@ def body(k: Kin, skel, p):
         humanoid(p, k.look, seed=4),
         head(p, k.look, seed=5, width=1.15, jaw=1.2),
         *extras(k, p),
-        in_right_hand(weapon, skel),
+        in_hand(weapon, skel, "R", 0.1),
     )
 
 

@@ -4,13 +4,12 @@ ears, a hooked nose, a rust-red jerkin, a notched cleaver and a round plank shie
 Its leap crouches, springs and lands with the hit; its shield goes up and stays up while it lasts.
 """
 
-import numpy as np
-
-from kit import brawl, mathx
+from kit import brawl
 from kit.creature import (
     bake_elemental,
     head,
     humanoid,
+    in_hand,
     Look,
     monster_template,
     on_off,
@@ -71,18 +70,6 @@ def ears_nose(look=LOOK, ear_span=0.42, p=P):
         tuft.paint("#2b2014"),
     ]
     return merge(*parts).bind("Bip01 Head")
-
-
-def in_hand(mesh, skel, side, grip_along=0.07):
-    """Places a weapon built along +y from its grip into a hand at rest, pointing along +z."""
-    hand = skel[f"Bip01 {side} Hand"]
-    along = mathx.normalize(hand.tail - hand.head)
-    point = mathx.normalize(np.array((0, 0, 1.0)) - along * along[2])
-    across = mathx.normalize(np.cross(point, np.cross(along, point)))
-    m = np.eye(4)
-    m[:3, :3] = np.stack([across, point, np.cross(across, point)], axis=1)
-    m[:3, 3] = hand.head + along * grip_along
-    return mesh.apply(m).bind(f"Bip01 {side} Hand")
 
 
 def cleaver():

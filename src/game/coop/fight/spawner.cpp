@@ -11,7 +11,6 @@
 #include "game/coop/session.h"
 #include "game/coop/sync.h"
 #include "game/core/helpers/utils.h"
-#include "game/core/system/orvek_sys.h"
 #include "game/monsters/controller/enemy_controller.h"
 
 ENGINE_COMPONENT(Orvek_EnemyWaveController_Network);
@@ -25,8 +24,7 @@ pugi::xml_document& ConfigDocument() {
 
 bool Orvek_EnemyWaveController_Network::Initialize(const engine::TextAsset* config) {
     if (!config) return false;
-    std::string text = config->Text();
-    if (Orvek_Sys::DESIGNER) Utils::FileGetString("Data/" + config->Name() + ".xml", text);
+    const std::string text = Utils::TableText(config);
     pugi::xml_parse_result ok = ConfigDocument().load_string(text.c_str());
     if (!ok) {
         engine::log::Error("Co-op waves {} cannot be read: {}", config->Name(), ok.description());

@@ -47,9 +47,7 @@ void SceneInfo::Describe(engine::Schema& s) {
 
 bool SceneInfo::Initialize() {
     if (m_isInit || !m_config) return false;
-    m_text = m_config->Text();
-    // A designer's copy in the documents folder stands in for the shipped one.
-    if (Orvek_Sys::DESIGNER) Utils::FileGetString("Data/" + m_config->Name() + ".xml", m_text);
+    m_text = Utils::TableText(m_config.get());
     m_isInit = true;
     return true;
 }

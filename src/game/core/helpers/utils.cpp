@@ -11,6 +11,7 @@
 #include "engine/host/system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/random.h"
+#include "game/core/system/orvek_sys.h"
 
 namespace {
 
@@ -77,6 +78,15 @@ void Utils::FileGetString(const std::string& name, std::string& content) {
         return;
     }
     content = *text;
+}
+
+std::string Utils::TableText(const std::string& name, std::string shipped) {
+    if (Orvek_Sys::DESIGNER) FileGetString("Data/" + name + ".xml", shipped);
+    return shipped;
+}
+
+std::string Utils::TableText(const engine::TextAsset* asset) {
+    return asset ? TableText(asset->Name(), asset->Text()) : std::string();
 }
 
 bool Utils::ProbabilityIsRandomHit(float rate) {

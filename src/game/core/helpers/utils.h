@@ -6,7 +6,8 @@
 
 namespace engine {
 class Object;
-}
+class TextAsset;
+}  // namespace engine
 
 struct Utils {
     static inline std::string m_SavePath;  // the documents folder, relative to the data folder
@@ -21,6 +22,11 @@ struct Utils {
     static void FileSaveString(const std::string& name, const std::string& content);
     /// Replaces content with the file's text; leaves it as the caller set it when the file is missing or unreadable.
     static void FileGetString(const std::string& name, std::string& content);
+    /// The text of a data table: the shipped text, or with the designer switch on the documents folder's
+    /// "Data/<name>.xml" where it holds one.
+    static std::string TableText(const std::string& name, std::string shipped);
+    /// The same for a text asset, by the asset's name; the empty text for none.
+    static std::string TableText(const engine::TextAsset* asset);
     static bool IsRetina() { return true; }
     /// True with probability rate.
     static bool ProbabilityIsRandomHit(float rate);

@@ -81,19 +81,10 @@ void ReadRewards(const pugi::xml_node& reward, const pugi::xml_node& atlas) {
     }
 }
 
-std::string DesignerText(const engine::TextAsset& asset) {
-    std::string text;
-    Utils::FileGetString("Data/" + asset.Name() + ".xml", text);
-    return text;
-}
-
 }  // namespace
 
 void Orvek_S_QuestParse::ParseCurrentAcceptQuest(const engine::TextAsset& xmlQuest, const engine::TextAsset& xmlEquip) {
-    if (Orvek_Sys::DESIGNER)
-        ParseCurrentAcceptQuest(DesignerText(xmlQuest), DesignerText(xmlEquip));
-    else
-        ParseCurrentAcceptQuest(xmlQuest.Text(), xmlEquip.Text());
+    ParseCurrentAcceptQuest(Utils::TableText(&xmlQuest), Utils::TableText(&xmlEquip));
 }
 
 void Orvek_S_QuestParse::ParseCurrentAcceptQuest(const std::string& questText, const std::string& equipText) {

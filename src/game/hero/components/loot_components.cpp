@@ -32,8 +32,8 @@ void Orvek_S_AutoDestroy::OnUpdate() {
 
 void Orvek_S_AutoFly::Describe(engine::Schema& s) {
     s.Field("bFlying", bFlying);
-    s.Field("velocity", velocity);
-    s.Field("acceleration", acceleration);
+    s.Field("velocity", flight.velocity);
+    s.Field("acceleration", flight.acceleration);
     s.Field("shrink", shrink);
     s.Field("minSize", minSize);
     s.Field("PTL_blastObj", PTL_blastObj);
@@ -44,7 +44,7 @@ void Orvek_S_AutoFly::Describe(engine::Schema& s) {
 void Orvek_S_AutoFly::OnStart() {
     if (!PTL_blastObj) engine::log::Error("PTL_blastObj is Null!!");
     if (!ADO_coinObj) engine::log::Error("ADO_coinObj is Null!!");
-    velocity *= engine::Random::Range(0.9f, 1.1f);
+    flight.velocity *= engine::Random::Range(0.9f, 1.1f);
 }
 
 void Orvek_S_AutoFly::OnUpdate() {
@@ -54,11 +54,8 @@ void Orvek_S_AutoFly::OnUpdate() {
         engine::log::Error("playerObj is null!!");
         return;
     }
-    hero::CoinFlight flight{.velocity = velocity, .acceleration = acceleration};
     glm::vec3 p = Object().Position();
-    bool arrived = flight.Step(engine::Time::DeltaTime(), p, hero->Position());
-    velocity = flight.velocity;
-    if (arrived) {
+    if (flight.Step(engine::Time::DeltaTime(), p, hero->Position())) {
         Arrive();
         return;
     }
@@ -91,139 +88,112 @@ void Orvek_S_AutoFly::Arrive() {
 
 void Orvek_S_AutoBlast::Describe(engine::Schema& s) {
     s.Field("mode", mode);
-    s.Field("velY", velY);
-    s.Field("accY", accY);
-    s.Field("strPosY", strPosY);
-    s.Field("strPoint", strPoint);
-    s.Field("aimPoint", aimPoint);
-    s.Field("lerp", lerp);
-    s.Field("step", step);
+    s.Field("velY", blast.velY);
+    s.Field("accY", blast.accY);
+    s.Field("strPosY", blast.strPosY);
+    s.Field("strPoint", blast.strPoint);
+    s.Field("aimPoint", blast.aimPoint);
+    s.Field("lerp", blast.lerp);
+    s.Field("step", blast.step);
 }
 
 void Orvek_S_AutoBlast::SetBlastRaycast(const glm::vec3& origin, const glm::vec2& direction) {
     mode = 2;
     Object().SetPosition(origin);
-    strPoint = {origin.x, origin.z};
-    aimPoint = strPoint + direction;
+    blast.strPoint = {origin.x, origin.z};
+    blast.aimPoint = blast.strPoint + direction;
 }
 
 void Orvek_S_AutoBlast::SetBlastDirection(const glm::vec2& direction, engine::Object* playerObj) {
     mode = 2;
     glm::vec3 p = Object().Position();
-    strPoint = {p.x, p.z};
-    aimPoint = strPoint + direction;
+    blast.strPoint = {p.x, p.z};
+    blast.aimPoint = blast.strPoint + direction;
     float length = glm::length(direction);
     if (!playerObj || length < 1e-6f) return;
-    glm::vec3 from(strPoint.x, 0, strPoint.y);
+    glm::vec3 from(blast.strPoint.x, 0, blast.strPoint.y);
     if (hero::CastSceneRay(from, glm::vec3(direction.x, 0, direction.y) / length, length, {"Wall"})) {
         glm::vec3 h = playerObj->Position();
-        glm::vec2 toHero = glm::vec2(h.x, h.z) - strPoint;
-        if (glm::length(toHero) > 1e-6f) aimPoint = strPoint + length * glm::normalize(toHero);
+        glm::vec2 toHero = glm::vec2(h.x, h.z) - blast.strPoint;
+        if (glm::length(toHero) > 1e-6f) blast.aimPoint = blast.strPoint + length * glm::normalize(toHero);
     }
 }
 
 void Orvek_S_AutoBlast::SetNotBlast() {
-    strPosY = Object().Position().y;
+    blast.strPosY = Object().Position().y;
     SetEnabled(false);
 }
 
 void Orvek_S_AutoBlast::OnStart() {
-    velY *= engine::Random::Range(0.9f, 1.1f);
+    blast.velY *= engine::Random::Range(0.9f, 1.1f);
     glm::vec3 p = Object().Position();
-    strPosY = p.y - 0.001f;
+    blast.strPosY = p.y - 0.001f;
     if (mode == 1) {
-        strPoint = {p.x, p.z};
-        aimPoint = strPoint + glm::vec2(engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f));
+        blast.strPoint = {p.x, p.z};
+        blast.aimPoint =
+            blast.strPoint + glm::vec2(engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f));
     }
 }
 
 void Orvek_S_AutoBlast::OnUpdate() {
-    hero::Blast b{.velY = velY,
-                  .accY = accY,
-                  .strPosY = strPosY,
-                  .strPoint = strPoint,
-                  .aimPoint = aimPoint,
-                  .lerp = lerp,
-                  .step = step};
     glm::vec3 p = Object().Position();
-    if (b.Done(p)) return;
-    b.Step(engine::Time::DeltaTime(), engine::Time::TimeScale(), p);
-    velY = b.velY;
-    lerp = b.lerp;
+    if (blast.Done(p)) return;
+    blast.Step(engine::Time::DeltaTime(), engine::Time::TimeScale(), p);
     Object().SetPosition(p);
 }
 
 void Orvek_S_AutoJump::Describe(engine::Schema& s) {
-    s.Field("jumpMode", jumpMode);
-    s.Field("bJumping", bJumping);
+    s.Field("jumpMode", jump.jumpMode);
+    s.Field("bJumping", jump.bJumping);
     s.Field("direction", direction);
-    s.Field("velocity", velocity);
-    s.Field("acceleration", acceleration);
-    s.Field("attenuation", attenuation);
-    s.Field("length", length);
+    s.Field("velocity", jump.velocity);
+    s.Field("acceleration", jump.acceleration);
+    s.Field("attenuation", jump.attenuation);
+    s.Field("length", jump.length);
 }
 
 void Orvek_S_AutoJump::OnStart() {
-    startPoint = Object().Position();
-    startLocalPoint = Object().LocalPosition();
-    curVel = engine::Random::Range(0.7f, 1.3f) * velocity;
+    jump.startPoint = Object().Position();
+    jump.startLocalPoint = Object().LocalPosition();
+    jump.curVel = engine::Random::Range(0.7f, 1.3f) * jump.velocity;
 }
 
 void Orvek_S_AutoJump::OnUpdate() {
-    hero::Jump j{.jumpMode = jumpMode,
-                 .bJumping = bJumping,
-                 .velocity = velocity,
-                 .curVel = curVel,
-                 .acceleration = acceleration,
-                 .attenuation = attenuation,
-                 .startPoint = startPoint,
-                 .startLocalPoint = startLocalPoint,
-                 .length = length};
     glm::vec3 local = Object().LocalPosition(), world = Object().Position();
-    j.Step(engine::Time::DeltaTime(), engine::Time::TimeSinceStart(), local, world);
-    if (jumpMode == 2)
+    jump.Step(engine::Time::DeltaTime(), engine::Time::TimeSinceStart(), local, world);
+    if (jump.jumpMode == 2)
         Object().SetPosition(world);
     else
         Object().SetLocalPosition(local);
-    bJumping = j.bJumping;
-    curVel = j.curVel;
-    acceleration = j.acceleration;
 }
 
 void Orvek_S_AutoRotate::Describe(engine::Schema& s) {
-    s.Field("rotationMode", rotationMode);
-    s.Field("bRotating", bRotating);
-    s.Field("clockDir", clockDir);
-    s.Field("angleVelocity", angleVelocity);
-    s.Field("attenuation", attenuation);
+    s.Field("rotationMode", spin.rotationMode);
+    s.Field("bRotating", spin.bRotating);
+    s.Field("clockDir", spin.clockDir);
+    s.Field("angleVelocity", spin.angleVelocity);
+    s.Field("attenuation", spin.attenuation);
     s.Field("aimPoint", aimPoint);
     s.Field("centerAxis", centerAxis);
     s.Field("axis", axis);
 }
 
-void Orvek_S_AutoRotate::OnCreate() { angleVelocity *= engine::Random::Range(0.5f, 1.5f); }
+void Orvek_S_AutoRotate::OnCreate() { spin.angleVelocity *= engine::Random::Range(0.5f, 1.5f); }
 
 void Orvek_S_AutoRotate::StartRotateMode1(const glm::vec3& origin, const glm::vec3& direction, float rotDir, float vel,
                                           float att) {
     aimPoint = origin;
     centerAxis = direction;
-    clockDir = rotDir;
-    rotationMode = 1;
-    angleVelocity = std::abs(vel);
-    attenuation = att;
+    spin.clockDir = rotDir;
+    spin.rotationMode = 1;
+    spin.angleVelocity = std::abs(vel);
+    spin.attenuation = att;
 }
 
 void Orvek_S_AutoRotate::OnUpdate() {
-    hero::Spin spin{.rotationMode = rotationMode,
-                    .bRotating = bRotating,
-                    .clockDir = clockDir,
-                    .angleVelocity = angleVelocity,
-                    .attenuation = attenuation};
     float degrees = spin.Step(engine::Time::DeltaTime());
-    angleVelocity = spin.angleVelocity;
-    bRotating = spin.bRotating;
     if (degrees == 0) return;
-    if (rotationMode == 2) {
+    if (spin.rotationMode == 2) {
         glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
         Object().SetLocalRotation(Object().LocalRotation() * q);
     } else if (glm::length(centerAxis) > 1e-6f) {

@@ -23,8 +23,7 @@ private:
 class Orvek_S_AutoFly : public engine::Component {
 public:
     bool bFlying = false;
-    float velocity = 2;
-    float acceleration = 6;
+    hero::CoinFlight flight;
     float shrink = 1;
     float minSize = 0.1f;
     engine::Handle<engine::Object> PTL_blastObj;  // sparkle at arrival
@@ -42,13 +41,7 @@ private:
 class Orvek_S_AutoBlast : public engine::Component {
 public:
     int mode = 1;  // 1 toward a random point near, 2 toward a given point
-    float velY = 2;
-    float accY = -6;
-    float strPosY = 0;
-    glm::vec2 strPoint{0};
-    glm::vec2 aimPoint{0};
-    float lerp = 0;
-    float step = 0.02f;
+    hero::Blast blast;
     void Describe(engine::Schema& schema) override;
 
     void SetBlastRaycast(const glm::vec3& origin, const glm::vec2& direction);
@@ -63,16 +56,8 @@ private:
 
 class Orvek_S_AutoJump : public engine::Component {
 public:
-    int jumpMode = 1;
-    bool bJumping = true;
     glm::vec3 direction{0, 1, 0};
-    float velocity = 4;
-    float curVel = 0;
-    float acceleration = -10;
-    float attenuation = 1;
-    glm::vec3 startPoint{0};
-    glm::vec3 startLocalPoint{0};
-    float length = 0;
+    hero::Jump jump;
     void Describe(engine::Schema& schema) override;
 
 private:
@@ -82,11 +67,7 @@ private:
 
 class Orvek_S_AutoRotate : public engine::Component {
 public:
-    int rotationMode = 0;
-    bool bRotating = true;
-    float clockDir = 1;
-    float angleVelocity = 30;
-    float attenuation = 0;
+    hero::Spin spin;
     glm::vec3 aimPoint{0};
     glm::vec3 centerAxis{0, 1, 0};
     glm::vec3 axis{0, 1, 0};

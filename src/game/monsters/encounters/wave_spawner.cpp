@@ -227,8 +227,7 @@ void WaveSpawner::OnStart() { Populate(); }
 
 bool WaveSpawner::Load(pugi::xml_document& doc, const std::shared_ptr<engine::TextAsset>& asset) {
     if (!asset) return false;
-    std::string text = asset->Text();
-    if (Orvek_Sys::DESIGNER) Utils::FileGetString("Data/" + asset->Name() + ".xml", text);
+    const std::string text = Utils::TableText(asset.get());
     pugi::xml_parse_result ok = doc.load_string(text.c_str());
     if (!ok) engine::log::Error("Table {} cannot be read: {}", asset->Name(), ok.description());
     return static_cast<bool>(ok);

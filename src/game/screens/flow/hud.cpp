@@ -304,17 +304,18 @@ void Orvek_UI_V_Main::OnDestroy() {
     for (const std::string& binding : keyFingers) engine::KeyFingers::UnbindKey(binding.substr(0, binding.find(':')));
 }
 
-void Orvek_UI_V_Main::OpenScreen(const char* plain, const char* tutorial, bool& seenFlag, const char* log, bool equip) {
+void flow::OpenHeroScreen(Orvek_PlayerCom* hero, Orvek_UIMain_CallBack* handler, bool equip, const char* plain,
+                          const char* tutorial, bool& seenFlag, const char* log) {
     Orvek_Sys::Pause(true);
     engine::log::Info("{}", log);
-    if (auto* hero = Hero()) hero->StartContinousMove(glm::vec2(0));
+    if (hero) hero->StartContinousMove(glm::vec2(0));
     const char* scene = plain;
     if (!seenFlag) {
-        if (callback_handler) {
+        if (handler) {
             if (equip)
-                callback_handler->CallBack_OnEquipOpenFirstTime();
+                handler->CallBack_OnEquipOpenFirstTime();
             else
-                callback_handler->CallBack_OnPassiveSkillOpenFirstTime();
+                handler->CallBack_OnPassiveSkillOpenFirstTime();
         }
         seenFlag = true;
         Orvek_GameData::SavePlayerData("Tutor");
@@ -322,6 +323,14 @@ void Orvek_UI_V_Main::OpenScreen(const char* plain, const char* tutorial, bool& 
     }
     Orvek_S_LevelManager::LoadLevel(scene, true, false);
     engine::log::Warning("{}", scene);
+}
+
+void flow::OpenPauseBoard(Orvek_PlayerCom* hero, const char* log) {
+    Orvek_Sys::Pause(true);
+    engine::log::Info("{}", log);
+    Orvek_S_AudioManager::SoundPlay(SoundKind::Effect_ChainDown);
+    if (hero) hero->StartContinousMove(glm::vec2(0));
+    Orvek_S_LevelManager::LoadLevel("Orvek_UI_Pause", true, false);
 }
 
 void Orvek_UI_V_Main::OnTouchHit(int phase, const std::string& name, glm::vec3 origin) {
@@ -339,18 +348,14 @@ void Orvek_UI_V_Main::OnTouchHit(int phase, const std::string& name, glm::vec3 o
     }
     if (phase != flow::kEnded) return;
     if (name == "equip") {
-        OpenScreen("Orvek_UI_Equip", "Orvek_TutorUI_Equip", Orvek_TutorCenter::bEquip,
-                   "==============================UI V Main Equip", true);
+        flow::OpenHeroScreen(hero, callback_handler, true, "Orvek_UI_Equip", "Orvek_TutorUI_Equip",
+                             Orvek_TutorCenter::bEquip, "==============================UI V Main Equip");
     } else if (name == "passiveSkill") {
-        OpenScreen("Orvek_UI_PassiveSkill", "Orvek_TutorUI_PassiveSkill", Orvek_TutorCenter::bSkill,
-                   "==============================UI V Main Skill", false);
+        flow::OpenHeroScreen(hero, callback_handler, false, "Orvek_UI_PassiveSkill", "Orvek_TutorUI_PassiveSkill",
+                             Orvek_TutorCenter::bSkill, "==============================UI V Main Skill");
     } else if (name == "pause") {
         if (flow::MaterialName(pauseObj.Get()) == "Mat_Pause") {
-            Orvek_Sys::Pause(true);
-            engine::log::Info("==============================UI V Main Pause");
-            Orvek_S_AudioManager::SoundPlay(SoundKind::Effect_ChainDown);
-            if (hero) hero->StartContinousMove(glm::vec2(0));
-            Orvek_S_LevelManager::LoadLevel("Orvek_UI_Pause", true, false);
+            flow::OpenPauseBoard(hero, "==============================UI V Main Pause");
         } else {
             if (CoopScreens::IsNetScene(Orvek_S_LevelManager::GetCurrentLevelName())) CoopScreens::Leave();
             Orvek_Timer::GetInstance().Remove(Orvek_Timer::Callback(ReturnTimer::kMethod, nullptr));

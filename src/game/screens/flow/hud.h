@@ -25,6 +25,13 @@ public:
 };
 
 namespace flow {
+/// Pauses the mission and opens the hero sheet (`equip`) or the passive skills on top of it. The first opening
+/// tells `handler`, is remembered with the tutorial's flags and opens the guided form `tutorial` instead.
+void OpenHeroScreen(Orvek_PlayerCom* hero, Orvek_UIMain_CallBack* handler, bool equip, const char* plain,
+                    const char* tutorial, bool& seenFlag, const char* log);
+/// Pauses the mission, stops the hero and lets the pause board down on its chain.
+void OpenPauseBoard(Orvek_PlayerCom* hero, const char* log);
+
 struct WheelPose {
     glm::vec2 knob{0};  // where the knob sits, board units from the centre
     glm::vec2 move{0};  // the hero's direction: a unit vector, or zero inside the dead zone
@@ -106,7 +113,6 @@ private:
     std::vector<std::pair<engine::Handle<engine::Object>, std::shared_ptr<const engine::Mesh>>> uncutBars;
     float coverAlpha = 0;
     void SetClip(engine::Object* obj, float xScale, float yScale);
-    void OpenScreen(const char* plain, const char* tutorial, bool& seenFlag, const char* log, bool equip);
     void BindKeyFingers();
     void OnCreate() override;
     void OnStart() override;

@@ -5,7 +5,6 @@
 #include "engine/scene/world.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/profile/player_pref.h"
-#include "game/core/save/data_collection.h"
 #include "game/core/system/orvek_sys.h"
 #include "game/screens/flow/links.h"
 #include "game/screens/inventory/shops.h"
@@ -171,61 +170,22 @@ void Orvek_UI_V_ArmorShop::OnRelease(engine::Object* hit, const std::string& nam
     if (flow::EndsWith(name, "_Cancel")) return CloseShop();
     if (icon && flow::StartsWith(name, "SM_MINIMAP_CM_Frame_") && InGrid(hit, "PackageFrames")) {
         const int target = C::SlotOfName(name);
-        if (pickedIconStatus == S::Package) {
-            Orvek_S_AudioManager::SoundPlay(SoundKind::Menu_Item_PutDown, icon);
-            toPutIconIndex = target;
-            C::ListNodeMove(P::packageItemList, pickedIconIndex, icon, P::packageItemList, target, hit);
-            C::ShowSelectIcon(selectIconObj.Get(), hit);
-            ClearPick();
-            return;
-        }
+        if (pickedIconStatus == S::Package) return MoveInPackage(hit, target);
         if (C::PackageCount() >= P::packageItemNumber) return Message("Inventory full.", [this] { Btn_Ok(); });
         ItemRef node = C::GetNodeFromList(pickedIconStatus, pickedIconIndex, false);
         if (!node) return PutBack();
-        if (node->diamond > 0 && P::diamond() < node->diamond)
-            return Message("Insufficient rCrystals.", [this] { Btn_Ok(); });
-        if (node->diamond <= 0 && P::gold() < node->gold) return Message("Insufficient Gold.", [this] { Btn_Ok(); });
+        if (!CanPay(*node)) return;
         toPutIconIndex = target;
         Ask(
             "Buy this item?", node->diamond, node->gold, [this] { Buy_Yes(); }, [this] { Buy_No(); });
         return;
     }
-    if (icon && (flow::StartsWith(name, "ItemBar_") || flow::StartsWith(name, "ScrollCover_"))) {
-        if (pickedIconStatus == S::Package) return AskSell();
-        C::IconDelete(icon);
-        ClearPick();
-        return;
-    }
+    if (icon && (flow::StartsWith(name, "ItemBar_") || flow::StartsWith(name, "ScrollCover_"))) return DropOnGoods();
     if (icon && name == "SM_MINIMAP_SHOP_ITEM_TrashCan" && C::BeRubbishCanHighLight(rubbishIconObj.Get()))
         return AskDiscard();
     PutBack();
 }
 
-void Orvek_UI_V_ArmorShop::Buy_Yes() {
-    engine::log::Warning("Buy_Yes");
-    bInDialogBox = false;
-    Orvek_S_AudioManager::SoundPlay(SoundKind::Menu_Item_Buy);
-    ItemRef node = C::GetNodeFromList(pickedIconStatus, pickedIconIndex, false);
-    if (!node) return PutBack();
-    // The money was counted at the drop; counted again here, so that no purchase leaves a balance below zero.
-    const bool premium = node->diamond > 0;
-    if (premium ? P::diamond() < node->diamond : P::gold() < std::max(0, node->gold))
-        return Message(premium ? "Insufficient rCrystals." : "Insufficient Gold.", [this] { Btn_Ok(); });
-    const int slot = C::AddNodeToPackage(*node, toPutIconIndex, pickedIconTrs.Get(), packageFramesTrs);
-    if (slot < 0) return PutBack();
-    engine::log::Warning("buy success!!");
-    auto& data = Orvek_DataCollection::Instance();
-    if (!premium) {
-        const int price = std::max(0, node->gold);
-        P::gold(P::gold() - price);
-        data.dailyGDLost += price;
-    } else {
-        P::diamond(P::diamond() - node->diamond);
-        data.dailyRCLost += node->diamond;
-        data.dailyRCTimes += 1;
-    }
-    C::ShowTreasure(treasureDiamondObj.Get(), treasureGoldObj.Get());
-    C::ShowSelectIcon(selectIconObj.Get(), PackageFrame(slot));
-    ClearPick();
-    PlatformBridges::LogEvent("Store_Buy", node->serial, "Equipment_Id");
+void Orvek_UI_V_ArmorShop::Bought(const GameItemsNode& node) {
+    PlatformBridges::LogEvent("Store_Buy", node.serial, "Equipment_Id");
 }

@@ -94,8 +94,6 @@ struct Orvek_UI_V_Common {
     /// Fills an empty list from the entries under the element, once per run; answers false when the document
     /// is malformed, leaving the list empty. The item shop takes at most as many entries as it has frames.
     static bool CreateListFromShopXml(ItemList& dict, const pugi::xml_node& xNode, bool bArmor, size_t maxItems);
-    /// The shop table's text: the documents folder's copy in designer mode, else the asset's.
-    static std::string ShopDocumentText(const std::string& assetName, const std::string& assetText);
 };
 
 /// The stone kinds' badge colours.

@@ -11,8 +11,6 @@
 #include "game/core/drops/common_operation.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/save/data_collection.h"
-#include "game/core/save/game_data.h"
-#include "game/core/system/orvek_sys.h"
 #include "game/core/system/scene_ops.h"
 #include "game/screens/flow/links.h"
 
@@ -282,12 +280,7 @@ void Orvek_UI_V_Enchant::OnRelease(engine::Object* hit, const std::string& name,
     if (ReleaseCommon(hit, name) || touchMode != TouchMode::FramePush) return;
     if (flow::EndsWith(name, "_Cancel")) {
         PutEnchantParticleBack();
-        engine::log::Info("_Cancel");
-        Orvek_GameData::SavePlayerData("PlayerBase");
-        Orvek_GameData::SavePlayerData("Storage");
-        Orvek_GameData::SavePlayerData("Package");
-        CloseBoard();
-        Orvek_Sys::InNPC(false);
+        CloseAndSave({"PlayerBase", "Storage", "Package"});
         touchMode = TouchMode::None;
         return;
     }

@@ -6,6 +6,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/save/data_collection.h"
+#include "game/core/save/game_data.h"
 #include "game/core/system/orvek_sys.h"
 #include "game/core/world/level_manager.h"
 #include "game/hero/controller/player_com.h"
@@ -147,6 +148,13 @@ bool Orvek_UI_V_ItemScreen::PickFrame(engine::Object* frame, S status, glm::vec3
 void Orvek_UI_V_ItemScreen::ClearPick() {
     // Forgetting the pick at every put-back keeps a later press on an empty frame from dragging a stale item.
     pickedIconTrs = nullptr;
+}
+
+void Orvek_UI_V_ItemScreen::CloseAndSave(std::initializer_list<const char*> sections) {
+    engine::log::Info("_Cancel");
+    for (const char* section : sections) Orvek_GameData::SavePlayerData(section);
+    CloseBoard();
+    Orvek_Sys::InNPC(false);
 }
 
 void Orvek_UI_V_ItemScreen::PutBack() {

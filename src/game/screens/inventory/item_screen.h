@@ -5,6 +5,7 @@
 // a press, a move and a release on a named object mean.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "game/screens/flow/options.h"
@@ -82,6 +83,8 @@ protected:
     void AskDiscard();
     void AskUnlock();
     void OpenExchange();
+    /// The way out of a village board: saves these sections, closes the board and gives the village back.
+    void CloseAndSave(std::initializer_list<const char*> sections);
     /// Shows the backpack's icons and clears the locks of its unlocked slots.
     void BuildPackage(bool weaponsOnly = false);
     engine::Object* PackageFrame(int slot) const;

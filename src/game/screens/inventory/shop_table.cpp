@@ -3,9 +3,7 @@
 
 #include "engine/assets/log.h"
 #include "engine/scene/random.h"
-#include "game/core/helpers/utils.h"
 #include "game/core/profile/player_pref.h"
-#include "game/core/system/orvek_sys.h"
 #include "game/screens/inventory/common.h"
 
 using C = Orvek_UI_V_Common;
@@ -108,11 +106,4 @@ bool C::CreateListFromShopXml(ItemList& dict, const pugi::xml_node& xNode, bool 
     }
     dict = std::move(built);
     return true;
-}
-
-std::string C::ShopDocumentText(const std::string& assetName, const std::string& assetText) {
-    if (!Orvek_Sys::DESIGNER) return assetText;
-    std::string text;
-    Utils::FileGetString("Data/" + assetName + ".xml", text);
-    return text;
 }

@@ -4,10 +4,9 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/schema.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/helpers/utils.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/save/data_collection.h"
-#include "game/core/save/game_data.h"
-#include "game/core/system/orvek_sys.h"
 #include "game/screens/flow/links.h"
 
 ENGINE_COMPONENT(Orvek_UI_V_ItemShop);
@@ -31,12 +30,65 @@ pugi::xml_node Orvek_UI_V_Shop::TableList(const char* element) {
     if (table.document_element()) return table.document_element().child(element);
     std::string name = shopXml->Name();
     if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
-    const std::string text = C::ShopDocumentText(name, shopXml->Text());
+    const std::string text = Utils::TableText(name, shopXml->Text());
     if (!table.load_string(text.c_str())) {
         engine::log::Error("the shop table {} does not read", name);
         return {};
     }
     return table.document_element().child(element);
+}
+
+bool Orvek_UI_V_Shop::CanPay(const GameItemsNode& node) {
+    const bool premium = node.diamond > 0;
+    if (premium ? P::diamond() >= node.diamond : P::gold() >= std::max(0, node.gold)) return true;
+    Message(premium ? "Insufficient rCrystals." : "Insufficient Gold.", [this] { Btn_Ok(); });
+    return false;
+}
+
+void Orvek_UI_V_Shop::MoveInPackage(engine::Object* frame, int slot) {
+    engine::Object* icon = pickedIconTrs.Get();
+    Orvek_S_AudioManager::SoundPlay(SoundKind::Menu_Item_PutDown, icon);
+    toPutIconIndex = slot;
+    C::ListNodeMove(P::packageItemList, pickedIconIndex, icon, P::packageItemList, slot, frame);
+    C::ShowSelectIcon(selectIconObj.Get(), frame);
+    ClearPick();
+}
+
+void Orvek_UI_V_Shop::DropOnGoods() {
+    if (pickedIconStatus == S::Package) return AskSell();
+    C::IconDelete(pickedIconTrs.Get());
+    ClearPick();
+}
+
+void Orvek_UI_V_Shop::Buy_Yes() {
+    engine::log::Warning("Buy_Yes");
+    bInDialogBox = false;
+    Orvek_S_AudioManager::SoundPlay(SoundKind::Menu_Item_Buy);
+    ItemRef node = C::GetNodeFromList(pickedIconStatus, pickedIconIndex, false);
+    if (!node) return PutBack();
+    // The money may have been counted at the drop; counted again here, so that no purchase leaves a balance
+    // below zero.
+    if (!CanPay(*node)) return;
+    BeforeBuying(*node);
+    const int slot = C::AddNodeToPackage(*node, toPutIconIndex, pickedIconTrs.Get(), packageFramesTrs);
+    // No room after all: nothing is paid and the dragged copy goes.
+    if (slot < 0) return PutBack();
+    auto& data = Orvek_DataCollection::Instance();
+    if (node->diamond > 0) {
+        P::diamond(P::diamond() - node->diamond);
+        data.dailyRCLost += node->diamond;
+        data.dailyRCTimes += 1;
+    } else {
+        const int price = std::max(0, node->gold);
+        P::gold(P::gold() - price);
+        data.dailyGDLost += price;
+    }
+    C::ShowTreasure(treasureDiamondObj.Get(), treasureGoldObj.Get());
+    engine::log::Warning("buy success!!");
+    C::ShowSelectIcon(selectIconObj.Get(), PackageFrame(slot));
+    // The copy now lies in the backpack: forget it, so that no later put-back can remove it.
+    ClearPick();
+    Bought(*node);
 }
 
 void Orvek_UI_V_Shop::AskSell() {
@@ -83,11 +135,7 @@ void Orvek_UI_V_Shop::Sell_Yes() {
 
 void Orvek_UI_V_Shop::CloseShop() {
     PutBack();
-    engine::log::Info("_Cancel");
-    Orvek_GameData::SavePlayerData("PlayerBase");
-    Orvek_GameData::SavePlayerData("Package");
-    CloseBoard();
-    Orvek_Sys::InNPC(false);
+    CloseAndSave({"PlayerBase", "Package"});
 }
 
 void Orvek_UI_V_ItemShop::Describe(engine::Schema& s) {
@@ -144,11 +192,7 @@ void Orvek_UI_V_ItemShop::OnRelease(engine::Object* hit, const std::string& name
         const int target = C::SlotOfName(name);
         if (frame && InGrid(hit, "PackageFrames")) {
             if (pickedIconStatus == S::Package) {
-                Orvek_S_AudioManager::SoundPlay(SoundKind::Menu_Item_PutDown, icon);
-                toPutIconIndex = target;
-                C::ListNodeMove(P::packageItemList, pickedIconIndex, icon, P::packageItemList, target, hit);
-                C::ShowSelectIcon(selectIconObj.Get(), hit);
-                ClearPick();
+                MoveInPackage(hit, target);
             } else if (C::PackageCount() < P::packageItemNumber) {
                 ItemRef node = C::GetNodeFromList(pickedIconStatus, pickedIconIndex, false);
                 if (!node) return PutBack();
@@ -160,52 +204,19 @@ void Orvek_UI_V_ItemShop::OnRelease(engine::Object* hit, const std::string& name
             }
             return;
         }
-        if (pickedIconStatus == S::Package) return AskSell();
-        C::IconDelete(icon);
-        ClearPick();
-        return;
+        return DropOnGoods();
     }
     if (icon && name == "SM_MINIMAP_SHOP_ITEM_TrashCan" && C::BeRubbishCanHighLight(rubbishIconObj.Get()))
         return AskDiscard();
     PutBack();
 }
 
-void Orvek_UI_V_ItemShop::Buy_Yes() {
-    engine::log::Warning("Buy_Yes");
-    bInDialogBox = false;
-    Orvek_S_AudioManager::SoundPlay(SoundKind::Menu_Item_Buy);
-    ItemRef node = C::GetNodeFromList(pickedIconStatus, pickedIconIndex, false);
-    if (!node) return PutBack();
-    auto& data = Orvek_DataCollection::Instance();
-    int paidDiamond = 0, paidGold = 0;
-    if (node->diamond > 0) {
-        if (P::diamond() < node->diamond) return Message("Insufficient rCrystals.", [this] { Btn_Ok(); });
-        paidDiamond = node->diamond;
-    } else if (node->gold >= 0) {
-        if (P::gold() < node->gold) return Message("Insufficient Gold.", [this] { Btn_Ok(); });
-        paidGold = node->gold;
-    }
-    if (node->name == "Token" || node->name == "Ankh") node->bEquipable = false;
-    const int slot = C::AddNodeToPackage(*node, toPutIconIndex, pickedIconTrs.Get(), packageFramesTrs);
-    toPutIconIndex = slot;
-    if (slot < 0) {
-        // No room after all: nothing is paid and the dragged copy goes.
-        PutBack();
-        return;
-    }
-    P::diamond(P::diamond() - paidDiamond);
-    P::gold(P::gold() - paidGold);
-    if (paidDiamond > 0) {
-        data.dailyRCLost += paidDiamond;
-        data.dailyRCTimes += 1;
-    }
-    data.dailyGDLost += paidGold;
-    C::ShowTreasure(treasureDiamondObj.Get(), treasureGoldObj.Get());
-    engine::log::Warning("buy success!!");
-    C::ShowSelectIcon(selectIconObj.Get(), PackageFrame(slot));
-    // The copy now lies in the backpack: forget it, so that no later put-back can remove it.
-    ClearPick();
+void Orvek_UI_V_ItemShop::BeforeBuying(GameItemsNode& node) {
+    if (node.name == "Token" || node.name == "Ankh") node.bEquipable = false;
+}
+
+void Orvek_UI_V_ItemShop::Bought(const GameItemsNode& node) {
     PlatformBridges::LogEvent("Item_Buy", std::to_string(P::lv), "Hero_Level");
-    PlatformBridges::LogEvent("Item_Buy", node->serial, "Item_Id");
-    PlatformBridges::LogEvent("Item_Buy", std::to_string(node->gold), "Item_Gold");
+    PlatformBridges::LogEvent("Item_Buy", node.serial, "Item_Id");
+    PlatformBridges::LogEvent("Item_Buy", std::to_string(node.gold), "Item_Gold");
 }

@@ -15,6 +15,8 @@ public:
     float zMin = -3.7f, zMax = 0;  // scroll limits of the list board's local z
     float zLast = 0;
 
+    /// Buys the dragged goods into the backpack frame of the drop, when the money is still there and so is room.
+    void Buy_Yes();
     void Buy_No();
     void Sell_Yes();
     void Sell_No();
@@ -23,8 +25,18 @@ protected:
     void DescribeShop(engine::Schema& s);
     /// The table's list element of this name, parsed from the shop table; empty when missing or malformed.
     pugi::xml_node TableList(const char* element);
+    /// Whether the player holds the price: crystals for a premium item, gold otherwise (a price below zero is
+    /// free). When not, a message says which is short.
+    bool CanPay(const GameItemsNode& node);
+    /// A backpack item dropped on the backpack frame `slot` moves there.
+    void MoveInPackage(engine::Object* frame, int slot);
+    /// A drag released over the shop's goods: a backpack item is offered for sale, a copy of the goods goes.
+    void DropOnGoods();
     void AskSell();
     void CloseShop();
+    /// What a purchase does to the item before it goes into the backpack, and what is reported after.
+    virtual void BeforeBuying(GameItemsNode&) {}
+    virtual void Bought(const GameItemsNode& node) = 0;
     pugi::xml_document table;
 };
 
@@ -34,7 +46,6 @@ public:
     ObjectList storageFramesTrs;  // the 28 frames of the shop's goods
 
     void Describe(engine::Schema& schema) override;
-    void Buy_Yes();
 
 protected:
     void OnCreate() override;
@@ -43,6 +54,8 @@ protected:
     void OnPress(engine::Object* hit, const std::string& name, glm::vec3 origin) override;
     void OnMove(glm::vec3 origin) override;
     void OnRelease(engine::Object* hit, const std::string& name, glm::vec3 origin) override;
+    void BeforeBuying(GameItemsNode& node) override;
+    void Bought(const GameItemsNode& node) override;
 };
 
 class Orvek_UI_V_ArmorShop : public Orvek_UI_V_Shop {
@@ -54,7 +67,6 @@ public:
     void Describe(engine::Schema& schema) override;
     void ShowColumn(int index);
     void ShowColumnItemsFromList(const ItemList& dict, engine::Object* barObj);
-    void Buy_Yes();
     /// The bar of a key of the shown column.
     engine::Object* Bar(int key) const;
 
@@ -65,4 +77,5 @@ protected:
     void OnPress(engine::Object* hit, const std::string& name, glm::vec3 origin) override;
     void OnMove(glm::vec3 origin) override;
     void OnRelease(engine::Object* hit, const std::string& name, glm::vec3 origin) override;
+    void Bought(const GameItemsNode& node) override;
 };

@@ -5,8 +5,6 @@
 #include "engine/scene/schema.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/profile/player_pref.h"
-#include "game/core/save/game_data.h"
-#include "game/core/system/orvek_sys.h"
 
 ENGINE_COMPONENT(Orvek_UI_V_Storage);
 
@@ -64,12 +62,7 @@ void Orvek_UI_V_Storage::OnRelease(engine::Object* hit, const std::string& name,
     engine::Object* icon = pickedIconTrs.Get();
     if (flow::EndsWith(name, "_Cancel")) {
         PutBack();
-        engine::log::Info("_Cancel");
-        Orvek_GameData::SavePlayerData("PlayerBase");
-        Orvek_GameData::SavePlayerData("Storage");
-        Orvek_GameData::SavePlayerData("Package");
-        CloseBoard();
-        Orvek_Sys::InNPC(false);
+        CloseAndSave({"PlayerBase", "Storage", "Package"});
         return;
     }
     if (icon && flow::StartsWith(name, "SM_MINIMAP_CM_Frame_") &&

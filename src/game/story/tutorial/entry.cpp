@@ -27,6 +27,20 @@ ENGINE_COMPONENT(Orvek_Entry);
 
 namespace {
 
+/// What a skipped tutorial leaves in the backpack's first frames, as the level would have given it.
+struct StarterWeapon {
+    const char* serial;
+    int lv, gold;
+    const char* name;
+    float apMin, apMax;
+    const char* skillName;
+    OrvekSkill skill;
+};
+constexpr StarterWeapon kStarterWeapons[] = {
+    {"mainhand_warrior_0101", 1, 520, "Short Sword", 15, 23, "Warrior_LeapAttack", OrvekSkill::Warrior_LeapAttack},
+    {"mainhand_warrior_0301", 2, 1, "Hatchet", 20, 29, "Warrior_Whirlwind", OrvekSkill::Warrior_Whirlwind01},
+};
+
 TreasureChest* Chest(engine::Object* goods) { return goods ? goods->GetComponent<TreasureChest>() : nullptr; }
 
 engine::Object* MainCamera() {
@@ -234,29 +248,20 @@ void Orvek_Entry::OnDontSkipTutor() {
 
 void Orvek_Entry::GiveStarterKitAndSave() {
     auto& package = Orvek_PlayerPref::packageItemList;
-    if (ItemRef sword = Orvek_PlayerPref::CreateAnItem("mainhand_warrior_0101", -1, 0)) {
-        sword->lv = 1;
-        sword->gold = 520;
-        sword->name = "Short Sword";
-        sword->apMin = 15;
-        sword->apMax = 23;
-        sword->skillName = "Warrior_LeapAttack";
-        sword->skill = OrvekSkill::Warrior_LeapAttack;
-        sword->skillLevel = 1;
-        Orvek_PlayerPref::SetSkillDescription(*sword);
-        package[0] = sword;
-    }
-    if (ItemRef hatchet = Orvek_PlayerPref::CreateAnItem("mainhand_warrior_0301", -1, 0)) {
-        hatchet->lv = 2;
-        hatchet->gold = 1;
-        hatchet->name = "Hatchet";
-        hatchet->apMin = 20;
-        hatchet->apMax = 29;
-        hatchet->skillName = "Warrior_Whirlwind";
-        hatchet->skill = OrvekSkill::Warrior_Whirlwind01;
-        hatchet->skillLevel = 1;
-        Orvek_PlayerPref::SetSkillDescription(*hatchet);
-        package[1] = hatchet;
+    for (int slot = 0; slot < static_cast<int>(std::size(kStarterWeapons)); ++slot) {
+        const StarterWeapon& w = kStarterWeapons[slot];
+        ItemRef weapon = Orvek_PlayerPref::CreateAnItem(w.serial, -1, 0);
+        if (!weapon) continue;
+        weapon->lv = w.lv;
+        weapon->gold = w.gold;
+        weapon->name = w.name;
+        weapon->apMin = w.apMin;
+        weapon->apMax = w.apMax;
+        weapon->skillName = w.skillName;
+        weapon->skill = w.skill;
+        weapon->skillLevel = 1;
+        Orvek_PlayerPref::SetSkillDescription(*weapon);
+        package[slot] = weapon;
     }
     if (ItemRef token = Orvek_PlayerPref::CreateAnItem("coin_slot_0001", 11, 3)) {
         token->name = "Token";

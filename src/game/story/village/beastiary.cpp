@@ -59,14 +59,6 @@ std::optional<std::string> bestiary::SpecialClip(const std::vector<std::pair<std
 
 namespace {
 
-std::string TableText(const std::shared_ptr<engine::TextAsset>& asset) {
-    if (!asset) return {};
-    if (!Orvek_Sys::DESIGNER) return asset->Text();
-    std::string text;
-    Utils::FileGetString("Data/" + asset->Name() + ".xml", text);
-    return text;
-}
-
 void SetLayerDeep(engine::Object* obj, int layer) {
     obj->SetLayer(layer);
     for (engine::Object* child : obj->Children()) SetLayerDeep(child, layer);
@@ -109,8 +101,8 @@ void Orvek_Beastiary::OnCreate() {
 void Orvek_Beastiary::OnStart() {
     if (engine::Object* panel = monsterDataPanel.Get())
         panel->SetLocalPosition(panel->LocalPosition() + glm::vec3(0, -10, 0));
-    atlasDoc.load_string(TableText(monsterAtlasXml).c_str());
-    layoutDoc.load_string(TableText(beastiaryXml).c_str());
+    atlasDoc.load_string(Utils::TableText(monsterAtlasXml.get()).c_str());
+    layoutDoc.load_string(Utils::TableText(beastiaryXml.get()).c_str());
     xmlMonsterAtlas = atlasDoc.document_element();
     xmlBeastiary = layoutDoc.document_element();
     monsterCount = 0;

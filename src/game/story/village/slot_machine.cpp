@@ -19,21 +19,12 @@
 #include "game/core/helpers/utils.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/save/game_data.h"
-#include "game/core/system/orvek_sys.h"
 
 ENGINE_COMPONENT(Orvek_NPC_SlotMachine);
 
 namespace {
 
 constexpr const char* kToken = "coin_slot_0001";
-
-std::string TableText(const std::shared_ptr<engine::TextAsset>& asset) {
-    if (!asset) return {};
-    if (!Orvek_Sys::DESIGNER) return asset->Text();
-    std::string text;
-    Utils::FileGetString("Data/" + asset->Name() + ".xml", text);
-    return text;
-}
 
 }  // namespace
 
@@ -59,8 +50,8 @@ void Orvek_NPC_SlotMachine::OnStart() {
     if (slotScreenMaterialObjs.size() != slot::kReels) engine::log::Error("slotScreenMaterialObjs is not suitable!!");
 
     pugi::xml_document table, equip;
-    table.load_string(TableText(slotXml).c_str());
-    equip.load_string(TableText(xmlEquip).c_str());
+    table.load_string(Utils::TableText(slotXml.get()).c_str());
+    equip.load_string(Utils::TableText(xmlEquip.get()).c_str());
     pugi::xml_node root = table.document_element();
     pugi::xml_node probability = root.child("probability");
     for (int n = 1; n <= slot::kSymbols; ++n) {
