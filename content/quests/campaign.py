@@ -56,6 +56,7 @@ class Mission:
     crowd: int = 0  # monsters more in each band, where the maps would be cleared too soon
     alert: float = 6.0  # metres at which a band's monsters see the hero
     clear: float = 0.0  # metres kept from the bands' homes to the clouds' edges, so they do not stand in them
+    bottles: int = 0  # potions that may be drunk for the potion star, where a boss's blows cost more (0: the band's)
     picture: str = ""  # the panel picture's motif (pictures.py)
 
     @property
@@ -117,6 +118,7 @@ MISSIONS = [
         1,
         kind="boss",
         boss=(VIRULENT_KING,),
+        bottles=7,  # the king's blows and breath cost a hero of its level six to nine potions in a minute's fight
         picture="stone",
     ),
     _m(
@@ -174,7 +176,8 @@ MISSIONS = [
         boss=(CHIEFTAIN,),
         arena=True,
         crowd=2,  # a hero a level or two over it was at the chieftain in under two minutes
-        lair=1.6,  # and beat it in under a minute
+        # and beat it in under a minute: a level over, with a fresh hammer whose leap kept it reeling, in half a minute
+        lair=2.8,
         picture="swords",
     ),
     _m(
@@ -376,7 +379,11 @@ MISSIONS = [
         2,
         kind="boss",
         boss=(VIRULENT_KING, CHIEFTAIN),
-        lair=0.9,  # the two fight side by side
+        # The two fight side by side, and in the campaign the hero comes to them a level or three over the quest's:
+        # at 0.9 they fell in 19 to 40 s. Their lair makes each last a minute or more, and a fight that long costs
+        # a hero of the quest's level four to seven potions.
+        lair=2.0,
+        bottles=5,
         stronger=1.2,
         clear=3.5,
         picture="skull",
