@@ -639,13 +639,9 @@ private:
             if (!skeleton || !skeleton->IsAlive() ||
                 (skeleton->skillNumb_Roar <= 0 && skeleton->skillLastTime_Roar <= 0))
                 continue;
-            glm::vec3 away = at - o->Position();
-            away.y = 0;
-            if (glm::length(away) < kRoarReach && glm::length(away) > 0.01f) {
-                // round a wall behind him rather than into it, where the blow would find him, and never out by a
-                // gate, which would leave the skeleton to stand whole again; the chase starts afresh after it
-                away = KeptFromGates(world, at, KeptFromClouds(world, at, TowardOpenGround(world, at, away)));
-                thumb.Toward(autopilot::WayAround(at, at + glm::normalize(away) * 3.0f, side));
+            if (Flat(at, o->Position()) < kRoarReach) {
+                // the chase starts afresh after it
+                thumb.Toward(at + ClearOfRoar(world, at, o->Position()) * 3.0f);
                 chase = {};
                 return;
             }
@@ -706,6 +702,42 @@ private:
         } else {
             thumb.Lift();
         }
+    }
+
+    /// The heading that keeps the hero clear of a roaring skeleton at `foe`: of the ways open for a few strides, the
+    /// one that leaves him farthest from it with room to go on beyond, out of the green clouds and never toward a
+    /// gate, which would leave it to stand whole again. Backing straight off led him into a pocket between a gate
+    /// and a cloud, and a way round a rock turned him back into its reach; it stalks at a third of its pace, so any
+    /// open way out of a pocket does. The way last taken is kept while it is about as good, so that he does not
+    /// waver between two.
+    glm::vec3 ClearOfRoar(engine::World& world, const glm::vec3& at, const glm::vec3& foe) {
+        constexpr int kHeadings = 24;
+        constexpr float kStep = 2.5f;  // metres ahead at which a heading is judged
+        constexpr float kRoom = 5;     // metres of open way beyond that count as room to go on
+        const auto clouds = world.FindObjectsWithTag("tagGreenCloud");
+        // hemmed in on every side, he backs straight off and the wall slides him as far as it will
+        glm::vec3 best = at - foe;
+        best.y = 0;
+        best = glm::length(best) > 0.01f ? glm::normalize(best) : glm::vec3(1, 0, 0);
+        float bestScore = -1e9f;
+        for (int i = 0; i < kHeadings; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / kHeadings;
+            const glm::vec3 h(std::cos(a), 0, std::sin(a));
+            if (!autopilot::OpenWay(at, h, kStep)) continue;
+            const glm::vec3 p = at + h * kStep;
+            float score = std::min(Flat(p, foe), 2 * kRoarReach);
+            if (autopilot::OpenWay(at, h, kRoom)) score += 1.5f;
+            for (engine::Object* cloud : clouds)
+                if (Flat(p, cloud->Position()) < kCloudKept) score -= 4;
+            for (int n = 1; n <= 4; ++n)
+                if (engine::Object* port = Shown(world, "port" + std::to_string(n));
+                    port && Flat(p, port->Position()) < kGateKept)
+                    score -= 4;
+            score += 0.5f * glm::dot(h, roarHeading);
+            if (score > bestScore) bestScore = score, best = h;
+        }
+        roarHeading = best;
+        return best;
     }
 
     /// The way `away` bent toward open ground, where the hero came in, rather than into a corner; still away.
@@ -891,6 +923,7 @@ private:
     double walkingOut = -1;    // when the hero began to walk out by a gate
     glm::vec3 retreatLast{0};  // where the hero stood at the last decision
     int retreatSide = 0;       // the side he backs away to, -1, 0 or 1
+    glm::vec3 roarHeading{0};  // the way he last took to keep clear of a roaring skeleton
     std::string mapNow, previousMap;
     double arrived = 0, quarrySeenAt = -1;
     int rerolls = 0;
