@@ -276,11 +276,11 @@ private:
     std::optional<Result> Leave() {
         ++report.leaves;
         if (now - lastHeadway > kNoHeadway)
-            std::printf("mission %s left by the pause board after %.0f s without headway (%d of %d)\n", quest.c_str(),
-                        now - lastHeadway, report.leaves, options.retries + 1);
+            std::printf("mission %s left by the pause board after %.0f s without headway (%d of %d): %s\n",
+                        quest.c_str(), now - lastHeadway, report.leaves, options.retries + 1, Whereabouts().c_str());
         else
-            std::printf("mission %s left by the pause board after a try of %.0f s (%d of %d)\n", quest.c_str(),
-                        now - tryStarted, report.leaves, options.retries + 1);
+            std::printf("mission %s left by the pause board after a try of %.0f s (%d of %d): %s\n", quest.c_str(),
+                        now - tryStarted, report.leaves, options.retries + 1, Whereabouts().c_str());
         std::fflush(stdout);
         if (report.leaves > options.retries && !options.homeOnDefeat)
             return Fail(quest + " made no headway: left " + std::to_string(report.leaves) + " times");
@@ -288,6 +288,42 @@ private:
         leaving = true;
         lastPauseTap = -10;
         return std::nullopt;
+    }
+
+    /// Where the hero stands and what he was after, for the line that says a try was given up: the map and his
+    /// place, the nearest quest target (its place, distance and hit points, and whether it was left alone as out
+    /// of reach or given way to), and the nearest other monster.
+    std::string Whereabouts() {
+        engine::World& world = s.World();
+        engine::Object* hero = autopilot::Hero(world);
+        char line[400];
+        if (!hero) {
+            std::snprintf(line, sizeof line, "in %s, no hero", world.CurrentSceneName().c_str());
+            return line;
+        }
+        const glm::vec3 at = hero->Position();
+        int n = std::snprintf(line, sizeof line, "in %s (map %s) at (%.1f, %.1f), hp %.0f",
+                              world.CurrentSceneName().c_str(), Orvek_S_LevelManager::mapKey.c_str(), at.x, at.z,
+                              static_cast<double>(P::hp));
+        const auto describe = [&](const char* what, bool targets) {
+            engine::Object* best = nullptr;
+            int bestId = -1;
+            float bestDistance = 1e9f;
+            for (auto& [id, o] : monsters::RegistrySnapshot())
+                if (EnemyController* m = MonsterOf(o);
+                    m && m->IsAlive() && IsTarget(*o) == targets && Flat(at, o->Position()) < bestDistance)
+                    best = o, bestId = id, bestDistance = Flat(at, o->Position());
+            if (!best || n >= static_cast<int>(sizeof line)) return;
+            auto left = unreachable.find(bestId);
+            n += std::snprintf(line + n, sizeof line - n, "; %s %s at (%.1f, %.1f), %.1f m off, hp %.0f%s%s", what,
+                               best->Name().c_str(), best->Position().x, best->Position().z, bestDistance,
+                               static_cast<double>(MonsterOf(best)->hp),
+                               left != unreachable.end() && left->second > now ? ", left alone as out of reach" : "",
+                               Homebound(best) ? ", walking home" : "");
+        };
+        describe("after", true);
+        describe("nearest other", false);
+        return line;
     }
 
     /// Back on the map from a mission given up: what was learnt of the last try goes with it.
@@ -478,9 +514,23 @@ private:
         } else if (now < chase.standUntil) {
             thumb.Lift();
         } else {
-            thumb.Toward(autopilot::WayAround(at, target->Position(), side));
+            thumb.Toward(WayToStrike(at, target->Position()));
         }
         if (d < kStrikeReach && Ahead(target)) Strike(hud, at, target->Position());
+    }
+
+    /// Where to push the wheel to come within striking reach of a monster at `goal`. The way need be open only that
+    /// far: a boss wedged in a corner stands with its middle inside the wall's box, so a way judged all the way to
+    /// it was always shut, and the hero turned aside at four metres and stood under its blows, never striking.
+    glm::vec3 WayToStrike(const glm::vec3& at, const glm::vec3& goal) {
+        glm::vec3 to = goal - at;
+        to.y = 0;
+        const float d = glm::length(to);
+        constexpr float kShort = kStrikeReach - 0.5f;  // metres short of it that the way must be open to
+        if (d <= kShort + 0.1f) return goal;
+        const glm::vec3 within = at + to * ((d - kShort) / d);
+        const glm::vec3 way = autopilot::WayAround(at, within, side);
+        return way == within ? goal : way;
     }
 
     /// Whether a monster stands ahead of the hero, where his blow lands. One at his back, or one pressed into him from
@@ -539,8 +589,9 @@ private:
                          at.z, hp, most, static_cast<double>(P::mp), Orvek_S_QuestParse::hasQuestItems.size());
             if (const playtest::Key* clip = playtest::FindKey("heroClip"))
                 if (auto name = (*clip)(world)) std::fprintf(stderr, " clip=%s", name->c_str());
-            std::fprintf(stderr, " fixed=%d npc=%d facing=(%.2f,%.2f)", Orvek_Sys::bFixed ? 1 : 0,
-                         Orvek_Sys::InNPC() ? 1 : 0, hero->Forward().x, hero->Forward().z);
+            std::fprintf(stderr, " fixed=%d npc=%d peace=%d out=%d facing=(%.2f,%.2f)", Orvek_Sys::bFixed ? 1 : 0,
+                         Orvek_Sys::InNPC() ? 1 : 0, Orvek_Sys::bPeace ? 1 : 0, walkingOut >= 0 ? 1 : 0,
+                         hero->Forward().x, hero->Forward().z);
             if (const char* at = std::getenv("PILOT_SHOT_AT"); at && std::abs(now - std::atof(at)) < 0.3)
                 s.Shot("pilot_shot.png");
             for (auto& [id, o] : monsters::RegistrySnapshot())
