@@ -27,6 +27,7 @@
 #include "game/monsters/bosses/skeleton_boss.h"
 #include "game/monsters/controller/enemy_controller.h"
 #include "game/monsters/encounters/crystal.h"
+#include "game/monsters/families/goblin.h"
 #include "game/monsters/loot/ground_loot.h"
 #include "game/screens/flow/hud.h"
 #include "game/screens/flow/ray_screen.h"
@@ -516,7 +517,7 @@ private:
         } else {
             thumb.Toward(WayToStrike(at, target->Position()));
         }
-        if (d < kStrikeReach && Ahead(target)) Strike(hud, at, target->Position());
+        if (d < kStrikeReach && Ahead(target) && !ShieldUp(target)) Strike(hud, at, target->Position());
     }
 
     /// Where to push the wheel to come within striking reach of a monster at `goal`. The way need be open only that
@@ -531,6 +532,14 @@ private:
         const glm::vec3 within = at + to * ((d - kShort) / d);
         const glm::vec3 way = autopilot::WayAround(at, within, side);
         return way == within ? goal : way;
+    }
+
+    /// Whether the monster holds its shield up, which takes every blow whole. A player waits for it to drop: each
+    /// blow pushes the goblin back, and while it reels its shield's two seconds stand still, so one held at a gate,
+    /// where the push cannot move it out of reach, stood shielded under two minutes of blows.
+    static bool ShieldUp(engine::Object* o) {
+        auto* goblin = o ? o->GetComponent<Orvek_EnemyCom_Small_Goblin>() : nullptr;
+        return goblin && goblin->lastTime_SteelShield > 0;
     }
 
     /// Whether a monster stands ahead of the hero, where his blow lands. One at his back, or one pressed into him from
@@ -718,7 +727,7 @@ private:
                     thumb.Toward(foe->Position());
                 else
                     thumb.Toward(c);
-                if (Flat(at, foe->Position()) < kStrikeReach) Strike(hud, at, foe->Position());
+                if (Flat(at, foe->Position()) < kStrikeReach && !ShieldUp(foe)) Strike(hud, at, foe->Position());
                 return;
             }
             if (Flat(at, c) > 0.4f * r) {
