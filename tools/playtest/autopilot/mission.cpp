@@ -27,6 +27,7 @@
 #include "game/monsters/bosses/skeleton_boss.h"
 #include "game/monsters/controller/enemy_controller.h"
 #include "game/monsters/encounters/crystal.h"
+#include "game/monsters/families/goblin.h"
 #include "game/monsters/loot/ground_loot.h"
 #include "game/screens/flow/hud.h"
 #include "game/screens/flow/ray_screen.h"
@@ -276,11 +277,11 @@ private:
     std::optional<Result> Leave() {
         ++report.leaves;
         if (now - lastHeadway > kNoHeadway)
-            std::printf("mission %s left by the pause board after %.0f s without headway (%d of %d)\n", quest.c_str(),
-                        now - lastHeadway, report.leaves, options.retries + 1);
+            std::printf("mission %s left by the pause board after %.0f s without headway (%d of %d): %s\n",
+                        quest.c_str(), now - lastHeadway, report.leaves, options.retries + 1, Whereabouts().c_str());
         else
-            std::printf("mission %s left by the pause board after a try of %.0f s (%d of %d)\n", quest.c_str(),
-                        now - tryStarted, report.leaves, options.retries + 1);
+            std::printf("mission %s left by the pause board after a try of %.0f s (%d of %d): %s\n", quest.c_str(),
+                        now - tryStarted, report.leaves, options.retries + 1, Whereabouts().c_str());
         std::fflush(stdout);
         if (report.leaves > options.retries && !options.homeOnDefeat)
             return Fail(quest + " made no headway: left " + std::to_string(report.leaves) + " times");
@@ -288,6 +289,42 @@ private:
         leaving = true;
         lastPauseTap = -10;
         return std::nullopt;
+    }
+
+    /// Where the hero stands and what he was after, for the line that says a try was given up: the map and his
+    /// place, the nearest quest target (its place, distance and hit points, and whether it was left alone as out
+    /// of reach or given way to), and the nearest other monster.
+    std::string Whereabouts() {
+        engine::World& world = s.World();
+        engine::Object* hero = autopilot::Hero(world);
+        char line[400];
+        if (!hero) {
+            std::snprintf(line, sizeof line, "in %s, no hero", world.CurrentSceneName().c_str());
+            return line;
+        }
+        const glm::vec3 at = hero->Position();
+        int n = std::snprintf(line, sizeof line, "in %s (map %s) at (%.1f, %.1f), hp %.0f",
+                              world.CurrentSceneName().c_str(), Orvek_S_LevelManager::mapKey.c_str(), at.x, at.z,
+                              static_cast<double>(P::hp));
+        const auto describe = [&](const char* what, bool targets) {
+            engine::Object* best = nullptr;
+            int bestId = -1;
+            float bestDistance = 1e9f;
+            for (auto& [id, o] : monsters::RegistrySnapshot())
+                if (EnemyController* m = MonsterOf(o);
+                    m && m->IsAlive() && IsTarget(*o) == targets && Flat(at, o->Position()) < bestDistance)
+                    best = o, bestId = id, bestDistance = Flat(at, o->Position());
+            if (!best || n >= static_cast<int>(sizeof line)) return;
+            auto left = unreachable.find(bestId);
+            n += std::snprintf(line + n, sizeof line - n, "; %s %s at (%.1f, %.1f), %.1f m off, hp %.0f%s%s", what,
+                               best->Name().c_str(), best->Position().x, best->Position().z, bestDistance,
+                               static_cast<double>(MonsterOf(best)->hp),
+                               left != unreachable.end() && left->second > now ? ", left alone as out of reach" : "",
+                               Homebound(best) ? ", walking home" : "");
+        };
+        describe("after", true);
+        describe("nearest other", false);
+        return line;
     }
 
     /// Back on the map from a mission given up: what was learnt of the last try goes with it.
@@ -478,9 +515,31 @@ private:
         } else if (now < chase.standUntil) {
             thumb.Lift();
         } else {
-            thumb.Toward(autopilot::WayAround(at, target->Position(), side));
+            thumb.Toward(WayToStrike(at, target->Position()));
         }
-        if (d < kStrikeReach && Ahead(target)) Strike(hud, at, target->Position());
+        if (d < kStrikeReach && Ahead(target) && !ShieldUp(target)) Strike(hud, at, target->Position());
+    }
+
+    /// Where to push the wheel to come within striking reach of a monster at `goal`. The way need be open only that
+    /// far: a boss wedged in a corner stands with its middle inside the wall's box, so a way judged all the way to
+    /// it was always shut, and the hero turned aside at four metres and stood under its blows, never striking.
+    glm::vec3 WayToStrike(const glm::vec3& at, const glm::vec3& goal) {
+        glm::vec3 to = goal - at;
+        to.y = 0;
+        const float d = glm::length(to);
+        constexpr float kShort = kStrikeReach - 0.5f;  // metres short of it that the way must be open to
+        if (d <= kShort + 0.1f) return goal;
+        const glm::vec3 within = at + to * ((d - kShort) / d);
+        const glm::vec3 way = autopilot::WayAround(at, within, side);
+        return way == within ? goal : way;
+    }
+
+    /// Whether the monster holds its shield up, which takes every blow whole. A player waits for it to drop: each
+    /// blow pushes the goblin back, and while it reels its shield's two seconds stand still, so one held at a gate,
+    /// where the push cannot move it out of reach, stood shielded under two minutes of blows.
+    static bool ShieldUp(engine::Object* o) {
+        auto* goblin = o ? o->GetComponent<Orvek_EnemyCom_Small_Goblin>() : nullptr;
+        return goblin && goblin->lastTime_SteelShield > 0;
     }
 
     /// Whether a monster stands ahead of the hero, where his blow lands. One at his back, or one pressed into him from
@@ -539,8 +598,9 @@ private:
                          at.z, hp, most, static_cast<double>(P::mp), Orvek_S_QuestParse::hasQuestItems.size());
             if (const playtest::Key* clip = playtest::FindKey("heroClip"))
                 if (auto name = (*clip)(world)) std::fprintf(stderr, " clip=%s", name->c_str());
-            std::fprintf(stderr, " fixed=%d npc=%d facing=(%.2f,%.2f)", Orvek_Sys::bFixed ? 1 : 0,
-                         Orvek_Sys::InNPC() ? 1 : 0, hero->Forward().x, hero->Forward().z);
+            std::fprintf(stderr, " fixed=%d npc=%d peace=%d out=%d facing=(%.2f,%.2f)", Orvek_Sys::bFixed ? 1 : 0,
+                         Orvek_Sys::InNPC() ? 1 : 0, Orvek_Sys::bPeace ? 1 : 0, walkingOut >= 0 ? 1 : 0,
+                         hero->Forward().x, hero->Forward().z);
             if (const char* at = std::getenv("PILOT_SHOT_AT"); at && std::abs(now - std::atof(at)) < 0.3)
                 s.Shot("pilot_shot.png");
             for (auto& [id, o] : monsters::RegistrySnapshot())
@@ -639,13 +699,9 @@ private:
             if (!skeleton || !skeleton->IsAlive() ||
                 (skeleton->skillNumb_Roar <= 0 && skeleton->skillLastTime_Roar <= 0))
                 continue;
-            glm::vec3 away = at - o->Position();
-            away.y = 0;
-            if (glm::length(away) < kRoarReach && glm::length(away) > 0.01f) {
-                // round a wall behind him rather than into it, where the blow would find him, and never out by a
-                // gate, which would leave the skeleton to stand whole again; the chase starts afresh after it
-                away = KeptFromGates(world, at, KeptFromClouds(world, at, TowardOpenGround(world, at, away)));
-                thumb.Toward(autopilot::WayAround(at, at + glm::normalize(away) * 3.0f, side));
+            if (Flat(at, o->Position()) < kRoarReach) {
+                // the chase starts afresh after it
+                thumb.Toward(at + ClearOfRoar(world, at, o->Position()) * 3.0f);
                 chase = {};
                 return;
             }
@@ -671,7 +727,7 @@ private:
                     thumb.Toward(foe->Position());
                 else
                     thumb.Toward(c);
-                if (Flat(at, foe->Position()) < kStrikeReach) Strike(hud, at, foe->Position());
+                if (Flat(at, foe->Position()) < kStrikeReach && !ShieldUp(foe)) Strike(hud, at, foe->Position());
                 return;
             }
             if (Flat(at, c) > 0.4f * r) {
@@ -706,6 +762,42 @@ private:
         } else {
             thumb.Lift();
         }
+    }
+
+    /// The heading that keeps the hero clear of a roaring skeleton at `foe`: of the ways open for a few strides, the
+    /// one that leaves him farthest from it with room to go on beyond, out of the green clouds and never toward a
+    /// gate, which would leave it to stand whole again. Backing straight off led him into a pocket between a gate
+    /// and a cloud, and a way round a rock turned him back into its reach; it stalks at a third of its pace, so any
+    /// open way out of a pocket does. The way last taken is kept while it is about as good, so that he does not
+    /// waver between two.
+    glm::vec3 ClearOfRoar(engine::World& world, const glm::vec3& at, const glm::vec3& foe) {
+        constexpr int kHeadings = 24;
+        constexpr float kStep = 2.5f;  // metres ahead at which a heading is judged
+        constexpr float kRoom = 5;     // metres of open way beyond that count as room to go on
+        const auto clouds = world.FindObjectsWithTag("tagGreenCloud");
+        // hemmed in on every side, he backs straight off and the wall slides him as far as it will
+        glm::vec3 best = at - foe;
+        best.y = 0;
+        best = glm::length(best) > 0.01f ? glm::normalize(best) : glm::vec3(1, 0, 0);
+        float bestScore = -1e9f;
+        for (int i = 0; i < kHeadings; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / kHeadings;
+            const glm::vec3 h(std::cos(a), 0, std::sin(a));
+            if (!autopilot::OpenWay(at, h, kStep)) continue;
+            const glm::vec3 p = at + h * kStep;
+            float score = std::min(Flat(p, foe), 2 * kRoarReach);
+            if (autopilot::OpenWay(at, h, kRoom)) score += 1.5f;
+            for (engine::Object* cloud : clouds)
+                if (Flat(p, cloud->Position()) < kCloudKept) score -= 4;
+            for (int n = 1; n <= 4; ++n)
+                if (engine::Object* port = Shown(world, "port" + std::to_string(n));
+                    port && Flat(p, port->Position()) < kGateKept)
+                    score -= 4;
+            score += 0.5f * glm::dot(h, roarHeading);
+            if (score > bestScore) bestScore = score, best = h;
+        }
+        roarHeading = best;
+        return best;
     }
 
     /// The way `away` bent toward open ground, where the hero came in, rather than into a corner; still away.
@@ -891,6 +983,7 @@ private:
     double walkingOut = -1;    // when the hero began to walk out by a gate
     glm::vec3 retreatLast{0};  // where the hero stood at the last decision
     int retreatSide = 0;       // the side he backs away to, -1, 0 or 1
+    glm::vec3 roarHeading{0};  // the way he last took to keep clear of a roaring skeleton
     std::string mapNow, previousMap;
     double arrived = 0, quarrySeenAt = -1;
     int rerolls = 0;
