@@ -12,7 +12,7 @@ from kit import shade
 from kit.gltf import Model, Placed
 from kit.mesh import Mesh, height_grid, merge, quad, seen_from_above
 from kit.palette import rgb, shift
-from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene, template
+from kit.scene import LIGHT_DIRECTIONAL, component, footing, obj, ref, scene, template
 from story.tutorial import guides
 from world.jungle import plants
 
@@ -328,18 +328,24 @@ def hero():
     )
 
 
-def box_wall(name, x, z, length, yaw, depth=plan.WALL_DEPTH, height=6.0, y=0.0):
+def box_wall(name, x, z, length, yaw, depth=plan.WALL_DEPTH, height=6.0, y=0.0, footed=False):
+    """A wall; `footed` for one that stands on the square rather than on its edge, where the ground runs on under it
+    and would let the hero walk through."""
     collider = component("BoxCollider", center=[0.0, height / 2 - 3.0, 0.0], size=[length, height, depth])
-    return obj(name, collider, layer="Wall", position=(x, y, z), rotation=(0, yaw, 0))
+    children = [footing(length, depth)] if footed else []
+    return obj(name, collider, layer="Wall", position=(x, y, z), rotation=(0, yaw, 0), children=children)
 
 
 SLOT_TABLE = "Tables/SlotMachine"
 VILLAGER = villagers.FOLDER + "Villager_"
 
 
-def wall_box(size=(1.2, 2.0, 1.2)):
-    """A wall the size of a villager's probe box, so the hero stops in front of it, still in reach."""
-    return obj("Block", component("BoxCollider", center=[0.0, size[1] / 2 - 0.5, 0.0], size=list(size)), layer="Wall")
+def wall_box(size=(1.0, 2.0, 1.0)):
+    """A villager's or a prop's body: the hero stops in front of it, still in reach of its probe box, and slides
+    round it. A villager's is a little narrower than the probe box, so that the hero who stops before him stands
+    within the 1.2 m at which the first run's villagers begin to speak."""
+    collider = component("BoxCollider", center=[0.0, size[1] / 2 - 0.5, 0.0], size=list(size))
+    return obj("Block", collider, layer="Wall", children=[footing(size[0], size[2])])
 
 
 def npc_probe(size=(1.2, 2.0, 1.2), ahead=0.0):
@@ -571,10 +577,10 @@ def document(name):
     spawn = plan.TUTOR_SPAWN if tutorial else plan.SPAWN
     walls = [box_wall(f"Wall_{i + 1:02d}", *w) for i, w in enumerate(plan.walls())]
     wx, wz = plan.WELL
-    walls.append(box_wall("Wall_Well", wx, wz, 2.2, 20, depth=2.2))
-    walls.append(box_wall("Wall_Stall", plan.STALL[0], plan.STALL[1] + 0.9, 3.2, 0, depth=0.9))
-    walls.append(box_wall("Wall_Forge", plan.FORGE[0], plan.FORGE[1] - 0.2, 4.6, 0, depth=2.4))
-    walls.append(box_wall("Wall_Tent", plan.TENT[0], plan.TENT[1], 3.2, 45, depth=3.2))
+    walls.append(box_wall("Wall_Well", wx, wz, 2.2, 20, depth=2.2, footed=True))
+    walls.append(box_wall("Wall_Stall", plan.STALL[0], plan.STALL[1] + 0.9, 3.2, 0, depth=0.9, footed=True))
+    walls.append(box_wall("Wall_Forge", plan.FORGE[0], plan.FORGE[1] - 0.2, 4.6, 0, depth=2.4, footed=True))
+    walls.append(box_wall("Wall_Tent", plan.TENT[0], plan.TENT[1], 3.2, 45, depth=3.2, footed=True))
     sun = obj(
         "Sun",
         component("Light", type=LIGHT_DIRECTIONAL, color=[1.0, 0.9, 0.7, 1], intensity=1.15),
