@@ -12,7 +12,7 @@ from kit import shade
 from kit.gltf import Model, Placed
 from kit.mesh import Mesh, box, height_grid, merge
 from kit.palette import rgb
-from kit.scene import LIGHT_DIRECTIONAL, component, footing, obj, ref, scene
+from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
 from world.jungle import plants
 from world.jungle01 import props as jungle
 
@@ -319,15 +319,6 @@ def document():
             template=merchant.MODEL,
             position=plan.MERCHANT,
             rotation=(0, 20, 0),
-        ),
-        # His body, which the hero stops at and slides round rather than walking through him.
-        obj(
-            "MerchantBody",
-            component("BoxCollider", center=[0.0, 0.5, 0.0], size=[1.0, 2.0, 1.0]),
-            layer="Wall",
-            position=plan.MERCHANT,
-            rotation=(0, 20, 0),
-            children=[footing(1.0, 1.0)],
         ),
         obj(
             "QI_Box_pfb",

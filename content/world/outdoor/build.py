@@ -76,8 +76,8 @@ def box_wall(name, x, z, length, yaw, depth=WALL_DEPTH, height=5.0, footed=False
 
 
 def port(plan, name):
-    mid, along, width, normal = plan.gate(name)
-    centre = mid + normal * (GATE_DEPTH / 2 - 0.1)
+    _, along, width, normal = plan.gate(name)
+    centre = plan.exit_mid(name) + normal * (GATE_DEPTH / 2 - 0.1)
     return obj(
         name,
         component("BoxCollider", center=[0.0, 1.5, 0.0], size=[width, 5.0, GATE_DEPTH]),

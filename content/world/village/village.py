@@ -53,8 +53,8 @@ def ground_colour(c, normal):
     inside = bool(plan.inside(x, z))
     earth = np.array(rgb(EARTH[0])) * (1 - f) + np.array(rgb(EARTH[1])) * f
     if inside:
-        # Round the well the square is trodden bare; grass creeps back in toward the edges.
-        w = np.clip(1 - (np.hypot((x - plan.WELL[0]) * 0.75, z - plan.WELL[1]) - 3.2) / 2.0, 0, 1)
+        # The square is trodden bare about its middle; grass creeps back in toward the edges.
+        w = np.clip(1 - (np.hypot((x - plan.TRODDEN[0]) * 0.75, z - plan.TRODDEN[1]) - 3.2) / 2.0, 0, 1)
         w *= np.clip((d_edge - 1.5) / 3.0, 0, 1)
         col = grass * (1 - w) + earth * w
     else:
@@ -180,8 +180,8 @@ def floor_dressing(d):
                 continue
             if plan.path_distance(x, z) < 0.9 + margin:
                 continue
-            if np.hypot((x - plan.WELL[0]) * 0.75, z - plan.WELL[1]) < 4.5 and make is not plants.stone:
-                continue  # the square round the well is bare earth
+            if np.hypot((x - plan.TRODDEN[0]) * 0.75, z - plan.TRODDEN[1]) < 4.5 and make is not plants.stone:
+                continue  # the square's middle is bare earth
             if any(np.hypot(x - sx, z - sz) < 1.3 for sx, sz, _ in d.shadows):
                 continue
             d.put(d.variant(make, int(rng.integers(6)), **SMALL), x, z, rng.uniform(0.8, 1.3))
@@ -342,8 +342,8 @@ VILLAGER = villagers.FOLDER + "Villager_"
 
 def wall_box(size=(1.0, 2.0, 1.0)):
     """A villager's or a prop's body: the hero stops in front of it, still in reach of its probe box, and slides
-    round it. A villager's is a little narrower than the probe box, so that the hero who stops before him stands
-    within the 1.2 m at which the first run's villagers begin to speak."""
+    round it. A villager's is a little narrower than the probe box, so that the hero who walks up to one stops within
+    the 1.2 m at which the first run's villagers begin to speak."""
     collider = component("BoxCollider", center=[0.0, size[1] / 2 - 0.5, 0.0], size=list(size))
     return obj("Block", collider, layer="Wall", children=[footing(size[0], size[2])])
 
