@@ -340,12 +340,14 @@ SLOT_TABLE = "Tables/SlotMachine"
 VILLAGER = villagers.FOLDER + "Villager_"
 
 
-def wall_box(size=(1.0, 2.0, 1.0)):
-    """A villager's or a prop's body: the hero stops in front of it, still in reach of its probe box, and slides
-    round it. A villager's is a little narrower than the probe box, so that the hero who walks up to one stops within
-    the 1.2 m at which the first run's villagers begin to speak."""
+def wall_box(size=(1.2, 2.0, 1.2), footed=True):
+    """A villager's or a prop's wall, the size of its probe box. A prop's has a footing, so that the hero stops in
+    front of it, still in reach, and slides round it. A villager's has none, so the hero walks into him: the guided
+    first run steers straight for the token or the axe a villager tosses, which may land behind him, and a hero who
+    walks flat into a footing stands there."""
     collider = component("BoxCollider", center=[0.0, size[1] / 2 - 0.5, 0.0], size=list(size))
-    return obj("Block", collider, layer="Wall", children=[footing(size[0], size[2])])
+    children = [footing(size[0], size[2])] if footed else []
+    return obj("Block", collider, layer="Wall", children=children)
 
 
 def npc_probe(size=(1.2, 2.0, 1.2), ahead=0.0):
@@ -370,7 +372,7 @@ def talker(name, kind, villager, at, bubble_id, story=False, counter=False):
         layer="NPC",
         position=(x, y, z),
         rotation=(0, yaw, 0),
-        children=[speaker, wall_box(), speech],
+        children=[speaker, wall_box(footed=False), speech],
     )
 
 
@@ -578,7 +580,9 @@ def document(name):
     walls = [box_wall(f"Wall_{i + 1:02d}", *w) for i, w in enumerate(plan.walls())]
     wx, wz = plan.WELL
     walls.append(box_wall("Wall_Well", wx, wz, 2.2, 20, depth=2.2, footed=True))
-    walls.append(box_wall("Wall_Stall", plan.STALL[0], plan.STALL[1] + 0.9, 3.2, 0, depth=0.9, footed=True))
+    # The stall's counter has no footing: the token that Harry tosses at the end of the first run may land against
+    # it, and a footing there would keep the hero from picking it up.
+    walls.append(box_wall("Wall_Stall", plan.STALL[0], plan.STALL[1] + 0.9, 3.2, 0, depth=0.9))
     walls.append(box_wall("Wall_Forge", plan.FORGE[0], plan.FORGE[1] - 0.2, 4.6, 0, depth=2.4, footed=True))
     walls.append(box_wall("Wall_Tent", plan.TENT[0], plan.TENT[1], 3.2, 45, depth=3.2, footed=True))
     sun = obj(

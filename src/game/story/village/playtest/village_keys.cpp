@@ -1,16 +1,11 @@
-// Play-script keys for the village: who has spoken to the hero, what the slot machine shows, how many tokens
-// the backpack holds and how near the hero has come to anyone, so that a journey can check each villager, the
-// machine and the chest by touch alone.
+// Play-script keys for the village: who has spoken to the hero, what the slot machine shows and how many tokens
+// the backpack holds, so that a journey can check each villager, the machine and the chest by touch alone.
 
-#include <algorithm>
-#include <cstdio>
-#include <limits>
 #include <set>
 #include <string>
 
 #include "api/playtest_api.h"
 #include "engine/animation/animation.h"
-#include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/core/profile/player_pref.h"
 #include "game/story/village/npc.h"
@@ -36,38 +31,11 @@ const playtest::StepWatcherRegistrar watchBubbles{[](engine::World& world) {
             if (BubbleUp(*npc)) Spoken().insert(std::string(npc->ObjectName()));
 }};
 
-// The nearest, on the ground, that the hero has come to a villager's or a prop's middle in this run, in metres.
-float& Closest() {
-    static float closest = std::numeric_limits<float>::max();
-    return closest;
-}
-
-const playtest::StepWatcherRegistrar watchGaps{[](engine::World& world) {
-    engine::Object* hero = world.FindWithTag("tagPlayer");
-    if (!hero) return;
-    const glm::vec3 at = hero->Position();
-    for (engine::Object* root : world.Roots())
-        for (VillageNpc* npc : root->GetComponentsInChildren<VillageNpc>()) {
-            if (!npc->Object().ActiveInHierarchy()) continue;
-            // The talker sits on the villager's model; the body and the probe box stand on its parent.
-            engine::Object* body = npc->Object().Parent() ? npc->Object().Parent() : &npc->Object();
-            const glm::vec3 p = body->Position();
-            Closest() = std::min(Closest(), std::hypot(p.x - at.x, p.z - at.z));
-        }
-}};
-
 const playtest::KeyRegistrar spoken{"village.spoken", [](engine::World&) -> std::optional<std::string> {
                                         std::string out;
                                         for (const std::string& name : Spoken()) out += (out.empty() ? "" : ",") + name;
                                         return out;
                                     }};
-
-const playtest::KeyRegistrar closest{"village.closest", [](engine::World&) -> std::optional<std::string> {
-                                         if (Closest() == std::numeric_limits<float>::max()) return std::nullopt;
-                                         char text[32];
-                                         std::snprintf(text, sizeof text, "%.2f", Closest());
-                                         return std::string(text);
-                                     }};
 
 const playtest::KeyRegistrar tokens{"village.tokens", [](engine::World&) -> std::optional<std::string> {
                                         int count = 0;
