@@ -92,6 +92,14 @@ def obj(
     return o
 
 
+def footing(width, depth):
+    """What stops the hero at something that stands on the walkable ground: a low box on "Items", which his
+    probe of the ground ahead meets before the ground, from a metre below the feet to half a metre above
+    them, under the probe's start at his knees. A wall of the same footprint beside it lets him slide round."""
+    collider = component("BoxCollider", center=[0.0, -0.25, 0.0], size=[float(width), 1.5, float(depth)])
+    return obj("Footing", collider, layer="Items")
+
+
 def ref(id_, type_=None):
     r = {"ref": id_}
     if type_:

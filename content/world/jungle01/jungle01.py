@@ -11,7 +11,7 @@ from kit import shade
 from kit.gltf import Model, Placed
 from kit.mesh import Mesh, height_grid, merge, seen_from_above
 from kit.palette import rgb
-from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
+from kit.scene import LIGHT_DIRECTIONAL, component, footing, obj, ref, scene
 from kit.creature import spawner
 from world.jungle import plants
 
@@ -254,16 +254,20 @@ def bake(out):
     )
 
 
-def box_wall(name, x, z, length, yaw, depth=plan.WALL_DEPTH, height=5.0):
-    """A wall from a metre below the feet to well above the head."""
+def box_wall(name, x, z, length, yaw, depth=plan.WALL_DEPTH, height=5.0, footed=False):
+    """A wall from a metre below the feet to well above the head; `footed` for the totem's, which stands on the
+    walkable ground and would otherwise let the hero walk through."""
     collider = component("BoxCollider", center=[0.0, height / 2 - 1.0, 0.0], size=[length, height, depth])
-    return obj(name, collider, layer="Wall", position=(x, 0, z), rotation=(0, yaw, 0))
+    children = [footing(length, depth)] if footed else []
+    return obj(name, collider, layer="Wall", position=(x, 0, z), rotation=(0, yaw, 0), children=children)
 
 
 def document():
     walls = [box_wall(f"Wall_{i + 1:02d}", *w) for i, w in enumerate(plan.walls())]
     tx, tz = plan.TOTEM
-    walls.append(box_wall("Wall_Totem", tx, tz, 2 * plan.TOTEM_RADIUS, 0, depth=2 * plan.TOTEM_RADIUS, height=7))
+    walls.append(
+        box_wall("Wall_Totem", tx, tz, 2 * plan.TOTEM_RADIUS, 0, depth=2 * plan.TOTEM_RADIUS, height=7, footed=True)
+    )
     sun = obj(
         "Sun",
         component("Light", type=LIGHT_DIRECTIONAL, color=[1.0, 0.9, 0.72, 1], intensity=1.15),

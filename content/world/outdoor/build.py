@@ -8,7 +8,7 @@ from effects.hero.looks import flow
 from kit import shade
 from kit.gltf import Model
 from kit.mesh import merge
-from kit.scene import LIGHT_DIRECTIONAL, component, hero_hud, obj, ref, scene, write_scene_sets
+from kit.scene import LIGHT_DIRECTIONAL, component, footing, hero_hud, obj, ref, scene, write_scene_sets
 from kit.creature import spawner
 from world.jungle01 import hero_prefab
 
@@ -67,15 +67,17 @@ def bake_plan(out, plan):
     )
 
 
-def box_wall(name, x, z, length, yaw, depth=WALL_DEPTH, height=5.0):
-    """A wall from a metre below the feet to well above the head."""
+def box_wall(name, x, z, length, yaw, depth=WALL_DEPTH, height=5.0, footed=False):
+    """A wall from a metre below the feet to well above the head; `footed` for one that stands on the walkable
+    ground (a landmark, an obstacle), which would otherwise let the hero walk through."""
     collider = component("BoxCollider", center=[0.0, height / 2 - 1.0, 0.0], size=[length, height, depth])
-    return obj(name, collider, layer="Wall", position=(x, 0, z), rotation=(0, yaw, 0))
+    children = [footing(length, depth)] if footed else []
+    return obj(name, collider, layer="Wall", position=(x, 0, z), rotation=(0, yaw, 0), children=children)
 
 
 def port(plan, name):
-    mid, along, width, normal = plan.gate(name)
-    centre = mid + normal * (GATE_DEPTH / 2 - 0.1)
+    _, along, width, normal = plan.gate(name)
+    centre = plan.exit_mid(name) + normal * (GATE_DEPTH / 2 - 0.1)
     return obj(
         name,
         component("BoxCollider", center=[0.0, 1.5, 0.0], size=[width, 5.0, GATE_DEPTH]),
@@ -139,7 +141,7 @@ def document(plan, classic=False):
         if r <= 0:
             continue  # flat dressing, walked over
         name = "Wall_Landmark" if i == 0 else f"Wall_Obstacle_{i:02d}"
-        walls.append(box_wall(name, x, z, 2 * r, 0, depth=2 * r, height=7))
+        walls.append(box_wall(name, x, z, 2 * r, 0, depth=2 * r, height=7, footed=True))
     sun = obj(
         "Sun",
         component("Light", type=LIGHT_DIRECTIONAL, color=[*b.sun, 1], intensity=1.15),

@@ -195,7 +195,8 @@ def beyond_gates(d):
                 )
         gate = seen_from_above(shade.bake(props.gate(width, **GATE_LOOK[plan.biome]), **TALL))
         yaw = float(np.degrees(np.arctan2(-normal[0], -normal[1])))  # the gate's front faces the ground
-        d.put(gate, mid[0], mid[1], 1.0, yaw=yaw, sink=0.0)
+        at = plan.exit_mid(port)
+        d.put(gate, at[0], at[1], 1.0, yaw=yaw, sink=0.0)
 
 
 GATE_LOOK = {

@@ -20,6 +20,9 @@ WALL_DEPTH = 1.2
 WALL_OUT = 0.2  # the wall's middle lies this far outside the edge
 GATE_DEPTH = 1.2
 ARRIVAL = 3.2  # how far inside a gate the hero arrives through it
+# How far out beyond its edge a gate on the east or west side stands, with its exit: the hero who arrives
+# beside it sees it off to the side, where at the edge its near post rose through the corner of the picture.
+SIDE_SETBACK = 2.5
 HOME_CLEARANCE = 4.0  # monsters gather at least this far from any wall
 
 
@@ -96,6 +99,16 @@ class Plan:
         mid = (a + b) / 2
         return mid, d / length, length, normal
 
+    def setback(self, port):
+        """How far beyond its edge the gate and its exit stand: the side gates' SIDE_SETBACK, else none."""
+        _, _, _, normal = self.gate(port)
+        return SIDE_SETBACK if abs(normal[0]) > abs(normal[1]) else 0.0
+
+    def exit_mid(self, port):
+        """The middle of the gate's arch and exit, out on the ground beyond its edge."""
+        mid, _, _, normal = self.gate(port)
+        return mid + normal * self.setback(port)
+
     def arrival(self, port):
         """Where the hero stands after coming in through an exit, and the way he faces: inward."""
         mid, _, _, normal = self.gate(port)
@@ -115,13 +128,14 @@ class Plan:
         return out
 
     def in_gate_corridor(self, x, z, beyond=0.6, within=0.1):
-        """Points under a gate's exit: along the gate and from a little inside to a little beyond."""
+        """Points under a gate's exit: along the gate and from a little inside its edge to a little beyond its
+        arch."""
         hit = np.zeros(np.broadcast(x, z).shape, dtype=bool)
         for port in self.gates:
             mid, along, width, normal = self.gate(port)
             u = (x - mid[0]) * along[0] + (z - mid[1]) * along[1]
             v = (x - mid[0]) * normal[0] + (z - mid[1]) * normal[1]
-            hit |= (np.abs(u) < width / 2) & (v > -within) & (v < beyond)
+            hit |= (np.abs(u) < width / 2) & (v > -within) & (v < beyond + self.setback(port))
         return hit
 
     def beyond_gate(self, x, z, reach=14.0, half=1.0):

@@ -52,7 +52,10 @@ QUEST_NPC = (11.2, -1.5, -90.0)  # the old sage on his bench, looking over the s
 BILLBOARD = (2.6, -3.8, 0.0)  # the notice board of the monsters met
 SLOT_MACHINE = (5.9, 3.2, 0.0)
 STORAGE_BOX = (-9.0, 3.8, 0.0)
-WELL = (-2.6, -4.6)  # the square's landmark
+# The square's landmark, north of its middle: from before the forge, further south, its roof stood in the corner of
+# the picture, over the wheel.
+WELL = (-1.5, -6.5)
+TRODDEN = (-2.6, -4.6)  # the middle of the square's bare earth
 
 FORGE = (-6.0, -10.6)
 STALL = (6.0, -10.0)

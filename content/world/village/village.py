@@ -12,7 +12,7 @@ from kit import shade
 from kit.gltf import Model, Placed
 from kit.mesh import Mesh, height_grid, merge, quad, seen_from_above
 from kit.palette import rgb, shift
-from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene, template
+from kit.scene import LIGHT_DIRECTIONAL, component, footing, obj, ref, scene, template
 from story.tutorial import guides
 from world.jungle import plants
 
@@ -53,8 +53,8 @@ def ground_colour(c, normal):
     inside = bool(plan.inside(x, z))
     earth = np.array(rgb(EARTH[0])) * (1 - f) + np.array(rgb(EARTH[1])) * f
     if inside:
-        # Round the well the square is trodden bare; grass creeps back in toward the edges.
-        w = np.clip(1 - (np.hypot((x - plan.WELL[0]) * 0.75, z - plan.WELL[1]) - 3.2) / 2.0, 0, 1)
+        # The square is trodden bare about its middle; grass creeps back in toward the edges.
+        w = np.clip(1 - (np.hypot((x - plan.TRODDEN[0]) * 0.75, z - plan.TRODDEN[1]) - 3.2) / 2.0, 0, 1)
         w *= np.clip((d_edge - 1.5) / 3.0, 0, 1)
         col = grass * (1 - w) + earth * w
     else:
@@ -180,8 +180,8 @@ def floor_dressing(d):
                 continue
             if plan.path_distance(x, z) < 0.9 + margin:
                 continue
-            if np.hypot((x - plan.WELL[0]) * 0.75, z - plan.WELL[1]) < 4.5 and make is not plants.stone:
-                continue  # the square round the well is bare earth
+            if np.hypot((x - plan.TRODDEN[0]) * 0.75, z - plan.TRODDEN[1]) < 4.5 and make is not plants.stone:
+                continue  # the square's middle is bare earth
             if any(np.hypot(x - sx, z - sz) < 1.3 for sx, sz, _ in d.shadows):
                 continue
             d.put(d.variant(make, int(rng.integers(6)), **SMALL), x, z, rng.uniform(0.8, 1.3))
@@ -328,18 +328,26 @@ def hero():
     )
 
 
-def box_wall(name, x, z, length, yaw, depth=plan.WALL_DEPTH, height=6.0, y=0.0):
+def box_wall(name, x, z, length, yaw, depth=plan.WALL_DEPTH, height=6.0, y=0.0, footed=False):
+    """A wall; `footed` for one that stands on the square rather than on its edge, where the ground runs on under it
+    and would let the hero walk through."""
     collider = component("BoxCollider", center=[0.0, height / 2 - 3.0, 0.0], size=[length, height, depth])
-    return obj(name, collider, layer="Wall", position=(x, y, z), rotation=(0, yaw, 0))
+    children = [footing(length, depth)] if footed else []
+    return obj(name, collider, layer="Wall", position=(x, y, z), rotation=(0, yaw, 0), children=children)
 
 
 SLOT_TABLE = "Tables/SlotMachine"
 VILLAGER = villagers.FOLDER + "Villager_"
 
 
-def wall_box(size=(1.2, 2.0, 1.2)):
-    """A wall the size of a villager's probe box, so the hero stops in front of it, still in reach."""
-    return obj("Block", component("BoxCollider", center=[0.0, size[1] / 2 - 0.5, 0.0], size=list(size)), layer="Wall")
+def wall_box(size=(1.2, 2.0, 1.2), footed=True):
+    """A villager's or a prop's wall, the size of its probe box. A prop's has a footing, so that the hero stops in
+    front of it, still in reach, and slides round it. A villager's has none, so the hero walks into him: the guided
+    first run steers straight for the token or the axe a villager tosses, which may land behind him, and a hero who
+    walks flat into a footing stands there."""
+    collider = component("BoxCollider", center=[0.0, size[1] / 2 - 0.5, 0.0], size=list(size))
+    children = [footing(size[0], size[2])] if footed else []
+    return obj("Block", collider, layer="Wall", children=children)
 
 
 def npc_probe(size=(1.2, 2.0, 1.2), ahead=0.0):
@@ -364,7 +372,7 @@ def talker(name, kind, villager, at, bubble_id, story=False, counter=False):
         layer="NPC",
         position=(x, y, z),
         rotation=(0, yaw, 0),
-        children=[speaker, wall_box(), speech],
+        children=[speaker, wall_box(footed=False), speech],
     )
 
 
@@ -571,10 +579,12 @@ def document(name):
     spawn = plan.TUTOR_SPAWN if tutorial else plan.SPAWN
     walls = [box_wall(f"Wall_{i + 1:02d}", *w) for i, w in enumerate(plan.walls())]
     wx, wz = plan.WELL
-    walls.append(box_wall("Wall_Well", wx, wz, 2.2, 20, depth=2.2))
+    walls.append(box_wall("Wall_Well", wx, wz, 2.2, 20, depth=2.2, footed=True))
+    # The stall's counter has no footing: the token that Harry tosses at the end of the first run may land against
+    # it, and a footing there would keep the hero from picking it up.
     walls.append(box_wall("Wall_Stall", plan.STALL[0], plan.STALL[1] + 0.9, 3.2, 0, depth=0.9))
-    walls.append(box_wall("Wall_Forge", plan.FORGE[0], plan.FORGE[1] - 0.2, 4.6, 0, depth=2.4))
-    walls.append(box_wall("Wall_Tent", plan.TENT[0], plan.TENT[1], 3.2, 45, depth=3.2))
+    walls.append(box_wall("Wall_Forge", plan.FORGE[0], plan.FORGE[1] - 0.2, 4.6, 0, depth=2.4, footed=True))
+    walls.append(box_wall("Wall_Tent", plan.TENT[0], plan.TENT[1], 3.2, 45, depth=3.2, footed=True))
     sun = obj(
         "Sun",
         component("Light", type=LIGHT_DIRECTIONAL, color=[1.0, 0.9, 0.7, 1], intensity=1.15),
