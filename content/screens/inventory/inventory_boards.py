@@ -284,7 +284,8 @@ def hero_sheet(overlay=False):
 
 def list_window(name, count, cols, first, step, size, prefix, window, cover_name):
     """A scrolling list of frames on its own board, its scroll cover, and the wood above and below the window
-    that hides the rows scrolled out of it and takes the touches there."""
+    that hides the rows scrolled out of it and takes the touches there. The wood below runs down to the screen's
+    edge, a whole plank to the eye, so that nothing scrolled past it peeks out beneath."""
     g, ids = grid(name, count, cols, (0, 0), step, size, prefix)
     g["position"] = [0, 0.1, 0]
     top, bottom = window
@@ -301,7 +302,7 @@ def list_window(name, count, cols, first, step, size, prefix, window, cover_name
         cover,
         board,
         mask(f"{name}MaskTop", (w + 0.1, 0.75), (x0, top + 0.37)),
-        mask(f"{name}MaskBottom", (w + 0.1, 0.75), (x0, bottom - 0.37)),
+        mask(f"{name}MaskBottom", (w + 0.1, bottom + parts.HALF_HEIGHT), (x0, (bottom - parts.HALF_HEIGHT) / 2)),
     ], ids
 
 
@@ -319,9 +320,14 @@ def list_fields(ids, rows, window, pack_ids, lock_ids, attr_ids):
     )
 
 
+# The window of the chest's and the stall's lists: seven whole rows, from just above the first to just below the
+# seventh, with a plank's height left beneath it.
+LIST_WINDOW = (1.95, -2.7)
+
+
 def storage(overlay=False):
     right, pack_ids, lock_ids, attr_ids = common_right()
-    window = (1.95, -2.85)
+    window = LIST_WINDOW
     lst, ids = list_window("StorageFrames", 40, 5, (-3.75, 1.6), 0.66, 0.6, "sf", window, "StorageScrollCover_")
     children = [*backdrop("storage"), *lst, *money((-3.9, 2.72)), close(CLOSE_AT), *right, *icon_templates()]
     fields = dict(cmr=ref("cmr"), **list_fields(ids, 8, window, pack_ids, lock_ids, attr_ids))
@@ -330,7 +336,7 @@ def storage(overlay=False):
 
 def item_shop():
     right, pack_ids, lock_ids, attr_ids = common_right()
-    window = (1.95, -2.85)
+    window = LIST_WINDOW
     lst, ids = list_window("ItemShopFrames", 28, 5, (-3.75, 1.6), 0.66, 0.6, "sh", window, "ItemShopScrollCover_")
     children = [
         *backdrop("items"),
