@@ -570,6 +570,9 @@ PASSIVE_ICONS = [
 ]
 
 
+SKILL_TEXT_SCALE = 0.62  # the skill's name and description, as large as fourteen letters a line let them be
+
+
 def passive_skills(overlay=False):
     cx, cy = 0.05, 0.0  # the tree's centre on screen
     icons, covers, lv_texts = [], [], []
@@ -588,8 +591,10 @@ def passive_skills(overlay=False):
             quad(f"Cover_{i + 1}", mat("cover_locked"), (0.8, 0.8), position=(local[0], 0.1, local[2]), id_=f"cover{i}")
         )
         lv_texts.append(obj(f"Level_{i + 1}", id=f"lvt{i}", position=(local[0], 0.1, local[2] + 0.56)))
+    # Each row of skills stands on a shelf that carries their levels, the bottom row too.
     rows = [
-        pic(f"Tier{k}", "board_strip", (3.9, 0.2), (cx + 0.05, y), -0.25) for k, y in enumerate((0.87, -0.28, -1.43))
+        pic(f"Tier{k}", "board_strip", (3.9, 0.3), (cx + 0.05, y), -0.25)
+        for k, y in enumerate((0.87, -0.28, -1.43, -2.58))
     ]
     tree = obj(
         "SkillTree",
@@ -607,9 +612,9 @@ def passive_skills(overlay=False):
         *rows,
         tree,
         pic("DescPanel", "panel_tall", (2.05, 4.3), (3.15, -0.75), -0.2),
-        text("SkillName", (2.22, 1.15), 0.25, id_="skillName", scale=0.38),
-        # Written larger than the game's cells, and wrapped to the panel.
-        obj("SkillDesc", id="skillDesc", position=P(2.22, 0.7, 0.25), scale=(0.55, 0.55, 0.55)),
+        # Written larger than the game's cells, and wrapped to the panel: the name a size above its description.
+        text("SkillName", (2.22, 1.15), 0.25, id_="skillName", scale=SKILL_TEXT_SCALE),
+        obj("SkillDesc", id="skillDesc", position=P(2.22, 0.75, 0.25), scale=(SKILL_TEXT_SCALE,) * 3),
         button("SM_MINIMAP_SHOP_SKILL_Learn", "btn_learn", (1.6, 0.6), (3.15, -2.45), 0.3, clip="button"),
         button("SM_MINIMAP_SHOP_SKILL_Reset", "btn_reset", (1.3, 0.5), (2.22, 2.4), 0.3, clip="button"),
         text("LevelText", (-4.0, 2.2), 0.25, id_="level"),
@@ -628,7 +633,7 @@ def passive_skills(overlay=False):
         textLvObj=[ref(f"lvt{i}") for i in range(11)],
         skillNameObj=ref("skillName"),
         skillDescObj=ref("skillDesc"),
-        descLineLength=15,
+        descLineLength=14,
     )
     ov = None
     if overlay:
