@@ -306,8 +306,8 @@ def difficulty_board():
         button(
             f"Card{name}",
             f"{M}/btn_card_{name}",
-            (1.9, 0.8),
-            position=(2.2 - 2.2 * i, 0.15, -0.6),
+            (1.64, 0.68),  # the outer two stay on the sheet, clear of its curled edge
+            position=(1.9 - 1.9 * i, 0.15, -0.6),
             id_=f"dcard{i}",
             clip="Anim_card",
         )
