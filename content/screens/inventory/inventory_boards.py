@@ -505,8 +505,10 @@ def enchanter(overlay=False):
         # The weapon lies across the forge's panel, blade up and to the right, three times its size.
         obj("RotateNode", id="rotate", position=P(-2.0, -2.2, 0.6), rotation=(0, -35, 0), scale=(2.8, 2.8, 2.8)),
         # What to do, over the forge while it is empty.
-        text("Hint1", (-2.3, -0.1), 0.3, id_="hint1", scale=0.55),
-        text("Hint2", (-2.3, -0.6), 0.3, id_="hint2", scale=0.55),
+        # As large as the longer hint ("Choose a weapon in the backpack,") lets them be on the panel, one line
+        # under the other.
+        text("Hint1", (-2.3, -0.1), 0.3, id_="hint1", scale=0.66),
+        text("Hint2", (-2.3, -0.5), 0.3, id_="hint2", scale=0.66),
         *holders,
         *money((-3.9, 2.72)),
         close(CLOSE_AT),
