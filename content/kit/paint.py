@@ -181,8 +181,12 @@ def bitmap_font(
             left, right = (left if left > 1 else 0), (right if right > 1 else 0)
             overhangs.append((left, right))
             advances.append(end - start - left - right)
+        # The offset is at most half the narrowest letter's advance, so that no letter's advance goes below 0 once
+        # both are taken out. The blank has no ink and is given its margins back below, so it sets no bound: in a
+        # small face its bare advance would halve the offset and loosen every word.
         spread = [a - n for a, n, g in zip(advances, natural, glyphs) if g is not None]
-        x_offset = int(max(0, min(round(sum(spread) / len(spread) / 2), min(advances) // 2)))
+        narrowest = min(a for a, g in zip(advances, glyphs) if g is not None)
+        x_offset = int(max(0, min(round(sum(spread) / len(spread) / 2), narrowest // 2)))
         cell_w = max(a + left + right for a, (left, right) in zip(advances, overhangs)) + 2
     else:
         cell_w = int(np.ceil(max(natural))) + 2 * pad + 2

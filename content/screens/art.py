@@ -108,7 +108,7 @@ def wood_board(w, h, title=None, planks=4, seed=0):
     return _svg(w, h, "".join(body))
 
 
-def parchment(w, h, title=None, lines=(), title_size=0.1, title_y=0.16):
+def parchment(w, h, title=None, lines=(), title_size=0.1, title_y=0.16, line_size=0.075):
     a, b, c = PARCH
     edge = (
         f"M{w * 0.03} {h * 0.04} Q{w * 0.5} {-h * 0.01} {w * 0.97} {h * 0.05} Q{w * 1.0} {h * 0.5} "
@@ -123,7 +123,7 @@ def parchment(w, h, title=None, lines=(), title_size=0.1, title_y=0.16):
     if title:
         body.append(label(w / 2, h * title_y, title, h * title_size, fill="#7a2e12", outline=False))
     for i, (s, y) in enumerate(lines):
-        body.append(label(w * 0.08, h * y, s, h * 0.075, fill="#4a2c12", anchor="start", outline=False))
+        body.append(label(w * 0.07, h * y, s, h * line_size, fill="#4a2c12", anchor="start", outline=False))
     return _svg(w, h, "".join(body), defs)
 
 

@@ -56,7 +56,14 @@ def paint_all(out):
     P(
         out,
         mat("parchment_result"),
-        art.parchment(520, 360, "Mission Complete", lines=[("Time", 0.42), ("Kills", 0.62), ("Potions", 0.82)]),
+        # The labels as tall as the figures' capitals beside them, their middles on the figures' middles.
+        art.parchment(
+            520,
+            360,
+            "Mission Complete",
+            lines=[("Time", 0.46), ("Kills", 0.66), ("Potions", 0.86)],
+            line_size=0.11,
+        ),
         520,
         360,
     )
@@ -390,9 +397,9 @@ def complete():
         [
             quad("RESULT_sheet", mat("parchment_result"), (5.2, 3.6)),
             # The counts stand clear of the longest label, "Potions".
-            text("TIME", position=(1.0, 0.1, -0.24), id_="time"),
-            text("KILLS", position=(1.0, 0.1, 0.48), id_="kills"),
-            text("POTIONS", position=(1.0, 0.1, 1.2), id_="potions"),
+            text("TIME", position=(0.5, 0.1, -0.24), id_="time"),
+            text("KILLS", position=(0.5, 0.1, 0.48), id_="kills"),
+            text("POTIONS", position=(0.5, 0.1, 1.2), id_="potions"),
         ],
         chain=(1.9, -4.3, 2.4),
         auto="Animation03",

@@ -65,6 +65,11 @@ class FontTest(unittest.TestCase):
             sum(self.font.widths[k] + 2 * self.font.pad for k in word),
         )
         self.assertLess(abs(sum(tight.widths[k] for k in word) - plain), 0.15 * plain)
+        # So too in a small face, whose blank is narrower than two of its margins.
+        face = ImageFont.truetype(os.path.join(paint.FONT_DIR, "Vollkorn-Bold.ttf"), 17)
+        small = paint.bitmap_font(size=17, outline=2, tex_w=512, tight=True)
+        own = sum(face.getlength(c, features=paint.FEATURES) for c in "Hamburgefonstiv")
+        self.assertLess(abs(sum(small.widths[k] for k in word) - own), 0.15 * own)
 
     def test_a_hook_past_the_face_overhangs_the_next_letter_instead_of_pushing_it_away(self):
         tight = paint.bitmap_font(size=40, outline=3, tex_w=1024, tight=True)

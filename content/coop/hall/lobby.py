@@ -200,8 +200,9 @@ def scene_cards():
     cards, infos, quicks = [], [], []
     for i, (name, _, quest, _, _) in enumerate(SCENES):
         x = 2.9 - 2.9 * i  # screen right is -x
-        rooms = button(f"Rooms_{name}", f"{M}/btn_rooms", (1.05, 0.46), position=(0.58, 0.15, 1.62), id_=f"rooms{i}")
-        quick = button(f"Quick_{name}", f"{M}/btn_quick", (1.05, 0.46), position=(-0.58, 0.15, 1.62), id_=f"quick{i}")
+        # The two buttons sit on the card's bottom plank, under its level range and clear of its iron corners.
+        rooms = button(f"Rooms_{name}", f"{M}/btn_rooms", (0.95, 0.44), position=(0.52, 0.15, 1.15), id_=f"rooms{i}")
+        quick = button(f"Quick_{name}", f"{M}/btn_quick", (0.95, 0.44), position=(-0.52, 0.15, 1.15), id_=f"quick{i}")
         common = dict(
             m_config=fight_waves.LOBBY_DOCUMENT, m_questCfg=f"Quests/{quest}", m_equipmentCfg="Tables/EquipmentAtlas"
         )
@@ -305,8 +306,8 @@ def difficulty_board():
         button(
             f"Card{name}",
             f"{M}/btn_card_{name}",
-            (1.9, 0.8),
-            position=(2.2 - 2.2 * i, 0.15, -0.6),
+            (1.64, 0.68),  # the outer two stay on the sheet, clear of its curled edge
+            position=(1.9 - 1.9 * i, 0.15, -0.6),
             id_=f"dcard{i}",
             clip="Anim_card",
         )

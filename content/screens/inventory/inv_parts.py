@@ -170,7 +170,9 @@ def card(at, width=4.1):
                 position=P(cx, cy, 0.3),
                 children=[
                     quad("Picture", "UI/Stone/stone_sign_attack_M", (0.36, 0.36)),
-                    obj("TextPoint_Attribute", position=(-0.26, 0.05, -0.09), scale=(0.6, 0.6, 0.6)),
+                    # Level with its sign, and as large as the longest figure (a weapon's "310-420") lets it be
+                    # before the next column's sign.
+                    obj("TextPoint_Attribute", position=(-0.26, 0.05, 0.0), scale=(0.8, 0.8, 0.8)),
                     quad("SM_MINIMAP_CM_InfoIcon_Shield", mat("shield_mark"), (0.2, 0.2), position=(0.14, 0.04, -0.12)),
                 ],
             )
@@ -189,7 +191,7 @@ def card(at, width=4.1):
     )
     return [
         pic("CardPanel", "card_panel", (width + 0.1, 1.42), (x + width / 2, y - 0.62), 0.08),
-        text("InfoTitle", (x + 0.12, y - 0.12), 0.3, id_="infoTitle"),
+        text("InfoTitle", (x + 0.12, y - 0.14), 0.3, id_="infoTitle", scale=0.75),
         *attrs,
         skill,
     ], ids

@@ -284,7 +284,8 @@ def hero_sheet(overlay=False):
 
 def list_window(name, count, cols, first, step, size, prefix, window, cover_name):
     """A scrolling list of frames on its own board, its scroll cover, and the wood above and below the window
-    that hides the rows scrolled out of it and takes the touches there."""
+    that hides the rows scrolled out of it and takes the touches there. The wood below runs down to the screen's
+    edge, a whole plank to the eye, so that nothing scrolled past it peeks out beneath."""
     g, ids = grid(name, count, cols, (0, 0), step, size, prefix)
     g["position"] = [0, 0.1, 0]
     top, bottom = window
@@ -301,7 +302,7 @@ def list_window(name, count, cols, first, step, size, prefix, window, cover_name
         cover,
         board,
         mask(f"{name}MaskTop", (w + 0.1, 0.75), (x0, top + 0.37)),
-        mask(f"{name}MaskBottom", (w + 0.1, 0.75), (x0, bottom - 0.37)),
+        mask(f"{name}MaskBottom", (w + 0.1, bottom + parts.HALF_HEIGHT), (x0, (bottom - parts.HALF_HEIGHT) / 2)),
     ], ids
 
 
@@ -319,9 +320,14 @@ def list_fields(ids, rows, window, pack_ids, lock_ids, attr_ids):
     )
 
 
+# The window of the chest's and the stall's lists: seven whole rows, from just above the first to just below the
+# seventh, with a plank's height left beneath it.
+LIST_WINDOW = (1.95, -2.7)
+
+
 def storage(overlay=False):
     right, pack_ids, lock_ids, attr_ids = common_right()
-    window = (1.95, -2.85)
+    window = LIST_WINDOW
     lst, ids = list_window("StorageFrames", 40, 5, (-3.75, 1.6), 0.66, 0.6, "sf", window, "StorageScrollCover_")
     children = [*backdrop("storage"), *lst, *money((-3.9, 2.72)), close(CLOSE_AT), *right, *icon_templates()]
     fields = dict(cmr=ref("cmr"), **list_fields(ids, 8, window, pack_ids, lock_ids, attr_ids))
@@ -330,7 +336,7 @@ def storage(overlay=False):
 
 def item_shop():
     right, pack_ids, lock_ids, attr_ids = common_right()
-    window = (1.95, -2.85)
+    window = LIST_WINDOW
     lst, ids = list_window("ItemShopFrames", 28, 5, (-3.75, 1.6), 0.66, 0.6, "sh", window, "ItemShopScrollCover_")
     children = [
         *backdrop("items"),
@@ -499,8 +505,10 @@ def enchanter(overlay=False):
         # The weapon lies across the forge's panel, blade up and to the right, three times its size.
         obj("RotateNode", id="rotate", position=P(-2.0, -2.2, 0.6), rotation=(0, -35, 0), scale=(2.8, 2.8, 2.8)),
         # What to do, over the forge while it is empty.
-        text("Hint1", (-2.3, -0.1), 0.3, id_="hint1", scale=0.55),
-        text("Hint2", (-2.3, -0.6), 0.3, id_="hint2", scale=0.55),
+        # As large as the longer hint ("Choose a weapon in the backpack,") lets them be on the panel, one line
+        # under the other.
+        text("Hint1", (-2.3, -0.1), 0.3, id_="hint1", scale=0.66),
+        text("Hint2", (-2.3, -0.5), 0.3, id_="hint2", scale=0.66),
         *holders,
         *money((-3.9, 2.72)),
         close(CLOSE_AT),
@@ -564,6 +572,9 @@ PASSIVE_ICONS = [
 ]
 
 
+SKILL_TEXT_SCALE = 0.62  # the skill's name and description, as large as fourteen letters a line let them be
+
+
 def passive_skills(overlay=False):
     cx, cy = 0.05, 0.0  # the tree's centre on screen
     icons, covers, lv_texts = [], [], []
@@ -582,8 +593,10 @@ def passive_skills(overlay=False):
             quad(f"Cover_{i + 1}", mat("cover_locked"), (0.8, 0.8), position=(local[0], 0.1, local[2]), id_=f"cover{i}")
         )
         lv_texts.append(obj(f"Level_{i + 1}", id=f"lvt{i}", position=(local[0], 0.1, local[2] + 0.56)))
+    # Each row of skills stands on a shelf that carries their levels, the bottom row too.
     rows = [
-        pic(f"Tier{k}", "board_strip", (3.9, 0.2), (cx + 0.05, y), -0.25) for k, y in enumerate((0.87, -0.28, -1.43))
+        pic(f"Tier{k}", "board_strip", (3.9, 0.3), (cx + 0.05, y), -0.25)
+        for k, y in enumerate((0.87, -0.28, -1.43, -2.58))
     ]
     tree = obj(
         "SkillTree",
@@ -601,9 +614,9 @@ def passive_skills(overlay=False):
         *rows,
         tree,
         pic("DescPanel", "panel_tall", (2.05, 4.3), (3.15, -0.75), -0.2),
-        text("SkillName", (2.22, 1.15), 0.25, id_="skillName", scale=0.38),
-        # Written larger than the game's cells, and wrapped to the panel.
-        obj("SkillDesc", id="skillDesc", position=P(2.22, 0.7, 0.25), scale=(0.55, 0.55, 0.55)),
+        # Written larger than the game's cells, and wrapped to the panel: the name a size above its description.
+        text("SkillName", (2.22, 1.15), 0.25, id_="skillName", scale=SKILL_TEXT_SCALE),
+        obj("SkillDesc", id="skillDesc", position=P(2.22, 0.75, 0.25), scale=(SKILL_TEXT_SCALE,) * 3),
         button("SM_MINIMAP_SHOP_SKILL_Learn", "btn_learn", (1.6, 0.6), (3.15, -2.45), 0.3, clip="button"),
         button("SM_MINIMAP_SHOP_SKILL_Reset", "btn_reset", (1.3, 0.5), (2.22, 2.4), 0.3, clip="button"),
         text("LevelText", (-4.0, 2.2), 0.25, id_="level"),
@@ -622,7 +635,7 @@ def passive_skills(overlay=False):
         textLvObj=[ref(f"lvt{i}") for i in range(11)],
         skillNameObj=ref("skillName"),
         skillDescObj=ref("skillDesc"),
-        descLineLength=15,
+        descLineLength=14,
     )
     ov = None
     if overlay:

@@ -166,6 +166,22 @@ TEST_F(FlowTest, PauseAbandonAnsweredNoKeepsTheBoard) {
     EXPECT_FALSE(pause->Object().IsDoomed());
 }
 
+TEST_F(FlowTest, InTheVillageThePausesTwoButtonsGoDownAndStayInTheBoardsMiddle) {
+    auto* pause = Make("PAUSE")->AddComponent<Orvek_UI_Pause>();
+    engine::Object* resume = Make("MINIMAP_BUTTON_Resume");
+    engine::Object* menu = Make("MINIMAP_BUTTON_MainMenu");
+    engine::Object* exit = Make("MINIMAP_BUTTON_Exit");
+    resume->SetLocalPosition({0, 0.25f, 0.81f});
+    menu->SetLocalPosition({0, 0.25f, 2.26f});
+    pause->resumeObj = resume;
+    pause->mainmenuObj = menu;
+    pause->exitObj = exit;
+    pause->PauseInVillage();
+    EXPECT_FALSE(exit->ActiveSelf());
+    EXPECT_EQ(resume->LocalPosition(), glm::vec3(0, 0.25f, 2.26f));
+    EXPECT_EQ(menu->LocalPosition(), glm::vec3(0, 0.25f, 3.71f));
+}
+
 TEST_F(FlowTest, DefeatToTheMapLeavesTheHeroAbleToAct) {
     P::HP = 180;
     P::_HP = 20;

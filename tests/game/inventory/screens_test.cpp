@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
+#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/renderable.h"
 #include "engine/scene/registry.h"
@@ -246,6 +248,29 @@ TEST_F(Screens, LearningAndResettingSkills) {
     EXPECT_EQ(P::passiveSkillPoint, 5);
     EXPECT_EQ(P::passiveSkillPointUsed, 0);
     EXPECT_EQ(P::gold(), 0);
+}
+
+// The panel beside the tree: a name too long for a line goes on below it, and the longest description still ends
+// above the Learn button.
+TEST_F(Screens, EverySkillsNameAndDescriptionReadInLinesAboveTheLearnButton) {
+    P::passiveSkillPointUsed = 24;  // every skill can be chosen
+    Open("Orvek_UI_PassiveSkill");
+    auto* skills = Screen<Orvek_UI_V_PassiveSkill>();
+    engine::Object* learn = world.Find("UI_PASSIVE/SM_MINIMAP_SHOP_SKILL_Learn");
+    ASSERT_NE(learn, nullptr);
+    // Screen up is -z on the boards.
+    const float learnTop =
+        learn->Position().z - learn->GetComponent<engine::BoxCollider>()->Size().z * learn->LossyScale().z / 2;
+    for (int slot = 0; slot < 11; ++slot) {
+        Tap(At(fmt::format("UI_PASSIVE/SkillTree/SM_MINIMAP_CM_Frame_{:02d}", slot + 1)));
+        ASSERT_EQ(skills->toPassiveSkillIndex, slot);
+        std::vector<float> lines{skills->skillNameObj.Get()->Position().z};
+        for (engine::Object* line : skills->skillDescObj.Get()->Children()) lines.push_back(line->Position().z);
+        ASSERT_GE(lines.size(), 2u) << slot;
+        const float pitch = 0.2f;  // a line's height on the board, less than any pitch the panel sets
+        for (size_t i = 1; i < lines.size(); ++i) EXPECT_GE(lines[i] - lines[i - 1], pitch) << slot << " line " << i;
+        EXPECT_LE(lines.back() + pitch / 2, learnTop) << slot;
+    }
 }
 
 TEST_F(Screens, AnExchangeSavesTheBackpackWithTheMoneyAndAnyEndFreesTheScreenBeneath) {

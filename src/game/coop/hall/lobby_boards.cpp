@@ -198,7 +198,8 @@ void Orvek_UI_NetworkRoomPreview::OnCreate() {
                 m_lineColliderList[1].Get() ? m_lineColliderList[1]->Find("difficulty") : nullptr) {
             engine::Object* made = column->GetWorld().CreateObject("PageNote", column->Parent());
             made->SetLayer(column->Layer());
-            made->SetLocalScale(column->LocalScale());
+            // A little smaller than a row's text, so that the longest note stays on the sheet.
+            made->SetLocalScale(column->LocalScale() * 0.8f);
             made->SetLocalPosition({0, column->LocalPosition().y, column->LocalPosition().z});
             m_note = made;
         }

@@ -30,8 +30,9 @@ void Orvek_UI_Pause::ShowSwitches() {
 
 void Orvek_UI_Pause::PauseInVillage() {
     flow::SetActive(exitObj.Get(), false);
-    if (engine::Object* r = resumeObj.Get()) r->SetLocalPosition({-0.17f, 0.25f, 2.26f});
-    if (engine::Object* m = mainmenuObj.Get()) m->SetLocalPosition({-0.17f, 0.25f, 3.71f});
+    // The two go down into the lower places; they keep their own x, the board's middle, as in a dungeon.
+    if (engine::Object* r = resumeObj.Get()) r->SetLocalPosition({r->LocalPosition().x, 0.25f, 2.26f});
+    if (engine::Object* m = mainmenuObj.Get()) m->SetLocalPosition({m->LocalPosition().x, 0.25f, 3.71f});
 }
 
 void Orvek_UI_Pause::OnStart() {

@@ -23,6 +23,11 @@ constexpr const char* kFont = "OrvekFont_C_UI";
 constexpr glm::vec3 kFlat{270, 0, 0};
 // Between the description's lines, a little more than a cell, so that a wrapped line's descenders clear the next.
 constexpr float kDescLinePitch = 0.4f;
+constexpr float kDescCell = 0.35f;
+// The name heads the panel a size larger, wrapped as its description is, so that the longest ("Blunt Weapon
+// Proficiency:") still fits the panel's width.
+constexpr float kNameCell = 0.4f;
+constexpr float kNameLinePitch = 0.45f;
 }  // namespace
 
 void Orvek_UI_V_PassiveSkill::Describe(engine::Schema& s) {
@@ -94,7 +99,9 @@ void Orvek_UI_V_PassiveSkill::RenewPassiveSkillUnlock() {
 void Orvek_UI_V_PassiveSkill::ShowPassiveSkillDesc() {
     if (toPassiveSkillIndex < 0 || toPassiveSkillIndex >= static_cast<int>(P::passiveSkillNodes.size())) return;
     const PassiveSkillNode& n = P::passiveSkillNodes[static_cast<size_t>(toPassiveSkillIndex)];
-    flow::WriteText(skillNameObj.Get(), kFont, n.name + ":", 0.03f, 0.4f, kFlat, 0);
+    const std::vector<std::string> nameLines = DescriptionLines(n.name + ":", descLineLength);
+    engine::Object* name = skillNameObj.Get();
+    flow::WriteText(name, kFont, nameLines.front(), 0.03f, kNameCell, kFlat, 0);
     engine::Object* desc = skillDescObj.Get();
     if (!desc) return;
     auto kids = desc->Children();
@@ -103,13 +110,27 @@ void Orvek_UI_V_PassiveSkill::ShowPassiveSkillDesc() {
         (*it)->SetActive(false);
         (*it)->Destroy();
     }
-    const std::vector<std::string> lines = DescriptionLines(n.description, descLineLength);
-    for (size_t i = 0; i < lines.size(); ++i) {
+    auto line = [desc](const std::string& text, float z, float space, float cell) {
         engine::Object* o = desc->GetWorld().CreateObject("skillDescSubObj", desc);
         o->SetLayer(desc->Layer());
-        o->SetLocalPosition({0, 0, kDescLinePitch * static_cast<float>(i)});
-        flow::WriteText(o, kFont, lines[i], 0.02f, 0.35f, kFlat, 0);
+        o->SetLocalPosition({0, 0, z});
+        flow::WriteText(o, kFont, text, space, cell, kFlat, 0);
+    };
+    // A name too long for one line goes on below its object, in the description's space (the name's own object
+    // lies turned to the camera), and the description starts as many of the name's lines further down.
+    float drop = 0;
+    if (name && nameLines.size() > 1) {
+        const glm::vec3 scale = desc->LocalScale();
+        const float ratio = name->LocalScale().z / scale.z;
+        const float first = (name->LocalPosition().z - desc->LocalPosition().z) / scale.z;
+        for (size_t i = 1; i < nameLines.size(); ++i)
+            line(nameLines[i], first + kNameLinePitch * ratio * static_cast<float>(i), 0.03f * ratio,
+                 kNameCell * ratio);
+        drop = kNameLinePitch * ratio * static_cast<float>(nameLines.size() - 1);
     }
+    const std::vector<std::string> lines = DescriptionLines(n.description, descLineLength);
+    for (size_t i = 0; i < lines.size(); ++i)
+        line(lines[i], drop + kDescLinePitch * static_cast<float>(i), 0.02f, kDescCell);
 }
 
 std::vector<std::string> Orvek_UI_V_PassiveSkill::DescriptionLines(const std::string& description, int length) {

@@ -19,7 +19,7 @@ public:
     TouchMode touchMode = TouchMode::None;
     int toPassiveSkillIndex = 0;
     bool bInDialogBox = false;
-    int descLineLength = 0;  // characters a description line may hold before it wraps; 0 keeps its own lines
+    int descLineLength = 0;  // characters a line of the name or description may hold; 0 keeps their own lines
 
     /// The description's lines as the panel shows them: its own lines, each wrapped between words to at most
     /// `length` characters (a longer word stands alone). A length of 0 keeps the lines as written.
