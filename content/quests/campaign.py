@@ -156,6 +156,7 @@ MISSIONS = [
         boss=(UNHOLY_GIANT,),
         stronger=1.0,  # three maps of giants before the last of them
         lair=0.8,  # its blow, not its hit points, is what a hero short of its level cannot stand
+        bottles=6,  # three maps of giants and the last of them cost a hero of its level five potions
         chests=2,
         picture="hoard",
     ),
