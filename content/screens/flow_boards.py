@@ -198,6 +198,9 @@ def title():
             button("SELECT_TITLE_button03", mat("btn_play"), (2.6, 0.92), position=(0, 0.2, -0.95)),
             button("SELECT_TITLE_button01", mat("btn_options"), (2.6, 0.92), position=(0, 0.2, 0.05)),
             button("SELECT_TITLE_button02", mat("btn_records"), (2.6, 0.92), position=(0, 0.2, 1.05)),
+            # The logo hangs in front of the chains and swings out with the board, so that none of it peeks
+            # over the taller options board.
+            quad("Logo", mat("logo"), (5.6, 1.62), position=(0, 0.8, -3.25)),
         ],
         chain=(1.75, -3.9, 2.4),
     )
@@ -221,8 +224,6 @@ def title():
                 clips=("clouds",),
                 auto="clouds",
             ),
-            # The logo hangs in front of the chains.
-            quad("Logo", mat("logo"), (5.6, 1.62), position=(0, 1, view - 2.3)),
             # The warrior stands on the hills at the board's right, upright to the camera that looks down on
             # the boards, and idles, on a soft shadow of his own.
             quad("HeroShadow", mat("hero_shadow"), (1.7, 0.42), position=(-3.3, -1.8, view + 2.5)),
