@@ -202,7 +202,9 @@ MISSIONS = [
         kind="boss",
         boss=(GIANT,),
         crowd=2,
-        quarry=17.0,  # a giant of the hills at this level fell in half a minute at twelve
+        # a giant of the hills at this level fell in half a minute at twelve, and at seventeen to a hero a level over
+        quarry=32.0,
+        bottles=3,  # a fight of a minute and a half costs a hero of its level up to three potions
         picture="giant",
     ),
     _m(
@@ -345,6 +347,7 @@ MISSIONS = [
         kind="boss",
         boss=(FIERY_KING,),
         crowd=1,
+        lair=2.0,  # at 1.25 the king fell in under a minute to a hero of its level
         picture="crown",
     ),
     # the first quest whose boars strike with the attack of level 30: bands that charged in together felled the hero
@@ -369,6 +372,10 @@ MISSIONS = [
         2,
         kind="boss",
         boss=(FROST_GIANT, FIRE_GIANT),
+        # At twelve the pair fell in under a minute to a hero of its level; one met alone by a hero two levels
+        # over fell in forty seconds at twenty-three.
+        quarry=32.0,
+        bottles=5,  # the two giants' blows over two or three minutes cost up to five potions
         picture="giant",
     ),
     _m(

@@ -59,23 +59,28 @@ def aims(m):
 
 def rewards(band, lv):
     """Four lists by stars earned: gold always (chests of the result board pay no experience), a
-    potion from one star, pieces of the quest's level from two, a slot token at three."""
-    pieces = atlases.band_pieces(atlases.BANDS[band - 1])
+    potion from one star, a chance of a piece of the quest's level from two, a slot token at three.
+    The chest gives one equipable thing at most, the first whose share its roll falls in, so the
+    pieces come before the potion, which is what it gives when no piece comes."""
+    pieces = atlases.level_pieces(lv)
     potion = atlases.band_potion(atlases.BANDS[band - 1])
     base = 40 + 30 * lv
 
     def gold(f0, f1):
         return ("gold", dict(min=int(base * f0), max=int(base * f1)))
 
+    # three pieces of different kinds: the catalogue lists a suit's five pieces in a row
     k = (lv * 7) % max(len(pieces), 1)
-    pick = [pieces[(k + j * 5) % len(pieces)] for j in range(4)] if pieces else []
+    pick = list(dict.fromkeys(pieces[(k + 2 * j) % len(pieces)] for j in range(3))) if pieces else []
     return [
         [gold(0.4, 0.6)],
         [gold(0.7, 1.0), ("equip", dict(name=potion, prob=1.0))],
-        [gold(1.0, 1.4), ("equip", dict(name=potion, prob=1.0))]
-        + [("equip", dict(name=s, prob=0.25)) for s in pick[:2]],
-        [gold(1.4, 2.0), ("equip", dict(name=potion, prob=1.0))]
-        + [("equip", dict(name=s, prob=0.35)) for s in pick[:3]]
+        [gold(1.0, 1.4)]
+        + [("equip", dict(name=s, prob=0.25)) for s in pick[:2]]
+        + [("equip", dict(name=potion, prob=1.0))],
+        [gold(1.4, 2.0)]
+        + [("equip", dict(name=s, prob=0.3)) for s in pick[:3]]
+        + [("equip", dict(name=potion, prob=1.0))]
         + [("coin_slot", dict(name="coin_slot_0001", number=1))],
     ]
 

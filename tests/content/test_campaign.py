@@ -296,6 +296,16 @@ class CampaignTest(unittest.TestCase):
                         self.assertFalse(entry.tag.startswith("exp"))  # the result board's chest pays no experience
                         if entry.tag.startswith("equip"):
                             self.assertIn(entry.get("name"), self.equipment)
+                # The chest gives the first equipable entry whose share of the roll is hit, so a piece listed
+                # after a sure potion would never come.
+                for star in (2, 3):
+                    hit, piece = 0.0, 0.0
+                    for entry in quest.find("QuestReward").find(f"star_{star}"):
+                        if entry.tag.startswith("equip"):
+                            share = max(0.0, min(1.0, hit + float(entry.get("prob"))) - hit)
+                            hit += share
+                            piece += share if not entry.get("name").startswith("bottle_") else 0
+                    self.assertGreater(piece, 0.2, f"star_{star}")
             levels[name] = int(re.search(r"\d+", text.get("level")).group())
         main = [levels[f"MainQuest_{n}"] for n in range(2, 10)]
         self.assertEqual(main, sorted(main))

@@ -258,6 +258,8 @@ private:
         s.RunFor(1);
         std::string log;
         if (auto failed = autopilot::VillageChores(s, WantedPotions(), log)) return failed;
+        std::printf("campaign errands at lv %d, %ld gold:%s\n", P::lv, static_cast<long>(P::gold()), log.c_str());
+        std::fflush(stdout);
         autopilot::Thumb thumb(s);
         // By the village's middle, where the way home arrives, since the enchanter's corner has houses between it
         // and the jetty.

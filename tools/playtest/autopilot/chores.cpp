@@ -28,6 +28,7 @@ using playtest::Session;
 constexpr double kSwing = 1.2;  // seconds for a board to swing in
 constexpr int kPotionKind = 9;
 constexpr int kWeaponSlot = 6;
+constexpr int kLevelsToKeepFor = 2;  // a piece found this far above his level is kept until he may wear it
 
 // The passive skills in the order they are learnt: toughness and the shield first, then the potions, the mana, and
 // rage; what a hero who lives by his hit points and his potions would choose.
@@ -110,11 +111,23 @@ int PotionCount() {
     return n;
 }
 
-/// What the stall may have: gear no better than what is worn, and potions weaker than those he buys now, which would
-/// fill the backpack that the gear found on the way needs.
-bool IsJunk(const GameItemsNode& item) {
-    return IsGear(item) || (item.itemKindIndex == kPotionKind && item.bloodHP < PotionToBuy().heal);
+/// Whether a piece he may not wear yet beats what he wears and comes within his reach in a level or two: a player
+/// keeps such a piece rather than sell it for a few coins.
+bool IsForLater(const GameItemsNode& item) {
+    if (!IsGear(item) || item.lv <= P::lv || item.lv > P::lv + kLevelsToKeepFor) return false;
+    ItemRef worn = Worn(SlotFor(item));
+    return Worth(item) > (worn ? Worth(*worn) : 0);
 }
+
+/// What the stall may have: gear no better than what is worn, but for a piece kept for later, and potions weaker
+/// than those he buys now, which would fill the backpack that the gear found on the way needs.
+bool IsJunk(const GameItemsNode& item) {
+    return (IsGear(item) && !IsForLater(item)) ||
+           (item.itemKindIndex == kPotionKind && item.bloodHP < PotionToBuy().heal);
+}
+
+/// "serial@level" of a carried item, as the campaign's lines name pieces.
+std::string Named(const GameItemsNode& item) { return item.serial + "@" + std::to_string(item.lv); }
 
 int FirstFreePackageSlot() {
     for (int i = 0; i < P::packageItemNumber; ++i)
@@ -202,7 +215,7 @@ void WearUpgrades(Session& s, Orvek_UI_V_Main& hud, std::string& log) {
     for (int guard = 0; guard < 12; ++guard) {
         const int slot = BestUpgrade();
         if (slot < 0) break;
-        const std::string serial = P::packageItemList[slot]->serial;
+        const std::string serial = Named(*P::packageItemList[slot]);
         if (!Drag(s, Under(s, "UI_EQUIP/PackageFrames", Frame(slot)), Under(s, "UI_EQUIP", "AvatarCover"))) break;
         s.RunFor(0.3);
         if (TapShown(s, "DIALOG_Ok")) {
@@ -250,18 +263,21 @@ void Shop(Session& s, int wantPotions, std::string& log) {
                                   [](auto& e) { return e.second && IsJunk(*e.second); });
     if (!junk && PotionCount() >= wantPotions) return;
     if (!Open(s, button, false, "Orvek_UI_Shop_Item")) return;
-    // Whatever gear is carried now is no better than what is worn: it is sold, and so are the weaker potions.
+    // Whatever gear is carried now is no better than what is worn, but what is kept for later: it is sold, and so
+    // are the weaker potions.
     for (int guard = 0; guard < 20; ++guard) {
         int slot = -1;
         for (auto& [k, item] : P::packageItemList)
             if (item && IsJunk(*item) && (slot < 0 || IsGear(*item))) slot = k;
         if (slot < 0) break;
         const long before = P::gold();
+        const std::string sold = Named(*P::packageItemList[slot]);
         if (!Drag(s, Under(s, "UI_SHOP_ITEM/PackageFrames", Frame(slot)),
                   Under(s, "UI_SHOP_ITEM", "ItemShopScrollCover_1")))
             break;
         Agree(s);
         if (P::gold() == before && P::packageItemList.count(slot) && P::packageItemList[slot]) break;
+        log += " sold " + sold;
     }
     for (int guard = 0; guard < 6 && PotionCount() < wantPotions; ++guard) {
         engine::Object* goods = Under(s, "UI_SHOP_ITEM", "ItemShopFrames");
@@ -288,6 +304,10 @@ Result VillageChores(Session& s, int wantPotions, std::string& log) {
     if (!hud) return Fail("no HUD in the village");
     s.RunFor(0.5);
     if (TapShown(s, "DIALOG_Ok")) s.RunFor(0.5);
+    // What he brought home, so that a campaign's lines show which pieces the way offered him.
+    for (auto& [slot, item] : P::packageItemList)
+        if (item)
+            log += " carried " + Named(*item) + (item->stoneLevel > 1 ? "x" + std::to_string(item->stoneLevel) : "");
     LearnSkills(s, *hud, log);
     WearUpgrades(s, *hud, log);
     Shop(s, wantPotions, log);
