@@ -347,7 +347,9 @@ MISSIONS = [
         kind="boss",
         boss=(FIERY_KING,),
         crowd=1,
-        lair=2.0,  # at 1.25 the king fell in under a minute to a hero of its level
+        # At 1.25 the king fell in under a minute to a hero of its level; at 2.0 it lasted 170 s against a campaign's
+        # hero of its level in old found gear.
+        lair=1.8,
         picture="crown",
     ),
     # the first quest whose boars strike with the attack of level 30: bands that charged in together felled the hero
