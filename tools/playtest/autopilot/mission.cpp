@@ -175,6 +175,7 @@ private:
             thumb.Lift();
             if (!won) {
                 report.stars = P::currentQuestGainAppraise;
+                report.felled = P::currentQuestGainKills;
                 report.potions += P::currentQuestGainBottle;
             }
             TapShown(s, "MINIMAP_COMPLETE01_cancel");
