@@ -202,6 +202,7 @@ private:
             // the same defeat while its board still shows, however many touches it takes
             deadNow = Shown(world, "MINIMAP_GAMEOVER01_retry") != nullptr;
             tracks.clear();
+            mapsSeen.clear();
             tryStarted = lastHeadway = now;  // a try again, from the mission's first map
         } else if (leaving && TapShown(s, "DIALOG_Yes")) {
             // "Abandon current mission?"
@@ -339,6 +340,7 @@ private:
         goalNow = nullptr;
         mapNow.clear();
         previousMap.clear();
+        mapsSeen.clear();
         quarrySeenAt = -1;
         signTaps = 0;
     }
@@ -581,6 +583,7 @@ private:
             arrived = now;
             quarrySeenAt = -1;
         }
+        mapsSeen.insert(here);
         // Walking out by a gate, the screen fades in a second; a blow holds him at the gate, so one who is still
         // there after a while is let go.
         if (auto* walker = hero->GetComponent<Orvek_PlayerCom>(); walker && walker->bBlackCoverIn) {
@@ -750,7 +753,8 @@ private:
         if (engine::Object* any = Quarry(at, 1e9f, false)) return Engage(hud, at, any);
         // Nothing left here: the quarry stands again in a while, or waits in another map.
         const bool quarryLivesHere = quarrySeenAt >= 0;
-        if (quarryLivesHere && now - quarrySeenAt < kWaitForRevival) {
+        engine::Object* unseen = KillStarShort() ? GateToUnseenMap(world) : nullptr;
+        if (quarryLivesHere && now - quarrySeenAt < kWaitForRevival && !unseen) {
             thumb.Lift();
             return;
         }
@@ -758,7 +762,7 @@ private:
             thumb.Lift();
             return;
         }
-        if (engine::Object* gate = GateOn(world)) {
+        if (engine::Object* gate = unseen ? unseen : GateOn(world)) {
             thumb.Toward(autopilot::WayAround(at, gate->Position(), side));
         } else {
             thumb.Lift();
@@ -897,6 +901,29 @@ private:
         return back;
     }
 
+    /// Whether the mission's kill star still wants more monsters felled. A player after it does not stand waiting
+    /// for his quarry to stand again while the maps ahead hold monsters he has not met: the boat's materials ride
+    /// with two archers a map, and a hero who waited for the first map's archers gathered all seven there, with
+    /// twenty monsters felled of the twenty-nine that the star asks. A new player does not count.
+    bool KillStarShort() const {
+        return !options.brawl && P::currentQuestGainKills < Orvek_S_QuestParse::starConditions_kills;
+    }
+
+    /// The gate into a map of the mission that the hero has not been through in this try, or none.
+    engine::Object* GateToUnseenMap(engine::World& world) {
+        for (int n = 1; n <= 4; ++n) {
+            const std::string name = "port" + std::to_string(n);
+            engine::Object* port = Shown(world, name);
+            if (!port) continue;
+            auto link = Orvek_S_QuestParse::mapLinkList.find(Orvek_S_LevelManager::mapKey + "|" +
+                                                             world.CurrentSceneName() + "|" + name);
+            if (link != Orvek_S_QuestParse::mapLinkList.end() && link->second.mapName != "Orvek_UI_Map" &&
+                !mapsSeen.count(link->second.mapKey))
+                return port;
+        }
+        return nullptr;
+    }
+
     /// Counts the blows each monster takes and how long each boss lasts, from what the scene shows, and notes when
     /// the mission last got anywhere: a blow landed, a quest item or gold gained, time held in a crystal. A boss
     /// lasts from the first blow either way, or the first time it comes within reach of the hero, to its fall.
@@ -986,6 +1013,7 @@ private:
     int retreatSide = 0;       // the side he backs away to, -1, 0 or 1
     glm::vec3 roarHeading{0};  // the way he last took to keep clear of a roaring skeleton
     std::string mapNow, previousMap;
+    std::set<std::string> mapsSeen;  // map keys the hero has been in during this try
     double arrived = 0, quarrySeenAt = -1;
     int rerolls = 0;
     int signTaps = 0;
