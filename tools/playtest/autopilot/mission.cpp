@@ -753,7 +753,7 @@ private:
         if (engine::Object* any = Quarry(at, 1e9f, false)) return Engage(hud, at, any);
         // Nothing left here: the quarry stands again in a while, or waits in another map.
         const bool quarryLivesHere = quarrySeenAt >= 0;
-        engine::Object* unseen = KillStarShort() ? GateToUnseenMap(world) : nullptr;
+        engine::Object* unseen = KillStarOutOfReachHere() ? GateToUnseenMap(world) : nullptr;
         if (quarryLivesHere && now - quarrySeenAt < kWaitForRevival && !unseen) {
             thumb.Lift();
             return;
@@ -901,12 +901,17 @@ private:
         return back;
     }
 
-    /// Whether the mission's kill star still wants more monsters felled. A player after it does not stand waiting
-    /// for his quarry to stand again while the maps ahead hold monsters he has not met: the boat's materials ride
-    /// with two archers a map, and a hero who waited for the first map's archers gathered all seven there, with
-    /// twenty monsters felled of the twenty-nine that the star asks. A new player does not count.
-    bool KillStarShort() const {
-        return !options.brawl && P::currentQuestGainKills < Orvek_S_QuestParse::starConditions_kills;
+    /// Whether the mission's kill star wants more monsters felled than the quest items still to come: each of those
+    /// is one kill more, and the last ends the mission, so a hero who only waits for his quarry to stand again
+    /// cannot earn it. A player after it goes on to the maps ahead and the monsters he has not met: the boat's
+    /// materials ride with two archers a map, and a hero who waited for the first map's archers gathered all seven
+    /// there, with twenty monsters felled of the twenty-nine that the star asks. A new player does not count.
+    bool KillStarOutOfReachHere() const {
+        const auto& quest = Orvek_S_QuestParse::currentQuest;
+        if (options.brawl || !quest) return false;
+        const int kills = Orvek_S_QuestParse::starConditions_kills - P::currentQuestGainKills;
+        const int items = quest->collection_aimNumber - static_cast<int>(Orvek_S_QuestParse::hasQuestItems.size());
+        return kills > items;
     }
 
     /// The gate into a map of the mission that the hero has not been through in this try, or none.
