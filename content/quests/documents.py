@@ -86,7 +86,7 @@ def star_limits(m, built):
         len(a.forever) + sum(len(g) for _, g in a.crystals.values()) + (len(a.waves[0]) if a.waves else 0) for a in mine
     )
     seconds = 300 * len(m.maps) + (90 if m.boss else 0) + 60 * m.crystals
-    return float(seconds), max(3, int(monsters * 0.6)), m.bottles or 1 + m.band // 2
+    return float(seconds), m.kills or max(3, int(monsters * 0.6)), m.bottles or 1 + m.band // 2
 
 
 def with_text(xml, name):
