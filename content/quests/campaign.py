@@ -57,6 +57,7 @@ class Mission:
     alert: float = 6.0  # metres at which a band's monsters see the hero
     clear: float = 0.0  # metres kept from the bands' homes to the clouds' edges, so they do not stand in them
     bottles: int = 0  # potions that may be drunk for the potion star, where a boss's blows cost more (0: the band's)
+    kills: int = 0  # monsters to fell for the kill star, where fewer can fall before the aim is met (0: 3 in 5)
     picture: str = ""  # the panel picture's motif (pictures.py)
 
     @property
@@ -81,7 +82,8 @@ def _m(name, lv, maps, foes, targets=None, number=0, **kw):
 
 MISSIONS = [
     _m("TutorQuest_1", 1, ["04"], [BOAR, SLIME], number=10, picture="boar", chests=0, stronger=1.0),
-    _m("TutorQuest_2", 1, ["05"], [GOBLIN], number=3, kind="gather", picture="crate", chests=0, stronger=1.0),
+    # every goblin carries a crate, and the third crate ends it: three of its ten are all that can fall
+    _m("TutorQuest_2", 1, ["05"], [GOBLIN], number=3, kind="gather", picture="crate", chests=0, stronger=1.0, kills=3),
     _m("MainQuest_2", 4, ["06", "07"], [SLIME, MAGGOT], [SLIME], 8, picture="slime"),
     # the materials ride with two archers a map, far from the way in, so that seven of them lead through all three maps
     _m(

@@ -6,6 +6,7 @@ Ways: the world map leads into the first map by its spawn exit, where the door h
 map's way on leads to the next map's way in and back; the last map's way on leads home, which the
 hero does not take mid-mission, so it stays shut."""
 
+import math
 import xml.etree.ElementTree as ET
 
 from quests import campaign as c
@@ -91,7 +92,7 @@ def star_limits(m, built):
         len(a.forever) + sum(len(g) for _, g in a.crystals.values()) + (len(a.waves[0]) if a.waves else 0) for a in mine
     )
     seconds = 300 * len(m.maps) + (90 if m.boss else 0) + 60 * m.crystals
-    return float(seconds), max(3, int(monsters * 0.6)), m.bottles or 1 + m.band // 2
+    return float(seconds), m.kills or max(3, int(monsters * 0.6)), m.bottles or 1 + m.band // 2
 
 
 def with_text(xml, name):
@@ -118,7 +119,10 @@ def quests():
             Way("0", "Orvek_UI_Network", "port1", "1", scene, "port1", (0, 0, 0), (0, 0, -1), name),
         ]
         aim = [Aim("Collection", targets=tuple(targets), number=number)]
-        out.append((Quest(name, links, aim, 300.0, max(3, number), 3, rewards(band, lv)), motif))
+        # The three members share every quest item but each counts his own kills, so the kill star asks two in five
+        # of the items, more than a fair third; beside a boss, whose guards stand again, three of them.
+        kills = math.ceil(0.4 * number) if number > 1 else 3
+        out.append((Quest(name, links, aim, 300.0, kills, 3, rewards(band, lv)), motif))
     return out
 
 

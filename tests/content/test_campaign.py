@@ -180,7 +180,10 @@ class CampaignTest(unittest.TestCase):
                     ]
             elif group.tag == "arena":
                 for wave in group:
-                    out += [("arena", g.get("kind"), *numbers(g.get("position"))[::2], g.attrib) for g in wave]
+                    out += [
+                        ("arena", g.get("kind"), *numbers(g.get("position"))[::2], dict(g.attrib, wave=wave.tag))
+                        for g in wave
+                    ]
         return out
 
     def test_every_spawn_stands_on_ground_the_hero_reaches(self):
@@ -196,21 +199,25 @@ class CampaignTest(unittest.TestCase):
                             if what in ("monster", "arena"):
                                 self.assertIn(kind, self.atlas)
 
+    def on_the_way(self, name, quest):
+        """What the arrangements of the quest's maps put down, map by map, the way on followed once."""
+        for link in self.links(quest):
+            if (
+                link.get("tomap") == "Orvek_UI_Map"
+                or link.get("frommap") != "Orvek_UI_Map"
+                and link.get("tomapkey") < link.get("frommapkey")
+            ):
+                continue
+            yield self.placed(link.get("tomap"), self.arrangement(link.get("tomap"), name, link.get("mapdispose")))
+
     def test_each_aim_can_be_met(self):
         for name, quest in self.solo().items():
             aim = quest.find("QuestAim")[0]
             targets, number = set(aim.get("target").split("|")), int(aim.get("number"))
             self.assertEqual(aim.get("kind"), "Collection")
             items, reviving = 0, False
-            for link in self.links(quest):
-                if (
-                    link.get("tomap") == "Orvek_UI_Map"
-                    or link.get("frommap") != "Orvek_UI_Map"
-                    and link.get("tomapkey") < link.get("frommapkey")
-                ):
-                    continue
-                node = self.arrangement(link.get("tomap"), name, link.get("mapdispose"))
-                for what, kind, x, z, a in self.placed(link.get("tomap"), node):
+            for placed in self.on_the_way(name, quest):
+                for what, kind, x, z, a in placed:
                     if what == "crystal" or what in ("monster", "arena") and kind in targets:
                         items += 1
                         reviving |= float(a.get("reliveTime", -1)) > 0
@@ -220,6 +227,30 @@ class CampaignTest(unittest.TestCase):
                 self.assertGreaterEqual(
                     items * (4 if reviving else 1), number + (0 if reviving else 1), (items, number)
                 )
+
+    def test_the_kill_star_asks_no_more_than_can_fall_before_the_aim_is_met(self):
+        # The last quest item ends the mission, so on one way through the maps the hero fells at most the monsters
+        # that drop none, and the targets whose items he needs; more where those others stand again. An arena
+        # draws one of its waves.
+        for name, quest in self.solo().items():
+            aim = quest.find("QuestAim")[0]
+            targets, number = set(aim.get("target").split("|")), int(aim.get("number"))
+            kills = int(quest.find("QuestReward").find("conditions").get("kills"))
+            others, endless = 0, False
+            for placed in self.on_the_way(name, quest):
+                waves = {}
+                for what, kind, x, z, a in placed:
+                    if what not in ("monster", "arena") or kind in targets:
+                        continue
+                    if what == "arena":
+                        waves[a.get("wave")] = waves.get(a.get("wave"), 0) + 1
+                    elif float(a.get("reliveTime", -1)) > 0:
+                        endless = True
+                    else:
+                        others += 1
+                others += max(waves.values(), default=0)
+            with self.subTest(name):
+                self.assertTrue(endless or kills <= others + number, (kills, others, number))
 
     def test_bosses_wait_in_the_boss_grounds_out_of_reach_of_the_way_in(self):
         seen = set()

@@ -175,6 +175,7 @@ private:
             thumb.Lift();
             if (!won) {
                 report.stars = P::currentQuestGainAppraise;
+                report.felled = P::currentQuestGainKills;
                 report.potions += P::currentQuestGainBottle;
             }
             TapShown(s, "MINIMAP_COMPLETE01_cancel");
@@ -201,6 +202,7 @@ private:
             // the same defeat while its board still shows, however many touches it takes
             deadNow = Shown(world, "MINIMAP_GAMEOVER01_retry") != nullptr;
             tracks.clear();
+            mapsSeen.clear();
             tryStarted = lastHeadway = now;  // a try again, from the mission's first map
         } else if (leaving && TapShown(s, "DIALOG_Yes")) {
             // "Abandon current mission?"
@@ -338,6 +340,7 @@ private:
         goalNow = nullptr;
         mapNow.clear();
         previousMap.clear();
+        mapsSeen.clear();
         quarrySeenAt = -1;
         signTaps = 0;
     }
@@ -580,6 +583,7 @@ private:
             arrived = now;
             quarrySeenAt = -1;
         }
+        mapsSeen.insert(here);
         // Walking out by a gate, the screen fades in a second; a blow holds him at the gate, so one who is still
         // there after a while is let go.
         if (auto* walker = hero->GetComponent<Orvek_PlayerCom>(); walker && walker->bBlackCoverIn) {
@@ -749,7 +753,8 @@ private:
         if (engine::Object* any = Quarry(at, 1e9f, false)) return Engage(hud, at, any);
         // Nothing left here: the quarry stands again in a while, or waits in another map.
         const bool quarryLivesHere = quarrySeenAt >= 0;
-        if (quarryLivesHere && now - quarrySeenAt < kWaitForRevival) {
+        engine::Object* unseen = KillStarOutOfReachHere() ? GateToUnseenMap(world) : nullptr;
+        if (quarryLivesHere && now - quarrySeenAt < kWaitForRevival && !unseen) {
             thumb.Lift();
             return;
         }
@@ -757,7 +762,7 @@ private:
             thumb.Lift();
             return;
         }
-        if (engine::Object* gate = GateOn(world)) {
+        if (engine::Object* gate = unseen ? unseen : GateOn(world)) {
             thumb.Toward(autopilot::WayAround(at, gate->Position(), side));
         } else {
             thumb.Lift();
@@ -896,6 +901,34 @@ private:
         return back;
     }
 
+    /// Whether the mission's kill star wants more monsters felled than the quest items still to come: each of those
+    /// is one kill more, and the last ends the mission, so a hero who only waits for his quarry to stand again
+    /// cannot earn it. A player after it goes on to the maps ahead and the monsters he has not met: the boat's
+    /// materials ride with two archers a map, and a hero who waited for the first map's archers gathered all seven
+    /// there, with twenty monsters felled of the twenty-nine that the star asks. A new player does not count.
+    bool KillStarOutOfReachHere() const {
+        const auto& quest = Orvek_S_QuestParse::currentQuest;
+        if (options.brawl || !quest) return false;
+        const int kills = Orvek_S_QuestParse::starConditions_kills - P::currentQuestGainKills;
+        const int items = quest->collection_aimNumber - static_cast<int>(Orvek_S_QuestParse::hasQuestItems.size());
+        return kills > items;
+    }
+
+    /// The gate into a map of the mission that the hero has not been through in this try, or none.
+    engine::Object* GateToUnseenMap(engine::World& world) {
+        for (int n = 1; n <= 4; ++n) {
+            const std::string name = "port" + std::to_string(n);
+            engine::Object* port = Shown(world, name);
+            if (!port) continue;
+            auto link = Orvek_S_QuestParse::mapLinkList.find(Orvek_S_LevelManager::mapKey + "|" +
+                                                             world.CurrentSceneName() + "|" + name);
+            if (link != Orvek_S_QuestParse::mapLinkList.end() && link->second.mapName != "Orvek_UI_Map" &&
+                !mapsSeen.count(link->second.mapKey))
+                return port;
+        }
+        return nullptr;
+    }
+
     /// Counts the blows each monster takes and how long each boss lasts, from what the scene shows, and notes when
     /// the mission last got anywhere: a blow landed, a quest item or gold gained, time held in a crystal. A boss
     /// lasts from the first blow either way, or the first time it comes within reach of the hero, to its fall.
@@ -985,6 +1018,7 @@ private:
     int retreatSide = 0;       // the side he backs away to, -1, 0 or 1
     glm::vec3 roarHeading{0};  // the way he last took to keep clear of a roaring skeleton
     std::string mapNow, previousMap;
+    std::set<std::string> mapsSeen;  // map keys the hero has been in during this try
     double arrived = 0, quarrySeenAt = -1;
     int rerolls = 0;
     int signTaps = 0;

@@ -64,8 +64,8 @@ bool TapHud(playtest::Session& s, Orvek_UI_V_Main& hud, engine::Object* control)
 
 std::string ReportHeader() {
     char line[160];
-    std::snprintf(line, sizeof line, "%-15s %3s %3s %7s %6s %7s %8s %5s %5s %6s", "quest", "lv", "to", "time", "deaths",
-                  "potions", "gold", "stars", "hits", "boss_s");
+    std::snprintf(line, sizeof line, "%-15s %3s %3s %7s %6s %7s %6s %8s %5s %5s %6s", "quest", "lv", "to", "time",
+                  "deaths", "potions", "felled", "gold", "stars", "hits", "boss_s");
     return line;
 }
 
@@ -73,9 +73,9 @@ std::string ReportRow(const MissionReport& r) {
     const double hits = r.kills ? static_cast<double>(r.hits) / r.kills : 0;
     const double boss = r.bosses ? r.bossSeconds / r.bosses : 0;
     char line[200];
-    std::snprintf(line, sizeof line, "%-15s %3d %3d %4d:%02d %6d %7d %+8ld %5d %5.1f %6.0f%s", r.quest.c_str(),
+    std::snprintf(line, sizeof line, "%-15s %3d %3d %4d:%02d %6d %7d %6d %+8ld %5d %5.1f %6.0f%s", r.quest.c_str(),
                   r.levelBefore, r.levelAfter, static_cast<int>(r.seconds) / 60, static_cast<int>(r.seconds) % 60,
-                  r.deaths, r.potions, r.goldAfter - r.goldBefore, r.stars, hits, boss,
+                  r.deaths, r.potions, r.felled, r.goldAfter - r.goldBefore, r.stars, hits, boss,
                   r.won          ? ""
                   : r.leaves > 0 ? "  left"
                                  : "  lost");

@@ -54,6 +54,7 @@ struct MissionReport {
     int potions = 0;  // drunk over every try
     long goldBefore = 0, goldAfter = 0;
     int stars = 0;
+    int felled = 0;  // monsters the game counted for the kill star in the try that won
     bool won = false;
     int leaves = 0;          // tries given up by the pause board for want of headway
     bool offered = true;     // false when the map no longer offered the quest and nothing was played
@@ -72,9 +73,9 @@ struct MissionOptions {
                                 // and never steps back
 };
 
-/// The report as one row of the campaign's table: quest, level before and after, time, deaths, potions, gold won,
-/// stars, blows a regular monster took and seconds a boss lasted; a mission not won is marked "lost", or "left"
-/// when it was given up by the pause board.
+/// The report as one row of the campaign's table: quest, level before and after, time, deaths, potions, monsters
+/// felled, gold won, stars, blows a regular monster took and seconds a boss lasted; a mission not won is marked "lost",
+/// or "left" when it was given up by the pause board.
 std::string ReportRow(const MissionReport& r);
 std::string ReportHeader();
 
