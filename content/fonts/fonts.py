@@ -59,6 +59,11 @@ ON_PAPER = {"OrvekFont_C_Dialog"}
 # the offsets taken out of its gaps, sits as close as their letters do.
 PAPER_MARGIN = 2
 
+# The faces of the 2D screens, whose text is wrapped to its boxes by these widths; its letters stand a little apart,
+# so their outlines never meet across a blank, and it keeps the face's own word space. The 3D HUD writes only
+# numbers in them.
+IN_2D_SCREENS = {"OrvekFont01", "OrvekFont02", "OrvekFont06"}
+
 
 def outline(size):
     """A dark edge thick enough to read over a picture, thin enough that letters set close still stand apart."""
@@ -89,7 +94,7 @@ def bake(out):
         if name in ON_PAPER:
             font.pad = PAPER_MARGIN
             font.widths = [w - 2 * PAPER_MARGIN for w in font.widths]
-        roomy_blank(font)
+        roomy_blank(font, edge_of_board_text(name, size))
         if name in WIDE_CELLS:
             font = widened(font, round(WIDE_CELLS[name] * font.cell_h))
         if name.endswith("_hd"):
@@ -103,11 +108,21 @@ def bake(out):
         out.json(f"Fonts/{name}_M.json", face)
 
 
-def roomy_blank(font):
+def edge_of_board_text(name, size):
+    """The pixels of outline that the boards' letters throw past their faces' advances on either side; none for
+    the 2D screens' faces, and none for ink on paper, whose hairline leaves its letters apart."""
+    if name.removesuffix("_hd") in IN_2D_SCREENS or name in ON_PAPER:
+        return 0
+    return outline(size)
+
+
+def roomy_blank(font, edge):
     """A blank has no ink, so the tight form leaves it its bare face advance less the two margins that every
-    reader adds or takes out: it would read as half a space. Given those margins back, a word space is the face's
-    own in the screens' text and as much wider than it as a letter is in the 3D text."""
-    font.widths[0] += 2 * font.pad
+    reader adds or takes out: it would read as half a space. It gets those margins back, and the `edge` pixels of
+    outline that the letters either side throw into it: the boards set letters at their faces' advances, where
+    neighbouring outlines meet, and without those pixels the outlines meet across a word space too and words run
+    together. With them, the bare ground between two words' outlines is the face's own word space."""
+    font.widths[0] += 2 * font.pad + 2 * edge
 
 
 def widened(font, cell_w, tex_w=1024):

@@ -1,11 +1,14 @@
 """Every font the game names reads by both text readers: six integers on the first line, a width for each
 character from the blank to the tilde, and a grid of cells that fits the page it describes."""
 
+import os
 import unittest
 
-from PIL import Image
+import numpy as np
+from PIL import Image, ImageFont
 
 from baked import Baked
+from kit import paint
 
 FONTS = """OrvekFont_C_UI OrvekFont_Mission OrvekFont_EnemyHurt OrvekFont_C_Dialog OrvekFont_Gold OrvekFont_Common
 OrvekFont_C_EquipEnable OrvekFont_C_EquipDisable OrvekFont01 OrvekFont01_hd OrvekFont02 OrvekFont02_hd OrvekFont06
@@ -49,6 +52,29 @@ class FontsTest(unittest.TestCase):
         x, y = (k % per_row) * cell_w, (k // per_row) * cell_h
         self.assertGreater(page.crop((x, y, x + cell_w, y + cell_h)).getbbox()[2], 0)
         self.assertIsNone(page.crop((0, 0, cell_w, cell_h)).getbbox())  # the blank is empty
+
+    def test_words_on_the_boards_stand_a_face_blank_apart_and_the_2d_screens_keep_the_blank(self):
+        # A board lays each glyph's width and two x offsets, then a gap of minus two x offsets (its letters at
+        # their faces' advances): the bare ground between the ink of "n n" should be the face's own blank.
+        for name, size, two_d in (
+            ("OrvekFont_Mission", 40, False),
+            ("OrvekFont_C_UI", 36, False),
+            ("OrvekFont_Common", 36, False),
+            ("OrvekFont02_hd", 21, True),
+            ("OrvekFont06", 30, True),
+        ):
+            with self.subTest(name):
+                (tex_w, _, cell_w, cell_h, x_offset, _), widths = self.metrics(name)
+                blank = ImageFont.truetype(os.path.join(paint.FONT_DIR, "Vollkorn-Bold.ttf"), size).getlength(" ")
+                if two_d:
+                    self.assertAlmostEqual(widths[0], blank, delta=0.5)
+                    continue
+                page = Image.open(self.baked.path(f"Fonts/{name}.png")).getchannel("A")
+                k = ord("n") - 32
+                x, y = (k % (tex_w // cell_w)) * cell_w, (k // (tex_w // cell_w)) * cell_h
+                ink = np.nonzero(np.asarray(page.crop((x, y, x + cell_w, y + cell_h))).max(axis=0) > paint.INK_ALPHA)[0]
+                pen = widths[k] + widths[0]  # each glyph's width and offsets, less the gap's two offsets
+                self.assertAlmostEqual(pen + ink.min() - (ink.max() + 1), blank, delta=1.5)
 
     def test_speech_lines_at_the_bubble_spacing_do_not_overlap(self):
         (_, _, cell_w, cell_h, _, _), _ = self.metrics("OrvekFont_C_Dialog")

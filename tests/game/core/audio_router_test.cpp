@@ -210,16 +210,21 @@ TEST_F(SoundAndScenes, OnlyTheFirstTimerDriverLives) {
     EXPECT_EQ(runs, 11);  // once per step, by the one driver
 }
 
-TEST_F(SoundAndScenes, QuittingSavesTheLoadedProfile) {
+TEST_F(SoundAndScenes, QuittingSavesTheLoadedProfileAndTheMonstersMet) {
     world.CreateObject("timer")->AddComponent<Orvek_TimerInstance>();
     Steps(1);
     Orvek_PlayerPref::InitOrvek_PlayerPref();
     Orvek_PlayerPref::gold(77);
     Orvek_PlayerPref::currentQuestGainBottle = 1;
+    // A monster first met in the mission being played, which saves the compendium only on the way home.
+    Orvek_PlayerPref::ltKnownEnemy.push_back("Monster7");
+    Orvek_PlayerPref::bNeedToSaveKnownEnemy = true;
     world.Quit();
     std::string record;
     ASSERT_EQ(Orvek_S_FileIO::LoadFile("PlayerBase", record), Orvek_S_FileIO::Good);
     EXPECT_NE(record.find("&77&"), std::string::npos);
+    ASSERT_EQ(Orvek_S_FileIO::LoadFile("KnownEnemy", record), Orvek_S_FileIO::Good);
+    EXPECT_NE(record.find("Monster7"), std::string::npos);
 }
 
 }  // namespace

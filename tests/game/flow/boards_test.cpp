@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
+#include "engine/render/material.h"
 #include "flow_fixture.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/save/data_collection.h"
 #include "game/core/save/game_data.h"
 #include "game/core/system/orvek_sys.h"
+#include "game/core/text/font3d.h"
 #include "game/core/world/level_manager.h"
 #include "game/core/world/quest_parse.h"
 #include "game/screens/flow/dialog_confirm.h"
@@ -45,6 +50,37 @@ TEST_F(FlowTest, DialogWithoutPriceHasNoIconsAndAnswersOnce) {
     EXPECT_EQ(yes, 1);
     EXPECT_EQ(no, 0);
     EXPECT_EQ(world.Find("MINIMAP_DIALOG_CONFIRM"), nullptr);
+}
+
+TEST_F(FlowTest, DialogSetsALongMessageSmallerToStayOnItsParchment) {
+    // The dialogs' font, as a small grid of cells 16 pixels wide, each glyph 10 pixels and its outline 1 either side.
+    std::filesystem::create_directories(folder / "Fonts");
+    std::ofstream(folder / "Fonts/OrvekFont_C_UI_M.json") << R"({"material": {"shader": "Text"}})";
+    {
+        std::ofstream cfg(folder / "Fonts/OrvekFont_C_UI_cfg.txt");
+        cfg << "160 192 16 32 1 0\n";
+        for (int c = 32; c < 127; ++c) cfg << "10 ";
+    }
+    engine::Resources::SetRoot(folder);
+    engine::RegisterMaterialKind();
+    // At the dialog's 0.4 a cell, a letter takes 0.4 * 10 / 16 = 0.25 and the gap after it 0.02, and the line's
+    // two ends add an outline of 0.025 each: 22 letters fill the 6 that the parchment holds.
+    struct Case {
+        std::string message;
+        float width;
+    } cases[] = {{"Buy this item?", 14 * 0.27f - 0.02f + 0.05f}, {std::string(40, 'a'), 6}};
+    for (const Case& c : cases) {
+        engine::Object* root = Make("dlg");
+        engine::Object* content = Make("content", root);
+        auto* dlg = root->AddComponent<Orvek_UI_Dialog_Confirm>();
+        dlg->contentObj = content;
+        dlg->SetDialog(c.message, [] {});
+        auto* text = content->GetComponent<Orvek_S_Font3D>();
+        ASSERT_TRUE(text);
+        EXPECT_NEAR(text->Width(), c.width, 0.01f) << c.message;
+        root->Destroy();
+        Steps(1);
+    }
 }
 
 TEST_F(FlowTest, DialogPriceChoosesItsIcon) {

@@ -96,6 +96,7 @@ bool Orvek_S_Font3D::SetString(const std::string& text) {
     if (!_mesh) SetMesh();
     if (text.empty()) {
         if (_mesh) _mesh->Clear();
+        _width = 0;
         return true;
     }
     if (_cellWidth <= 0 || _texWidth <= 0 || _texHeight <= 0) {
@@ -125,7 +126,8 @@ bool Orvek_S_Font3D::SetString(const std::string& text) {
             {drawn / static_cast<float>(_texWidth), static_cast<float>(_cellHeight) / static_cast<float>(_texHeight)});
         sum += w + _space;
     }
-    addMesh(pos, size, uvp, uvs, _scale * (sum - _space) / 2);
+    _width = _scale * (sum - _space);
+    addMesh(pos, size, uvp, uvs, _width / 2);
     return true;
 }
 

@@ -33,6 +33,7 @@ public:
     std::vector<float> _overhangLeft, _overhangRight;  // ink outside that width, pixels; empty when none
     float _space = 0;                                  // gap between glyphs, font pixels
     float _scale = 0.02f;                              // world units per font pixel
+    float _width = 0;                                  // of the line last set, local units
     BoardType _type = BoardType::None;
     AlignStyle _style = AlignStyle::center;
     float raiseUpSpeed = 0.8f;  // units per second
@@ -59,6 +60,8 @@ public:
     /// speech set them: each glyph here is drawn with its outline and shadow, two x offsets wider than the face's
     /// advance, so those come off the gap. Read after SetFont; `space` unchanged before.
     float FaceGap(float space, float cellSize) const;
+    /// Width of the line last set, in the object's local units; 0 when empty.
+    float Width() const { return _width; }
 
 private:
     void SetMesh();

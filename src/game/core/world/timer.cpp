@@ -67,6 +67,8 @@ void Orvek_TimerInstance::OnUpdate() {
 }
 
 void Orvek_TimerInstance::OnApplicationQuit() {
-    // Whatever screen is open, the sections leave together, so that they agree when the game starts again.
+    // Whatever screen is open, the sections leave together, so that they agree when the game starts again; so do
+    // the monsters met in a mission left unfinished, whose gold and experience the profile keeps.
     if (Orvek_PlayerPref::tempInited) Orvek_GameData::SaveProfileTogether();
+    if (Orvek_PlayerPref::bNeedToSaveKnownEnemy) Orvek_GameData::SavePlayerData("KnownEnemy");
 }

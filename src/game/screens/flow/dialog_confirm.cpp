@@ -5,12 +5,15 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/system/orvek_sys.h"
 #include "game/core/system/scene_ops.h"
+#include "game/core/text/font3d.h"
 
 ENGINE_COMPONENT(Orvek_UI_Dialog_Confirm);
 
 namespace {
 constexpr const char* kFont = "OrvekFont_C_UI";
-}
+constexpr float kContentSpace = 0.02f, kContentCell = 0.4f;
+constexpr float kContentRoom = 6.0f;  // the widest line that the parchment holds with a margin, in the line's units
+}  // namespace
 
 void Orvek_UI_Dialog_Confirm::Describe(engine::Schema& s) {
     s.Field("cmr", cmr);
@@ -29,7 +32,14 @@ Orvek_UI_Dialog_Confirm* Orvek_UI_Dialog_Confirm::Open(const char* templatePath)
 }
 
 void Orvek_UI_Dialog_Confirm::WriteContent(const std::string& content) {
-    flow::WriteText(contentObj.Get(), kFont, content, 0.02f, 0.4f, {270, 0, 0});
+    engine::Object* line = contentObj.Get();
+    flow::WriteText(line, kFont, content, kContentSpace, kContentCell, {270, 0, 0});
+    // A message too long for the parchment at that size is set smaller, to stay on it.
+    auto* text = line ? line->GetComponent<Orvek_S_Font3D>() : nullptr;
+    if (text && text->Width() > kContentRoom) {
+        const float shrink = kContentRoom / text->Width();
+        flow::WriteText(line, kFont, content, kContentSpace * shrink, kContentCell * shrink, {270, 0, 0});
+    }
 }
 
 void Orvek_UI_Dialog_Confirm::SetDialog(const std::string& content, int price_diamond, int price_gold,

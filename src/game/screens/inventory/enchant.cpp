@@ -104,11 +104,12 @@ void Orvek_UI_V_Enchant::ShowEquipmentEnchant3D(const GameItemsNode& node) {
 void Orvek_UI_V_Enchant::ShowHint() {
     const auto lines = EnchantHint();
     const bool shown = !weaponNodeObj.Get();
+    // At this size the longer line fills the panel to within a margin of its dashed edge.
     for (size_t i = 0; i < hintObj.size() && i < 2; ++i) {
         engine::Object* line = hintObj[i].Get();
         if (!line) continue;
         line->SetActive(shown);
-        if (shown) flow::WriteText(line, "OrvekFont_C_UI", lines[i], 0, 0.4f, {270, 0, 0}, 1);
+        if (shown) flow::WriteText(line, "OrvekFont_C_UI", lines[i], 0, 0.38f, {270, 0, 0}, 1);
     }
 }
 
