@@ -80,6 +80,24 @@ TEST_F(Strikes, LungeStopsShortOfAWall) {
     EXPECT_NEAR(hero.attackAdjust, 0.1f, 1e-5f);
 }
 
+TEST_F(Strikes, LungesAndChargesStopAtTheGroundsEdge) {
+    // The ground ends at z = 1 with no wall along it: beyond it the hero could no longer walk.
+    world.ray = [](glm::vec3 o, glm::vec3 d, float, std::vector<std::string> layers) -> std::optional<hero::RayHit> {
+        bool ground = std::find(layers.begin(), layers.end(), "Ground") != layers.end();
+        if (ground && d.y < -0.5f && o.z < 1)
+            return hero::RayHit{.point = {o.x, 0, o.z}, .distance = o.y, .layer = "Ground"};
+        return std::nullopt;
+    };
+    world.pos = {0, 0, 0.9f};
+    for (int i = 0; i < 5; ++i) {
+        hero.OnAttack01MoveStart();
+        for (int frame = 0; frame < 30; ++frame) hero.updateAdjust();
+    }
+    EXPECT_LT(world.pos.z, 1);
+    EXPECT_GT(world.pos.z, 0.9f);  // the steps that kept to the ground were taken
+    EXPECT_FLOAT_EQ(hero.attackAdjust, 0);
+}
+
 TEST_F(Strikes, TrailLightOnlyWhenThereIsOne) {
     hero.PlayerAttack(0);
     world.missingLights = {0};

@@ -155,12 +155,9 @@ void Orvek_PlayerCom::updatePushBack() {
         pushBackVelocity = 0;
         return;
     }
-    // A blow never carries the hero off the walkable ground. The walls stand astride its edge, so one who stands at
-    // the edge is already inside a wall, whose own ray cannot see it, and would be knocked out through it.
-    const glm::vec3 from = world->Position();
-    world->SetPosition(from + pushBackDirectionN * step);
-    if (std::optional<hero::RayHit> ground; !Grounded(ground)) {
-        world->SetPosition(from);
+    // The walls stand astride the ground's edge, so one who stands at the edge is already inside a wall, whose own
+    // ray cannot see it, and would be knocked out through it.
+    if (!StepOnGround(pushBackDirectionN * step)) {
         pushBackVelocity = 0;
         return;
     }

@@ -49,7 +49,10 @@ float Orvek_PlayerCom::CheckDistanceToWall(const glm::vec3& dirN, float distance
 void Orvek_PlayerCom::updateAdjust() {
     if (attackAdjust <= 0.01f) return;
     float step = attackAdjust * adjustLerp * (world->DeltaTime() * 60);
-    world->SetPosition(world->Position() + world->Forward() * step);
+    if (!StepOnGround(world->Forward() * step)) {
+        attackAdjust = 0;
+        return;
+    }
     attackAdjust -= step;
 }
 
@@ -156,17 +159,26 @@ void Orvek_PlayerCom_Warrior::updateSkillMove() {
     float dt = world->DeltaTime();
     if (hero::IsCharge(curSkill_kind)) {
         glm::vec3 f = world->Forward();
-        world->SetPosition(world->Position() + f * 6.0f * dt);
-        CollideToWall(f, 1);
+        if (StepOnGround(f * 6.0f * dt)) CollideToWall(f, 1);
     } else if (hero::IsWhirlwind(curSkill_kind)) {
-        world->SetPosition(world->Position() + curMoveDir * speed * dt);
-        CollideToWall(curMoveDir, 1);
+        if (StepOnGround(curMoveDir * speed * dt)) CollideToWall(curMoveDir, 1);
     }
 }
 
 bool Orvek_PlayerCom::Grounded(std::optional<hero::RayHit>& groundHit) {
     groundHit = world->Raycast(world->Position() + kUp, kDown, 8, {"Ground", "Items"});
     return groundHit && groundHit->layer == "Ground";
+}
+
+// Lunges, charges, whirls and blows never carry the hero off the walkable ground: beyond its edge, where no wall
+// stands, every way he could walk would probe empty ground, and he could only turn on the spot. A step that would
+// leave it is not taken.
+bool Orvek_PlayerCom::StepOnGround(const glm::vec3& delta) {
+    const glm::vec3 from = world->Position();
+    world->SetPosition(from + delta);
+    if (std::optional<hero::RayHit> ground; Grounded(ground)) return true;
+    world->SetPosition(from);
+    return false;
 }
 
 void Orvek_PlayerCom_Warrior::updateCollide() {

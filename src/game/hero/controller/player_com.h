@@ -201,5 +201,6 @@ protected:
     void StartLunge(int step);
     void TurnToward(const glm::vec3& target);
     bool Grounded(std::optional<hero::RayHit>& groundHit);
+    bool StepOnGround(const glm::vec3& delta);
     bool HasWorld() const { return world && profile; }
 };
