@@ -12,7 +12,7 @@ from kit import shade
 from kit.gltf import Model, Placed
 from kit.mesh import Mesh, box, height_grid, merge
 from kit.palette import rgb
-from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
+from kit.scene import LIGHT_DIRECTIONAL, PERSON, component, obj, ref, scene, solid
 from world.jungle import plants
 from world.jungle01 import props as jungle
 
@@ -319,6 +319,7 @@ def document():
             template=merchant.MODEL,
             position=plan.MERCHANT,
             rotation=(0, 20, 0),
+            children=[solid(PERSON)],
         ),
         obj(
             "QI_Box_pfb",
