@@ -100,6 +100,20 @@ def footing(width, depth):
     return obj("Footing", collider, layer="Items")
 
 
+# What a grown villager or traveller stands on, width, height and depth in metres: the hero who walks up to one stops
+# about a metre from his middle, within the 1.2 m at which the first run's villagers begin to speak, and a thing he
+# tosses lands clear of it.
+PERSON = (0.8, 2.0, 0.8)
+
+
+def solid(size):
+    """What stops the hero at something or someone that stands on the walkable ground: a wall of `size` (width,
+    height, depth in metres, from half a metre below the feet) on "Wall", with its footing. He stops in front of it,
+    or slides along a face that he meets at a slant and on past its corner."""
+    collider = component("BoxCollider", center=[0.0, size[1] / 2 - 0.5, 0.0], size=[float(v) for v in size])
+    return obj("Block", collider, layer="Wall", children=[footing(size[0], size[2])])
+
+
 def ref(id_, type_=None):
     r = {"ref": id_}
     if type_:

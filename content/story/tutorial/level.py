@@ -12,7 +12,7 @@ from kit import shade
 from kit.gltf import Model, Placed
 from kit.mesh import Mesh, box, height_grid, merge
 from kit.palette import rgb
-from kit.scene import LIGHT_DIRECTIONAL, component, obj, ref, scene
+from kit.scene import LIGHT_DIRECTIONAL, PERSON, component, obj, ref, scene, solid
 from world.jungle import plants
 from world.jungle01 import props as jungle
 
@@ -182,16 +182,23 @@ def bridge():
 
 def merchant_camp():
     """The merchant's campfire ring and a crate of goods beside where he stands."""
-    mx, _, mz = plan.MERCHANT
+    (fx, fz), (cx, cz) = plan.CAMPFIRE, plan.CRATE
     parts = []
     for k in range(8):
         a = k / 8 * 2 * np.pi
-        parts.append(
-            plants.stone(300 + k).scaled(2.2).move(mx + 1.6 + 0.45 * np.cos(a), 0, mz - 0.9 + 0.45 * np.sin(a))
-        )
-    parts.append(box((0.7, 0.55, 0.6), 0.04, jungle.WOOD).paint(jungle.WOOD, 0.06, 3).move(mx - 1.1, 0.27, mz + 0.4))
-    parts.append(box((0.5, 0.4, 0.45), 0.04, jungle.CARVED).move(mx - 1.0, 0.75, mz + 0.35).turn(y=8))
+        parts.append(plants.stone(300 + k).scaled(2.2).move(fx + 0.45 * np.cos(a), 0, fz + 0.45 * np.sin(a)))
+    parts.append(box((0.7, 0.55, 0.6), 0.04, jungle.WOOD).paint(jungle.WOOD, 0.06, 3).move(cx, 0.27, cz))
+    parts.append(box((0.5, 0.4, 0.45), 0.04, jungle.CARVED).turn(y=8).move(cx + 0.1, 0.75, cz - 0.05))
     return merge(*parts)
+
+
+def camp_blocks():
+    """What stops the hero at the campfire ring and the crate, as at the merchant himself."""
+    (fx, fz), (cx, cz) = plan.CAMPFIRE, plan.CRATE
+    return [
+        obj("Campfire", position=(fx, plan.FLOOR, fz), children=[solid((1.4, 1.6, 1.4))]),
+        obj("Crate", position=(cx, plan.FLOOR, cz), children=[solid((0.8, 1.6, 0.7))]),
+    ]
 
 
 def bake(out):
@@ -310,7 +317,7 @@ def document():
             ),
             layer="Ground",
         ),
-        obj("Walls", children=walls),
+        obj("Walls", children=[*walls, *camp_blocks()]),
         # The goblins come first, so that they start where the scene stands them before the director parks them.
         *[goblin(i, p) for i, p in enumerate(plan.GOBLINS)],
         obj(
@@ -319,6 +326,7 @@ def document():
             template=merchant.MODEL,
             position=plan.MERCHANT,
             rotation=(0, 20, 0),
+            children=[solid(PERSON)],
         ),
         obj(
             "QI_Box_pfb",

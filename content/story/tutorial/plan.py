@@ -14,6 +14,9 @@ BEACH_Z = 19.0  # north of this the hero's landing is sand
 SPAWN = (0.6, FLOOR, 24.5)  # the hero arrives here and runs 4 units south in the opening shot
 MERCHANT = (2.8, FLOOR, 14.3)
 MERCHANT_ZONE = (2.4, 14.9, 4.4, 3.2)  # x, z, width, depth: the ground before the merchant
+# His campfire ring and his crate of goods, at his east side (screen left): the sword he tosses lands at his west.
+CAMPFIRE = (MERCHANT[0] + 1.6, MERCHANT[2] - 0.9)
+CRATE = (MERCHANT[0] + 1.3, MERCHANT[2] + 0.8)
 STREAM_Z = 9.5
 STREAM_HALF = 1.45  # half the stream's width
 BRIDGE_X = (0.0, 2.6)  # the bridge's sides

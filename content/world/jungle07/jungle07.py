@@ -11,7 +11,11 @@ PLAN = Plan(
     biome="swamp",
     outline=OUTLINE,
     gates={"port1": facing(OUTLINE, (-1, 0)), "port2": facing(OUTLINE, (0, -1))},
-    landmark=("shrine", -5.5, -6.5, 2.4, 20),
+    # In the west corner: it stands before the hero who comes in by the west gate, and out of the picture of one who
+    # comes in by the north gate, where nearer the middle it stood over the buttons.
+    landmark=("shrine", -10.5, -7.5, 2.4, 20),
+    # Given rather than found, so that the shrine's place does not move where the monsters gather.
+    homes=[(8.21, -2.34), (-3.79, 1.66), (1.71, -2.84), (5.21, -6.84), (1.21, 2.16)],
     obstacles=[],
     slurry=[(-7.0, 2.0, 2.5, 1.5), (7.0, 2.5, 2.0, 2.0)],
     clouds=[],

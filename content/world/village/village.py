@@ -12,7 +12,7 @@ from kit import shade
 from kit.gltf import Model, Placed
 from kit.mesh import Mesh, height_grid, merge, quad, seen_from_above
 from kit.palette import rgb, shift
-from kit.scene import LIGHT_DIRECTIONAL, component, footing, obj, ref, scene, template
+from kit.scene import LIGHT_DIRECTIONAL, PERSON, component, footing, obj, ref, scene, solid, template
 from story.tutorial import guides
 from world.jungle import plants
 
@@ -340,16 +340,6 @@ SLOT_TABLE = "Tables/SlotMachine"
 VILLAGER = villagers.FOLDER + "Villager_"
 
 
-def wall_box(size=(1.2, 2.0, 1.2), footed=True):
-    """A villager's or a prop's wall, the size of its probe box. A prop's has a footing, so that the hero stops in
-    front of it, still in reach, and slides round it. A villager's has none, so the hero walks into him: the guided
-    first run steers straight for the token or the axe a villager tosses, which may land behind him, and a hero who
-    walks flat into a footing stands there."""
-    collider = component("BoxCollider", center=[0.0, size[1] / 2 - 0.5, 0.0], size=list(size))
-    children = [footing(size[0], size[2])] if footed else []
-    return obj("Block", collider, layer="Wall", children=children)
-
-
 def npc_probe(size=(1.2, 2.0, 1.2), ahead=0.0):
     """The box the hero's probe meets: it reaches half a metre below the ground, as the probe runs at his feet,
     and `ahead` metres out in front where a counter stands between the villager and the hero."""
@@ -372,7 +362,7 @@ def talker(name, kind, villager, at, bubble_id, story=False, counter=False):
         layer="NPC",
         position=(x, y, z),
         rotation=(0, yaw, 0),
-        children=[speaker, wall_box(footed=False), speech],
+        children=[speaker, solid(PERSON), speech],
     )
 
 
@@ -412,7 +402,7 @@ def slot_machine(story=False):
         layer="NPC",
         position=(x, plan.y_at(x, z), z),
         rotation=(0, yaw, 0),
-        children=[machine, wall_box((1.6, 2.2, 1.0))],
+        children=[machine, solid((1.6, 2.2, 1.0))],
     )
 
 
@@ -429,7 +419,7 @@ def storage_box():
         children=[
             obj("Body", template=fixtures.CHEST),
             obj("Lid", template=fixtures.LID, position=(0, 0.72, -0.41)),
-            wall_box((1.4, 1.2, 0.9)),
+            solid((1.4, 1.2, 0.9)),
         ],
     )
 
@@ -443,7 +433,7 @@ def billboard():
         layer="NPC",
         position=(x, plan.y_at(x, z), z),
         rotation=(0, yaw, 0),
-        children=[obj("Board", template=fixtures.BOARD), wall_box((2.4, 2.4, 0.6))],
+        children=[obj("Board", template=fixtures.BOARD), solid((2.4, 2.4, 0.6))],
     )
 
 

@@ -54,6 +54,31 @@ TEST(HeroScene, AutoDestroyRemovesItsObject) {
     EXPECT_FALSE(handle);
 }
 
+TEST(HeroScene, DroppedLootIsThrownAlongItsDirectionOrLaidWhereItFell) {
+    // The drops reach the pop through the hooks alone, so these are what a dropped sword or coin goes through.
+    ASSERT_TRUE(LootLink::SetBlastDirection && LootLink::SetBlastRaycast && LootLink::SetNotBlast);
+    engine::World world;
+    auto pickUp = [&](glm::vec3 at) {
+        engine::Object* o = world.CreateObject("item3D_pfb(Clone)");
+        o->SetPosition(at);
+        o->AddComponent<Orvek_S_AutoBlast>();
+        return engine::Handle<engine::Object>(o);
+    };
+    auto thrown = pickUp({2, 0, 3}), laid = pickUp({-1, 0, 0}), coin = pickUp({9, 9, 9});
+    LootLink::SetBlastDirection(thrown.Get(), {-2, 1}, nullptr);
+    LootLink::SetNotBlast(laid.Get());
+    LootLink::SetBlastRaycast(coin.Get(), {0, 0, 0}, {0, 1.5f});
+    Steps(world, 2);
+    // It rises and falls back in some forty frames, four fifths of the way along the throw.
+    const glm::vec3 t = thrown.Get()->Position(), c = coin.Get()->Position();
+    EXPECT_NEAR(t.x, 2 - 2 * 0.8f, 0.15f);
+    EXPECT_NEAR(t.z, 3 + 1 * 0.8f, 0.1f);
+    EXPECT_NEAR(t.y, 0, 0.05f);
+    EXPECT_EQ(laid.Get()->Position(), glm::vec3(-1, 0, 0));
+    EXPECT_NEAR(c.x, 0, 1e-4f);
+    EXPECT_NEAR(c.z, 1.5f * 0.8f, 0.15f);
+}
+
 TEST(HeroScene, BossIntroductionNeverLeavesInputFrozen) {
     engine::World world;
     engine::Object* hero = world.CreateObject("Hero");

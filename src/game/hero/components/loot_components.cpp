@@ -14,6 +14,7 @@
 #include "game/core/profile/player_pref.h"
 #include "game/core/save/data_collection.h"
 #include "game/core/system/orvek_sys.h"
+#include "game/core/world/neighbours.h"
 #include "game/hero/controller/player_com.h"
 #include "game/hero/hero_world.h"
 
@@ -22,6 +23,26 @@ ENGINE_COMPONENT(Orvek_S_AutoFly);
 ENGINE_COMPONENT(Orvek_S_AutoBlast);
 ENGINE_COMPONENT(Orvek_S_AutoJump);
 ENGINE_COMPONENT(Orvek_S_AutoRotate);
+
+namespace {
+// The drops pop their coins and pick-ups through this folder's motion; without it every pick-up fell back beside
+// where it was dropped, whatever way it was thrown.
+struct LinkLootMotion {
+    LinkLootMotion() {
+        LootLink::SetBlastRaycast = [](engine::Object* coin, glm::vec3 origin, glm::vec2 direction) {
+            if (auto* blast = coin ? coin->GetComponent<Orvek_S_AutoBlast>() : nullptr)
+                blast->SetBlastRaycast(origin, direction);
+        };
+        LootLink::SetBlastDirection = [](engine::Object* pickUp, glm::vec2 direction, engine::Object* hero) {
+            if (auto* blast = pickUp ? pickUp->GetComponent<Orvek_S_AutoBlast>() : nullptr)
+                blast->SetBlastDirection(direction, hero);
+        };
+        LootLink::SetNotBlast = [](engine::Object* pickUp) {
+            if (auto* blast = pickUp ? pickUp->GetComponent<Orvek_S_AutoBlast>() : nullptr) blast->SetNotBlast();
+        };
+    }
+} linkLootMotion;
+}  // namespace
 
 void Orvek_S_AutoDestroy::Describe(engine::Schema& s) { s.Field("timeToDestroy", timeToDestroy); }
 

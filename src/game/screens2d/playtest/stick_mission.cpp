@@ -3,7 +3,7 @@
 // finger taps the attack button; the key button opens a chest in reach; the count-up and the mission's result are
 // tapped away; what the reward chest scatters is gathered; and the back button, which the won mission puts where
 // the pause button was, takes the hero home. A map left bare before the mission is won is walked out of by the gate
-// that leads deeper into the mission. It reads the scene to decide and only ever touches.
+// that leads deeper into the mission, and a fall is retried. It reads the scene to decide and only ever touches.
 
 #include <string>
 
@@ -99,6 +99,12 @@ private:
                 if (auto at = s.ScreenPointOf(*cancel)) s.Tap(*at);
             won = true;
             sinceWon = 0;
+            return;
+        }
+        if (engine::Object* retry = world.Find("MINIMAP_GAMEOVER01_retry"); retry && retry->ActiveInHierarchy()) {
+            // A fall starts the mission again from its first map, as a player who presses Retry would.
+            Lift();
+            if (auto at = s.ScreenPointOf(*retry)) s.Tap(*at);
             return;
         }
         if (Shown(world, "COMPLETE")) {

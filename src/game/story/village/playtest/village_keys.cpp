@@ -1,11 +1,17 @@
-// Play-script keys for the village: who has spoken to the hero, what the slot machine shows and how many tokens
-// the backpack holds, so that a journey can check each villager, the machine and the chest by touch alone.
+// Play-script keys for the village: who has spoken to the hero, how near he has come to a villager, what the slot
+// machine shows and how many tokens the backpack holds, so that a journey can check each villager, the machine and
+// the chest by touch alone.
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <set>
 #include <string>
 
 #include "api/playtest_api.h"
 #include "engine/animation/animation.h"
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/core/profile/player_pref.h"
 #include "game/story/village/npc.h"
@@ -36,6 +42,31 @@ const playtest::KeyRegistrar spoken{"village.spoken", [](engine::World&) -> std:
                                         for (const std::string& name : Spoken()) out += (out.empty() ? "" : ",") + name;
                                         return out;
                                     }};
+
+// The nearest, on the ground, that the hero has come to a shopkeeper's or the sage's middle in this run, in metres.
+float& Closest() {
+    static float closest = std::numeric_limits<float>::max();
+    return closest;
+}
+
+const playtest::StepWatcherRegistrar watchGaps{[](engine::World& world) {
+    engine::Object* hero = world.FindWithTag("tagPlayer");
+    if (!hero) return;
+    const glm::vec3 at = hero->Position();
+    for (engine::Object* root : world.Roots())
+        for (VillageTalker* talker : root->GetComponentsInChildren<VillageTalker>()) {
+            if (!talker->Object().ActiveInHierarchy()) continue;
+            const glm::vec3 p = talker->Object().Position();
+            Closest() = std::min(Closest(), std::hypot(p.x - at.x, p.z - at.z));
+        }
+}};
+
+const playtest::KeyRegistrar closest{"village.closest", [](engine::World&) -> std::optional<std::string> {
+                                         if (Closest() == std::numeric_limits<float>::max()) return std::nullopt;
+                                         char text[32];
+                                         std::snprintf(text, sizeof text, "%.2f", Closest());
+                                         return std::string(text);
+                                     }};
 
 const playtest::KeyRegistrar tokens{"village.tokens", [](engine::World&) -> std::optional<std::string> {
                                         int count = 0;
