@@ -46,9 +46,29 @@ bool NoRead(std::vector<unsigned char>*, std::string* err, const std::string&, v
 }
 bool NoWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; }
 
+uint32_t LittleEndianWord(const std::vector<uint8_t>& bytes, uint64_t at) {
+    return static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
+           static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
+}
+
+// Whether the binary chunk, if there is one, ends inside the file. tinygltf measures that chunk's end without its
+// own 8-byte header, so a chunk that claims up to 8 bytes more than the file holds would be read past the end of
+// the bytes. The rest of the layout is left to tinygltf, which checks it.
+bool BinaryChunkFits(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() < 20) return true;
+    const uint64_t length = std::min<uint64_t>(LittleEndianWord(bytes, 8), bytes.size());
+    const uint64_t binaryAt = 20ull + LittleEndianWord(bytes, 12);
+    if (binaryAt + 8 > length) return true;
+    return binaryAt + 8 + LittleEndianWord(bytes, binaryAt) <= length;
+}
+
 // The file's glTF as tinygltf reads it; false with the reason in `error`. It touches nothing but its arguments, so
 // that helper threads can parse side by side. Extras keep their text, for whatever else is read from the parse.
 bool ParseGlb(const std::vector<uint8_t>& bytes, tinygltf::Model& g, std::string& error, bool keepExtrasText) {
+    if (!BinaryChunkFits(bytes)) {
+        error = "its binary chunk runs past the end of the file";
+        return false;
+    }
     tinygltf::TinyGLTF loader;
     if (keepExtrasText) loader.SetStoreOriginalJSONForExtrasAndExtensions(true);
     loader.SetImageLoader(KeepImageBytes, nullptr);

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -325,9 +326,19 @@ TEST_F(ModelTest, DamagedOrUnsafeFilesAreRefused) {
     }
     std::vector<uint8_t> truncated = QuadFile(false);
     truncated.resize(truncated.size() / 2);
-    for (const auto& [bytes, what] : {std::pair{std::vector<uint8_t>{'n', 'o', 'p', 'e'}, "not a model"},
-                                      std::pair{truncated, "cut short"}, std::pair{badIndex, "index past the vertices"},
-                                      std::pair{external, "external buffer"}, std::pair{overrun, "accessor overrun"}}) {
+    // The binary chunk claims its header's 8 bytes more than the file holds.
+    std::vector<uint8_t> longChunk = QuadFile(false);
+    {
+        uint32_t jsonLength = 0, binaryLength = 0;
+        std::memcpy(&jsonLength, &longChunk[12], 4);  // the file is little-endian, as this machine is
+        std::memcpy(&binaryLength, &longChunk[20 + jsonLength], 4);
+        binaryLength += 8;
+        std::memcpy(&longChunk[20 + jsonLength], &binaryLength, 4);
+    }
+    for (const auto& [bytes, what] :
+         {std::pair{std::vector<uint8_t>{'n', 'o', 'p', 'e'}, "not a model"}, std::pair{truncated, "cut short"},
+          std::pair{longChunk, "binary chunk past the end"}, std::pair{badIndex, "index past the vertices"},
+          std::pair{external, "external buffer"}, std::pair{overrun, "accessor overrun"}}) {
         std::string error;
         EXPECT_FALSE(Model::FromGlb(bytes, "bad", error)) << what;
         EXPECT_FALSE(error.empty()) << what;

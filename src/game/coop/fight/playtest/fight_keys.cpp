@@ -14,7 +14,8 @@
 // the router and the save as they were; "coop-fight SECONDS [QUEST_ITEMS]" steers this member's hero at the nearest
 // monster and attacks until the time is up, the mission is won or this member has that many quest items; "coop-hold
 // SECONDS" stands still; "coop-aid SECONDS" strikes down the monsters round a fallen mate, walks to the mate and
-// presses the aid kit until the mate stands again;
+// presses the aid kit until the mate stands again; "coop-guard SECONDS" stands and strikes down the monsters that
+// come near until a mate has fallen, and fails at the deadline;
 // "coop-until dead|alive|mate-dead|mate-alive SECONDS" stands still until this member's hero, or a mate's, is so;
 // "coop-go X Z SECONDS" steers the hero toward a point until it is there or the time is up; "coop-done" tells the room
 // that this member has played its part, as a user variable of its own that goes through the server in order with
@@ -215,8 +216,9 @@ constexpr float kStrikeReach = 2.0f;
 
 float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-// Fights, aids or stands for the time; a fight with a number of quest items stops too once this member has them.
-Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool aid) {
+// Fights, aids, guards or stands for the time; a fight with a number of quest items stops too once this member has
+// them.
+Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool aid, bool guard = false) {
     auto limit = !args.empty() ? Seconds(args[0]) : std::nullopt;
     auto items = attack && args.size() == 2 ? Seconds(args[1]) : std::nullopt;
     if (!limit || args.size() > (attack ? 2u : 1u) || (args.size() == 2 && !items)) return Fail("usage: SECONDS");
@@ -248,6 +250,13 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
                 } else {
                     thumb.Toward(mate->Position());
                 }
+            } else if (guard) {
+                if (FallenMate()) return Ok();
+                engine::Object* near = autopilot::NearestMonster(world, me->Position());
+                if (near && FlatDistance(near->Position(), me->Position()) < kGuardReach)
+                    strike(*near);
+                else
+                    thumb.Lift();
             } else if (attack && Orvek_Sys::bClear) {
                 break;  // the mission is won: the board is up and the fight over
             } else if (attack) {
@@ -265,7 +274,8 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
         s.Step();
     }
     thumb.Lift();
-    return aid ? Fail("no fallen mate was reached") : Ok();
+    if (aid) return Fail("no fallen mate was reached");
+    return guard ? Fail("no mate fell in time") : Ok();
 }
 
 const playtest::CommandRegistrar holdUntil{
@@ -305,6 +315,9 @@ const playtest::CommandRegistrar fight{
 const playtest::CommandRegistrar hold{
     "coop-hold", "coop-hold SECONDS",
     [](Session& s, const std::vector<std::string>& args) { return Drive(s, args, false, false); }};
+const playtest::CommandRegistrar guardMates{
+    "coop-guard", "coop-guard SECONDS",
+    [](Session& s, const std::vector<std::string>& args) { return Drive(s, args, false, false, true); }};
 const playtest::CommandRegistrar aidMate{
     "coop-aid", "coop-aid SECONDS",
     [](Session& s, const std::vector<std::string>& args) { return Drive(s, args, false, true); }};
