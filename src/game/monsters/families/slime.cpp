@@ -39,11 +39,8 @@ void Orvek_EnemyCom_Small_Slime::StartUp() {
 }
 
 void Orvek_EnemyCom_Small_Slime::Switch_Skill_PoisonBreath() {
-    Switch_CombatStandby01();
-    PlaySkillClip("Skill_PoisonBreath");
-    FaceHero();
-    coolDown_PoisonBreath = CoolDown_PoisonBreath;
-    skillNumb_PoisonBreath = SkillNumb_PoisonBreath;
+    StartSkill("Skill_PoisonBreath", skillNumb_PoisonBreath, SkillNumb_PoisonBreath, coolDown_PoisonBreath,
+               CoolDown_PoisonBreath);
 }
 
 void Orvek_EnemyCom_Small_Slime::Switch_Skill_Sacrifice() {
