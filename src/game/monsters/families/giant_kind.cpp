@@ -201,7 +201,7 @@ bool GiantKind<Base>::StepEarlySkill() {
 template <class Base>
 bool GiantKind<Base>::StepLateSkill() {
     if (skillNumb_StunAttack <= 0) return false;
-    skillNumb_StunAttack -= Dt();
+    Action_Skill_StunAttack();
     return true;
 }
 

@@ -121,7 +121,7 @@ void Orvek_EnemyCom_Small_Maggot::OnSkillHit_Spray() {
 
 bool Orvek_EnemyCom_Small_Maggot::StepLateSkill() {
     if (skillNumb_Spray <= 0) return false;
-    skillNumb_Spray -= Dt();
+    Action_Skill_Spray();
     return true;
 }
 

@@ -102,13 +102,13 @@ void Orvek_EnemyCom_Small_Slime::OnSkillOver_Sacrifice() {
 
 bool Orvek_EnemyCom_Small_Slime::StepEarlySkill() {
     if (skillNumb_PoisonBreath <= 0) return false;
-    skillNumb_PoisonBreath -= Dt();
+    Action_Skill_PoisonBreath();
     return true;
 }
 
 bool Orvek_EnemyCom_Small_Slime::StepLateSkill() {
     if (skillNumb_Sacrifice <= 0) return false;
-    skillNumb_Sacrifice -= Dt();
+    Action_Skill_Sacrifice();
     return true;
 }
 
