@@ -22,6 +22,9 @@ if(SKARNVALE_TSAN)
 endif()
 
 find_program(MOLD_LINKER mold)
+# Each loadable segment starts on a page of its own. Without that, mold 1.10 can start the range that is made
+# read-only after relocation (with a thread-local bss at its head) in the unmapped gap before the data pages, and
+# the loader then refuses the program ("cannot apply additional memory protection after relocation").
 if(MOLD_LINKER AND NOT SKARNVALE_FUZZ)
-  add_link_options(-fuse-ld=mold)
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()

@@ -151,9 +151,8 @@ std::unique_ptr<Game> Game::Start(const GameOptions& options, std::optional<uint
     engine::System::SetScreenCapture(
         [g = game.get()](const std::filesystem::path& file) { return g->SavePicture(file); });
     game->host = std::make_unique<engine::host::Host>(*game->window, *game->world);
-    game->host->SetDraw([g = game.get()](const engine::host::Letterbox& box) {
-        g->media->renderer.Draw(*g->world, box.logical, box.GlViewport());
-    });
+    game->host->SetDraw(
+        [g = game.get()](const engine::host::Letterbox& box) { g->media->renderer.Draw(*g->world, box.GlViewport()); });
 
     game->world->LoadScene(scene);
     game->Step();

@@ -6,7 +6,6 @@
 namespace server {
 
 void LogInfo(std::string_view text) { spdlog::info("{}", text); }
-void LogWarning(std::string_view text) { spdlog::warn("{}", text); }
 void LogError(std::string_view text) { spdlog::error("{}", text); }
 void SetLogQuiet(bool quiet) { spdlog::set_level(quiet ? spdlog::level::err : spdlog::level::info); }
 

@@ -5,7 +5,6 @@
 namespace server {
 
 void LogInfo(std::string_view text);
-void LogWarning(std::string_view text);
 void LogError(std::string_view text);
 void SetLogQuiet(bool quiet);  // errors only
 

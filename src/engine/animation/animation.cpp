@@ -225,10 +225,6 @@ void Animation::Stop(std::string_view name) {
     }
 }
 
-void Animation::Rewind() {
-    for (AnimationState& state : states) Rewind(state.name);
-}
-
 void Animation::Rewind(std::string_view name) {
     if (AnimationState* state = Find(name)) {
         state->time = 0;

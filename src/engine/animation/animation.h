@@ -114,7 +114,6 @@ public:
     /// Stops and rewinds. Weights stay as they were, so a clip stopped at full weight cross-fades back in at once.
     void Stop();
     void Stop(std::string_view name);
-    void Rewind();
     void Rewind(std::string_view name);
     /// Writes the pose of the playing clips at their current times now, without advancing or firing events.
     void Sample();

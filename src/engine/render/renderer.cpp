@@ -235,8 +235,7 @@ void Renderer::Impl::EnsureTargets(glm::ivec2 wanted) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, drawDepth);
 }
 
-void Renderer::Draw(World& world, glm::ivec2 logicalSize, glm::ivec4 viewportPixels) {
-    (void)logicalSize;  // cameras measure rects in the same logical screen, through Camera::LogicalScreen
+void Renderer::Draw(World& world, glm::ivec4 viewportPixels) {
     stats = {};
     if (!impl->ready || viewportPixels.z <= 0 || viewportPixels.w <= 0) return;
     impl->EnsureTargets({viewportPixels.z, viewportPixels.w});

@@ -52,9 +52,9 @@ public:
     /// Compiles the shaders; needs a current GLES 3 context. False (with a logged error) when it cannot.
     bool Init(const RendererSettings& settings = {});
     /// Draws every camera of the world into `viewportPixels` (x, y, width, height of the window's drawable, in real
-    /// pixels; the rest of the window is cleared black). `logicalSize` is the game's screen in logical pixels,
-    /// in which camera rects and screen points are measured; it is the size touches report (Input::ScreenSize).
-    void Draw(World& world, glm::ivec2 logicalSize, glm::ivec4 viewportPixels);
+    /// pixels; the rest of the window is cleared black). Camera rects are measured in the game's logical screen
+    /// (Camera::LogicalScreen), not in these pixels.
+    void Draw(World& world, glm::ivec4 viewportPixels);
     /// The picture last drawn, at its real pixel size. Without multisampling it is read from the window's own
     /// buffer, so read it before the picture is shown: afterwards that buffer may hold anything.
     Image ReadPixels() const;

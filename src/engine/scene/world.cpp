@@ -152,12 +152,6 @@ void RunPhase(WorldAccess::Impl& impl, StepPhase phase) {
         if (impl.phases[i].first == phase) impl.phases[i].second();
 }
 
-}  // namespace
-
-void World::Draw() { RunPhase(*impl, StepPhase::Draw); }
-
-namespace {
-
 // Starts every component that waits and may start now. Those started in the first pass of a step are updated
 // in that step; the later passes catch components made during the step, which are updated from the next.
 void StartPending(WorldAccess::Impl& impl, long long step, bool firstPass) {
@@ -196,7 +190,6 @@ void World::Step() {
             if (Updatable(w.fixedList[i], step)) WorldAccess::FixedUpdate(*w.fixedList[i]);
     }
 
-    RunPhase(w, StepPhase::BeforeUpdate);
     for (size_t i = 0, count = w.updateList.size(); i < count; ++i)
         if (Updatable(w.updateList[i], step)) WorldAccess::Update(*w.updateList[i]);
 
@@ -224,7 +217,6 @@ void World::Step() {
     StartPending(w, step, false);
     for (size_t i = 0, count = w.lateList.size(); i < count; ++i)
         if (Updatable(w.lateList[i], step)) WorldAccess::LateUpdate(*w.lateList[i]);
-    RunPhase(w, StepPhase::AfterLateUpdate);
 
     WorldAccess::DestroyDoomed(*this);
     const bool loads = !w.requests.empty();

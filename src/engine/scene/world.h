@@ -49,8 +49,9 @@ private:
     SceneEnvironment environment;
 };
 
-/// A phase of the step that engine modules hook into (animation, physics sync, drawing, audio).
-enum class StepPhase { BeforeUpdate, Animation, AfterLateUpdate, Draw };
+/// A phase of the step that an engine module hooks into, so that the scene needs no link to it: the animation,
+/// between the update and the late update.
+enum class StepPhase { Animation };
 
 class World {
 public:
@@ -124,9 +125,6 @@ public:
     /// Errors that the loop met (bad scene, unknown component); the host reports them.
     const std::vector<std::string>& Errors() const { return errors; }
     void ReportError(std::string message);
-
-    /// Runs the work registered for StepPhase::Draw; the host calls it once per picture.
-    void Draw();
 
     /// The scene that objects created at run time join: the one loaded last without "on top".
     Scene* ActiveScene() const;

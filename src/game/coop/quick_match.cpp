@@ -62,14 +62,6 @@ void QuickMatch::OnJoin(const net::RNetEventData& event) {
     started = false;
 }
 
-bool QuickMatch::Cancel() {
-    auto& manager = Orvek_RoomManager::Instance();
-    if (!manager.CurrentRoom() || Settled()) return false;
-    inRoom = false;
-    regroup.Reset();
-    return manager.LeaveRoom();
-}
-
 void QuickMatch::Check() {
     if (!inRoom) return;
     if (MasterStartsFullRoom(started))

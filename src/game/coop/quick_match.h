@@ -55,8 +55,6 @@ public:
     void Unbind();
     /// Looks for a room of this difficulty.
     void Request(int difficulty);
-    /// Leaves the room while it is not full and has not started.
-    bool Cancel();
     /// The repeating member-count check: the master starts a full room.
     void Check();
     /// Runs the check once a second of frame time.

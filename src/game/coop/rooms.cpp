@@ -21,13 +21,6 @@ void Orvek_RoomManager::Unbind(net::RNetObject* object) {
     if (m_qNetObject == object) m_qNetObject = nullptr;
 }
 
-bool Orvek_RoomManager::GetRoomList(int type, int page, int pageSize) {
-    if (!m_qNetObject) return false;
-    net::GetRoomListRequest request(type, page, pageSize, net::RoomDragListCmd::all);
-    m_qNetObject->Send(request);
-    return true;
-}
-
 std::string Orvek_RoomManager::GenerateRoomName(int difficulty, int type) {
     return std::to_string(difficulty) + "|" + std::to_string(type) + "|";
 }
@@ -57,13 +50,6 @@ bool Orvek_RoomManager::LeaveRoom() {
 bool Orvek_RoomManager::StartGame() {
     if (!m_qNetObject || !IsItMyRoom()) return false;
     net::RoomStartRequest request;
-    m_qNetObject->Send(request);
-    return true;
-}
-
-bool Orvek_RoomManager::KickUser(int userId) {
-    if (!m_qNetObject || !IsItMyRoom()) return false;
-    net::KickUserRequest request(userId);
     m_qNetObject->Send(request);
     return true;
 }

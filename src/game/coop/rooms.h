@@ -24,15 +24,12 @@ public:
     bool Initialize(net::RNetObject* object);
     void Unbind(net::RNetObject* object);
 
-    /// Asks for one page of the rooms of a type (its group).
-    bool GetRoomList(int type, int page, int pageSize);
     /// The name argument only has to be non-empty; the room's name is made from difficulty and type.
     bool CreateRoom(const std::string& name, int difficulty, int type);
     static std::string GenerateRoomName(int difficulty, int type);
     bool JoinRoom(int roomId);
     bool LeaveRoom();
     bool StartGame();
-    bool KickUser(int userId);
     int GetRoomMasterID() const;
     std::string GetRoomCreatorName() const;
     int GetRoomDifficulty(const net::RNetRoom* room) const;

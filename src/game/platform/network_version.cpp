@@ -134,8 +134,6 @@ void Orvek_NetworkVersion::OnStart() {
     }
 }
 
-void Orvek_NetworkVersion::OnConfirm() { Orvek_Sys::bFixed = false; }
-
 void Orvek_NetworkVersion::Go() {
     const std::string url = AccountServiceUrl(m_versionURL);
     if (!url.empty()) StartRoutine(Fetch(url));

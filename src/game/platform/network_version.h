@@ -51,14 +51,12 @@ private:
 class Orvek_NetworkVersion : public engine::Component {
 public:
     std::string m_versionURL;
-    engine::Handle<engine::Object> m_confirmDlg;  // the OK dialog, given an empty text and OnConfirm
+    engine::Handle<engine::Object> m_confirmDlg;  // the OK dialog, given an empty text; its OK frees the hero
     engine::Handle<engine::Object> m_firstContent, m_secondContent, m_thirdContent;
 
     void Describe(engine::Schema& schema) override;
     /// Downloads the file and ignores the answer.
     void Go();
-    /// The dialog's OK: hero input is no longer frozen.
-    void OnConfirm();
 
 private:
     void OnCreate() override;

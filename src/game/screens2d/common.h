@@ -185,6 +185,5 @@ protected:
     int carryFinger = -1;
 };
 
-/// Adds a control to either kind of container.
-void AddTo(UIContainer* container, std::shared_ptr<UIControl> control);
+/// Removes a control from either kind of container.
 void RemoveFrom(UIContainer* container, const UIControl* control);

@@ -16,10 +16,6 @@
 using s2d::Image;
 using s2d::kPi;
 
-void AddTo(UIContainer* container, std::shared_ptr<UIControl> control) {
-    if (auto* sheet = dynamic_cast<UISheet*>(container)) sheet->Add(std::move(control));
-}
-
 void RemoveFrom(UIContainer* container, const UIControl* control) {
     if (auto* sheet = dynamic_cast<UISheet*>(container)) sheet->Remove(control);
 }

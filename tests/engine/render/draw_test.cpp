@@ -175,7 +175,7 @@ TEST_F(DrawTest, SunLightsTheFacesTurnedToIt) {
 
 TEST_F(DrawTest, PictureIsLetterboxedIntoTheWindow) {
     AddCamera({0, 0, 0}, {0, 0, 0})->backgroundColor = {0, 1, 0, 1};
-    renderer->Draw(*world, {1136, 640}, {40, 0, kWidth - 80, kHeight});
+    renderer->Draw(*world, {40, 0, kWidth - 80, kHeight});
     auto windowPixel = [](int x, int y) {
         glm::u8vec4 p;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -51,7 +51,7 @@ void GlFixture::TearDown() {
 }
 
 Image GlFixture::Draw() {
-    renderer->Draw(*world, {1136, 640}, {0, 0, kWidth, kHeight});
+    renderer->Draw(*world, {0, 0, kWidth, kHeight});
     Image image = renderer->ReadPixels();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     image.SavePng(std::string(SKARNVALE_TEST_OUTPUT) + "/" + info->test_suite_name() + "." + info->name() + ".png");

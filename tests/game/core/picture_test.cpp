@@ -153,7 +153,7 @@ TEST_F(Picture, TextAndASpeechBubble) {
     plateRenderer->SetSharedMaterial(parchment);
 
     world.Step();
-    renderer->Draw(world, {1136, 640}, {0, 0, kWidth, kHeight});
+    renderer->Draw(world, {0, 0, kWidth, kHeight});
     engine::Image image = renderer->ReadPixels();
     ASSERT_EQ(image.width, kWidth);
     image.SavePng(std::string(CORE_TEST_OUTPUT) + "/text_and_bubble.png");

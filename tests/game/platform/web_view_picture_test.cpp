@@ -33,7 +33,7 @@ TEST_F(PlatformTest, TheStandInPageCoversTheScreenWhileShown) {
         QuorvelWebViewWrapper* wrapper = QuorvelWebViewWrapper::Instance();
         auto draw = [&] {
             world->Step();
-            renderer.Draw(*world, {1136, 640}, {0, 0, kWidth, kHeight});
+            renderer.Draw(*world, {0, 0, kWidth, kHeight});
             return renderer.ReadPixels();
         };
         EXPECT_GT(draw().At(kWidth / 2, kHeight / 2).y, 120);  // the scene, green

@@ -70,10 +70,4 @@ std::string UsageOf(const std::string& name) {
     return it == Commands().end() ? name : it->second.usage;
 }
 
-std::vector<std::string> KeyNames() {
-    std::vector<std::string> names;
-    for (auto& [name, key] : Keys()) names.push_back(name);
-    return names;
-}
-
 }  // namespace playtest

@@ -70,7 +70,6 @@ void WatchStep(engine::World& world);
 const Command* FindCommand(const std::string& name);
 const Key* FindKey(const std::string& name);
 std::string UsageOf(const std::string& name);
-std::vector<std::string> KeyNames();
 
 struct CommandRegistrar {
     CommandRegistrar(std::string name, std::string usage, Command command) {

@@ -26,7 +26,6 @@ ENGINE_COMPONENT(Orvek_UI_Network);
 ENGINE_COMPONENT(Orvek_UI_NetworkRoom);
 
 namespace {
-constexpr const char* kMove = "Anim_sceneIconMove";
 constexpr const char* kScale = "Anim_sceneIconScale";
 
 void StopClip(engine::Object* obj, const char* clip) {

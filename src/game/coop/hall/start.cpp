@@ -18,7 +18,6 @@
 namespace coop {
 namespace {
 bool started = false;  // a game has been started since the scene of the panels came
-std::shared_ptr<engine::TextAsset> waves;
 }  // namespace
 
 bool CoopStart::Started() { return started; }
@@ -40,11 +39,8 @@ bool CoopStart::Run(const std::string& key) {
 
 void CoopStart::HandWaves(const std::shared_ptr<engine::TextAsset>& config) {
     if (!config) return;
-    waves = config;
     Orvek_EnemyWaveController_Network::Initialize(config.get());
 }
-
-std::shared_ptr<engine::TextAsset> CoopStart::Waves() { return waves; }
 
 void CoopStart::Reset() { started = false; }
 

@@ -27,7 +27,6 @@ struct CoopStart {
     static bool Started();
     /// Hands the dungeon's wave document to the co-op spawner of the scene to come.
     static void HandWaves(const std::shared_ptr<engine::TextAsset>& config);
-    static std::shared_ptr<engine::TextAsset> Waves();
     /// Forgets the start, as a scene that starts games does when it is entered.
     static void Reset();
 };

@@ -1,35 +1,15 @@
 #include "game/hero/components/model_clips.h"
 
+#include "engine/animation/animation.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
-
-#if __has_include("engine/animation/animation.h")
-#include "engine/animation/animation.h"
-#define HERO_HAS_ANIMATION 1
-#endif
 
 namespace hero {
 namespace {
 
-class NoClips final : public ModelClips {
-public:
-    void CrossFade(std::string_view, float) override {}
-    void Play(std::string_view) override {}
-    void Stop(std::string_view) override {}
-    bool IsPlaying(std::string_view) const override { return false; }
-    bool HasClip(std::string_view) const override { return false; }
-    void SetSpeed(std::string_view, float) override {}
-    float Speed(std::string_view) const override { return 1; }
-    void SetWeight(std::string_view, float) override {}
-    float Length(std::string_view) const override { return 0; }
-    void SetLayer(std::string_view, int) override {}
-    void AddMixingBone(std::string_view, std::string_view) override {}
-};
-
-#ifdef HERO_HAS_ANIMATION
 class EngineClips final : public ModelClips {
 public:
-    explicit EngineClips(engine::Object& model) : model(&model) {}
+    explicit EngineClips(engine::Object* model) : model(model) {}
     engine::Animation* Anim() const {
         engine::Object* m = model.Get();
         return m ? m->GetComponent<engine::Animation>() : nullptr;
@@ -81,17 +61,9 @@ private:
     }
     engine::Handle<engine::Object> model;
 };
-#endif
 
 }  // namespace
 
-std::unique_ptr<ModelClips> ClipsOf(engine::Object* model) {
-#ifdef HERO_HAS_ANIMATION
-    if (model) return std::make_unique<EngineClips>(*model);
-#else
-    (void)model;
-#endif
-    return std::make_unique<NoClips>();
-}
+std::unique_ptr<ModelClips> ClipsOf(engine::Object* model) { return std::make_unique<EngineClips>(model); }
 
 }  // namespace hero

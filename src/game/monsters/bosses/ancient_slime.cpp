@@ -99,15 +99,6 @@ void Orvek_EnemyCom_Huge_AncientSlime::StartUp() {
 
 void Orvek_EnemyCom_Huge_AncientSlime::OnUpdate() { Step(); }
 
-void Orvek_EnemyCom_Huge_AncientSlime::StartSkill(const std::string& clip, float& timer, float length, float& cooldown,
-                                                  float coolDown, bool face) {
-    Switch_CombatStandby01();
-    PlaySkillClip(clip);
-    if (face) FaceHero();
-    cooldown = coolDown;
-    timer = length;
-}
-
 void Orvek_EnemyCom_Huge_AncientSlime::Step() {
     using S = OrvekEnemyStatus;
     float t = Dt();

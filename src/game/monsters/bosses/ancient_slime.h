@@ -81,7 +81,6 @@ protected:
 
 private:
     void Step();
-    void StartSkill(const std::string& clip, float& timer, float length, float& cooldown, float coolDown, bool face);
     void ActionSkillPoisonCloud();
     void ActionSkillSprint();
     void SetAlpha(float a);

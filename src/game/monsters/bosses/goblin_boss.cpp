@@ -62,27 +62,15 @@ void Orvek_EnemyCom_Huge_GoblinBoss::TalkShow() {
 }
 
 void Orvek_EnemyCom_Huge_GoblinBoss::Switch_Skill_Prink() {
-    Switch_CombatStandby01();
-    PlaySkillClip("Skill_Prink");
-    FaceHero();
-    coolDown_Prink = CoolDown_Prink;
-    skillNumb_Prink = SkillNumb_Prink;
+    StartSkill("Skill_Prink", skillNumb_Prink, SkillNumb_Prink, coolDown_Prink, CoolDown_Prink);
 }
 
 void Orvek_EnemyCom_Huge_GoblinBoss::Switch_Skill_Roar() {
-    Switch_CombatStandby01();
-    PlaySkillClip("Skill_Roar");
-    FaceHero();
-    coolDown_Roar = CoolDown_Roar;
-    skillNumb_Roar = SkillNumb_Roar;
+    StartSkill("Skill_Roar", skillNumb_Roar, SkillNumb_Roar, coolDown_Roar, CoolDown_Roar);
 }
 
 void Orvek_EnemyCom_Huge_GoblinBoss::Switch_Skill_Wind() {
-    Switch_CombatStandby01();
-    PlaySkillClip("Skill_Wind");
-    FaceHero();
-    coolDown_Wind = CoolDown_Wind;
-    skillNumb_Wind = SkillNumb_Wind;
+    StartSkill("Skill_Wind", skillNumb_Wind, SkillNumb_Wind, coolDown_Wind, CoolDown_Wind);
 }
 
 void Orvek_EnemyCom_Huge_GoblinBoss::Action_Skill_Wind() {

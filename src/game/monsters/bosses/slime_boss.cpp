@@ -50,19 +50,13 @@ void Orvek_EnemyCom_Huge_SlimeBoss::TalkShow() {
 }
 
 void Orvek_EnemyCom_Huge_SlimeBoss::Switch_Skill_PoisonBreath() {
-    Switch_CombatStandby01();
-    PlaySkillClip("Skill_PoisonBreath");
-    FaceHero();
-    coolDown_PoisonBreath = CoolDown_PoisonBreath;
-    skillNumb_PoisonBreath = SkillNumb_PoisonBreath;
+    StartSkill("Skill_PoisonBreath", skillNumb_PoisonBreath, SkillNumb_PoisonBreath, coolDown_PoisonBreath,
+               CoolDown_PoisonBreath);
 }
 
 void Orvek_EnemyCom_Huge_SlimeBoss::Switch_Skill_MagmaBreath() {
-    Switch_CombatStandby01();
-    PlaySkillClip("Skill_MagmaBreath");
-    FaceHero();
-    coolDown_MagmaBreath = CoolDown_MagmaBreath;
-    skillNumb_MagmaBreath = SkillNumb_MagmaBreath;
+    StartSkill("Skill_MagmaBreath", skillNumb_MagmaBreath, SkillNumb_MagmaBreath, coolDown_MagmaBreath,
+               CoolDown_MagmaBreath);
 }
 
 void Orvek_EnemyCom_Huge_SlimeBoss::OnSkillHit_PoisonBreath() { Deal(kBreath); }

@@ -202,6 +202,16 @@ protected:
     engine::Object* PlayAudio(const std::string& objName);
     /// Starts a skill clip on top of the standby: fade 0.3, speed 1, echoed when owned.
     void PlaySkillClip(std::string_view clip) { CrossFadeAnimation(clip, 0.3f, 1, false, bIsManagedBySelf); }
+    /// Starts a skill from the standby, turned to the hero unless told otherwise: its clip, how long it holds the
+    /// monster (`timer` set to `length`) and its cooldown.
+    void StartSkill(std::string_view clip, float& timer, float length, float& cooldown, float coolDown,
+                    bool face = true) {
+        Switch_CombatStandby01();
+        PlaySkillClip(clip);
+        if (face) FaceHero();
+        cooldown = coolDown;
+        timer = length;
+    }
 
     // Movement.
     glm::vec3 Forward() const;

@@ -37,11 +37,7 @@ void Orvek_EnemyCom_Small_Boar::StartUp() {
 }
 
 void Orvek_EnemyCom_Small_Boar::Switch_Skill_Smash() {
-    Switch_CombatStandby01();
-    PlaySkillClip("Skill_Smash");
-    FaceHero();
-    coolDown_Smash = CoolDown_Smash;
-    skillNumb_Smash = SkillNumb_Smash;
+    StartSkill("Skill_Smash", skillNumb_Smash, SkillNumb_Smash, coolDown_Smash, CoolDown_Smash);
 }
 
 void Orvek_EnemyCom_Small_Boar::Action_Skill_Smash() {

@@ -98,29 +98,19 @@ void GiantKind<Base>::StartUp() {
 
 template <class Base>
 void GiantKind<Base>::Switch_Skill_MaulBarrage() {
-    Switch_CombatStandby01();
-    PlaySkillClip("Skill_MaulBarrage");
-    FaceHero();
-    coolDown_MaulBarrage = CoolDown_MaulBarrage;
-    skillNumb_MaulBarrage = SkillNumb_MaulBarrage;
+    StartSkill("Skill_MaulBarrage", skillNumb_MaulBarrage, SkillNumb_MaulBarrage, coolDown_MaulBarrage,
+               CoolDown_MaulBarrage);
 }
 
 template <class Base>
 void GiantKind<Base>::Switch_Skill_Smash() {
-    Switch_CombatStandby01();
-    PlaySkillClip("Skill_Smash");
-    FaceHero();
-    coolDown_Smash = CoolDown_Smash;
-    skillNumb_Smash = SkillNumb_Smash;
+    StartSkill("Skill_Smash", skillNumb_Smash, SkillNumb_Smash, coolDown_Smash, CoolDown_Smash);
 }
 
 template <class Base>
 void GiantKind<Base>::Switch_Skill_StunAttack() {
-    Switch_CombatStandby01();
-    PlaySkillClip("Skill_StunAttack");
-    if (aiAlertLockAimCom) FaceHero();
-    coolDown_StunAttack = CoolDown_StunAttack;
-    skillNumb_StunAttack = SkillNumb_StunAttack;
+    StartSkill("Skill_StunAttack", skillNumb_StunAttack, SkillNumb_StunAttack, coolDown_StunAttack, CoolDown_StunAttack,
+               aiAlertLockAimCom);
 }
 
 namespace {
@@ -211,7 +201,7 @@ bool GiantKind<Base>::StepEarlySkill() {
 template <class Base>
 bool GiantKind<Base>::StepLateSkill() {
     if (skillNumb_StunAttack <= 0) return false;
-    skillNumb_StunAttack -= Dt();
+    Action_Skill_StunAttack();
     return true;
 }
 

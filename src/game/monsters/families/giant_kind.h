@@ -20,13 +20,12 @@ protected:
     using Base::CrossFadeAnimation;
     using Base::DecideByWeights;
     using Base::Dt;
-    using Base::FaceHero;
     using Base::Forward;
     using Base::HeroInCone;
     using Base::Hurt;
-    using Base::PlaySkillClip;
     using Base::preStart;
     using Base::SetClipLayer;
+    using Base::StartSkill;
     using Base::StopAnimation;
     using Base::Switch_Attack01;
     using Base::Switch_CombatStandby01;

@@ -39,19 +39,12 @@ void Orvek_EnemyCom_Small_Goblin::StartUp() {
 }
 
 void Orvek_EnemyCom_Small_Goblin::Switch_Skill_BuckJump() {
-    Switch_CombatStandby01();
-    PlaySkillClip("Skill_BuckJump");
-    FaceHero();
-    coolDown_BuckJump = CoolDown_BuckJump;
-    skillNumb_BuckJump = SkillNumb_BuckJump;
+    StartSkill("Skill_BuckJump", skillNumb_BuckJump, SkillNumb_BuckJump, coolDown_BuckJump, CoolDown_BuckJump);
 }
 
 void Orvek_EnemyCom_Small_Goblin::Switch_Skill_SteelShield() {
-    Switch_CombatStandby01();
-    PlaySkillClip("Skill_SteelShield");
-    FaceHero();
-    coolDown_SteelShield = CoolDown_SteelShield;
-    lastTime_SteelShield = LastTime_SteelShield;
+    StartSkill("Skill_SteelShield", lastTime_SteelShield, LastTime_SteelShield, coolDown_SteelShield,
+               CoolDown_SteelShield);
 }
 
 void Orvek_EnemyCom_Small_Goblin::OnSkillLerp() { LerpDistance_BuckJump = StartRadius_BuckJump; }

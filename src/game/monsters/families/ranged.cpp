@@ -98,11 +98,7 @@ void Orvek_EnemyCom_Small_Maggot::StartUp() {
 }
 
 void Orvek_EnemyCom_Small_Maggot::Switch_Skill_Spray() {
-    Switch_CombatStandby01();
-    PlaySkillClip("Skill_Spray");
-    FaceHero();
-    coolDown_Spray = CoolDown_Spray;
-    skillNumb_Spray = SkillNumb_Spray;
+    StartSkill("Skill_Spray", skillNumb_Spray, SkillNumb_Spray, coolDown_Spray, CoolDown_Spray);
 }
 
 void Orvek_EnemyCom_Small_Maggot::Action_Skill_Spray() {
@@ -125,7 +121,7 @@ void Orvek_EnemyCom_Small_Maggot::OnSkillHit_Spray() {
 
 bool Orvek_EnemyCom_Small_Maggot::StepLateSkill() {
     if (skillNumb_Spray <= 0) return false;
-    skillNumb_Spray -= Dt();
+    Action_Skill_Spray();
     return true;
 }
 

@@ -39,11 +39,8 @@ void Orvek_EnemyCom_Small_Slime::StartUp() {
 }
 
 void Orvek_EnemyCom_Small_Slime::Switch_Skill_PoisonBreath() {
-    Switch_CombatStandby01();
-    PlaySkillClip("Skill_PoisonBreath");
-    FaceHero();
-    coolDown_PoisonBreath = CoolDown_PoisonBreath;
-    skillNumb_PoisonBreath = SkillNumb_PoisonBreath;
+    StartSkill("Skill_PoisonBreath", skillNumb_PoisonBreath, SkillNumb_PoisonBreath, coolDown_PoisonBreath,
+               CoolDown_PoisonBreath);
 }
 
 void Orvek_EnemyCom_Small_Slime::Switch_Skill_Sacrifice() {
@@ -105,13 +102,13 @@ void Orvek_EnemyCom_Small_Slime::OnSkillOver_Sacrifice() {
 
 bool Orvek_EnemyCom_Small_Slime::StepEarlySkill() {
     if (skillNumb_PoisonBreath <= 0) return false;
-    skillNumb_PoisonBreath -= Dt();
+    Action_Skill_PoisonBreath();
     return true;
 }
 
 bool Orvek_EnemyCom_Small_Slime::StepLateSkill() {
     if (skillNumb_Sacrifice <= 0) return false;
-    skillNumb_Sacrifice -= Dt();
+    Action_Skill_Sacrifice();
     return true;
 }
 
