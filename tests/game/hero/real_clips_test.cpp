@@ -7,7 +7,9 @@
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/physics/collider.h"
 #include "engine/render/model.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/world.h"
 #include "fakes.h"
 #include "game/core/system/scene_ops.h"
@@ -39,6 +41,11 @@ struct RealClips : ::testing::Test {
         engine::RegisterRenderKinds();
         engine::RegisterAudioClipKind();
         if (!sceneops::TemplateExists(kModel)) GTEST_SKIP() << "the hero model is not baked";
+        // A floor to stand on: a lunge goes only where there is ground.
+        engine::Object* floor = world.CreateObject("Ground");
+        floor->SetLayer(engine::Layers::FromName("Ground"));
+        floor->SetPosition({0, -0.5f, 0});
+        floor->AddComponent<engine::BoxCollider>()->SetSize({20, 1, 20});
         engine::Object* root = world.CreateObject("Hero");
         engine::Object* model = sceneops::Instantiate(kModel, root);
         ASSERT_TRUE(model);
