@@ -888,17 +888,23 @@ private:
         for (int n = 1; n <= 4; ++n) {
             const std::string name = "port" + std::to_string(n);
             engine::Object* port = Shown(world, name);
-            if (!port) continue;
-            auto link = Orvek_S_QuestParse::mapLinkList.find(Orvek_S_LevelManager::mapKey + "|" +
-                                                             world.CurrentSceneName() + "|" + name);
-            if (link == Orvek_S_QuestParse::mapLinkList.end() || link->second.mapName == "Orvek_UI_Map") continue;
-            if (link->second.mapKey == previousMap) {
+            const MapPortNode* link = port ? LinkOnward(world, name) : nullptr;
+            if (!link) continue;
+            if (link->mapKey == previousMap) {
                 back = port;
                 continue;
             }
             return port;
         }
         return back;
+    }
+
+    /// Where the gate of that name leads from this map within the mission, or none for one to the world map.
+    static const MapPortNode* LinkOnward(engine::World& world, const std::string& name) {
+        auto link = Orvek_S_QuestParse::mapLinkList.find(Orvek_S_LevelManager::mapKey + "|" + world.CurrentSceneName() +
+                                                         "|" + name);
+        if (link == Orvek_S_QuestParse::mapLinkList.end() || link->second.mapName == "Orvek_UI_Map") return nullptr;
+        return &link->second;
     }
 
     /// Whether the mission's kill star wants more monsters felled than the quest items still to come: each of those
@@ -919,12 +925,8 @@ private:
         for (int n = 1; n <= 4; ++n) {
             const std::string name = "port" + std::to_string(n);
             engine::Object* port = Shown(world, name);
-            if (!port) continue;
-            auto link = Orvek_S_QuestParse::mapLinkList.find(Orvek_S_LevelManager::mapKey + "|" +
-                                                             world.CurrentSceneName() + "|" + name);
-            if (link != Orvek_S_QuestParse::mapLinkList.end() && link->second.mapName != "Orvek_UI_Map" &&
-                !mapsSeen.count(link->second.mapKey))
-                return port;
+            const MapPortNode* link = port ? LinkOnward(world, name) : nullptr;
+            if (link && !mapsSeen.count(link->mapKey)) return port;
         }
         return nullptr;
     }
