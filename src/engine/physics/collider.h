@@ -45,6 +45,9 @@ public:
     /// A ray of unit direction against the up-to-date shape; the distance and the normal of the front face hit.
     virtual bool Intersect(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, float& distance,
                            glm::vec3& normal) const = 0;
+    /// Whether the point lies strictly inside the up-to-date shape, where a ray from it would not hit it. A mesh
+    /// has no inside.
+    virtual bool Holds(const glm::vec3&) const { return false; }
 
     void Describe(Schema& schema) override;
 
@@ -94,6 +97,7 @@ public:
     void Describe(Schema& schema) override;
     bool Intersect(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, float& distance,
                    glm::vec3& normal) const override;
+    bool Holds(const glm::vec3& point) const override;
 
 private:
     void Rebuild(const glm::mat3& linear) const override;
@@ -116,6 +120,7 @@ public:
     void Describe(Schema& schema) override;
     bool Intersect(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, float& distance,
                    glm::vec3& normal) const override;
+    bool Holds(const glm::vec3& point) const override;
     /// A ray of unit direction against a sphere in world space, as Intersect; a ray from inside misses.
     static bool IntersectSphere(const glm::vec3& centre, float radius, const glm::vec3& origin,
                                 const glm::vec3& direction, float maxDistance, float& distance, glm::vec3& normal);

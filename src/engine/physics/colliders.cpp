@@ -144,6 +144,13 @@ bool BoxCollider::Intersect(const glm::vec3& origin, const glm::vec3& direction,
     return true;
 }
 
+bool BoxCollider::Holds(const glm::vec3& point) const {
+    glm::vec3 local = toLocal * (point - boundCenter);
+    for (int i = 0; i < 3; ++i)
+        if (!(std::abs(local[i]) < extent[i])) return false;
+    return true;
+}
+
 void SphereCollider::Describe(Schema& schema) {
     Collider::Describe(schema);
     schema.Field("center", center);
@@ -160,6 +167,11 @@ void SphereCollider::Rebuild(const glm::mat3& m) const {
 bool SphereCollider::Intersect(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, float& distance,
                                glm::vec3& normal) const {
     return IntersectSphere(boundCenter, boundRadius, origin, direction, maxDistance, distance, normal);
+}
+
+bool SphereCollider::Holds(const glm::vec3& point) const {
+    glm::vec3 d = point - boundCenter;
+    return glm::dot(d, d) < boundRadius * boundRadius;
 }
 
 bool SphereCollider::IntersectSphere(const glm::vec3& centre, float radius, const glm::vec3& origin,

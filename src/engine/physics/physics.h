@@ -47,6 +47,9 @@ struct Physics {
     static std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                               float maxDistance = 1e30f, uint32_t layerMask = LayerMask::kEverything,
                                               bool hitTriggers = true);
+    /// An active collider of the mask's layers, not a trigger, that holds the point (so that a ray from the point
+    /// would pass through it unseen), or null.
+    static Collider* ColliderHolding(const glm::vec3& point, uint32_t layerMask);
     /// Active colliders now; for tests and the benchmark.
     static size_t ActiveColliderCount();
 

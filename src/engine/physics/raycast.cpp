@@ -413,6 +413,26 @@ void Physics::PoseChanged(engine::Object& o) {
 
 size_t Physics::ActiveColliderCount() { return Grid().active.size(); }
 
+Collider* Physics::ColliderHolding(const glm::vec3& point, uint32_t layerMask) {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) return nullptr;
+    ColliderGrid& g = Grid();
+    g.Sync();
+    auto holds = [&](uint32_t i) {
+        const ColliderGrid::Sphere& s = g.spheres[i];
+        if (!(s.solidLayers & layerMask)) return false;
+        glm::vec3 d = point - s.centre;
+        return glm::dot(d, d) < s.radius * s.radius && g.active[i]->Holds(point);
+    };
+    for (Collider* c : g.big)
+        if (holds(static_cast<uint32_t>(c->activeIndex))) return c;
+    if (g.inGrid == 0) return nullptr;
+    for (const ColliderGrid::Block* block = g.CellAt(ColliderGrid::CellOf(point.x), ColliderGrid::CellOf(point.z));
+         block; block = block->next ? &g.Next(*block) : nullptr)
+        for (uint32_t i = 0; i < block->count; ++i)
+            if (holds(block->items[i])) return g.active[block->items[i]];
+    return nullptr;
+}
+
 std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                            uint32_t layerMask, bool hitTriggers) {
     glm::vec3 d;

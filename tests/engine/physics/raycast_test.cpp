@@ -232,6 +232,42 @@ TEST(Raycast, FarFlungCollidersAreFoundAndFoundAgainWhenTheyReturn) {
     EXPECT_FALSE(Physics::Raycast({6000, 10, 0}, {0, -1, 0}, 20));
 }
 
+// What a ray from a point would pass through unseen: a turned box, a sphere, a box too big for the grid, moved
+// since it was last asked; never a trigger, a mesh or another layer.
+TEST(Raycast, TheColliderHoldingAPointIsTheOneARayFromThereCannotSee) {
+    engine::Resources::SetRoot(ENGINE_TEST_DATA);
+    World world;
+    const int wall = LayerMask::NameToLayer("Wall");
+    const uint32_t walls = LayerMask::Of(wall);
+    Object* turned = Box(world, "turned", {0, 0, 0}, {4, 2, 0.5f});
+    turned->SetEulerAngles({0, 45, 0});
+    Object* round = world.CreateObject("round");
+    round->SetPosition({10, 0, 0});
+    round->AddComponent<SphereCollider>()->SetRadius(1);
+    Object* huge = Box(world, "huge", {-40, 0, 0}, {30, 4, 30});
+    Object* trigger = Box(world, "trigger", {0, 0, 10});
+    trigger->GetComponent<BoxCollider>()->SetTrigger(true);
+    Object* floor = world.CreateObject("floor");
+    floor->AddComponent<MeshCollider>()->SetMesh(Floor(5));
+    Box(world, "other", {0, 0, -10});  // on the default layer
+    for (Object* o : {turned, round, huge, trigger, floor}) o->SetLayer(wall);
+
+    const glm::vec3 alongTurned = glm::vec3(std::cos(glm::radians(45.0f)), 0, -std::sin(glm::radians(45.0f)));
+    EXPECT_EQ(Physics::ColliderHolding(alongTurned * 1.8f, walls), turned->GetComponent<BoxCollider>());
+    EXPECT_EQ(Physics::ColliderHolding({1.8f, 0, 0}, walls), nullptr) << "beside the turned box";
+    EXPECT_EQ(Physics::ColliderHolding({10.5f, 0.5f, 0}, walls), round->GetComponent<SphereCollider>());
+    EXPECT_EQ(Physics::ColliderHolding({-30, 0, 10}, walls), huge->GetComponent<BoxCollider>());
+    EXPECT_EQ(Physics::ColliderHolding({0, 0, 10}, walls), nullptr) << "a trigger";
+    EXPECT_EQ(Physics::ColliderHolding({0, 0, -10}, walls), nullptr) << "another layer";
+    EXPECT_NE(Physics::ColliderHolding({0, 0, -10}, LayerMask::kEverything), nullptr);
+    round->SetPosition({20, 0, 0});
+    EXPECT_EQ(Physics::ColliderHolding({10.5f, 0.5f, 0}, walls), nullptr) << "moved away";
+    for (glm::vec3 p : {alongTurned * 1.8f, glm::vec3(20.5f, 0, 0)}) {
+        EXPECT_FALSE(Physics::Raycast(p, {0, 1, 0}, 10, walls)) << "a ray from inside misses";
+        EXPECT_NE(Physics::ColliderHolding(p, walls), nullptr);
+    }
+}
+
 // The grid is only a shortcut: any ray must find what trying every collider one by one finds.
 TEST(Raycast, AgreesWithTryingEveryColliderAlone) {
     World world;

@@ -198,6 +198,63 @@ TEST_F(MonsterWorld, PushBackFollowsItsFormulaAndStopsAtAWall) {
     EXPECT_LT(g->Position().x, 3 - g->keepToWalls + 0.05f);
 }
 
+// Two walls meeting in a corner, from square to sharp, and a body, narrow or as wide as the giant's, that chases a
+// hero beyond the corner and is struck into it again and again: its middle never ends inside either wall.
+TEST_F(MonsterWorld, ABodyDrivenIntoTheCornerOfTwoWallsNeverEndsInsideEither) {
+    struct Case {
+        float corner;  // degrees between the two walls' faces
+        float body;    // its radius, metres
+    };
+    for (Case c : {Case{90, 0.3f}, Case{90, 1.2f}, Case{45, 1.2f}, Case{30, 0.6f}, Case{30, 1.2f}}) {
+        SCOPED_TRACE(testing::Message() << c.corner << " degrees, body " << c.body);
+        // One wall's face runs along z = 2; the other's leaves the corner at (0, 2) back toward -x, at the angle.
+        engine::Object* north = Box("Wall", {0, 0, 3}, {20, 6, 2});
+        float a = glm::radians(c.corner);
+        glm::vec3 along(-std::cos(a), 0, -std::sin(a)), into(std::sin(a), 0, -std::cos(a));
+        engine::Object* slant = Box("Wall", glm::vec3(0, 0, 2) + along * 9.0f + into * 1.0f, {20, 6, 2});
+        slant->SetEulerAngles({0, glm::degrees(std::atan2(along.z, -along.x)), 0});
+        auto inside = [](engine::Object* box, const glm::vec3& p) {
+            glm::vec3 local = glm::inverse(box->LocalToWorld()) * glm::vec4(p + glm::vec3(0, 0.5f, 0), 1);
+            return std::abs(local.x) < 10 && std::abs(local.y) < 3 && std::abs(local.z) < 1;
+        };
+        ASSERT_TRUE(inside(slant, glm::vec3(0, 0, 2) + along * 3.0f + into * 0.5f)) << "the slanted wall stands";
+
+        glm::vec3 mouth = glm::vec3(0, 0, 2) + glm::normalize(glm::vec3(-1, 0, 0) + along) * 7.0f;
+        auto* g = Spawn<Orvek_EnemyCom_Small_Goblin>(mouth);
+        g->Posibility_BuckJump = g->Posibility_SteelShield = 0;
+        g->colliderBodyRadius = c.body;
+        g->AiAlertRadius = 20;
+        heroObj->SetPosition({1, 0, 3});  // beyond the corner: it chases into it
+        for (int step = 0; step < 6 * 60; ++step) {
+            if (step % 40 == 0) {
+                AttackInfo blow = Hit(0);
+                blow.pushBackDistance = 2;
+                blow.pushBackDirN(glm::normalize(glm::vec3(1, 0, 3) - g->Position()));
+                g->EnemyHurt(heroObj, 1, blow);
+            }
+            world.Step();
+            ASSERT_FALSE(inside(north, g->Position()) || inside(slant, g->Position()))
+                << "at step " << step << ", (" << g->Position().x << ", " << g->Position().z << ")";
+        }
+        north->Destroy();
+        slant->Destroy();
+        g->Object().Destroy();
+        monsters::RegistryRemove(1);
+        world.Step();
+    }
+}
+
+// Chasing a hero beyond a wall at a slant, a body slides along it, as far off it as the wall ray keeps.
+TEST_F(MonsterWorld, ABodyChasingAtASlantSlidesAlongOneWallAtItsDistance) {
+    Box("Wall", {0, 0, 3}, {40, 6, 2});
+    auto* g = Spawn<Orvek_EnemyCom_Small_Goblin>({-4, 0, 0});
+    g->AiAlertRadius = 20;
+    heroObj->SetPosition({3, 0, 6.5f});
+    Steps(1.5f);
+    EXPECT_NEAR(g->Position().z, 2 - g->keepToWalls, 0.05f);
+    EXPECT_GT(g->Position().x, -2);
+}
+
 // A slanted blow or the hero's shove, near a gate where no wall stands, once carried a boss off the ground and
 // then under it, where nothing brought it back and no blow could reach it.
 TEST_F(MonsterWorld, AMonsterKnockedOffOrThroughTheGroundComesBackToWhereItLastStood) {

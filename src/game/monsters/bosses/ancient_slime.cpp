@@ -181,6 +181,7 @@ void Orvek_EnemyCom_Huge_AncientSlime::Step() {
             }
         }
     }
+    KeepOutOfWalls();
     updateCollisionToGround();
     updateAttackNumb();
     updateHurtNumb();

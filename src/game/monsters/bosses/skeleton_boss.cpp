@@ -138,6 +138,7 @@ void Orvek_EnemyCom_Huge_SkeletonBoss::Step() {
             }
         }
     }
+    KeepOutOfWalls();
     updateCollisionToGround();
     updateAttackNumb();
     if (coolDown_RoundAttack > 0) coolDown_RoundAttack -= t;

@@ -239,6 +239,7 @@ bool EnemyController::ReviveWhenDue(float dt) {
     monsters::RegistryAdd(currentKey, &Object());
     SetPosition(AiStartPosition);
     lastFoothold.reset();
+    lastClear.reset();
     return true;
 }
 

@@ -108,6 +108,7 @@ void EnemyController::SetStartPosition(const glm::vec3& pos) {
     AiStartPosition = pos;
     SetPosition(pos);
     lastFoothold.reset();
+    lastClear.reset();
 }
 
 void EnemyController::SetHp(float value, bool bSend) {

@@ -180,6 +180,9 @@ public:
 
     bool Condition_BeInRegion() const;
     bool updateCollisionToGround();
+    /// Puts the body back out of a wall's box that its middle has entered, by the nearest side, as far off it as
+    /// the wall ray keeps; where that side leads into another box, back to where it last stood clear.
+    void KeepOutOfWalls();
 
     engine::Animation* Anim() const;
     engine::Object* HeroObject() const;
@@ -311,6 +314,7 @@ protected:
 private:
     bool corpseHidden = false;              // sunk and waiting to revive
     std::optional<glm::vec3> lastFoothold;  // where it last stood on the ground
+    std::optional<glm::vec3> lastClear;     // where it last stood outside every wall's box
 };
 
 class Orvek_EnemyCom_Small : public EnemyController {};

@@ -134,6 +134,7 @@ void EnemyController::RegularStep() {
         }
     }
     // Every frame, whatever took it.
+    KeepOutOfWalls();
     updateCollisionToGround();
     updateAttackNumb();
     updateHurtNumb();

@@ -1,7 +1,10 @@
 // Perception, walls, ground and the state primitives that move or turn the monster.
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/random.h"
 #include "game/core/system/scene_ops.h"
@@ -44,6 +47,40 @@ bool EnemyController::CollideToWall(const glm::vec3& dir, float disance) {
     float gap = (hit->distance - 1) * cosine;
     if (gap < keepToWalls) Move(hit->normal * (keepToWalls - gap));
     return true;
+}
+
+// The wall ray looks only along the way the body goes, and never sees a box it starts in. Where two boxes meet
+// at a corner, the push off the one it sees can carry the body into the other, and a wide body chasing into a
+// sharp corner then ends with its middle inside a box, where no later ray finds it.
+void EnemyController::KeepOutOfWalls() {
+    const uint32_t walls = engine::LayerMask::GetMask({"Wall"});
+    const glm::vec3 waist(0, 0.5f, 0);  // above the feet, which the ground following sets on a box's bottom
+    engine::Collider* box = engine::Physics::ColliderHolding(Position() + waist, walls);
+    if (!box) {
+        lastClear = Position();
+        return;
+    }
+    const glm::vec3 at = Position() + waist;
+    const float reach = 2 * box->BoundRadius() + 1;
+    std::optional<glm::vec3> out;
+    float shallowest = reach;
+    for (int k = 0; k < 8; ++k) {  // every side of a box turned any way about the vertical
+        float a = static_cast<float>(k) * 0.785398f;
+        glm::vec3 u(std::cos(a), 0, std::sin(a));
+        auto hit = box->Raycast(at + u * reach, -u, reach);
+        if (!hit) continue;
+        glm::vec3 n = UnitOr0(Horizontal(hit->normal));
+        float depth = glm::dot(hit->point - at, n);
+        if (n != glm::vec3(0) && depth < shallowest) {
+            shallowest = depth;
+            out = n * (depth + keepToWalls);
+        }
+    }
+    if (out) Move(*out);
+    if (out && !engine::Physics::ColliderHolding(Position() + waist, walls))
+        lastClear = Position();
+    else if (lastClear)
+        SetPosition(*lastClear);
 }
 
 bool EnemyController::updateCollisionToGround() {
