@@ -29,6 +29,8 @@ struct RayHit {
     std::string collider;  // the collider's object name
     std::string layer;
     std::string tag;
+    float bodyWidth = 0;      // a box's widest side across the ground, in metres; 0 for any other shape
+    glm::vec3 bodyCentre{0};  // the middle of the box
 };
 
 /// An effect template placed as a child of the hero (or in world space), removed after a while.

@@ -62,6 +62,49 @@ TEST_F(Movement, SlidesAlongAWall) {
     EXPECT_NEAR(world.pos.z, z, 0.05f);
 }
 
+// Walked straight at someone who stands in his way, the hero slips round a body no wider than a person's, on the
+// side he stands nearer; something wider stops him, as a wall does.
+TEST_F(Movement, SlipsRoundASmallBodyMetFaceOnButStopsAtAWideOne) {
+    for (float width : {0.8f, 2.0f}) {
+        SCOPED_TRACE(width);
+        const float left = 0.1f - width / 2, right = 0.1f + width / 2, near = 2.6f, far = 3.4f;
+        auto within = [&](glm::vec3 p) { return p.x > left && p.x < right && p.z > near && p.z < far; };
+        world.ray = [&](glm::vec3 o, glm::vec3 d, float len,
+                        std::vector<std::string> layers) -> std::optional<hero::RayHit> {
+            if (d.y < -0.5f) {
+                if (Has(layers, "Items") && within(o)) return hero::RayHit{.point = {o.x, 0, o.z}, .layer = "Items"};
+                if (Has(layers, "Ground"))
+                    return hero::RayHit{.point = {o.x, 0, o.z}, .distance = o.y, .layer = "Ground"};
+                return std::nullopt;
+            }
+            if (!Has(layers, "Wall") || d.z < 0.1f || o.z > near) return std::nullopt;
+            float t = (near - o.z) / d.z;
+            glm::vec3 at = o + d * t;
+            if (t > len || at.x <= left || at.x >= right) return std::nullopt;
+            return hero::RayHit{.point = at,
+                                .normal = {0, 0, -1},
+                                .distance = t,
+                                .collider = "Block",
+                                .layer = "Wall",
+                                .bodyWidth = width,
+                                .bodyCentre = {0.1f, 1, 3}};
+        };
+        world.pos = {0, 0, 0};
+        world.fwd = {0, 0, 1};
+        hero.StartContinousMove({0, 1});
+        Run(2.5f);
+        if (width < 1) {
+            EXPECT_GT(world.pos.z, far);
+            EXPECT_LT(world.pos.x, left + 0.05f);  // round the nearer side
+        } else {
+            EXPECT_LT(world.pos.z, near);
+            EXPECT_NEAR(world.pos.x, 0, 0.01f);
+        }
+        hero.StartContinousMove({0, 0});
+        Run(0.1f);
+    }
+}
+
 TEST_F(Movement, ExitIsTakenOnlyWhileRunning) {
     world.mapLinks["0|Orvek_Scene_Jungle01|port1"] = "Orvek_Scene_Jungle02";
     world.pos = {4.6f, 0, 0};

@@ -68,6 +68,28 @@ TEST(HeroRules, WallSlideKeepsThePartAlongTheWall) {
     EXPECT_NEAR(s.z, 0, 1e-6f);
 }
 
+TEST(HeroRules, OnlyASlideRoundASmallBodyMetAlmostFaceOnIsQuickened) {
+    const glm::vec3 n(0, 0, -1);  // a face looking back at the hero who walks toward +z; its tangent is -x
+    struct Case {
+        glm::vec3 slide, offset, expected;
+    } cases[] = {
+        {{0, 0, 0}, {-0.2f, 0, 0}, {-0.5f, 0, 0}},     // face-on, standing to the -x side: round that side
+        {{0, 0, 0}, {0.01f, 0, 0}, {-0.5f, 0, 0}},     // dead centre: the tangent's own way
+        {{0.1f, 0, 0}, {0.01f, 0, 0}, {0.5f, 0, 0}},   // nearly face-on: the way the slide goes
+        {{-0.1f, 0, 0}, {0.3f, 0, 0}, {0.5f, 0, 0}},   // the nearer side before the slide's
+        {{-0.3f, 0, 0}, {0.3f, 0, 0}, {-0.5f, 0, 0}},  // 17 degrees off: the slant's own way
+        {{0.7f, 0, 0}, {-0.3f, 0, 0}, {0.7f, 0, 0}},   // at a slant: the slide as it is
+    };
+    for (const Case& c : cases) {
+        glm::vec3 r = SlipRound(c.slide, n, c.offset);
+        EXPECT_NEAR(r.x, c.expected.x, 1e-5f);
+        EXPECT_NEAR(r.z, c.expected.z, 1e-5f);
+    }
+    EXPECT_TRUE(IsSmallBody(0.8f));
+    EXPECT_FALSE(IsSmallBody(1.2f));
+    EXPECT_FALSE(IsSmallBody(0));  // not a box
+}
+
 TEST(HeroRules, BodyPushSharesBySize) {
     glm::vec3 hero(0, 0, 0), monster(0, 0, 0.6f);  // overlap 0.4 with radii 0.5 + 0.5
     struct Case {

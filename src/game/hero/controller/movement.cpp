@@ -29,7 +29,9 @@ glm::vec3 Orvek_PlayerCom::checkCollideToWall() {
     glm::vec3 origin = world->Position() + kUp + curMoveDir * (keepToWalls - 0.1f);
     auto hit = world->Raycast(origin, curMoveDir, keepToWalls + 1, {"Wall"});
     if (!hit) return glm::vec3(0);
-    return hero::WallSlide(hit->normal, curMoveDir);
+    glm::vec3 slide = hero::WallSlide(hit->normal, curMoveDir);
+    if (!hero::IsSmallBody(hit->bodyWidth)) return slide;
+    return hero::SlipRound(slide, hit->normal, world->Position() - hit->bodyCentre);
 }
 
 bool Orvek_PlayerCom::CollideToWall(const glm::vec3& dirN, float distance) {

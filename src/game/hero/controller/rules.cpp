@@ -100,6 +100,22 @@ glm::vec3 WallSlide(const glm::vec3& n, const glm::vec3& direction) {
     return t * glm::dot(direction / len, t);
 }
 
+bool IsSmallBody(float width) {
+    constexpr float kPersonWidth = 0.9f;  // metres: a villager's body is 0.8
+    return width > 0 && width <= kPersonWidth;
+}
+
+glm::vec3 SlipRound(const glm::vec3& slide, const glm::vec3& n, const glm::vec3& offset) {
+    constexpr float kSlip = 0.5f;     // of the pace; the slide itself is faster from 30 degrees off face-on
+    constexpr float kFaceOn = 0.17f;  // within 10 degrees of face-on the side he stands nearer decides
+    glm::vec3 t(n.z, 0, -n.x);
+    float along = glm::dot(slide, t);
+    if (std::abs(along) >= kSlip) return slide;
+    float beside = glm::dot(offset, t);
+    float side = std::abs(along) < kFaceOn && std::abs(beside) > 0.05f ? beside : along;
+    return t * (side < 0 ? -kSlip : kSlip);
+}
+
 float PushShare(OrvekEnemyBodyStyle style) {
     switch (style) {
         case OrvekEnemyBodyStyle::Small:

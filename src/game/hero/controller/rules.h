@@ -33,6 +33,12 @@ int NextComboStep(int previousKind, std::array<float, 3>& coe, float r);
 std::optional<glm::vec2> TurnStep(glm::vec2 forward, glm::vec2 target);
 /// The part of a walking direction along a wall with the given normal.
 glm::vec3 WallSlide(const glm::vec3& normal, const glm::vec3& direction);
+/// Whether something met in the way is no wider than a person, so that the hero slips round it.
+bool IsSmallBody(float width);
+/// The hero's way round a small body met almost face-on, where the wall slide alone would stop him dead: at
+/// least half his pace along its face, the way the slide takes, or within a few degrees of face-on toward the side
+/// that he stands nearer (`offset`: from its middle to him).
+glm::vec3 SlipRound(const glm::vec3& slide, const glm::vec3& normal, const glm::vec3& offset);
 
 /// Who gives way when the hero's body and a monster's overlap.
 struct PushResult {
