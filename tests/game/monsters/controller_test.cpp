@@ -244,6 +244,19 @@ TEST_F(MonsterWorld, ABodyDrivenIntoTheCornerOfTwoWallsNeverEndsInsideEither) {
     }
 }
 
+// Shoved most of the way through a wall, as the hero's body push or a lunge can, a body comes back out on the side
+// it came from, not the nearer one beyond.
+TEST_F(MonsterWorld, ABodyShovedDeepIntoAWallComesBackOutOnItsOwnSide) {
+    Box("Wall", {0, 0, 1.1f}, {10, 6, 1.2f});  // from z = 0.5 to 1.7
+    auto* g = Spawn<Orvek_EnemyCom_Small_Goblin>({0, 0, -1});
+    g->SetEnabled(false);
+    g->KeepOutOfWalls();  // seen clear
+    g->SetPosition({0.3f, 0, 1.4f});
+    g->KeepOutOfWalls();
+    EXPECT_NEAR(g->Position().z, 0.5f - g->keepToWalls, 0.01f);
+    EXPECT_NEAR(g->Position().x, 0.3f, 0.01f);
+}
+
 // Chasing a hero beyond a wall at a slant, a body slides along it, as far off it as the wall ray keeps.
 TEST_F(MonsterWorld, ABodyChasingAtASlantSlidesAlongOneWallAtItsDistance) {
     Box("Wall", {0, 0, 3}, {40, 6, 2});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -55,18 +56,26 @@ bool EnemyController::CollideToWall(const glm::vec3& dir, float disance) {
 void EnemyController::KeepOutOfWalls() {
     const uint32_t walls = engine::LayerMask::GetMask({"Wall"});
     const glm::vec3 waist(0, 0.5f, 0);  // above the feet, which the ground following sets on a box's bottom
-    engine::Collider* box = engine::Physics::ColliderHolding(Position() + waist, walls);
+    const glm::vec3 at = Position() + waist;
+    engine::Collider* box = engine::Physics::ColliderHolding(at, walls);
     if (!box) {
         lastClear = Position();
         return;
     }
-    const glm::vec3 at = Position() + waist;
+    // Out through the side it came in by, so that a thin wall never lets it through; with nowhere known, the
+    // nearest side.
     const float reach = 2 * box->BoundRadius() + 1;
+    std::vector<glm::vec3> ways;
+    if (lastClear) ways.push_back(UnitOr0(Horizontal(*lastClear - Position())));
+    if (ways.empty() || ways[0] == glm::vec3(0))
+        for (int k = 0; k < 8; ++k) {  // every side of a box turned any way about the vertical
+            float a = static_cast<float>(k) * 0.785398f;
+            ways.emplace_back(std::cos(a), 0, std::sin(a));
+        }
     std::optional<glm::vec3> out;
     float shallowest = reach;
-    for (int k = 0; k < 8; ++k) {  // every side of a box turned any way about the vertical
-        float a = static_cast<float>(k) * 0.785398f;
-        glm::vec3 u(std::cos(a), 0, std::sin(a));
+    for (const glm::vec3& u : ways) {
+        if (u == glm::vec3(0)) continue;
         auto hit = box->Raycast(at + u * reach, -u, reach);
         if (!hit) continue;
         glm::vec3 n = UnitOr0(Horizontal(hit->normal));
