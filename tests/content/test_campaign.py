@@ -45,7 +45,10 @@ class Map:
         self.ground = tris * (1, 1, -1)  # the loader mirrors z into game space
         centres = self.ground.mean(axis=1)
         self.cells = {(int(np.floor(x / CELL)), int(np.floor(z / CELL))): y for x, y, z in centres}
-        self.walls = [o for o in self.objects.values() if o.get("layer") == "Wall"]
+        walls = [o for o in self.objects.values() if o.get("layer") == "Wall"]
+        # a gate's sill holds the monsters; the hero walks on over it, since the ground runs on under it
+        self.sills = [o for o in walls if o["name"].startswith("Sill_")]
+        self.walls = [o for o in walls if o not in self.sills]
         self.reached = None
 
     def on_ground(self, x, z):
@@ -58,11 +61,8 @@ class Map:
         local = (dx * np.cos(yaw) - dz * np.sin(yaw), y - o["position"][1], dx * np.sin(yaw) + dz * np.cos(yaw))
         return all(abs(local[i] - box["center"][i]) <= box["size"][i] / 2 + (grow if i != 1 else 0) for i in range(3))
 
-    def blocked(self, x, z):
-        return any(self.in_box(w, x, z, HERO_RADIUS) for w in self.walls)
-
-    def reach_from(self, x, z):
-        """Flood over the ground's cells, keeping the hero's body clear of every wall."""
+    def flood(self, x, z, walls, radius):
+        """The ground's cells reached from (x, z) by a body of `radius` that the `walls` hold."""
         start = (int(np.floor(x / CELL)), int(np.floor(z / CELL)))
         seen, todo = {start}, [start]
         while todo:
@@ -70,15 +70,20 @@ class Map:
             for n in ((i + 1, j), (i - 1, j), (i, j + 1), (i, j - 1)):
                 if n in seen or n not in self.cells:
                     continue
-                if self.blocked((n[0] + 0.5) * CELL, (n[1] + 0.5) * CELL):
+                if any(self.in_box(w, (n[0] + 0.5) * CELL, (n[1] + 0.5) * CELL, radius) for w in walls):
                     continue
                 seen.add(n)
                 todo.append(n)
-        self.reached = seen
+        return seen
 
-    def reachable(self, x, z):
+    def reach_from(self, x, z):
+        """Where the hero walks, his body kept clear of every wall but the sills."""
+        self.reached = self.flood(x, z, self.walls, HERO_RADIUS)
+
+    def reachable(self, x, z, reached=None):
+        reached = self.reached if reached is None else reached
         i, j = int(np.floor(x / CELL)), int(np.floor(z / CELL))
-        return any((i + di, j + dj) in self.reached for di in (-1, 0, 1) for dj in (-1, 0, 1))
+        return any((i + di, j + dj) in reached for di in (-1, 0, 1) for dj in (-1, 0, 1))
 
 
 class CampaignTest(unittest.TestCase):
@@ -291,6 +296,13 @@ class CampaignTest(unittest.TestCase):
                 for port in ports:  # ground runs right up to every exit, so the hero walks into it
                     x, _, z = port["position"]
                     self.assertTrue(m.reachable(x, z), port["name"])
+                # A monster that chased the hero into a way out would stand where he reaches it only by stepping
+                # into the gate: its walk, held by the walls and sills alone, reaches no exit.
+                x, _, z = m.objects["EnemySpawner"]["children"][0]["position"]
+                walked = m.flood(x, z, m.walls + m.sills, 0.0)
+                self.assertEqual(len(m.sills), len(ports))
+                for port in ports:
+                    self.assertFalse(m.reachable(port["position"][0], port["position"][2], walked), port["name"])
             for hazard in m.objects["Hazards"].get("children", []):
                 box = components(hazard)["BoxCollider"]
                 top = hazard["position"][1] + box["center"][1] + box["size"][1] / 2

@@ -17,6 +17,7 @@ from .biomes import BIOMES
 from .dungeon import GATE_DEPTH, WALL_DEPTH, yaw_of, yaw_of_edge
 
 RIG = "Prefabs/Camera/CameraRig_pfb"
+SILL = "Sill_"  # a gate's sill, named for its exit: the hero and his autopilot walk on over it
 
 
 def waves(plan):
@@ -137,6 +138,7 @@ def document(plan, classic=False):
     """The scene; in the classic set the hero carries the first-generation HUD instead of making his own."""
     b = BIOMES[plan.biome]
     walls = [box_wall(f"Wall_{i + 1:02d}", *w) for i, w in enumerate(plan.walls())]
+    walls += [box_wall(f"{SILL}{port}", *w) for port, *w in plan.sills()]
     for i, (_, x, z, r, _) in enumerate([plan.landmark] + plan.obstacles):
         if r <= 0:
             continue  # flat dressing, walked over

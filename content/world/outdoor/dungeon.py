@@ -1,8 +1,9 @@
 """An outdoor dungeon from its plan: the dressed ground with its edges, gates and landmark as one
-scenery model; the walkable ground's own collider; walls on every edge but the gates'; the exits,
-each with the spot where the hero arrives through it; the monsters' homes; the mud and the clouds
-that slow, poison and drain him; the sun and the camera rig. The scene has the first jungle's
-shape, so whatever wires a dungeon (the hero, the spawner) wires these the same way.
+scenery model; the walkable ground's own collider; walls on every edge, a gate's edge a sill that
+holds the monsters and not the hero; the exits, each with the spot where the hero arrives through
+it; the monsters' homes; the mud and the clouds that slow, poison and drain him; the sun and the
+camera rig. The scene has the first jungle's shape, so whatever wires a dungeon (the hero, the
+spawner) wires these the same way.
 
 Plans are in game space, metres: the play camera looks toward -z, so screen right is -x and the
 south (+z) edge is the one nearest the camera, kept low. Meshes are composed in game space and
@@ -125,6 +126,18 @@ class Plan:
             a, b, d, length, normal = self.edge(i)
             centre = (a + b) / 2 + normal * WALL_OUT
             out.append((float(centre[0]), float(centre[1]), length + 0.9, yaw_of_edge(d)))
+        return out
+
+    def sills(self):
+        """Each gate's own edge as (exit name, centre x, centre z, length, yaw in degrees), walled as the others are:
+        the ground runs on under the way out, so the hero walks on over it (a wall stops him only where the ground
+        ends), while a monster's walk, a knock-back and a charge stop at it. A monster that chased him there would
+        otherwise stand out in the way out, where he reaches it only by stepping into the gate."""
+        out = []
+        for port in sorted(self.gates):
+            a, b, d, length, normal = self.edge(self.gates[port])
+            centre = (a + b) / 2 + normal * WALL_OUT
+            out.append((port, float(centre[0]), float(centre[1]), length + 0.9, yaw_of_edge(d)))
         return out
 
     def in_gate_corridor(self, x, z, beyond=0.6, within=0.1):

@@ -25,11 +25,26 @@ bool GroundAt(const glm::vec3& p) {
     return engine::Physics::Raycast(p + glm::vec3(0, kFeel, 0), {0, -1, 0}, 2 * kFeel, ground).has_value();
 }
 
+// Whether a wall stands across the way. A gate's sill does not count: the ground runs on under it, and the hero
+// walks on over it, though it holds the monsters.
+bool WallAcross(glm::vec3 from, const glm::vec3& way, float length) {
+    static const uint32_t walls = engine::LayerMask::GetMask({"Wall"});
+    for (int sills = 0; sills < 4; ++sills) {
+        auto hit = engine::Physics::Raycast(from, way, length, walls);
+        if (!hit) return false;
+        if (hit->name.rfind("Sill_", 0) != 0) return true;
+        // on from just inside it, which a ray that starts there does not see
+        constexpr float kInside = 0.01f;
+        from += way * (hit->distance + kInside);
+        length -= hit->distance + kInside;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool OpenWay(const glm::vec3& at, const glm::vec3& way, float length) {
-    static const uint32_t walls = engine::LayerMask::GetMask({"Wall"});
-    if (engine::Physics::Raycast(at + glm::vec3(0, kWaist, 0), way, length, walls)) return false;
+    if (WallAcross(at + glm::vec3(0, kWaist, 0), way, length)) return false;
     for (float d = kStride; d <= length + 1e-3f; d += kStride)
         if (!GroundAt(at + way * d)) return false;
     return true;
