@@ -7,31 +7,35 @@
 //
 // "coopOwned" the monsters whose owner is in the room, "coopAnkhs" the ankhs in the backpack, "coopAllDone" 1 once
 // every member still in the room has said "coop-done" as many times as this one, "coopBallsFlying" the quest items
-// on their way to this game's hero.
+// on their way to this game's hero, "coopPotions" the potions drunk in this mission, "coopWonIn" the seconds that
+// the won mission took (none before it is won).
 //
-// Commands: "coop-fight-room SCENE SECONDS" quick-matches as the map's Quick Game does and follows the room's
-// start into SCENE (the stand-in for the quest's dungeon while a test dungeon is fought in), leaving the quest,
-// the router and the save as they were; "coop-fight SECONDS [QUEST_ITEMS]" steers this member's hero at the nearest
-// monster and attacks until the time is up, the mission is won or this member has that many quest items; "coop-hold
-// SECONDS" stands still; "coop-aid SECONDS" strikes down the monsters round a fallen mate, walks to the mate and
-// presses the aid kit until the mate stands again; "coop-guard SECONDS" stands and strikes down the monsters that
-// come near until a mate has fallen, and fails at the deadline;
-// "coop-until dead|alive|mate-dead|mate-alive SECONDS" stands still until this member's hero, or a mate's, is so;
-// "coop-go X Z SECONDS" steers the hero toward a point until it is there or the time is up; "coop-done" tells the room
-// that this member has played its part, as a user variable of its own that goes through the server in order with
-// everything the member sent before; "coop-hold-until KEY VALUE SECONDS" stands still until the key reads VALUE, and
-// fails at the deadline. Games that run at different speeds on a busy machine meet that way: "coop-done" and then
-// "coop-hold-until coopAllDone 1" holds each until all have stopped, with all their blows landed. What an owner sends
-// in answer to those blows (the quest item of a monster that another member killed) may still be on its way then: a
-// second "coop-done" and wait meets again once every member has heard all the others' blows, so that all the
-// answers have come too. A member that has left no longer counts, so the last ones are not held by the first to go.
+// Commands: "coop-fight-room SCENE SECONDS" quick-matches as the map's Quick Game does and follows the room's start
+// into SCENE (the stand-in for the quest's dungeon while a test dungeon is fought in), leaving the quest, the router
+// and the save as they were; "coop-fight SECONDS [QUEST_ITEMS]" steers this member's hero at the nearest monster and
+// attacks, drinking a potion when he is low, until the time is up, the mission is won or this member has that many
+// quest items; "coop-hold SECONDS" stands still; "coop-aid SECONDS" strikes down the monsters round a fallen mate,
+// walks to the mate and presses the aid kit until the mate stands again; "coop-guard SECONDS" stands and strikes down
+// the monsters that come near until a mate has fallen, and fails at the deadline; "coop-until
+// dead|alive|mate-dead|mate-alive SECONDS" stands still until this member's hero, or a mate's, is so; "coop-go X Z
+// SECONDS" steers the hero toward a point until it is there or the time is up; "coop-done" lets the hero's last swing
+// land and then tells the room that this member has played its part, as a user variable of its own that goes through
+// the server in order with everything the member sent before; "coop-hold-until KEY VALUE SECONDS" stands still until
+// the key reads VALUE, and fails at the deadline. Games that run at different speeds on a busy machine meet that way:
+// "coop-done" and then "coop-hold-until coopAllDone 1" holds each until all have stopped, with all their blows landed.
+// What an owner sends in answer to those blows (the quest item of a monster that another member killed) may still be on
+// its way then: a second "coop-done" and wait meets again once every member has heard all the others' blows, so that
+// all the answers have come too. A member that has left no longer counts, so the last ones are not held by the first to
+// go.
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "api/playtest_api.h"
 #include "autopilot/pilot.h"
+#include "engine/animation/animation.h"
 #include "engine/scene/world.h"
 #include "game/coop/enemy_manager.h"
 #include "game/coop/fight/game_over_multi.h"
@@ -41,7 +45,9 @@
 #include "game/coop/session.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/system/orvek_sys.h"
+#include "game/core/system/scene_ops.h"
 #include "game/core/world/quest_parse.h"
+#include "game/monsters/bosses/skeleton_boss.h"
 #include "game/monsters/controller/enemy_controller.h"
 #include "game/monsters/loot/ground_loot.h"
 #include "game/screens/flow/hud.h"
@@ -81,6 +87,53 @@ engine::Object* FallenMate() {
     for (const auto& [id, user] : users.Members())
         if (id != users.GetMySelfID() && !user.IsAlive() && user.Obj()) return user.Obj();
     return nullptr;
+}
+
+/// Whether the hero has a potion to drink and its button shows.
+bool CanDrink(const Orvek_UI_V_Main& hud) {
+    auto potions = Orvek_PlayerPref::equipmentItemList.find(9);
+    const bool carrying =
+        potions != Orvek_PlayerPref::equipmentItemList.end() && potions->second && potions->second->stoneLevel > 0;
+    engine::Object* button = hud.bloodBottleBGObj.Get();
+    return carrying && button && button->ActiveInHierarchy();
+}
+
+/// The hero is in the middle of a swing or a skill, whose blow may still land.
+bool Swinging() {
+    engine::Object* me = MyAvatar();
+    auto* hero = me ? me->GetComponent<Orvek_PlayerCom>() : nullptr;
+    if (!hero || Orvek_PlayerPref::hp < 1) return false;
+    if (hero->attackKind != 0) return true;  // cleared once he stands or runs again
+    const OrvekPlayerStatus status = hero->playerStatus[static_cast<std::size_t>(hero->statusLayer & 3)];
+    return hero->statusLayer != 0 && (status == OrvekPlayerStatus::Attack || status == OrvekPlayerStatus::Skill);
+}
+
+// After its roar the skeleton stalks for five seconds, ready for a blow that fells a hero outright; a player who
+// has seen the roar keeps out of its reach until that is over. A copy runs no decisions, so the roar is read from
+// the clips that the owner plays.
+constexpr float kRoarKeepAway = 5.0f;  // metres from the skeleton
+constexpr int kRoarSteps = 9 * 60;     // the roar, the stalk and a little more
+
+/// A roaring or stalking skeleton near the hero, or nullptr.
+engine::Object* RoaringSkeleton(const glm::vec3& at, int step) {
+    static std::map<int, int> roaredAt;  // a skeleton's enemy id to the step at which its roar was last seen
+    engine::Object* near = nullptr;
+    for (const auto& record : Orvek_EnemyManager::Instance().Enemies()) {
+        engine::Object* o = record.Obj();
+        auto* boss = o ? o->GetComponent<Orvek_EnemyCom_Huge_SkeletonBoss>() : nullptr;
+        if (!boss || !boss->IsAlive()) continue;
+        engine::Animation* clips = boss->Anim();
+        auto seen = roaredAt.find(record.ID());
+        if (clips && (clips->IsPlaying("Skill_Roar") || clips->IsPlaying("Skill_RoarAttack")))
+            seen = roaredAt.insert_or_assign(record.ID(), step).first;
+        if (seen != roaredAt.end() && (seen->second > step || step - seen->second > kRoarSteps)) {
+            roaredAt.erase(seen);
+            continue;
+        }
+        if (seen != roaredAt.end() && std::hypot(o->Position().x - at.x, o->Position().z - at.z) < kRoarKeepAway)
+            near = o;
+    }
+    return near;
 }
 
 const playtest::StepWatcherRegistrar watchDeaths{[](engine::World& world) {
@@ -125,6 +178,13 @@ const playtest::KeyRegistrar owned{"coopOwned", [](engine::World&) -> std::optio
                                                ++n;
                                        return std::to_string(n);
                                    }};
+const playtest::KeyRegistrar potions{"coopPotions", [](engine::World&) -> std::optional<std::string> {
+                                         return std::to_string(Orvek_PlayerPref::currentQuestGainBottle);
+                                     }};
+const playtest::KeyRegistrar wonIn{"coopWonIn", [](engine::World&) -> std::optional<std::string> {
+                                       if (!Orvek_Sys::bClear) return std::nullopt;
+                                       return std::to_string(static_cast<int>(Orvek_PlayerPref::currentQuestGainTime));
+                                   }};
 const playtest::KeyRegistrar ankhs{"coopAnkhs", [](engine::World&) -> std::optional<std::string> {
                                        return std::to_string(Orvek_UI_GameOverMulti::CountAnkhs());
                                    }};
@@ -151,8 +211,12 @@ const playtest::KeyRegistrar ballsFlying{"coopBallsFlying", [](engine::World& wo
                                              return std::to_string(n);
                                          }};
 
-const playtest::CommandRegistrar sayDone{"coop-done", "coop-done", [](Session&, const std::vector<std::string>& args) {
+const playtest::CommandRegistrar sayDone{"coop-done", "coop-done",
+                                         [](Session& s, const std::vector<std::string>& args) {
                                              if (!args.empty()) return Fail("usage: coop-done");
+                                             // A swing begun before the fight stopped lands a few steps later, and
+                                             // its blow must go out before the word that all of them have.
+                                             for (int step = 0; step < 5 * 60 && Swinging(); ++step) s.Step();
                                              net::RNetObject* object = Orvek_Network::Instance().RNetObjectInstance();
                                              if (!object) return Fail("no session");
                                              net::TypedObject value;
@@ -213,6 +277,11 @@ const playtest::CommandRegistrar fightRoom{
 // Monsters this close to a fallen mate would break off the aid with their blows, so they are fought first.
 constexpr float kGuardReach = 4.0f;  // metres on the ground plane
 constexpr float kStrikeReach = 2.0f;
+// A fighting hero drinks under this share of his hit points, as the campaign's pilot does beside a boss, whose
+// blows take a tenth of them at a time; a potion goes down in half a second, and a blow of his own breaks it off.
+constexpr float kDrinkBelow = 0.6f;
+constexpr int kDrinkSteps = 30;
+constexpr int kDrinkPauseSteps = 60;  // at most a potion a second
 
 float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -223,6 +292,7 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
     auto items = attack && args.size() == 2 ? Seconds(args[1]) : std::nullopt;
     if (!limit || args.size() > (attack ? 2u : 1u) || (args.size() == 2 && !items)) return Fail("usage: SECONDS");
     autopilot::Thumb thumb(s);
+    int drankAt = -kDrinkPauseSteps;
     for (int step = 0; step < static_cast<int>(*limit * 60); ++step) {
         if (items && static_cast<double>(Orvek_S_QuestParse::hasQuestItems.size()) >= *items) break;
         engine::World& world = s.World();
@@ -233,7 +303,18 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
             if (FlatDistance(target.Position(), me->Position()) < kStrikeReach)
                 autopilot::TapHud(s, *hud, hud->attackObj.Get());
         };
+        if (attack && me && Orvek_PlayerPref::hp < 1) {
+            // A fallen hero fights no more; the script goes on, so that a game whose hero fell says so at once
+            // rather than standing silent on the death screen to the end of the fight's time.
+            engine::Object* by = autopilot::NearestMonster(world, me->Position());
+            std::printf("coop-fight: the hero fell %.0f s into the fight, beside %s\n", step / 60.0,
+                        by ? (by->Name() + " playing " + sceneops::PlayingClip(by)).c_str() : "no monster");
+            std::fflush(stdout);
+            break;
+        }
         if (me && hud && Orvek_PlayerPref::hp >= 1) {
+            const bool low = attack && CanDrink(*hud) &&
+                             Orvek_PlayerPref::hp < kDrinkBelow * (Orvek_PlayerPref::_HP + Orvek_PlayerPref::HP);
             if (aid) {
                 engine::Object* aidKit = hud->aidkitObj.Get();
                 auto* hero = me->GetComponent<Orvek_PlayerCom>();
@@ -259,6 +340,26 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
                     thumb.Lift();
             } else if (attack && Orvek_Sys::bClear) {
                 break;  // the mission is won: the board is up and the fight over
+            } else if (engine::Object* roaring = attack ? RoaringSkeleton(me->Position(), step) : nullptr) {
+                // Aside out of the line it faces as much as away: its blow falls ahead of it, and a hero who
+                // only backs off stays in front of it.
+                glm::vec3 away = me->Position() - roaring->Position();
+                away.y = 0;
+                if (glm::length(away) < 0.01f) away = glm::vec3(0, 0, 1);
+                glm::vec3 facing = roaring->Forward();
+                glm::vec3 aside(facing.z, 0, -facing.x);
+                if (glm::dot(aside, away) < 0) aside = -aside;
+                thumb.Toward(me->Position() + glm::normalize(glm::normalize(away) + 1.5f * aside) * 3.0f);
+                if (low && step - drankAt >= kDrinkPauseSteps) {  // his legs keep running while he drinks
+                    autopilot::TapHud(s, *hud, hud->bloodBottleBGObj.Get());
+                    drankAt = step;
+                }
+            } else if (attack && step - drankAt < kDrinkSteps) {
+                thumb.Lift();  // the potion going down
+            } else if (attack && low && step - drankAt >= kDrinkPauseSteps) {
+                thumb.Lift();
+                autopilot::TapHud(s, *hud, hud->bloodBottleBGObj.Get());
+                drankAt = step;
             } else if (attack) {
                 if (engine::Object* target = autopilot::NearestMonster(world, me->Position())) {
                     strike(*target);
