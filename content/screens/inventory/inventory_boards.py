@@ -151,6 +151,7 @@ def tips(first, arrow_at, arrow_angle):
         children=[
             quad("Picture", mat("bubble"), (3.9, 0.95)),
             obj("Text", position=(0, 0.1, -0.12)),
+            obj("Cue", position=(0, 0.1, 0.31)),
             obj(
                 "Arrow",
                 position=(-ax * ux, 0.05, -ay * uy),
