@@ -197,8 +197,14 @@ def card(at, width=4.1):
     ], ids
 
 
+# The detail board's width; it reaches a unit further toward the screen's right than the card's column, beyond the
+# lines' left edge at 2.2, so that a suit's part names stand on one line.
+DETAIL_WIDTH, DETAIL_SHIFT = 6.2, -0.5
+
+
 def detail(at, scale=0.62):
     """The detail board: its lines grow upward from its foot, which lies at `at`."""
+    w, dx = DETAIL_WIDTH, DETAIL_SHIFT
     return obj(
         "EquipDetail",
         id="detail",
@@ -206,13 +212,13 @@ def detail(at, scale=0.62):
         scale=(scale, scale, scale),
         children=[
             obj("Cover_Desc", component("BoxCollider", size=[40, 0.2, 30]), position=(0, 1.2, -2)),
-            quad("SM_MINIMAP_CM_Dialogbox01", mat("detail_bottom"), (5.2, 0.5), position=(0, 0, 0.2)),
+            quad("SM_MINIMAP_CM_Dialogbox01", mat("detail_bottom"), (w, 0.5), position=(dx, 0, 0.2)),
             obj("SM_MINIMAP_CM_Dialogbox02", position=(0, 0.1, 0)),
             obj(
                 "SM_MINIMAP_CM_Dialogbox03",
-                children=[quad("Picture", mat("detail_middle"), (5.2, 0.31), position=(0, 0, -0.15))],
+                children=[quad("Picture", mat("detail_middle"), (w, 0.31), position=(dx, 0, -0.15))],
             ),
-            quad("SM_MINIMAP_CM_Dialogbox04", mat("detail_top"), (5.2, 0.5), position=(0, 0, -0.2)),
+            quad("SM_MINIMAP_CM_Dialogbox04", mat("detail_top"), (w, 0.5), position=(dx, 0, -0.2)),
         ],
     )
 

@@ -73,7 +73,7 @@ def paint(out):
     P_(out, mat("btn_type"), _button("Type Amount", 300), 300, 90)
     P_(out, mat("input_line"), A.panel(520, 80, tint="#fff6dc"), 520, 80, scale=1)
     for part in ("bottom", "middle", "top"):
-        P_(out, mat(f"detail_{part}"), A.detail_part(part), 480, 60, scale=1)
+        P_(out, mat(f"detail_{part}"), A.detail_part(part, w=570), 570, 60, scale=1)
     for key, title in {
         "hero": "Hero",
         "storage": "Storage Chest",
@@ -134,7 +134,7 @@ def common_right(attr_prefix=""):
     """The backpack, the rubbish can, the card and the detail board, where every item screen has them."""
     pk, ids, lock_ids = package()
     card_objs, attr_ids = card((-0.05, -1.62), 4.25)
-    objs = [*pk, can((3.06, -1.105)), *card_objs, detail((1.9, -1.5))]
+    objs = [*pk, can((3.06, -1.105)), *card_objs, detail((1.9, -1.3))]
     return objs, ids, lock_ids, attr_ids
 
 
@@ -151,6 +151,7 @@ def tips(first, arrow_at, arrow_angle):
         children=[
             quad("Picture", mat("bubble"), (3.9, 0.95)),
             obj("Text", position=(0, 0.1, -0.12)),
+            obj("Cue", position=(0, 0.1, 0.31)),
             obj(
                 "Arrow",
                 position=(-ax * ux, 0.05, -ay * uy),

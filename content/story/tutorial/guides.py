@@ -2,7 +2,8 @@
 arrow and its dark wooden box of text, which the level's director hangs on the hero's HUD board.
 
 The tips lie in the HUD's board plane; the tip arrow's picture points along its local -z (screen up), and
-the director turns it toward the control it names. The box holds two text lines, "Line1" and "Line2".
+the director turns it toward the control it names. The box holds two text lines, "Line1" and "Line2", and
+"Cue", which tells the player to tap on when any touch moves the tip on.
 """
 
 from kit import paint, shade
@@ -62,6 +63,7 @@ def tips():
     box_children = [
         obj("Line1", layer="Invisible", position=(0, 0.05, -0.2)),
         obj("Line2", layer="Invisible", position=(0, 0.05, 0.2)),
+        obj("Cue", layer="Invisible", position=(0, 0.05, 0.3)),
     ]
     return obj(
         "TutorTips",

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -11,6 +13,7 @@
 #include "engine/render/renderable.h"
 #include "engine/scene/registry.h"
 #include "game/core/save/game_data.h"
+#include "game/core/text/font3d.h"
 #include "game/screens/flow/links.h"
 #include "game/screens/inventory/enchant.h"
 #include "game/screens/inventory/equip.h"
@@ -271,6 +274,44 @@ TEST_F(Screens, EverySkillsNameAndDescriptionReadInLinesAboveTheLearnButton) {
         for (size_t i = 1; i < lines.size(); ++i) EXPECT_GE(lines[i] - lines[i - 1], pitch) << slot << " line " << i;
         EXPECT_LE(lines.back() + pitch / 2, learnTop) << slot;
     }
+}
+
+TEST_F(Screens, ASkillsDetailBoardKeepsEveryLineOnItAndApart) {
+    // The longest skill text, whose written lines are wider than the board.
+    ItemRef sword = Item("mainhand_warrior_0101");
+    sword->skillName = "Warrior_DemonSlash";
+    sword->skillLevel = 1;
+    P::SetSkillDescription(*sword);
+    P::equipmentItemList[6] = sword;
+    Open("Orvek_UI_Equip");
+    Tap(At("UI_EQUIP/EquipFrames/SM_MINIMAP_CM_Frame_07"));
+    std::function<engine::Object*(engine::Object*, std::string_view)> under = [&](engine::Object* o,
+                                                                                  std::string_view name) {
+        for (engine::Object* c : o->Children()) {
+            if (c->Name() == name) return c;
+            if (engine::Object* found = under(c, name)) return found;
+        }
+        return static_cast<engine::Object*>(nullptr);
+    };
+    engine::Object* sheet = world.Find("UI_EQUIP");
+    ASSERT_NE(sheet, nullptr);
+    engine::Object* box = under(sheet, "SM_MINIMAP_CM_Dialogbox02");
+    engine::Object* foot = under(sheet, "SM_MINIMAP_CM_Dialogbox01");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(foot, nullptr);
+    // The board's right edge in the lines' own units (the boards' x runs toward the screen's left).
+    const float rightEdge = foot->LocalPosition().x - foot->Child(0)->LocalScale().x / 2;
+    std::vector<float> heights;
+    for (engine::Object* line : box->Children()) {
+        auto* text = line->GetComponent<Orvek_S_Font3D>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_GE(line->LocalPosition().x - text->Width(), rightEdge) << "a line runs past the board";
+        heights.push_back(line->LocalPosition().z);
+    }
+    EXPECT_GT(heights.size(), 8u) << "the text is laid in more lines than it was written in";
+    std::sort(heights.begin(), heights.end());
+    // Letters of cell 0.45 stand about 0.38 tall with their outline.
+    for (size_t i = 1; i < heights.size(); ++i) EXPECT_GE(heights[i] - heights[i - 1], 0.38f) << "line " << i;
 }
 
 TEST_F(Screens, AnExchangeSavesTheBackpackWithTheMoneyAndAnyEndFreesTheScreenBeneath) {

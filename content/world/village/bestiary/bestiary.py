@@ -83,9 +83,22 @@ ELEMENTS = [
     ("lightDef", "Storm", "#f2d040"),
     ("poisionDef", "Venom", "#7ac83a"),
 ]
-# Where a model stands under the data panel and how big, by family: small ones nearer and larger.
-PLACE = {"small": ("-2.3, 0.6, 1.6", "0.95, 0.95, 0.95"), "big": ("-2.3, 0.6, 1.8", "0.55, 0.55, 0.55")}
-BIG = ("Giant", "GiantBoss", "SkeletonBoss", "GoblinBoss", "SlimeBoss", "AncientSlime")
+# How big a model stands on the data page, by family, so that each is about half the page high (the slimes and the
+# maggot, being broad, a little less); its feet stand on the page's lower part, clear of the radar.
+FEET = "-2.3, 0.6, 2.5"
+SCALE = {
+    "Goblin": 2.6,
+    "GoblinArcher": 2.6,
+    "Boar": 3.0,
+    "Slime": 2.6,
+    "Maggot": 3.2,
+    "Giant": 1.6,
+    "GoblinBoss": 1.6,
+    "SlimeBoss": 1.1,
+    "SkeletonBoss": 1.45,
+    "AncientSlime": 1.1,
+    "GiantBoss": 1.25,
+}
 
 
 def kinds():
@@ -121,8 +134,8 @@ def layout():
             first_of.setdefault(path.split("/")[0], path)
     for n, path, defences in rows:
         name, notes = describe(path, defences, first_of)
-        pos, scale = PLACE["big" if path.split("/")[0] in BIG else "small"]
-        node = ET.SubElement(root, f"Monster{n}", {"position": pos, "scale": scale})
+        size = SCALE[path.split("/")[0]]
+        node = ET.SubElement(root, f"Monster{n}", {"position": FEET, "scale": f"{size}, {size}, {size}"})
         ET.SubElement(node, "Name", {"text": name})
         desc = ET.SubElement(node, "Description")
         for i, line in enumerate(notes):
@@ -273,10 +286,11 @@ def panel_clips():
 
 def paint_all(out):
     P = parts.picture
-    # The board spans some 830 of the screen's 1136 pixels, the data panel less: painted at their own size rather
-    # than twice it, they decode and upload in a quarter of the time when the compendium opens.
+    # The board spans some 830 of the screen's 1136 pixels: painted at its own size rather than twice it, it decodes
+    # and uploads in a quarter of the time when the compendium opens. The data page is the board's own sheet without
+    # its title, so that it hides the title, the arrows and the cancel button beneath it edge for edge.
     P(out, f"{HERE}/board", art.parchment(1200, 700, "Monster Compendium", title_size=0.075, title_y=0.1), 1200, 700, 1)
-    P(out, f"{HERE}/data", art.parchment(1000, 640), 1000, 640, 1)
+    P(out, f"{HERE}/data", art.parchment(1200, 700), 1200, 700, 1)
     P(out, f"{HERE}/frame", art.round_button(lambda s: "", size=200), 200, 200)
     arrow = '<path d="M60 100 L140 40 L140 160 z" fill="#f3e2b8" stroke="#2a160a" stroke-width="8"/>'
     P(out, f"{HERE}/arrow_l", art.round_button(lambda s: arrow, size=200), 200, 200)
@@ -313,7 +327,7 @@ def board():
         picture = quad("MINIMAP_SHOP_BEASTIARY", f"{HERE}/frame", (1.9, 1.9), position=(0, 0.1, 0), collider=True)
         frame = quad("Frame", f"{HERE}/frame", (2.2, 2.2))
         panels.append(obj(f"Panel{i + 1}", id=f"panel{i}", position=(x, 0.2, z), children=[picture, frame]))
-    lines = [text(f"Line{i + 1}", position=(4.2, 0.1, -1.3 + 0.55 * i), id_=f"line{i}") for i in range(4)]
+    lines = [text(f"Line{i + 1}", position=(4.4, 0.1, -1.7 + 0.45 * i), id_=f"line{i}") for i in range(4)]
     radar = obj(
         "Radar",
         component("MeshRenderer", materials=[RADAR_M]),
@@ -345,8 +359,10 @@ def board():
         id="data",
         position=(0, 0.6, 0),
         children=[
-            quad("DataBoard", f"{HERE}/data", (10.4, 6.6)),
-            text("MonsterName", position=(1.8, 0.1, -2.5), id_="name"),
+            # The page takes the board's name and collider, so that a release anywhere on it closes it and no touch
+            # reaches the icons, arrows and cancel button that it hides.
+            quad("SM_MINIMAP_CM_Background02", f"{HERE}/data", (12.4, 7.2), collider=True),
+            text("MonsterName", position=(2.6, 0.1, -2.55), id_="name"),
             *lines,
             quad("RadarBack", f"{HERE}/radar_bg", (2.4, 2.4), position=(2.6, 0.12, 1.6)),
             radar,

@@ -312,18 +312,19 @@ void Orvek_UI_Map::OpenPanel() {
     text("questDesc_TitleObj", title, 0.9f, -3, 1);
     // Outlined letters as tall as the lines' spacing would meet those of the next line and the title's, so they
     // are set smaller than their spacing, a little below the title. A long description (six lines) closes up its
-    // lines to end above the amount.
+    // lines to end above the amount. The longest panel (six lines and a two-line aim) leaves about a tenth of a
+    // unit between any two rows and above the buttons.
     auto lines = Lines(content);
-    constexpr float kFirstLine = -2.3f, kLastLine = 0;
+    constexpr float kFirstLine = -2.25f, kLastLine = 0.05f;
     const float pitch =
         lines.size() > 1 ? std::min(0.5f, (kLastLine - kFirstLine) / static_cast<float>(lines.size() - 1)) : 0;
     for (size_t j = 0; j < lines.size(); ++j)
-        text("questDesc_DescriptionObj", lines[j], 0.42f, kFirstLine + pitch * static_cast<float>(j), 1);
-    text("questDesc_NumberObj", number, 1.2f, 0.68f, 0);
-    text("questDesc_LevelObj", level, 0.8f, 1.44f, 0);
+        text("questDesc_DescriptionObj", lines[j], 0.4f, kFirstLine + pitch * static_cast<float>(j), 1);
+    text("questDesc_NumberObj", number, 1.05f, 0.79f, 0);
+    text("questDesc_LevelObj", level, 0.72f, 1.52f, 0);
     auto aims = Lines(summary);
-    if (!aims.empty()) text("questDesc_AimObj", aims[0], 0.54f, 2.1f, 1);
-    if (aims.size() > 1) text("questDesc_AimObj", aims[1], 0.54f, 2.62f, 1);
+    if (!aims.empty()) text("questDesc_AimObj", aims[0], 0.54f, 2.09f, 1);
+    if (aims.size() > 1) text("questDesc_AimObj", aims[1], 0.54f, 2.64f, 1);
 }
 
 void Orvek_UI_Map::StartMission() {

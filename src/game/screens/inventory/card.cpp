@@ -69,12 +69,64 @@ void ClearDetail(engine::Object* detail) {
     }
 }
 
-/// Lays the lines of a text from its last to its first, each 0.3 above the one before.
+// The detail board's lines: their letters, with the outline, stand some 0.38 tall, so lines 0.3 apart would
+// overlap; and its inside is 5.4 wide from the lines' left edge.
+constexpr float kDetailCell = 0.45f, kDetailPitch = 0.42f, kDetailRoom = 5.4f;
+
+/// The lines of a text as the board shows them: each written line, broken again between words where it would run
+/// past the board's edge.
+std::vector<std::string> Wrapped(engine::Object* box, const std::string& text, const char* font) {
+    engine::Object* probe = TextChild(box, "detailProbe", {0, 0, 0}, "", 0.02f, kDetailCell, font);
+    auto* face = probe->GetComponent<Orvek_S_Font3D>();
+    auto fits = [&](const std::string& line) {
+        Text(probe, line, 0.02f, kDetailCell, 0, font);
+        return !face || face->Width() <= kDetailRoom;
+    };
+    std::vector<std::string> out;
+    for (const std::string& line : Lines(text)) {
+        if (fits(line)) {
+            out.push_back(line);
+            continue;
+        }
+        std::string shown;
+        for (size_t at = 0; at <= line.size();) {
+            size_t space = line.find(' ', at);
+            if (space == std::string::npos) space = line.size();
+            const std::string word = line.substr(at, space - at);
+            at = space + 1;
+            if (word.empty()) continue;
+            if (!shown.empty() && !fits(shown + " " + word)) {
+                out.push_back(shown);
+                shown = word;
+            } else {
+                shown = shown.empty() ? word : shown + " " + word;
+            }
+        }
+        out.push_back(shown);
+    }
+    probe->SetParent(nullptr, true);
+    probe->SetActive(false);
+    probe->Destroy();
+    return out;
+}
+
+/// The board's title, set smaller where it would run past the board's edge.
+void LayTitle(engine::Object* box, const std::string& title, float z, const char* font = kFont) {
+    constexpr float kCell = 0.6f;
+    engine::Object* line = TextChild(box, "detailObj", {2.2f, 0.1f, z}, title, 0.02f, kCell, font);
+    auto* face = line->GetComponent<Orvek_S_Font3D>();
+    if (face && face->Width() > kDetailRoom) {
+        const float shrink = kDetailRoom / face->Width();
+        Text(line, title, 0.02f * shrink, kCell * shrink, 0, font);
+    }
+}
+
+/// Lays the lines of a text from its last to its first, each a line's pitch above the one before.
 void LayLines(engine::Object* box, const std::string& text, float& z, const char* font = kFont) {
-    auto lines = Lines(text);
+    auto lines = Wrapped(box, text, font);
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-        z -= 0.3f;
-        TextChild(box, "detailObj", {2.2f, 0.1f, z}, *it, 0.02f, 0.45f, font);
+        z -= kDetailPitch;
+        TextChild(box, "detailObj", {2.2f, 0.1f, z}, *it, 0.02f, kDetailCell, font);
     }
 }
 
@@ -303,7 +355,7 @@ void C::SetDetailSkill(const GameItemsNode& node, engine::Object* detail) {
     z -= 0.2f;
     LayLines(box, node.skillDescription_Content, z);
     z -= 0.5f;
-    TextChild(box, "detailObj", {2.2f, 0.1f, z}, node.skillDescription_Name, 0.02f, 0.6f);
+    LayTitle(box, node.skillDescription_Name, z);
     FinishDetail(detail, z);
 }
 
@@ -329,7 +381,7 @@ void C::SetDetailEquipSuit(const GameItemsNode& node, engine::Object* detail) {
     z -= 0.2f;
     for (int i = 4; i >= 0; --i) lay(partNames[i]);
     z -= 0.5f;
-    TextChild(box, "detailObj", {2.2f, 0.1f, z}, suitName, 0.02f, 0.6f, "OrvekFont_C_EquipEnable");
+    LayTitle(box, suitName, z, "OrvekFont_C_EquipEnable");
     FinishDetail(detail, z);
 }
 

@@ -88,6 +88,7 @@ void Orvek_TutorUI_Equip::SwitchStep(int step) {
             curUpdate = [this] { PanelStepUpdate(); };
             break;
         case CLOSE:
+            if (Orvek_TutorTips* tips = tutorTips.Get()) tips->SetCue(false);
             ShowTip(kCloseTip);
             curUpdate = [this] { CloseStepUpdate(); };
             break;
@@ -100,6 +101,8 @@ void Orvek_TutorUI_Equip::UpdatePanelStepInfo() {
     if (curInfoIndex < 0 || curInfoIndex >= MAX_INFO_COUNT) return;
     const PANEL_STEP_INFO& info = arrPanelStepInfos[static_cast<size_t>(curInfoIndex)];
     ShowTip({info.textContent, info.tutorTipsPos, info.arrowPos, info.arrowRot.z});
+    // The attributes' tips wait for a touch anywhere, unlike the steps that ask for a drag or a button.
+    if (Orvek_TutorTips* tips = tutorTips.Get()) tips->SetCue(true);
 }
 
 void Orvek_TutorUI_Equip::EquipStepUpdate() {

@@ -15,7 +15,7 @@ const Orvek_TutorUI_Base::Tip kTips[] = {
     {"Tap the skill you want to learn.", {-158, 0, 0}, std::nullopt, std::nullopt},
     {"Tap Learn to acquire it.", {45, 87, 0}, std::nullopt, std::nullopt},
     // Right of the level and points, which it would hide further left; the arrow still points at Reset.
-    {"Tap Reset to choose your skills differently.", {-66, 88, 0}, glm::vec3{183, 8, 2}, 150.f},
+    {"Tap Reset to choose your skills differently.", {-48, 88, 0}, glm::vec3{165, 8, 2}, 150.f},
     // Below Reset and right of the skill tree, clear of the title board; the arrow points up at the close button.
     {"Come back at level 3!", {153, 67, 0}, glm::vec3{35, 33, 2}, std::nullopt},
 };

@@ -20,6 +20,7 @@ void Orvek_TutorTips::OnCreate() {
     text = Object().Find("Text");
     if (text.Get()) baseZ = text->LocalPosition().z;
     arrow = Object().Find("Arrow");
+    cue = Object().Find("Cue");
     if (engine::Object* a = arrow.Get()) {
         glm::vec3 p = a->LocalPosition();
         arrowAt = {-p.x / unit, -p.z / unitY, 2};
@@ -46,8 +47,9 @@ void Orvek_TutorTips::textContent(const std::string& value) {
         at = nl + 1;
     }
     // Letters as large as the bubble takes its longest line at (some 48 letters), so that a tip reads at a glance.
-    constexpr float kLine = 0.33f, kCell = 0.47f;
-    const float top = -kLine * static_cast<float>(lines.size() - 1) / 2;
+    constexpr float kLine = 0.33f, kCell = 0.47f, kCueRise = 0.08f;
+    // Beside the cue a single line rises a little; two already fill the bubble's upper part.
+    const float top = -kLine * static_cast<float>(lines.size() - 1) / 2 - (cued && lines.size() == 1 ? kCueRise : 0);
     for (size_t i = 0; i < extra.size(); ++i)
         if (engine::Object* o = extra[i].Get()) o->SetActive(i + 1 < lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -66,6 +68,14 @@ void Orvek_TutorTips::textContent(const std::string& value) {
         line->SetLocalPosition({p.x, p.y, baseZ + top + kLine * static_cast<float>(i)});
         flow::WriteText(line, "OrvekFont_C_Dialog", lines[i], 0, kCell, {270, 0, 0}, 1);
     }
+}
+
+void Orvek_TutorTips::SetCue(bool shown) {
+    engine::Object* line = cue.Get();
+    if (!line) return;
+    cued = shown;
+    flow::WriteText(line, "OrvekFont_C_Dialog", shown ? "Tap to continue" : "", 0, 0.34f, {270, 0, 0}, 1);
+    textContent(content);
 }
 
 void Orvek_TutorTips::SetPosition(glm::vec3 pos) {

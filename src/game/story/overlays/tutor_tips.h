@@ -21,17 +21,21 @@ public:
     void SetArrowPosition(glm::vec3 pos);
     /// The arrow's turn in the screen's plane: the z of the Euler angles, in degrees, counter-clockwise.
     void SetArrowRotation(glm::vec3 euler);
+    /// Shows or hides "Tap to continue" at the bubble's foot, for a tip that any touch moves on; the text rises
+    /// above it. Nothing when the bubble has no "Cue" child.
+    void SetCue(bool shown);
     engine::Object* Arrow() const { return arrow.Get(); }
     /// A tip position as a board position.
     glm::vec3 ToBoard(glm::vec3 pos) const;
 
 private:
     void OnCreate() override;
-    engine::Handle<engine::Object> text, arrow;
+    engine::Handle<engine::Object> text, arrow, cue;
     std::vector<engine::Handle<engine::Object>> extra;  // the text's second and later lines
     float baseZ = 0;
     glm::vec3 arrowAt{0, 0, 2};  // the arrow's place in tip units, before any shift of the bubble
     glm::vec3 shift{0};
     void PlaceArrow();
     std::string content;
+    bool cued = false;
 };

@@ -21,6 +21,8 @@ constexpr float kArrowGap = 0.95f;  // from the control's centre to the arrow's 
 constexpr float kBoxGap = 1.0f;     // from the arrow's middle to the box's edge
 // Letters as large as the box takes the longest tip's half line at, so that a tip reads at a glance.
 constexpr float kTipCell = 0.32f;
+// A tip that any touch moves on says so on a small line under its words.
+constexpr float kCueCell = 0.19f;
 
 /// Where a tip points: a control of the HUD, given as the HUD lays it out from its half width, and the side of the
 /// control the arrow comes from (screen right and down are positive; the board's x runs the other way).
@@ -138,9 +140,14 @@ bool Orvek_UITutor::Show(const DATAS& data) {
     box->SetLocalPosition(data.v3TextPos);
     arrow->SetLocalPosition(data.v3ArrowPos);
     arrow->SetLocalRotation(data.sArrowRot);
+    m_bCue = ShowsTapCue(data);
     UpdateText(data.strText);
     m_fTime = data.fTime;
     return true;
+}
+
+bool Orvek_UITutor::ShowsTapCue(const DATAS& data) {
+    return data.eType == DATAS::NORMAL && data.fTime != kUntilSkipped && data.strText.rfind("Tap ", 0) != 0;
 }
 
 void Orvek_UITutor::UpdateText(const std::string& text) {
@@ -151,12 +158,20 @@ void Orvek_UITutor::UpdateText(const std::string& text) {
     engine::Object* second = box->Find("Line2");
     const std::vector<std::string> lines = Lines(text);
     const bool two = lines.size() > 1 && second;
-    // One line sits in the middle of the box; two share it.
-    first->SetLocalPosition({0, 0.05f, two ? -0.2f : 0.0f});
-    flow::WriteText(first, "OrvekFont_C_UI", lines[0], 0.0f, kTipCell, {-90, 0, 0}, 1);
+    engine::Object* cue = box->Find("Cue");
+    const bool cued = m_bCue && cue;
+    // One line sits in the middle of the box; two share it. The cue's line takes the box's foot, and the words
+    // rise above it, two of them a little smaller.
+    const float cell = two && cued ? kTipCell * 0.9f : kTipCell;
+    first->SetLocalPosition({0, 0.05f, two ? (cued ? -0.29f : -0.2f) : (cued ? -0.1f : 0.0f)});
+    flow::WriteText(first, "OrvekFont_C_UI", lines[0], 0.0f, cell, {-90, 0, 0}, 1);
     if (second) {
-        second->SetLocalPosition({0, 0.05f, 0.2f});
-        flow::WriteText(second, "OrvekFont_C_UI", two ? lines[1] : "", 0.0f, kTipCell, {-90, 0, 0}, 1);
+        second->SetLocalPosition({0, 0.05f, cued ? 0.0f : 0.2f});
+        flow::WriteText(second, "OrvekFont_C_UI", two ? lines[1] : "", 0.0f, cell, {-90, 0, 0}, 1);
+    }
+    if (cue) {
+        cue->SetLocalPosition({0, 0.05f, 0.31f});
+        flow::WriteText(cue, "OrvekFont_C_UI", cued ? "Tap to continue" : "", 0.0f, kCueCell, {-90, 0, 0}, 1);
     }
 }
 

@@ -32,6 +32,9 @@ public:
     static void Destroy();
     /// The tips for a screen of that size in logical pixels.
     static std::vector<DATAS> BuildList(glm::ivec2 screen);
+    /// Whether the tip's box says "Tap to continue": it does when any touch moves the tip on, unless its own words
+    /// already ask for a tap.
+    static bool ShowsTapCue(const DATAS& data);
 
     void SetArrowObj(engine::Object* objArrow) { m_objArrow = objArrow; }
     void SetDlgBoxObj(engine::Object* objDlgBox) { m_objDlgBox = objDlgBox; }
@@ -56,4 +59,5 @@ private:
     size_t m_nDatasIndex = 0;
     bool m_bPlaying = false;
     float m_fTime = 0;
+    bool m_bCue = false;  // the tip shown moves on with any touch and says so
 };

@@ -210,6 +210,26 @@ TEST_F(TutorialTest, AnInventoryTipStaysUntilTheScreenOpens) {
     EXPECT_FALSE(tips.IsPlaying());
 }
 
+TEST_F(TutorialTest, ATipThatAnyTouchMovesOnSaysSoUnlessItAsksForATapItself) {
+    const struct {
+        const char* tip;
+        bool cue;
+    } cases[] = {
+        {"Use the joystick to move.", true},
+        {"Tap here to view your inventory.", false},  // only the hero sheet's opening ends it
+        {"Attack", true},
+        {"Skills use mana. Hit enemies to restore it!", true},
+        {"You have 1 skill point. View skills here.", false},  // only the skills' opening ends it
+        {"Tap here to collect loot!", false},
+    };
+    const auto list = Orvek_UITutor::BuildList({1136, 640});
+    for (const auto& c : cases) {
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& d) { return d.strText == c.tip; });
+        ASSERT_NE(it, list.end()) << c.tip;
+        EXPECT_EQ(Orvek_UITutor::ShowsTapCue(*it), c.cue) << c.tip;
+    }
+}
+
 // The HUD's controls, in its own board units (x toward the screen's left, z toward its bottom) for a half width.
 struct Control {
     const char* tip;
