@@ -181,6 +181,9 @@ MISSIONS = [
         crowd=2,  # a hero a level or two over it was at the chieftain in under two minutes
         # and beat it in under a minute: a level over, with a fresh hammer whose leap kept it reeling, in half a minute
         lair=2.8,
+        # a fight of a minute and a half or two cost the campaigns' heroes, a level short in found gear, three to five
+        # potions, one or two more in the waves before it
+        bottles=5,
         picture="swords",
     ),
     _m(
