@@ -73,7 +73,6 @@ constexpr int kRerolls = 40;            // visits of the map that may go by with
 constexpr float kRetreatReach = 3.5f;   // metres within which a monster is backed away from before drinking
 constexpr double kRetreatTime = 3;      // seconds of backing away before the hero drinks where he stands
 constexpr double kDrinkAtBay = 2;       // seconds of drinking where he stands before he backs away again
-constexpr double kDogged = 1;           // seconds of backing away from a boss still within reach before he drinks
 constexpr float kGateKept = 4;          // metres kept from a gate while backing away
 constexpr float kSkillGateKept = 7;     // metres from a gate beyond the boss within which no skill is used: a charge
                                         // carries the hero through it, and the boss stands whole again
@@ -640,12 +639,8 @@ private:
         const bool retreating = low && glm::length(away) > 0 && (retreatSince < 0 || now - retreatSince < kRetreatTime);
         // backed into a wall or a corner, he gains nothing by waiting
         const bool blocked = retreating && retreatSince >= 0 && Flat(at, retreatLast) < kBlockedStep;
-        // nor with a boss at his heels, which keeps his pace and lands a blow every half second: backing away for
-        // the whole three seconds under them, the hero lost a third of his hit points and fell before he drank
-        const bool dogged = retreating && boss && retreatSince >= 0 && now - retreatSince >= kDogged &&
-                            Flat(at, boss->Position()) < kStrikeReach;
         retreatLast = at;
-        if (low && (!retreating || blocked || dogged) && now - lastDrink > kDrinkPause) {
+        if (low && (!retreating || blocked) && now - lastDrink > kDrinkPause) {
             autopilot::TapHud(s, hud, hud.bloodBottleBGObj.Get());
             lastDrink = now;
         }
