@@ -412,6 +412,9 @@ MISSIONS = [
         1,
         kind="boss",
         boss=(ANCIENT_SLIME,),
+        # a minute or more of its blows cost the campaigns' heroes, a level short or over in found gear, five to eleven
+        # potions, where the save's hero in the best gear of its level drinks two at most
+        bottles=7,
         picture="slime",
     ),
     _m(
