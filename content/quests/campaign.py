@@ -181,6 +181,9 @@ MISSIONS = [
         crowd=2,  # a hero a level or two over it was at the chieftain in under two minutes
         # and beat it in under a minute: a level over, with a fresh hammer whose leap kept it reeling, in half a minute
         lair=2.8,
+        # a fight of a minute and a half or two cost the campaigns' heroes, a level short in found gear, three to five
+        # potions, one or two more in the waves before it
+        bottles=5,
         picture="swords",
     ),
     _m(
@@ -409,6 +412,9 @@ MISSIONS = [
         1,
         kind="boss",
         boss=(ANCIENT_SLIME,),
+        # a minute or more of its blows cost the campaigns' heroes, a level short or over in found gear, five to eleven
+        # potions, where the save's hero in the best gear of its level drinks two at most
+        bottles=7,
         picture="slime",
     ),
     _m(

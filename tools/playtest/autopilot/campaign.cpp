@@ -279,7 +279,7 @@ private:
         return Fail("the jetty did not lead to the world map");
     }
 
-    // Later missions hit harder and a lost one is played three times on what the hero carries in.
+    // Later missions hit harder and a lost one is played up to three times on what the hero carries in.
     int WantedPotions() const { return P::lv < 4 ? 5 : P::lv < 20 ? 10 : 20; }
 
     /// From the world map back to the village by its home button.

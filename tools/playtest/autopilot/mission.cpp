@@ -89,6 +89,7 @@ constexpr double kTryDeadline = 900;    // seconds of one try at most, headway o
 constexpr double kWalkOut = 3;          // seconds of walking out by a gate after which the hero is let go
 constexpr float kEngaged = 4;           // metres from the hero within which a boss's fight has begun
 constexpr double kBossRevival = 60;     // seconds at least before a quarry made a boss stands again
+constexpr int kRestockBelow = 3;        // potions left under which a campaign goes home after a defeat
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
 
@@ -124,6 +125,12 @@ bool WayHomeShown(Orvek_UI_V_Main& hud) {
 }
 
 bool IsHome(const std::string& scene) { return scene == "Orvek_Scene_Village" || scene == "Orvek_Tutor_Village"; }
+
+/// The potions in the slot that the HUD's button drinks from.
+int PotionsLeft() {
+    auto potions = P::equipmentItemList.find(9);
+    return potions != P::equipmentItemList.end() && potions->second ? potions->second->stoneLevel : 0;
+}
 
 EnemyController* MonsterOf(engine::Object* o) {
     return o && o->ActiveInHierarchy() ? o->GetComponent<EnemyController>() : nullptr;
@@ -191,7 +198,10 @@ private:
                 ++report.deaths;
                 report.potions += P::currentQuestGainBottle;
             }
-            if (report.deaths > options.retries) {
+            // A player who has drunk his potions goes home for more rather than try again without them: a try of the
+            // last quest begun with none fell in its second map.
+            const bool dry = options.homeOnDefeat && PotionsLeft() < kRestockBelow;
+            if (report.deaths > options.retries || dry) {
                 if (!options.homeOnDefeat) return Fail(quest + " was lost " + std::to_string(report.deaths) + " times");
                 givingUp = true;
                 TapShown(s, "MINIMAP_GAMEOVER01_map");
@@ -615,9 +625,7 @@ private:
             std::fprintf(stderr, "\n");
         }
         // The potion button shows how many are left; a potion whose picture is missing still counts.
-        auto potions = P::equipmentItemList.find(9);
-        const bool carrying =
-            potions != P::equipmentItemList.end() && potions->second && potions->second->stoneLevel > 0;
+        const bool carrying = PotionsLeft() > 0;
         engine::Object* button = hud.bloodBottleBGObj.Get();
         engine::Object* boss = BossNear(at, kThreatReach);
         const float drinkBelow = boss ? kBossDrink : kDrinkBelow;
