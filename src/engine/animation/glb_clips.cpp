@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/clip.h"
@@ -178,7 +179,14 @@ std::shared_ptr<ClipLibrary> ReadGlbClips(const std::filesystem::path& file, std
     loader.SetImageLoader(SkipImage, nullptr);
     tinygltf::Model model;
     std::string err, warn;
-    if (!loader.LoadBinaryFromFile(&model, &err, &warn, file.string())) {
+    // tinygltf throws on some damaged files; that is a refusal like any other.
+    bool read = false;
+    try {
+        read = loader.LoadBinaryFromFile(&model, &err, &warn, file.string());
+    } catch (const std::exception& e) {
+        err = std::string("the glTF reader stopped on it: ") + e.what();
+    }
+    if (!read) {
         error = err.empty() ? "not a glTF binary" : err;
         return nullptr;
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
@@ -74,12 +75,21 @@ bool ParseGlb(const std::vector<uint8_t>& bytes, tinygltf::Model& g, std::string
     loader.SetImageLoader(KeepImageBytes, nullptr);
     loader.SetFsCallbacks({NoFile, SameName, NoRead, NoWrite, nullptr});
     std::string warning;
-    if (bytes.empty() || bytes.size() > UINT32_MAX ||
-        !loader.LoadBinaryFromMemory(&g, &error, &warning, bytes.data(), static_cast<unsigned>(bytes.size()))) {
-        if (error.empty()) error = "not a binary glTF file";
+    if (bytes.empty() || bytes.size() > UINT32_MAX) {
+        error = "not a binary glTF file";
         return false;
     }
-    return true;
+    // tinygltf throws on some damaged files (a first buffer that claims no bytes beside a binary chunk reads an
+    // element of an empty list); that is a refusal like any other.
+    try {
+        if (loader.LoadBinaryFromMemory(&g, &error, &warning, bytes.data(), static_cast<unsigned>(bytes.size())))
+            return true;
+    } catch (const std::exception& e) {
+        error = std::string("the glTF reader stopped on it: ") + e.what();
+        return false;
+    }
+    if (error.empty()) error = "not a binary glTF file";
+    return false;
 }
 
 std::vector<uint8_t> ReadGlbFile(const std::filesystem::path& file, bool& opened) {

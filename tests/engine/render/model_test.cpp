@@ -324,6 +324,16 @@ TEST_F(ModelTest, DamagedOrUnsafeFilesAreRefused) {
         w.gltf["meshes"] = {{{"primitives", {{{"attributes", {{"POSITION", p}}}}}}}};
         overrun = w.Finish();
     }
+    // The buffer that the binary chunk fills claims no bytes of it; the glTF library throws on that.
+    std::vector<uint8_t> emptyBuffer;
+    {
+        GlbWriter w;
+        std::vector<glm::vec3> positions(3, glm::vec3(0));
+        int p = w.Floats(positions, "VEC3");
+        w.gltf["meshes"] = {{{"primitives", {{{"attributes", {{"POSITION", p}}}}}}}};
+        w.gltf["buffers"] = {{{"byteLength", 0}}};
+        emptyBuffer = w.Finish();
+    }
     std::vector<uint8_t> truncated = QuadFile(false);
     truncated.resize(truncated.size() / 2);
     // The binary chunk claims its header's 8 bytes more than the file holds.
@@ -338,7 +348,8 @@ TEST_F(ModelTest, DamagedOrUnsafeFilesAreRefused) {
     for (const auto& [bytes, what] :
          {std::pair{std::vector<uint8_t>{'n', 'o', 'p', 'e'}, "not a model"}, std::pair{truncated, "cut short"},
           std::pair{longChunk, "binary chunk past the end"}, std::pair{badIndex, "index past the vertices"},
-          std::pair{external, "external buffer"}, std::pair{overrun, "accessor overrun"}}) {
+          std::pair{external, "external buffer"}, std::pair{overrun, "accessor overrun"},
+          std::pair{emptyBuffer, "buffer of no bytes"}}) {
         std::string error;
         EXPECT_FALSE(Model::FromGlb(bytes, "bad", error)) << what;
         EXPECT_FALSE(error.empty()) << what;

@@ -50,6 +50,7 @@ using playtest::Session;
 constexpr long long kBurst = 3000;      // steps of mischief before the way home is looked for
 constexpr int kWayHomeTouches = 300;    // touches the way home may take
 constexpr double kWayHomePause = 0.35;  // seconds after each of them, for boards to open and close
+constexpr double kStoryWatch = 30;      // seconds a picture story may play in the way home, beside the touches
 constexpr int kFingers = 3;
 // The boards that open over a scene, closed first on the guided ways out of a fight or the tutorial.
 constexpr std::array<const char*, 17> kBoards = {"Orvek_UI_Map",
@@ -477,8 +478,17 @@ private:
         LiftAll();
         const std::string from = s.World().CurrentSceneName();
         const glm::vec2 screen(engine::Input::ScreenSize());
+        double watched = 0;
         for (int touch = 0; touch < kWayHomeTouches; ++touch) {
             if (Home(s.World())) return Check();
+            // A picture story ends by itself in the village, and only the first has a Skip: it is watched to its
+            // end, on a clock of its own, so that one begun late in the touches still leads home.
+            if (s.World().CurrentSceneName().starts_with("PaperMovie") && watched < kStoryWatch) {
+                s.RunFor(kWayHomePause);
+                watched += kWayHomePause;
+                --touch;
+                continue;
+            }
             // Typing is ended as a player ends it, with Escape.
             if (engine::TextKeyboard::Visible()) engine::TextKeyboard::Finish(true);
             // A fight is left through the pause board, which a stray touch seldom finds twice in a row; other
