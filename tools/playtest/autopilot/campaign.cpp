@@ -17,6 +17,7 @@
 #include "chores.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/object.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/core/profile/player_pref.h"
 #include "game/core/system/orvek_sys.h"
@@ -90,6 +91,7 @@ public:
     Campaign(Session& s, uint64_t seed, std::string until) : s(s), chance(seed), until(std::move(until)) {}
 
     Result Play() {
+        const double started = engine::Time::RealTimeSinceStart();
         PrintHeader();
         if (auto failed = FirstRun()) return failed;
         if (auto failed = TutorVillage()) return failed;
@@ -141,12 +143,15 @@ public:
         // The last main quest's way home plays the closing picture story, which ends in the village.
         autopilot::WaitForScene(s, "Orvek_Scene_Village", 120);
         if (!scenesSeen.count(kLastStory)) return Fail(std::string("the campaign ended without ") + kLastStory);
+        // The missions' own time, and the whole run on the game's clock: the first run, the village, the map and
+        // the picture stories too.
+        const int whole = static_cast<int>(engine::Time::RealTimeSinceStart() - started);
         std::printf(
-            "campaign total: %d missions, %d:%02d:%02d of play, %d deaths, %d potions, level %d, %.1f hits a "
-            "monster, %.0f s a boss\n",
+            "campaign total: %d missions, %d:%02d:%02d of play, %d:%02d:%02d in all, %d deaths, %d potions, level %d, "
+            "%.1f hits a monster, %.0f s a boss\n",
             totals.missions, static_cast<int>(totals.seconds) / 3600, static_cast<int>(totals.seconds) / 60 % 60,
-            static_cast<int>(totals.seconds) % 60, totals.deaths, totals.potions, P::lv,
-            totals.kills ? static_cast<double>(totals.hits) / totals.kills : 0.0,
+            static_cast<int>(totals.seconds) % 60, whole / 3600, whole / 60 % 60, whole % 60, totals.deaths,
+            totals.potions, P::lv, totals.kills ? static_cast<double>(totals.hits) / totals.kills : 0.0,
             totals.bosses ? totals.bossSeconds / totals.bosses : 0.0);
         std::fflush(stdout);
         return Ok();
