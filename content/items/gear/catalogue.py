@@ -39,7 +39,6 @@ SUITS = [
     Suit("0006", "Giant", 6, "#7a5a3a", "#a8a8a0", "#d8c070", "tall", "ridge", "plates", "pd"),
     Suit("0005", "Valor", 9, "#b8322a", "#e6b448", "#f4f0e6", "round", "plume", "plates", "fd"),
     Suit("0003", "Bone", 12, "#4a3a30", "#8a6a48", "#e4d8b4", "skull", "horns", "bones", "pd"),
-    Suit("0012", "Orphic", 15, "#5a3a9a", "#d8b040", "#8ae0ff", "pointed", "wings", "plates", "ld"),
     Suit("0015", "Royal", 18, "#2a4aa8", "#f2c14e", "#f4f0e6", "crown", "plume", "plates", "id"),
     Suit("0013", "Mithril", 21, "#b8c8d8", "#5a88c0", "#ffffff", "tall", "wings", "plates", "id"),
     Suit("0014", "Paladin", 24, "#e8e0c8", "#d8a030", "#3a6ac8", "round", "crest", "plates", "ld", _late("Paladin")),
@@ -84,6 +83,8 @@ SUITS = [
         "fd",
         _late("Vengeful", possessive=False),
     ),
+    # Its five pieces together give more than any level's gear: it waits beyond the last quest.
+    Suit("0012", "Orphic", 42, "#5a3a9a", "#d8b040", "#8ae0ff", "pointed", "wings", "plates", "ld"),
 ]
 
 
