@@ -9,21 +9,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <exception>
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/clip.h"
 #include "engine/animation/clip_json.h"
 #include "engine/animation/glb_clips.h"
+#include "engine/assets/glb_container.h"
 
 namespace engine {
 
 namespace {
-
-// Clips need no pixels: images embedded in the model are left undecoded.
-bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
-    return true;
-}
 
 // Reads `components` floats per element of an accessor, checking every offset against its buffer.
 bool ReadFloats(const tinygltf::Model& model, int index, int components, std::vector<float>& out, std::string& error) {
@@ -174,22 +169,15 @@ bool ReadExtras(const std::string& text, AnimationClip& clip, std::string& error
 }  // namespace
 
 std::shared_ptr<ClipLibrary> ReadGlbClips(const std::filesystem::path& file, std::string& error) {
-    tinygltf::TinyGLTF loader;
-    loader.SetStoreOriginalJSONForExtrasAndExtensions(true);
-    loader.SetImageLoader(SkipImage, nullptr);
-    tinygltf::Model model;
-    std::string err, warn;
-    // tinygltf throws on some damaged files; that is a refusal like any other.
-    bool read = false;
-    try {
-        read = loader.LoadBinaryFromFile(&model, &err, &warn, file.string());
-    } catch (const std::exception& e) {
-        err = std::string("the glTF reader stopped on it: ") + e.what();
-    }
-    if (!read) {
-        error = err.empty() ? "not a glTF binary" : err;
+    bool opened = false;
+    const std::vector<uint8_t> bytes = ReadGlbFile(file, opened);
+    if (!opened) {
+        error = "the file cannot be opened";
         return nullptr;
     }
+    // Clips need no pixels: images embedded in the model are left undecoded.
+    tinygltf::Model model;
+    if (!ParseGlb(bytes, model, error, {.keepImages = false, .keepExtrasText = true})) return nullptr;
     return ReadGlbClips(model, error);
 }
 

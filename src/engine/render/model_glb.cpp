@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 #include <iterator>
@@ -17,6 +16,7 @@
 #include <thread>
 
 #include "engine/animation/glb_clips.h"
+#include "engine/assets/glb_container.h"
 #include "engine/assets/log.h"
 #include "engine/assets/resources.h"
 #include "engine/render/gltf_accessor.h"
@@ -29,81 +29,6 @@
 namespace engine {
 
 namespace {
-
-// Images stay as their file bytes; Texture decodes them (and turns them bottom row first).
-bool KeepImageBytes(tinygltf::Image* image, const int, std::string*, std::string*, int, int, const unsigned char* bytes,
-                    int size, void*) {
-    image->image.assign(bytes, bytes + size);
-    image->width = -1;
-    return true;
-}
-
-// Models are self-contained: no file outside the .glb is ever opened.
-bool NoFile(const std::string&, void*) { return false; }
-std::string SameName(const std::string& path, void*) { return path; }
-bool NoRead(std::vector<unsigned char>*, std::string* err, const std::string&, void*) {
-    if (err) *err = "models may not name external files";
-    return false;
-}
-bool NoWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; }
-
-uint32_t LittleEndianWord(const std::vector<uint8_t>& bytes, uint64_t at) {
-    return static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
-           static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
-}
-
-// Whether the binary chunk, if there is one, ends inside the file. tinygltf measures that chunk's end without its
-// own 8-byte header, so a chunk that claims up to 8 bytes more than the file holds would be read past the end of
-// the bytes. The rest of the layout is left to tinygltf, which checks it.
-bool BinaryChunkFits(const std::vector<uint8_t>& bytes) {
-    if (bytes.size() < 20) return true;
-    const uint64_t length = std::min<uint64_t>(LittleEndianWord(bytes, 8), bytes.size());
-    const uint64_t binaryAt = 20ull + LittleEndianWord(bytes, 12);
-    if (binaryAt + 8 > length) return true;
-    return binaryAt + 8 + LittleEndianWord(bytes, binaryAt) <= length;
-}
-
-// The file's glTF as tinygltf reads it; false with the reason in `error`. It touches nothing but its arguments, so
-// that helper threads can parse side by side. Extras keep their text, for whatever else is read from the parse.
-bool ParseGlb(const std::vector<uint8_t>& bytes, tinygltf::Model& g, std::string& error, bool keepExtrasText) {
-    if (!BinaryChunkFits(bytes)) {
-        error = "its binary chunk runs past the end of the file";
-        return false;
-    }
-    tinygltf::TinyGLTF loader;
-    if (keepExtrasText) loader.SetStoreOriginalJSONForExtrasAndExtensions(true);
-    loader.SetImageLoader(KeepImageBytes, nullptr);
-    loader.SetFsCallbacks({NoFile, SameName, NoRead, NoWrite, nullptr});
-    std::string warning;
-    if (bytes.empty() || bytes.size() > UINT32_MAX) {
-        error = "not a binary glTF file";
-        return false;
-    }
-    // tinygltf throws on some damaged files (a first buffer that claims no bytes beside a binary chunk reads an
-    // element of an empty list); that is a refusal like any other.
-    try {
-        if (loader.LoadBinaryFromMemory(&g, &error, &warning, bytes.data(), static_cast<unsigned>(bytes.size())))
-            return true;
-    } catch (const std::exception& e) {
-        error = std::string("the glTF reader stopped on it: ") + e.what();
-        return false;
-    }
-    if (error.empty()) error = "not a binary glTF file";
-    return false;
-}
-
-std::vector<uint8_t> ReadGlbFile(const std::filesystem::path& file, bool& opened) {
-    std::ifstream in(file, std::ios::binary);
-    opened = static_cast<bool>(in);
-    if (!in) return {};
-    // Read at once, at its size: a map's scenery is a few megabytes.
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0);
-    std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) bytes.clear();
-    return bytes;
-}
 
 // A file parsed ahead, with the meshes read from it ahead too (by mesh index; one that was not is empty) and its
 // clips.
@@ -335,7 +260,7 @@ std::shared_ptr<Material> GltfReader::DefaultMaterial() {
 std::optional<Model> Model::FromGlb(const std::vector<uint8_t>& bytes, std::string name, std::string& error,
                                     bool withClips) {
     tinygltf::Model g;
-    if (!ParseGlb(bytes, g, error, withClips)) return std::nullopt;
+    if (!ParseGlb(bytes, g, error, {.keepExtrasText = withClips})) return std::nullopt;
     std::optional<Model> model = ModelFromParse(g, std::move(name), error);
     if (model && withClips) model->clips = ClipsOf(g);
     return model;
@@ -391,7 +316,7 @@ void Model::ParseAhead(const std::vector<std::filesystem::path>& files) {
                 const std::vector<uint8_t> bytes = ReadGlbFile(todo[i], opened);
                 auto g = std::make_unique<tinygltf::Model>();
                 std::string error;
-                if (opened && ParseGlb(bytes, *g, error, true)) parsed[i] = std::move(g);
+                if (opened && ParseGlb(bytes, *g, error, {.keepExtrasText = true})) parsed[i] = std::move(g);
             } catch (const std::exception&) {
                 // Left for the load to parse again, and to report.
             }

@@ -1,6 +1,8 @@
 #include <tiny_gltf.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <glm/gtc/quaternion.hpp>
@@ -217,7 +219,18 @@ TEST_F(ClipLoading, DamagedGlbIsRefusedWithAReason) {
     tinygltf::Model overlong = TinyModel();
     overlong.accessors[1].count = 1000;
     WriteGlb(overlong, dir / "Overlong.glb");
-    for (const char* name : {"Cut.glb", "Overlong.glb", "Missing.glb"}) {
+    // The binary chunk claims its own header's 8 bytes more than the file holds, which the glTF library alone
+    // would read past the end of the bytes.
+    {
+        std::string longChunk = bytes;
+        uint32_t jsonLength = 0, binaryLength = 0;
+        std::memcpy(&jsonLength, &longChunk[12], 4);  // the file is little-endian, as this machine is
+        std::memcpy(&binaryLength, &longChunk[20 + jsonLength], 4);
+        binaryLength += 8;
+        std::memcpy(&longChunk[20 + jsonLength], &binaryLength, 4);
+        std::ofstream(dir / "LongChunk.glb", std::ios::binary) << longChunk;
+    }
+    for (const char* name : {"Cut.glb", "Overlong.glb", "LongChunk.glb", "Missing.glb"}) {
         SCOPED_TRACE(name);
         std::string error;
         EXPECT_FALSE(ReadGlbClips(dir / name, error));
