@@ -91,7 +91,10 @@ void Orvek_TutorUI_PassiveSkill::LearnStepUpdate() {
     Orvek_UI_V_PassiveSkill* screen = passiveSkill.Get();
     P::passiveSkillNodes[0].lv = 1;
     if (screen) screen->Object().SendMessage("RenewPassiveSkillLevel");
-    P::passiveSkillPoint -= 1;
+    // A hero who has no point yet learns the skill all the same, for the lesson, but gives no point he lacks:
+    // the count never reads below zero, and the reset gives back only what the learn took.
+    pointTaken = P::passiveSkillPoint > 0;
+    if (pointTaken) P::passiveSkillPoint -= 1;
     PointsText("Points:");
     P::passiveSkillPointUsed += 1;
     if (screen) screen->Object().SendMessage("RenewPassiveSkillUnlock");
@@ -110,7 +113,8 @@ void Orvek_TutorUI_PassiveSkill::ResetSkillYesCallback() {
     Orvek_UI_V_PassiveSkill* screen = passiveSkill.Get();
     P::passiveSkillNodes[0].lv = 0;
     if (screen) screen->Object().SendMessage("RenewPassiveSkillLevel");
-    P::passiveSkillPoint += 1;
+    if (pointTaken) P::passiveSkillPoint += 1;
+    pointTaken = false;
     PointsText("Points: ");
     P::passiveSkillPointUsed -= 1;
     if (screen) screen->Object().SendMessage("RenewPassiveSkillUnlock");

@@ -1,7 +1,7 @@
 #pragma once
 // The first opening of the passive-skill screen: the first skill is chosen and learned, the points are reset
 // (for nothing), and the screen's own close button ends it. The learn and the reset cancel out, so nothing is
-// saved.
+// saved; a hero with no point yet learns without paying one.
 
 #include "game/screens/inventory/passive_skill.h"
 #include "game/story/overlays/overlay.h"
@@ -26,6 +26,7 @@ protected:
     void OnStart() override;
 
 private:
+    bool pointTaken = false;  // the learn step took one of the profile's points, which the reset gives back
     void PointsText(const std::string& prefix);
     /// A press and release on one named button; true on the release.
     bool Button(const char* name, const char* clip);

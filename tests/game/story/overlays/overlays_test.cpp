@@ -61,29 +61,37 @@ TEST_F(Overlays, WithNothingInTheFirstSlotTheOverlaysCanStillBeClosed) {
     }
 }
 
+// A hero with points pays one for the lesson's learn and gets it back from the reset; one who has none yet (the
+// screen opened on a new profile) pays nothing, so the count never reads below zero.
 TEST_F(Overlays, TheSkillOverlayLearnsAndResetsForNothing) {
-    P::lv = 5;
-    P::passiveSkillPoint = 5;
-    P::gold(0);
-    Open("Orvek_TutorUI_PassiveSkill");
-    auto* ov = world.FindObjectOfType<Orvek_TutorUI_PassiveSkill>();
-    Tap(At("UI_PASSIVE/SkillTree/SM_MINIMAP_CM_Frame_02"));  // only the first skill is accepted
-    EXPECT_EQ(ov->curStep, Orvek_TutorUI_PassiveSkill::CLICK);
-    Tap(At("UI_PASSIVE/SkillTree/SM_MINIMAP_CM_Frame_01"));
-    Tap(At("UI_PASSIVE/SM_MINIMAP_SHOP_SKILL_Learn"));
-    EXPECT_EQ(P::passiveSkillPoint, 4);
-    EXPECT_EQ(P::passiveSkillNodes[0].lv, 1);
-    Tap(At("UI_PASSIVE/SM_MINIMAP_SHOP_SKILL_Reset"));
-    ASSERT_TRUE(ov->modal);
-    Tap(At(world.Find("DIALOG_No")));  // only Yes ends the question
-    EXPECT_TRUE(ov->modal);
-    Answer("DIALOG_Yes");
-    EXPECT_EQ(P::passiveSkillPoint, 5);
-    EXPECT_EQ(P::passiveSkillNodes[0].lv, 0);
-    EXPECT_EQ(P::gold(), 0);
-    EXPECT_EQ(ov->curStep, Orvek_TutorUI_PassiveSkill::CLOSE);
-    CloseWith("UI_PASSIVE");
-    EXPECT_FALSE(Root("UI_PASSIVE"));
+    const struct { int lv, points, afterLearn; } cases[] = {{5, 5, 4}, {1, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        P::lv = c.lv;
+        P::passiveSkillPoint = c.points;
+        P::gold(0);
+        Open("Orvek_TutorUI_PassiveSkill");
+        auto* ov = world.FindObjectOfType<Orvek_TutorUI_PassiveSkill>();
+        ASSERT_NE(ov, nullptr);
+        Tap(At("UI_PASSIVE/SkillTree/SM_MINIMAP_CM_Frame_02"));  // only the first skill is accepted
+        EXPECT_EQ(ov->curStep, Orvek_TutorUI_PassiveSkill::CLICK);
+        Tap(At("UI_PASSIVE/SkillTree/SM_MINIMAP_CM_Frame_01"));
+        Tap(At("UI_PASSIVE/SM_MINIMAP_SHOP_SKILL_Learn"));
+        EXPECT_EQ(P::passiveSkillPoint, c.afterLearn);
+        EXPECT_EQ(P::passiveSkillNodes[0].lv, 1);
+        Tap(At("UI_PASSIVE/SM_MINIMAP_SHOP_SKILL_Reset"));
+        ASSERT_TRUE(ov->modal);
+        Tap(At(world.Find("DIALOG_No")));  // only Yes ends the question
+        EXPECT_TRUE(ov->modal);
+        Answer("DIALOG_Yes");
+        EXPECT_EQ(P::passiveSkillPoint, c.points);
+        EXPECT_EQ(P::passiveSkillPointUsed, 0);
+        EXPECT_EQ(P::passiveSkillNodes[0].lv, 0);
+        EXPECT_EQ(P::gold(), 0);
+        EXPECT_EQ(ov->curStep, Orvek_TutorUI_PassiveSkill::CLOSE);
+        CloseWith("UI_PASSIVE");
+        EXPECT_FALSE(Root("UI_PASSIVE"));
+    }
 }
 
 TEST_F(Overlays, TheEnchantOverlaySocketsAFreeRune) {
