@@ -130,8 +130,7 @@ void Orvek_EnemyCom_Huge_AncientSlime::Step() {
             StartTimed(m_lastTimeWalk01, m_durationIntervalWalk01);
         }
     } else if (aiAlertMoveBackTime <= 0 && !Condition_BeInRegion()) {
-        if (enemyStatus != S::Run01_Back) Switch_Run01_Back();
-        Action_Run01_Back();
+        RunHome();
     } else if (m_skillNumbAtomiserTime > 0) {
         m_skillNumbAtomiserTime -= t;
     } else if (m_skillNumbPoisonCloudTime > 0) {
@@ -143,10 +142,7 @@ void Orvek_EnemyCom_Huge_AncientSlime::Step() {
         aiAlertMoveBackTime -= t;
         float d2 = Condition_DistanceToPlayer();
         if (d2 > AiDefianceRadius * AiDefianceRadius) {
-            if (enemyStatus == S::Run01)
-                Action_Chase();
-            else
-                Switch_Chase();
+            ChaseFromAfar();
         } else if (lastTime_CombatStandby01 > 0 && enemyStatus == S::CombatStandby01) {
             Action_CombatStandby01();
             lastTime_CombatStandby01 -= t;
@@ -176,8 +172,7 @@ void Orvek_EnemyCom_Huge_AncientSlime::Step() {
                 if (HeroInCone()) Switch_Attack01();
                 Action_Attack01();
             } else {
-                Switch_Chase();
-                StartTimed(lastTime_Chase, Last_Chase);
+                StartChase();
             }
         }
     }
@@ -277,9 +272,7 @@ void Orvek_EnemyCom_Huge_AncientSlime::OnEndSprint() {
 
 bool Orvek_EnemyCom_Huge_AncientSlime::EnemyHurt(engine::Object* fromObj, int, AttackInfo& atkInfo) {
     float before = hp;
-    bool killed =
-        Hurt(fromObj, atkInfo,
-             {.noFaint = true, .noNumb = true, .noPush = true, .viaVirtuals = true, .ignoreKillAtOnce = true});
+    bool killed = Hurt(fromObj, atkInfo, UnmovedBoss());
     if (killed || hurtFaintTime > 0) return killed;
     for (float mark : kReelMarks) {
         if (before > mark * HP && hp <= mark * HP) {

@@ -97,17 +97,13 @@ void Orvek_EnemyCom_Huge_SkeletonBoss::Step() {
     } else if (!aiAlertLockAimCom) {
         if (enemyStatus != S::Idle01) Switch_Idle01();
     } else if (aiAlertMoveBackTime <= 0 && !Condition_BeInRegion()) {
-        if (enemyStatus != S::Run01_Back) Switch_Run01_Back();
-        Action_Run01_Back();
+        RunHome();
     } else {
         aiAlertMoveBackTime -= t;
         float d2 = Condition_DistanceToPlayer();
         float a = HorizontalAngle(Forward(), HeroPosition() - Position());
         if (d2 > AiDefianceRadius * AiDefianceRadius) {
-            if (enemyStatus == S::Run01)
-                Action_Chase();
-            else
-                Switch_Chase();
+            ChaseFromAfar();
         } else if (lastTime_Chase > 0 && enemyStatus == S::Run01) {
             Action_Chase();
             lastTime_Chase -= t;
@@ -116,8 +112,7 @@ void Orvek_EnemyCom_Huge_SkeletonBoss::Step() {
             if (d2 < 9 && a < 30) {
                 Switch_BuffAttack_Roar();
             } else {
-                Switch_Chase(SkillBuffMoveSpeedScale_Roar);
-                StartTimed(lastTime_Chase, Last_Chase);
+                StartChase(SkillBuffMoveSpeedScale_Roar);
             }
         } else {
             float r = engine::Random::Value();
@@ -133,8 +128,7 @@ void Orvek_EnemyCom_Huge_SkeletonBoss::Step() {
                 Switch_CombatStandby01();
                 Switch_Attack01();
             } else {
-                Switch_Chase();
-                StartTimed(lastTime_Chase, Last_Chase);
+                StartChase();
             }
         }
     }
@@ -276,9 +270,7 @@ void Orvek_EnemyCom_Huge_SkeletonBoss::OnRevived() {
 
 bool Orvek_EnemyCom_Huge_SkeletonBoss::EnemyHurt(engine::Object* fromObj, int, AttackInfo& atkInfo) {
     if (Orvek_Sys::bPeace || hp < 1) return false;
-    bool killed =
-        Hurt(fromObj, atkInfo,
-             {.noFaint = true, .noNumb = true, .noPush = true, .viaVirtuals = true, .ignoreKillAtOnce = true});
+    bool killed = Hurt(fromObj, atkInfo, UnmovedBoss());
     if (!killed && skillNumb_Hold > kHoldBurst && --skillInteruptTimes_Hold <= 0) {
         skillNumb_Hold = 0;
         Switch_CombatStandby01();

@@ -240,6 +240,15 @@ protected:
     void Action_Run01_Back();
     void Switch_Chase(float animSpeed = 1);
     void Action_Chase();
+    /// A chase that lasts a roll of its duration.
+    void StartChase(float animSpeed = 1) {
+        Switch_Chase(animSpeed);
+        StartTimed(lastTime_Chase, Last_Chase);
+    }
+    /// Toward a hero beyond the defiance radius: the chase that runs goes on, or one starts.
+    void ChaseFromAfar();
+    /// Home once the leash has run out: the run starts on its first frame and goes on after.
+    void RunHome();
     void Switch_CombatStandby01();
     void Action_CombatStandby01() { TurnToHero(); }
     void Switch_Walk_Left01();
@@ -268,6 +277,10 @@ protected:
         bool logDeath = false;          // the object's name to the log at death
         bool ignoreKillAtOnce = false;  // bosses take the computed damage instead
     };
+    /// A boss that no blow fells, holds or pushes: it takes the damage, and its loot goes through the virtuals.
+    static HurtGates UnmovedBoss() {
+        return {.noFaint = true, .noNumb = true, .noPush = true, .viaVirtuals = true, .ignoreKillAtOnce = true};
+    }
     bool Hurt(engine::Object* fromObj, AttackInfo& atkInfo, const HurtGates& gates);
     void BeHitParticle(int stone, float axeProCoef, float bluntProCoef, float swordProCoef);
     void ShowDamageNumber(float damage, float axeProCoef, bool killAtOnce);

@@ -34,6 +34,18 @@ bool EnemyController::ContinueTimed() {
     return false;
 }
 
+void EnemyController::ChaseFromAfar() {
+    if (enemyStatus == OrvekEnemyStatus::Run01)
+        Action_Chase();
+    else
+        Switch_Chase();
+}
+
+void EnemyController::RunHome() {
+    if (enemyStatus != OrvekEnemyStatus::Run01_Back) Switch_Run01_Back();
+    Action_Run01_Back();
+}
+
 void EnemyController::DecideByWeights(float r, float d2, bool chaseNeedsDistance) {
     float edge = Posibility_CombatStandby01;
     if (r < edge) {
@@ -42,8 +54,7 @@ void EnemyController::DecideByWeights(float r, float d2, bool chaseNeedsDistance
         return;
     }
     if (!shape.sidesteps) {
-        Switch_Chase();
-        StartTimed(lastTime_Chase, Last_Chase);
+        StartChase();
         return;
     }
     if (r < (edge += Posibility_Walk_Left01)) {
@@ -57,8 +68,7 @@ void EnemyController::DecideByWeights(float r, float d2, bool chaseNeedsDistance
         return;
     }
     if (!chaseNeedsDistance || (d2 > 4 && r < edge + Posibility_Chase)) {
-        Switch_Chase();
-        StartTimed(lastTime_Chase, Last_Chase);
+        StartChase();
         return;
     }
     // The archer's roll left room: it shoots where it stands, and decides again on the next free frame.
@@ -106,18 +116,14 @@ void EnemyController::RegularStep() {
             }
         }
     } else if (aiAlertMoveBackTime <= 0 && !Condition_BeInRegion()) {  // the leash ran out: home
-        if (enemyStatus != S::Run01_Back) Switch_Run01_Back();
-        Action_Run01_Back();
+        RunHome();
     } else if (StepLateSkill()) {
     } else if (NumbLevel() >= 2) {  // hurt or stunned
     } else {                        // free to decide
         aiAlertMoveBackTime -= t;
         float d2 = Condition_DistanceToPlayer();
         if (d2 > AiDefianceRadius * AiDefianceRadius) {
-            if (enemyStatus == S::Run01)
-                Action_Chase();
-            else
-                Switch_Chase();
+            ChaseFromAfar();
         } else if (shape.reach != LoopShape::NoReach && d2 <= AiAttackRadius * AiAttackRadius) {
             curMoveDir = glm::vec3(0);
             Switch_CombatStandby01();

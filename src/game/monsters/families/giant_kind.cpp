@@ -243,9 +243,7 @@ void GiantKind<Base>::OnRevived() {
 
 template <class Base>
 bool GiantKind<Base>::EnemyHurt(engine::Object* fromObj, int, AttackInfo& atkInfo) {
-    if (tuning.boss)
-        return Hurt(fromObj, atkInfo,
-                    {.noFaint = true, .noNumb = true, .noPush = true, .viaVirtuals = true, .ignoreKillAtOnce = true});
+    if (tuning.boss) return Hurt(fromObj, atkInfo, EnemyController::UnmovedBoss());
     bool skill = skillNumb_MaulBarrage > 0 || skillNumb_Smash > 0 || skillNumb_StunAttack > 0;
     bool recovering = NumbLevel() == 1;
     return Hurt(fromObj, atkInfo,
