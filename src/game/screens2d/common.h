@@ -152,6 +152,8 @@ protected:
     void CloseDialog();
     void OpenDialog(DialogCategory category, const std::string& text, bool bOK);
     void EmptyHand();
+    /// The end of every put-down: the item's marks lit, its sound, and the hand emptied.
+    void EndPutDown(const GameItemsNode& item);
     /// Places an item's icon and marks on a cell rect and adds them to a container; `runeNeedsCharge` leaves the
     /// rune icon off when its charges are spent.
     static void PlaceItemWith(GameItemsNode& item, const UIRect& cell, bool runeNeedsCharge,
@@ -178,6 +180,8 @@ protected:
     /// Puts the carried item, taken from the grid, down in backpack slot `to`; an item there goes into the grid
     /// slot the carried one left.
     void MoveCarriedToPackage(const Grid& grid, int to);
+    /// Puts the carried item back in the slot it was taken from, the backpack's or the grid's.
+    void PutBackIn(const Grid& grid);
     void SetRubbishCarrying(bool carrying);
     /// The package slot an item of the package list sits in, or -1 (found by identity).
     static int SlotOf(const ItemList& list, const GameItemsNode& item);

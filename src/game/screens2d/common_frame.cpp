@@ -154,6 +154,12 @@ void Orvek_UI_Common::EmptyHand() {
     carryFinger = -1;
 }
 
+void Orvek_UI_Common::EndPutDown(const GameItemsNode& item) {
+    SetIllumination(&item);
+    s2d::PutDownSound(item.serial, &Object());
+    EmptyHand();
+}
+
 bool Orvek_UI_Common::HandleDetailEvent(int id, int command) {
     if (id == Id(Orvek_ControlId::UI_Button_Detail) && command == 0) {
         if (uiSubManagerDetail && uiSubManagerDetail->Camera()) uiSubManagerDetail->Camera()->Object().SetActive(true);

@@ -334,6 +334,19 @@ void Orvek_UI_Common::MoveCarriedToPackage(const Grid& grid, int to) {
     ShowPackageHighlight(to);
 }
 
+void Orvek_UI_Common::PutBackIn(const Grid& grid) {
+    ItemRef carried = uiMovingNode;
+    if (!carried) return;
+    if (auto icon = s2d::IconOf(*carried)) icon->SetScale(1);
+    if (carried->currentStatus == EquipmentStoreStatus::Package) {
+        PutBackToPackage();
+        return;
+    }
+    if (uiMovingManager) uiMovingManager->RemoveAll();
+    const int k = SlotOf(grid.list, *carried);
+    if (k >= 0) grid.place(*carried, k);
+}
+
 void Orvek_UI_Common::PutDownToRubbish() {
     SetIllumination(nullptr);
     if (uiMovingNode) {

@@ -253,9 +253,7 @@ void Orvek_UI_Equip::PutItemDown() {
         else
             PutDownToEquip(e);
     }
-    SetIllumination(item.get());
-    s2d::PutDownSound(item->serial, &Object());
-    EmptyHand();
+    EndPutDown(*item);
 }
 
 Orvek_UI_Common::Grid Orvek_UI_Equip::Worn() {
@@ -293,21 +291,7 @@ void Orvek_UI_Equip::PutDownToPackage(int p) {
     }
 }
 
-void Orvek_UI_Equip::PutBack() {
-    ItemRef h = uiMovingNode;
-    if (!h) return;
-    if (auto icon = s2d::IconOf(*h)) icon->SetScale(1);
-    if (h->currentStatus == EquipmentStoreStatus::Package) {
-        PutBackToPackage();
-        return;
-    }
-    if (h->currentStatus != EquipmentStoreStatus::Equip) return;
-    if (uiMovingManager) uiMovingManager->RemoveAll();
-    const int k = SlotOf(Orvek_PlayerPref::equipmentItemList, *h);
-    if (k < 0) return;
-    PlaceInEquip(*h, k);
-    Wear(*h, k);
-}
+void Orvek_UI_Equip::PutBack() { PutBackIn(Worn()); }
 
 void Orvek_UI_Equip::HandleEvent(UIControl* control, int command, float wparam, float lparam) {
     if (!control) return;

@@ -185,9 +185,7 @@ void Orvek_UI_Shop::PutItemDown() {
         }
         OpenDialog(DialogCategory::OK_NoGold, "Insufficient Gold.", true);
     }
-    SetIllumination(item.get());
-    s2d::PutDownSound(item->serial, &Object());
-    EmptyHand();
+    EndPutDown(*item);
 }
 
 void Orvek_UI_Shop::HandleEvent(UIControl* control, int command, float wparam, float lparam) {

@@ -110,9 +110,7 @@ void Orvek_UI_Storage::PutItemDown() {
     } else {
         PutDownToPackage(p);
     }
-    SetIllumination(item.get());
-    s2d::PutDownSound(item->serial, &Object());
-    EmptyHand();
+    EndPutDown(*item);
 }
 
 Orvek_UI_Common::Grid Orvek_UI_Storage::Store() {
@@ -144,18 +142,7 @@ void Orvek_UI_Storage::PutDownToPackage(int p) {
     uiStorageItemSelectedFrame->SetVisible(false);
 }
 
-void Orvek_UI_Storage::PutBack() {
-    ItemRef h = uiMovingNode;
-    if (!h) return;
-    if (auto icon = s2d::IconOf(*h)) icon->SetScale(1);
-    if (h->currentStatus == EquipmentStoreStatus::Package) {
-        PutBackToPackage();
-        return;
-    }
-    if (uiMovingManager) uiMovingManager->RemoveAll();
-    const int k = SlotOf(Orvek_PlayerPref::storageItemList, *h);
-    if (k >= 0) PlaceInStorage(*h, k, false);
-}
+void Orvek_UI_Storage::PutBack() { PutBackIn(Store()); }
 
 void Orvek_UI_Storage::HandleEvent(UIControl* control, int command, float wparam, float lparam) {
     if (!control) return;
