@@ -154,3 +154,24 @@ def outline_distance(x, z, outline):
         u = np.clip(((x - a[0]) * d[0] + (z - a[1]) * d[1]) / (d @ d), 0, 1)
         best = np.minimum(best, np.hypot(x - (a[0] + u * d[0]), z - (a[1] + u * d[1])))
     return best
+
+
+def wall_boxes(outline, out, skip=()):
+    """Each edge of a closed outline but those in `skip` (by the index of its first corner) as (centre x,
+    centre z, length, yaw in degrees) of a wall astride it: its middle `out` beyond the edge, and 0.9 longer, so
+    that neighbouring walls close their corner."""
+    boxes = []
+    n = len(outline)
+    for i in range(n):
+        if i in skip:
+            continue
+        a, b = np.array(outline[i]), np.array(outline[(i + 1) % n])
+        d = b - a
+        length = float(np.linalg.norm(d))
+        normal = np.array((d[1], -d[0])) / length
+        mid = (a + b) / 2
+        if inside_outline(*(mid + normal * 0.3), outline):
+            normal = -normal
+        centre = mid + normal * out
+        boxes.append((float(centre[0]), float(centre[1]), length + 0.9, float(np.degrees(np.arctan2(-d[1], d[0])))))
+    return boxes

@@ -8,8 +8,8 @@ Meshes are composed in game space and mirrored once on the way out, as the model
 
 import numpy as np
 
-from kit import shade
-from kit.gltf import Model, Placed
+from kit import dressing, shade
+from kit.gltf import Model
 from kit.mesh import Mesh, box, height_grid, merge
 from kit.palette import rgb
 from kit.scene import LIGHT_DIRECTIONAL, PERSON, component, obj, ref, scene, solid
@@ -79,21 +79,17 @@ def grid(x0, x1, z0, z1, cell, keep=None, colour=True):
     )
 
 
-class Dresser:
+class Dresser(dressing.Dresser):
+    """The level's own takes of each maker, shaded whole."""
+
     def __init__(self, seed=17):
-        self.rng = np.random.default_rng(seed)
-        self.parts, self.shadows, self.cache = [], [], {}
+        super().__init__(lambda x, z: float(plan.height(x, z)), seed)
 
     def variant(self, make, k, **shading):
         key = (make.__name__, k)
         if key not in self.cache:
             self.cache[key] = shade.bake(make(2000 + 41 * k), **shading)
         return self.cache[key]
-
-    def put(self, mesh, x, z, scale=1.0, yaw=None, sink=0.03):
-        yaw = self.rng.uniform(0, 360) if yaw is None else yaw
-        y = float(plan.height(x, z))
-        self.parts.append(Placed(mesh, scale, yaw, (x, y - sink, z)))
 
 
 def _tree(seed):

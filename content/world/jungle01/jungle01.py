@@ -7,9 +7,9 @@ Meshes are composed in game space and mirrored once on the way out, as the model
 
 import numpy as np
 
-from kit import shade
-from kit.gltf import Model, Placed
-from kit.mesh import Mesh, height_grid, merge, seen_from_above
+from kit import dressing, shade
+from kit.gltf import Model
+from kit.mesh import Mesh, height_grid, merge
 from kit.palette import rgb
 from kit.scene import LIGHT_DIRECTIONAL, component, footing, obj, ref, scene
 from kit.creature import spawner
@@ -83,29 +83,6 @@ def collider_keeps(x, z):
 
 def y_at(x, z):
     return float(plan.height(x, z))
-
-
-class Dresser:
-    """Places pre-shaded variants of each plant, so that shading a thousand of them stays cheap."""
-
-    def __init__(self, seed=11):
-        self.rng = np.random.default_rng(seed)
-        self.parts = []
-        self.shadows = []  # (x, z, radius) baked into the ground
-        self.cache = {}
-
-    def variant(self, make, k, far=False, **shading):
-        """The k-th take of a maker, shaded, without the faces the camera never sees; `far` asks for the coarser
-        take of a tree that stands behind others."""
-        key = (make.__name__, k, far)
-        if key not in self.cache:
-            made = make(1000 + 37 * k, far=True) if far else make(1000 + 37 * k)
-            self.cache[key] = seen_from_above(shade.bake(made, **shading), buried=-0.05)
-        return self.cache[key]
-
-    def put(self, mesh, x, z, scale=1.0, yaw=None, sink=0.03):
-        yaw = self.rng.uniform(0, 360) if yaw is None else yaw
-        self.parts.append(Placed(mesh, scale, yaw, (x, y_at(x, z) - sink, z)))
 
 
 SMALL = dict(ground=0.0, height=0.5, ground_dark=0.6, occlusion=0.3, radius=0.1)
@@ -222,7 +199,7 @@ def landmarks(dresser):
 
 
 def bake(out):
-    dresser = Dresser()
+    dresser = dressing.Dresser(y_at, seed=11)
     edge_rows(dresser)
     beyond_the_gate(dresser)
     floor_dressing(dresser)

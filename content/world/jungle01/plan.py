@@ -59,21 +59,7 @@ WALL_OUT = 0.2  # the wall's middle lies this far outside the edge: its inner fa
 
 def walls():
     """Each edge but the gate's as (centre x, centre z, length, yaw in degrees), astride the edge."""
-    out = []
-    n = len(OUTLINE)
-    for i in range(n):
-        if i == GATE_EDGE:
-            continue
-        a, b = np.array(OUTLINE[i]), np.array(OUTLINE[(i + 1) % n])
-        d = b - a
-        length = float(np.linalg.norm(d))
-        normal = np.array((d[1], -d[0])) / length
-        mid = (a + b) / 2
-        if inside(*(mid + normal * 0.3)):
-            normal = -normal
-        centre = mid + normal * WALL_OUT
-        out.append((float(centre[0]), float(centre[1]), length + 0.9, float(np.degrees(np.arctan2(-d[1], d[0])))))
-    return out
+    return mathx.wall_boxes(OUTLINE, WALL_OUT, skip={GATE_EDGE})
 
 
 def path_centre(z):

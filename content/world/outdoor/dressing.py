@@ -3,12 +3,10 @@
 the world, the way on beyond each gate, the floor's tufts and stones off the path, the landmark
 and the obstacles."""
 
-import inspect
-
 import numpy as np
 
+from kit import dressing as kit_dressing
 from kit import shade
-from kit.gltf import Placed
 from kit.mesh import box, merge, seen_from_above
 from world.jungle import plants
 
@@ -96,29 +94,12 @@ LANDMARKS = {
 }
 
 
-class Dresser:
-    """Places pre-shaded variants of each maker, so that shading a thousand of them stays cheap."""
+class Dresser(kit_dressing.Dresser):
+    """A map's dresser, seeded by its number, which picks its biome's makers by their weights."""
 
     def __init__(self, plan, seed=11):
+        super().__init__(plan.y_at, seed + int(plan.number))
         self.plan = plan
-        self.rng = np.random.default_rng(seed + int(plan.number))
-        self.parts = []
-        self.shadows = []  # (x, z, radius) baked into the ground
-        self.cache = {}
-
-    def variant(self, make, k, far=False, **shading):
-        """The k-th take of a maker, shaded, without the faces the camera never sees; `far` asks a maker that
-        knows it for its coarser take, for what stands behind the front row."""
-        key = (make.__name__, k, far)
-        if key not in self.cache:
-            far = far and "far" in inspect.signature(make).parameters
-            made = make(1000 + 37 * k, far=True) if far else make(1000 + 37 * k)
-            self.cache[key] = seen_from_above(shade.bake(made, **shading), buried=-0.05)
-        return self.cache[key]
-
-    def put(self, mesh, x, z, scale=1.0, yaw=None, sink=0.03):
-        yaw = self.rng.uniform(0, 360) if yaw is None else yaw
-        self.parts.append(Placed(mesh, scale, yaw, (x, self.plan.y_at(x, z) - sink, z)))
 
     def pick(self, makers):
         weights = np.array([w for _, w in makers], float)

@@ -118,15 +118,7 @@ class Plan:
 
     def walls(self):
         """Each edge but the gates' as (centre x, centre z, length, yaw in degrees), astride the edge."""
-        out = []
-        gated = set(self.gates.values())
-        for i in range(len(self.outline)):
-            if i in gated:
-                continue
-            a, b, d, length, normal = self.edge(i)
-            centre = (a + b) / 2 + normal * WALL_OUT
-            out.append((float(centre[0]), float(centre[1]), length + 0.9, yaw_of_edge(d)))
-        return out
+        return mathx.wall_boxes(self.outline, WALL_OUT, skip=set(self.gates.values()))
 
     def sills(self):
         """Each gate's own edge as (exit name, centre x, centre z, length, yaw in degrees), walled as the others are:

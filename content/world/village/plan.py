@@ -90,19 +90,7 @@ WALL_OUT = 0.2
 
 def walls():
     """Each edge as (centre x, centre z, length, yaw in degrees), astride the edge."""
-    out = []
-    n = len(OUTLINE)
-    for i in range(n):
-        a, b = np.array(OUTLINE[i]), np.array(OUTLINE[(i + 1) % n])
-        d = b - a
-        length = float(np.linalg.norm(d))
-        normal = np.array((d[1], -d[0])) / length
-        mid = (a + b) / 2
-        if inside(*(mid + normal * 0.3)):
-            normal = -normal
-        centre = mid + normal * WALL_OUT
-        out.append((float(centre[0]), float(centre[1]), length + 0.9, float(np.degrees(np.arctan2(-d[1], d[0])))))
-    return out
+    return mathx.wall_boxes(OUTLINE, WALL_OUT)
 
 
 def shore_z(x):

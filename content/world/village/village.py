@@ -8,9 +8,9 @@ Meshes are composed in game space and mirrored once on the way out, as the model
 
 import numpy as np
 
-from kit import shade
-from kit.gltf import Model, Placed
-from kit.mesh import Mesh, height_grid, merge, quad, seen_from_above
+from kit import dressing, shade
+from kit.gltf import Model
+from kit.mesh import Mesh, height_grid, merge, quad
 from kit.palette import rgb, shift
 from kit.scene import LIGHT_DIRECTIONAL, PERSON, component, footing, obj, ref, scene, solid, template
 from story.tutorial import guides
@@ -89,25 +89,6 @@ def grid(x0, x1, z0, z1, cell, keep=None, colour=True, seed=3, fine=None):
 def on_land(x, z):
     """Walkable land: the square and the bank down to the water, not the water itself."""
     return bool(plan.inside(x, z)) and plan.y_at(x, z) > plan.WATER_Y + 0.25
-
-
-class Dresser:
-    def __init__(self, seed=21):
-        self.rng = np.random.default_rng(seed)
-        self.parts = []
-        self.shadows = []  # (x, z, radius) baked into the ground
-        self.cache = {}
-
-    def variant(self, make, k, **shading):
-        key = (make.__name__, k)
-        if key not in self.cache:
-            self.cache[key] = seen_from_above(shade.bake(make(1000 + 37 * k), **shading), buried=-0.05)
-        return self.cache[key]
-
-    def put(self, mesh, x, z, scale=1.0, yaw=None, sink=0.03, y=None):
-        yaw = self.rng.uniform(0, 360) if yaw is None else yaw
-        base = plan.y_at(x, z) if y is None else y
-        self.parts.append(Placed(mesh, scale, yaw, (x, base - sink, z)))
 
 
 SMALL = dict(ground=0.0, height=0.5, ground_dark=0.6, occlusion=0.3, radius=0.1)
@@ -213,7 +194,7 @@ def jetty(d):
 
 
 def bake(out):
-    d = Dresser()
+    d = dressing.Dresser(plan.y_at, seed=21)
     buildings(d)
     furniture(d)
     trees(d)
