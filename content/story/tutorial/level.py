@@ -14,6 +14,7 @@ from kit.mesh import Mesh, box, height_grid, merge
 from kit.palette import rgb
 from kit.scene import LIGHT_DIRECTIONAL, PERSON, component, obj, ref, scene, solid
 from world.jungle import plants
+from world.jungle01 import hero_prefab
 from world.jungle01 import props as jungle
 
 from . import guides, merchant, plan
@@ -26,8 +27,6 @@ RIG = "Prefabs/Camera/CameraRig_pfb"
 HERO_MODEL = "FBX/Character/Hero/MainCharacter_Torvan_pfb"
 GOBLIN = "FBX/Character/Goblin/Goblin_pfb"
 QUEST_CHEST = "FBX/Character/Treasurebox/QuestBox_pfb"
-HITS = "Prefabs/Hero/Hits"
-KICK = "Prefabs/sword light/kick/kick_pfb"
 GRASS = ("#4a8a2e", "#6aa83c")
 PATH = ("#c99a58", "#b58348")
 EARTH = "#7a5a38"
@@ -240,18 +239,12 @@ def zone_below(name, x, z, width, depth, *components, id_=None, active=True, chi
 
 
 def hero():
-    lights = [obj(f"weapon_light_0{i}", id=f"light{i}") for i in (1, 2, 3)]
-    lights.append(obj("weapon_light_kick", id="light_kick", children=[obj("kick", template=KICK)]))
-    hits = [obj(f"hit_0{i}", id=f"hit{i}", template=f"{HITS}/hit_0{i}_pfb") for i in range(5)]
-    pushes = [obj(f"defense_0{i}", id=f"push{i}", template=f"{HITS}/defense_0{i}_pfb") for i in range(3)]
     controller = component(
         "Orvek_PlayerCom_Warrior",
         characterObj=ref("model"),
         cameraParentObj=ref("rig"),
         shadowObject=ref("shadow"),
-        effect_weaponLight=[ref("light1"), ref("light2"), ref("light3"), ref("light_kick")],
-        effect_attackObj=[ref(f"hit{i}") for i in range(5)],
-        effect_defenseObj=[ref(f"push{i}") for i in range(3)],
+        **hero_prefab.effect_fields(),
     )
     root = obj(
         "Player",
@@ -266,9 +259,7 @@ def hero():
             # worn in the sheet never reached his hand.
             obj("MainCharacter_Torvan_pfb", id="model", template=HERO_MODEL, tag="tagCharacter", layer="Player"),
             obj("Shadow", id="shadow", template=guides.SHADOW),
-            *lights,
-            *hits,
-            *pushes,
+            *hero_prefab.effect_holders(),
         ],
     )
     # His clips' events (the blow that lands, the steps, the skills) reach his controller through the model.

@@ -18,18 +18,28 @@ HITS = "Prefabs/Hero/Hits"
 KICK = "Prefabs/sword light/kick/kick_pfb"
 
 
-def hero():
+def effect_holders():
+    """The hero's children that his effects hang in: the sword's three trail lights and the kick's, the hit sparks
+    of each element and the shield pushes."""
     lights = [obj(f"weapon_light_0{i}", id=f"light{i}") for i in (1, 2, 3)]
     lights.append(obj("weapon_light_kick", id="light_kick", children=[obj("kick", template=KICK)]))
     hits = [obj(f"hit_0{i}", id=f"hit{i}", template=f"{HITS}/hit_0{i}_pfb") for i in range(5)]
     pushes = [obj(f"defense_0{i}", id=f"push{i}", template=f"{HITS}/defense_0{i}_pfb") for i in range(3)]
-    controller = component(
-        "Orvek_PlayerCom_Warrior",
-        characterObj=ref("model"),
-        shadowObject=ref("shadow"),
+    return [*lights, *hits, *pushes]
+
+
+def effect_fields():
+    """The controller's fields that point at the effect holders."""
+    return dict(
         effect_weaponLight=[ref("light1"), ref("light2"), ref("light3"), ref("light_kick")],
         effect_attackObj=[ref(f"hit{i}") for i in range(5)],
         effect_defenseObj=[ref(f"push{i}") for i in range(3)],
+    )
+
+
+def hero():
+    controller = component(
+        "Orvek_PlayerCom_Warrior", characterObj=ref("model"), shadowObject=ref("shadow"), **effect_fields()
     )
     return template(
         obj(
@@ -46,9 +56,7 @@ def hero():
                     layer="Player",
                 ),
                 obj("Shadow", id="shadow", template=SHADOW),
-                *lights,
-                *hits,
-                *pushes,
+                *effect_holders(),
             ],
         )
     )

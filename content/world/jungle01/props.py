@@ -5,6 +5,7 @@ import numpy as np
 
 from kit.mesh import blob, box, hull, lathe, loft, merge, quad
 from kit.palette import shift
+from world.outdoor import props as outdoor
 
 WOOD = "#8b5a2b"
 WOOD_DARK = "#5a3518"
@@ -16,7 +17,6 @@ FEATHER = ("#e8c040", "#d8502a", "#3a8fc8")
 CLIFF = "#8c8272"
 MOSS = "#5f8f36"
 WATER = "#3f9ab0"
-ROPE = "#c8a86a"
 
 
 def goblin_head(seed, width=0.9, height=0.8, paint=PAINT_RED):
@@ -86,34 +86,9 @@ def totem():
 
 
 def gate(width=5.2):
-    """The exit: two carved posts under a lashed lintel with a hanging banner and skulls; no one
-    takes it for anything else."""
-    half = width / 2
-    posts = merge(
-        *[
-            merge(
-                loft([((0, 0, 0), 0.3, 0.3), ((0, 3.4, 0), 0.24, 0.24), ((0, 3.8, 0), 0.3, 0.3)], sides=8).paint(
-                    WOOD_DARK, 0.05, 40 + i
-                ),
-                goblin_head(41 + i, 0.55, 0.5, PAINT_TEAL).move(0, 2.2, 0.1),
-                blob(0.2, detail=1, lumpiness=0.05, seed=43 + i).paint(BONE, 0.03, 43).move(0, 3.95, 0),
-            ).move(s * half, 0, 0)
-            for i, s in enumerate((-1, 1))
-        ]
-    )
-    lintel = box((width + 1.2, 0.32, 0.36), 0.06, WOOD).paint(WOOD, 0.05, 44).move(0, 3.45, 0)
-    lashing = merge(
-        *[
-            lathe([(0.33, -0.08), (0.33, 0.08)], sides=8).paint(ROPE, 0.04, 45 + i).move(s * half, 3.45, 0)
-            for i, s in enumerate((-1, 1))
-        ]
-    )
-    banner = box((1.6, 1.1, 0.05), 0.0, PAINT_RED).paint(PAINT_RED, 0.05, 46).move(0, 2.7, 0.05)
-    sign = merge(
-        box((0.5, 0.5, 0.06), 0.0, BONE).turn(z=45).move(0, 2.75, 0.09),
-        box((0.22, 0.22, 0.07), 0.0, "#2a1a10").turn(z=45).move(0, 2.75, 0.1),
-    )
-    return merge(posts, lintel, lashing, banner, sign)
+    """The exit: two posts carved with goblin faces under a lashed lintel with a hanging banner and skulls; no
+    one takes it for anything else."""
+    return outdoor.gate(width, carving=lambda i: goblin_head(41 + i, 0.55, 0.5, PAINT_TEAL).move(0, 2.2, 0.1))
 
 
 def cliff(seed, width=3.0, height=3.5):

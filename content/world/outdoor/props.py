@@ -478,8 +478,9 @@ def stilt_hut(size=1.0):
     return merge(*stilts, floor, walls, roof, ladder)
 
 
-def gate(width=5.2, post="#5a3518", lintel="#8b5a2b", banner="#c8402a", cap=BONE):
-    """An exit: two posts under a lashed lintel with a hanging banner; no one takes it for anything else."""
+def gate(width=5.2, post="#5a3518", lintel="#8b5a2b", banner="#c8402a", cap=BONE, carving=None):
+    """An exit: two posts under a lashed lintel with a hanging banner; no one takes it for anything else.
+    `carving(i)`, when given, is what post i carries below its cap."""
     half = width / 2
     posts = merge(
         *[
@@ -487,6 +488,7 @@ def gate(width=5.2, post="#5a3518", lintel="#8b5a2b", banner="#c8402a", cap=BONE
                 loft([((0, 0, 0), 0.3, 0.3), ((0, 3.4, 0), 0.24, 0.24), ((0, 3.8, 0), 0.3, 0.3)], sides=8).paint(
                     post, 0.05, 40 + i
                 ),
+                *([carving(i)] if carving else []),
                 blob(0.2, detail=1, lumpiness=0.05, seed=43 + i).paint(cap, 0.03, 43).move(0, 3.95, 0),
             ).move(s * half, 0, 0)
             for i, s in enumerate((-1, 1))
