@@ -19,7 +19,7 @@ class Look:
         self.dark = shift(main, val=0.68)
         self.lv = lv
         self.helmet, self.crest, self.shoulders = helmet, crest, shoulders
-        self.rich = min(3, 1 + lv // 14)  # 1, 2 or 3: how much each piece carries
+        self.rich = min(4, 1 + lv // 14)  # 1 to 4: how much each piece carries; 4 from level 42, the top of the suits
 
 
 def _horn(curl=70, size=1.0, colour="#efe3c4"):
@@ -41,6 +41,20 @@ def _fin(colour, length=0.36, height=0.12, seed=0):
     pts = [(-0.015, 0, -length / 2), (0.015, 0, -length / 2), (-0.015, 0, length / 2), (0.015, 0, length / 2)]
     pts += [(0, height, -length * 0.3), (0, height * 0.6, length * 0.35)]
     return hull(pts).paint(colour, 0.04, seed)
+
+
+def _feather(colour, tip, length, width, seed=0):
+    """A flat gilded feather standing along +y, its broad face to the front, its tip another colour."""
+    t = 0.012
+    vane = hull(
+        [(x, 0, z) for x in (-width * 0.3, width * 0.3) for z in (-t, t)]
+        + [(x, length * 0.55, z) for x in (-width / 2, width / 2) for z in (-t, t)]
+        + [(0, length * 0.8, 0)]
+    )
+    end = hull(
+        [(x, length * 0.72, z) for x in (-width * 0.32, width * 0.32) for z in (-t * 1.2, t * 1.2)] + [(0, length, 0)]
+    )
+    return merge(vane.paint(colour, 0.04, seed), end.paint(tip, 0.03, seed + 1))
 
 
 def helmet(k: Look):
@@ -84,6 +98,23 @@ def helmet(k: Look):
     elif k.crest == "plume":
         parts.append(
             look.plume(0.08 + 0.02 * k.rich).paint(k.accent, 0.04, 68).move(0, shapes[k.helmet][-1][1] - 1.79, 0)
+        )
+    elif (
+        k.crest == "wings" and k.rich >= 4
+    ):  # the top suits' wings: fans of feathers swept up and back, a gem on the brow
+        fan = merge(
+            *[
+                _feather(k.accent, k.trim, 0.3 + 0.08 * i, 0.09, 90 + 2 * i)
+                .turn(z=-28 - 18 * i)
+                .move(0.2, 1.66 - 0.02 * i, -0.02 - 0.05 * i)
+                for i in range(3)
+            ]
+        )
+        parts += [fan, fan.mirrored(0)]
+        parts.append(
+            hull([(0, 0.05, 0), (0, -0.05, 0), (0.035, 0, 0), (-0.035, 0, 0), (0, 0, 0.03)])
+            .paint(k.accent, 0.02, 96)
+            .move(0, 1.7, 0.235)
         )
     elif k.crest == "wings":
         for s in (-1, 1):
@@ -145,6 +176,14 @@ def epaulets(k: Look):
                 _fin(k.trim, 0.16, 0.1 + 0.03 * i, 67 + i).turn(z=-40 - 10 * i).move(0.04 * i, 0.09, -0.04 + 0.04 * i)
                 for i in range(n - 1)
             ]
+        elif k.shoulders == "feathers":  # a fan of gilded feathers rising behind the shoulder, like folded wings
+            grow = [
+                _feather(k.trim, k.accent, 0.42 - 0.08 * i, 0.1, 67 + 2 * i)
+                .turn(x=-12, z=12 - 24 * i)
+                .move(-0.06 + 0.06 * i, 0.06, -0.08 - 0.015 * i)
+                for i in range(n - 2)
+            ]
+            grow.append(box((0.04, 0.08 + 0.03 * k.rich, 0.26), 0.01, k.trim).move(-0.09, 0.1, 0))
         else:  # plates: a raised guard rising at the neck
             grow = [box((0.04, 0.08 + 0.03 * k.rich, 0.26), 0.01, k.trim).move(-0.09, 0.1, 0)]
         return look.on_shoulder(merge(*layers, rim, *grow))

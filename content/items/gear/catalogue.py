@@ -17,7 +17,7 @@ class Suit:
     accent: str  # spikes, plumes, gems
     helmet: str  # round, tall, pointed, skull, crown, open
     crest: str  # what grows on the helmet: horns, ridge, plume, wings, crest, blades
-    shoulders: str  # spikes, plates, bones, blades
+    shoulders: str  # spikes, plates, bones, blades, feathers
     element: str = ""  # the resistance the suit leans to
     names: tuple = ()
 
@@ -84,7 +84,7 @@ SUITS = [
         _late("Vengeful", possessive=False),
     ),
     # Its five pieces together give more than any level's gear: it waits beyond the last quest.
-    Suit("0012", "Orphic", 42, "#5a3a9a", "#d8b040", "#8ae0ff", "pointed", "wings", "plates", "ld"),
+    Suit("0012", "Orphic", 42, "#5a3a9a", "#d8b040", "#8ae0ff", "pointed", "wings", "feathers", "ld"),
 ]
 
 

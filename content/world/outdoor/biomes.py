@@ -24,6 +24,7 @@ class Biome:
     tall: list = field(default_factory=list)  # (maker, weight): edge rows
     low: list = field(default_factory=list)  # (maker, weight): along the near (camera) edge and the wall's foot
     floor: list = field(default_factory=list)  # (maker, count, keep-off-path margin)
+    patch: str = ""  # a third ground colour in broad patches, if any
     crag: str = "#8c8272"
     crag_top: str = "#5f8f36"
 
@@ -108,6 +109,15 @@ def _pebbles(seed):
     return props.slate(seed, 0.25)
 
 
+def _flagstones(seed):
+    return props.flagstones(seed)
+
+
+def _rubble(seed):
+    """A drum of a fallen column, half sunk on its side, with a chip knocked off it."""
+    return props.rubble(seed)
+
+
 def _bones(seed):
     return props.bones(seed)
 
@@ -160,6 +170,7 @@ SWAMP = Biome(
         (_olive_bush, 25, 1.2),
         (plants.flower, 60, 0.6),
     ],
+    patch="#5c5630",
     crag="#6a6050",
     crag_top="#6a7a3a",
 )
@@ -192,7 +203,7 @@ HEIGHTS = Biome(
     "heights",
     ("#6e6a56", "#86705a"),
     "#5a5a50",
-    ("#a8643a", "#8e5232"),
+    ("#9c6a46", "#88583a"),
     "#6a6a74",
     (0.6, 0.5, 0.44),
     (0.46, 0.42, 0.42),
@@ -202,11 +213,14 @@ HEIGHTS = Biome(
     low=[(_slate, 2), (_dry_tuft, 1), (_embers, 1)],
     floor=[
         (_dry_tuft, 360, 0.5),
-        (_pebbles, 140, 0.2),
+        (_pebbles, 110, 0.2),
         (_stones, 14, 1.0),
+        (_rubble, 12, 1.2),
+        (_flagstones, 22, 0.0),
         (_embers, 30, 0.8),
         (plants.flower, 40, 0.6),
     ],
+    patch="#6a6c76",
     crag="#6a6a74",
     crag_top="#7a6a4a",
 )

@@ -7,7 +7,7 @@ import numpy as np
 
 from kit import dressing as kit_dressing
 from kit import shade
-from kit.mesh import box, merge, seen_from_above
+from kit.mesh import blob, box, merge, seen_from_above
 from world.jungle import plants
 
 from . import props
@@ -67,6 +67,16 @@ def throne():
     )
 
 
+def boardwalk():
+    """Old planks over a channel of black peat water, reeds along its banks."""
+    reeds = [
+        props.reeds(60 + i).move(s * rng_x, 0, z)
+        for i, (s, rng_x, z) in enumerate(((-1, 1.7, -3.2), (1, 1.8, -1.4), (-1, 1.9, 1.0), (1, 1.7, 2.9)))
+    ]
+    channel = props.mud(17, 1.0, "#3a4636").scaled(1.45, 1, 4.5)
+    return merge(props.boardwalk(8.0), *reeds), channel
+
+
 LANDMARKS = {
     "falls": falls,
     "hut_ring": hut_ring,
@@ -84,9 +94,19 @@ LANDMARKS = {
     "stilt_hut": lambda: props.stilt_hut(),
     "hut": lambda: props.hut(3),
     "dead_tree": lambda: props.dead_tree(9, 5.5),
+    "drowned_tree": lambda: (
+        props.drowned_tree(),
+        merge(
+            blob(1.45, detail=1, lumpiness=0.0, seed=7, squash=(1.1, 0.01, 1.0)).paint("#3f6a66", 0.05, 7),
+            *[
+                props.lily(50 + i).scaled(0.7).move(np.sin(i * 2.1) * 0.95, 0.02, np.cos(i * 2.1) * 0.9)
+                for i in range(3)
+            ]
+        ),
+    ),
     "great_tree": lambda: plants.tree(seed=21, height=7.0).scaled(1.5),
     "crag": lambda: props.crag(13, 2.6, 3.6, "#6a6a74", "#7a6a4a"),
-    "boardwalk": lambda: props.boardwalk(8.0),
+    "boardwalk": boardwalk,
     "pond": lambda: merge(
         props.pool(12, 2.0, "#4a7a68"),
         *[props.lily(40 + i).move(np.sin(i) * 1.2, 0.06, np.cos(i * 1.3) * 1.0) for i in range(5)]
@@ -229,10 +249,17 @@ def landmarks(d):
         d.shadows.append((x, z, max(r, 1.0) * 1.6))
     for x, z, rx, rz in plan.slurry:
         mud = props.mud(abs(int(x * 10 + z)), 1.0, BIOME_MUD[plan.biome]).scaled(rx * 0.9, 1, rz * 0.9)
-        d.parts.append(mud.move(x, plan.y_at(x, z) + 0.02, z))
+        d.parts.append(draped(plan, mud.move(x, 0, z), 0.035))
     for kind, x, z, r in plan.clouds:
         stain = props.mud(abs(int(x * 7 + z)), 1.0, STAIN[kind]).scaled(r * 0.8, 1, r * 0.8)
-        d.parts.append(stain.move(x, plan.y_at(x, z) + 0.015, z))
+        d.parts.append(draped(plan, stain.move(x, 0, z), 0.03))
+
+
+def draped(plan, flat, lift):
+    """A flat patch laid over the ground's ripples, so that the ground nowhere shows through it."""
+    out = flat.copy()
+    out.tris[..., 1] += plan.height(out.tris[..., 0], out.tris[..., 2]) + lift
+    return out
 
 
 BIOME_MUD = {"jungle": "#6a5236", "swamp": "#4a3a24", "poison": "#3a2a30", "heights": "#5a4030"}

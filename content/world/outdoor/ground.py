@@ -38,12 +38,16 @@ def colours(plan, tris, seed=3):
     f = np.clip(f + 0.25 * np.sin(x * 1.3 - z * 0.9), 0, 1)[:, None]
     g0, g1 = np.array(rgb(b.grass[0])), np.array(rgb(b.grass[1]))
     col = g0 * (1 - f) + g1 * f
+    if b.patch:  # broad patches of a third ground, so that no stretch of floor is one flat colour
+        g = 0.5 + 0.5 * np.sin(x * 0.21 + 2.0 * np.sin(z * 0.17)) * np.cos(z * 0.23 + x * 0.11)
+        m = np.clip((g - 0.6) / 0.15, 0, 1)[:, None] * 0.8
+        col = col * (1 - m) + np.array(rgb(b.patch)) * m
     walk = inside(x, z, plan.outline)
     col = np.where(walk[:, None], col, col * 0.6 + np.array(rgb(b.edge_ground)) * 0.4)
     d = plan.path_distance(x, z) + 0.25 * np.sin(x * 3.1 + z * 2.3)
     p0, p1 = np.array(rgb(b.path[0])), np.array(rgb(b.path[1]))
     dirt = p0 * (1 - f) + p1 * f
-    w = np.clip((d - 0.7) / 0.6, 0, 1)[:, None]
+    w = np.clip((d - 0.6) / 0.9, 0, 1)[:, None]  # worn in softly over a cell or two
     col = dirt * (1 - w) + col * w
     steep = (1 - n[:, 1])[:, None] > 0.25
     rock = np.where((y > 1.0)[:, None], np.array(rgb(b.rock)), np.array(rgb(shift(b.edge_ground, val=0.8))))

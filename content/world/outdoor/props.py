@@ -97,6 +97,55 @@ def dead_tree(seed, height=3.6, bark="#5a4a3a", far=False):
     return merge(*parts) if far else merge(*parts, *roots)
 
 
+def drowned_tree(seed=9, height=3.6, bark="#7a6a58", moss="#a8b870"):
+    """The grove's old giant, long dead: a trunk as broad as a hut's door on flaring roots, a dark hollow
+    toward the path, shelves of fungus up its side and grey-green moss hanging from its crooked limbs."""
+    rng = np.random.default_rng(seed)
+    radii = ((0.0, 0.74), (0.5, 0.58), (1.4, 0.47), (2.2, 0.4), (3.0, 0.3), (height, 0.2))
+    lean = np.array((0.18, 0.0, -0.1))
+    rings = [(tuple(lean * (y / height) ** 2 + (0, y, 0)), r, r * 0.92) for y, r in radii]
+    parts = [loft(rings, sides=8, cap_ends=False).paint(bark, 0.08, seed).displaced(0.04, 3, seed)]
+    for i, a in enumerate(np.linspace(0, 2 * np.pi, 6, endpoint=False) + 0.4):
+        out = np.array((np.cos(a), 0.0, np.sin(a)))
+        parts.append(
+            loft(
+                [(tuple(out * 0.3 + (0, 1.0, 0)), 0.2, 0.16), (tuple(out * 0.8 + (0, 0.25, 0)), 0.12, 0.1)]
+                + [(tuple(out * 1.1 + (0, -0.06, 0)), 0.05, 0.05)],
+                sides=4,
+                cap_ends=False,
+            ).paint(shift(bark, val=0.9), 0.08, seed + i)
+        )
+    hangs = []
+    for k, a in enumerate(np.radians((30, 150, 250, 330))):
+        start = lean * ((2.3 + 0.3 * k) / height) ** 2 + (0, 2.3 + 0.3 * k, 0)
+        out = np.array((np.cos(a), 0.0, np.sin(a)))
+        elbow = start + out * 1.0 + (0, 0.55, 0)
+        tip = start + out * 2.1 + (0, 0.3, 0)
+        parts.append(
+            loft([(tuple(start), 0.15, 0.15), (tuple(elbow), 0.09, 0.09), (tuple(tip), 0.02, 0.02)], sides=4).paint(
+                bark, 0.08, seed + 10 + k
+            )
+        )
+        hangs += [elbow + (tip - elbow) * t for t in (0.2, 0.6, 0.9)]
+    for j, top in enumerate(hangs):  # moss in beards under the limbs
+        drop = rng.uniform(0.6, 1.0)
+        pts = [top, top + (0.03, -drop * 0.5, 0.02), top + (-0.02, -drop, 0.0)]
+        parts.append(strip(pts, [0.07, 0.05, 0.0], normal=(0.3, 0, 1), color=shift(moss, val=rng.uniform(0.8, 1.1))))
+    parts.append(
+        blob(0.24, detail=1, lumpiness=0.1, seed=seed, squash=(1.0, 1.5, 0.4))
+        .paint("#1e160e", 0.04, seed)
+        .move(0.02, 1.05, 0.47)
+    )
+    for i, (y, a) in enumerate(((1.6, 0.6), (2.1, -0.5), (2.7, 0.9))):
+        r = np.interp(y, [h for h, _ in radii], [w for _, w in radii])
+        parts.append(
+            blob(0.2, detail=1, lumpiness=0.05, seed=seed + i, squash=(1.0, 0.25, 0.7))
+            .paint(shift("#d8903a", val=1.0 - 0.1 * i), 0.05, seed + 20 + i)
+            .move(np.sin(a) * r, y, np.cos(a) * r)
+        )
+    return merge(*parts)
+
+
 def boardwalk(length=6.0, width=1.6):
     """Planks on posts, along z, a hand's breadth above the water."""
     parts = []
@@ -338,6 +387,37 @@ def slate(seed, size=1.0, stone="#6a6a74"):
             .move(rng.uniform(-0.4, 0.4) * size, r * 0.3, rng.uniform(-0.4, 0.4) * size)
         )
     return merge(*parts)
+
+
+def rubble(seed, stone="#8a8a90"):
+    """A fluted drum of a fallen column, lying half sunk on its side, and a chip knocked off it."""
+    rng = np.random.default_rng(seed)
+    r = rng.uniform(0.16, 0.21)  # no higher than a boot: the hero walks through it as through the stones
+    drum = lathe([(r, 0.0), (r * 0.97, 0.36)], sides=8).paint(shift(stone, val=rng.uniform(0.85, 1.0)), 0.06, seed)
+    drum = drum.displaced(0.01, 4, seed).move(0, -0.18, 0).turn(z=88, y=rng.uniform(0, 180)).move(0, r * 0.5, 0)
+    chip = blob(0.08, detail=1, lumpiness=0.3, seed=seed, squash=(1.2, 0.6, 1.0), points=7)
+    chip = chip.paint(shift(stone, val=0.9), 0.06, seed + 1).move(rng.uniform(0.3, 0.4), 0.03, rng.uniform(-0.2, 0.2))
+    return merge(drum, chip)
+
+
+def flagstones(seed, stone="#7a7a84"):
+    """Three or four slabs of the giants' old paving, cracked apart and sunk nearly level with the ground."""
+    rng = np.random.default_rng(seed)
+    slabs = []
+    for i in range(3 + seed % 2):
+        w, d = rng.uniform(0.45, 0.8), rng.uniform(0.35, 0.6)
+        top = rng.uniform(0.03, 0.06)
+        corners = [
+            (sx * w / 2 * rng.uniform(0.85, 1.0), y, sz * d / 2)
+            for sx in (-1, 1)
+            for sz in (-1, 1)
+            for y in (-0.04, top)
+        ]
+        slab = hull(corners).paint(shift(stone, val=rng.uniform(0.8, 1.05)), 0.05, seed + i)
+        slabs.append(
+            slab.turn(y=rng.uniform(-20, 20)).move(rng.uniform(-0.5, 0.5), 0, 0.55 * (i - 1.2) + rng.uniform(-0.1, 0.1))
+        )
+    return merge(*slabs)
 
 
 def crag(seed, width=3.0, height=4.0, stone="#6a6a74", top="#5a6a3a", far=False):
