@@ -120,6 +120,7 @@ MISSIONS = [
         1,
         kind="boss",
         boss=(VIRULENT_KING,),
+        lair=1.4,  # at 1.25 a hero two levels short, with an axe of 14, beat it in 39 s
         bottles=7,  # the king's blows and breath cost a hero of its level six to nine potions in a minute's fight
         picture="stone",
     ),
