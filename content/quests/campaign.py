@@ -107,7 +107,7 @@ MISSIONS = [
         1,
         kind="boss",
         boss=(CHIEFTAIN,),
-        lair=1.7,  # at 1.25 a hero a level short beat it in 37 s
+        lair=2.0,  # at 1.7 a hero a level short beat it in 45 s and the quest in under two minutes
         picture="letter",
     ),
     _m("MainQuest_5", 14, ["09", "08"], [VENOM_MAGGOT, SLIME], kind="crystal", crystals=5, number=4, picture="cloud"),
@@ -120,6 +120,7 @@ MISSIONS = [
         1,
         kind="boss",
         boss=(VIRULENT_KING,),
+        lair=1.4,  # at 1.25 a hero two levels short, with an axe of 14, beat it in 39 s
         bottles=7,  # the king's blows and breath cost a hero of its level six to nine potions in a minute's fight
         picture="stone",
     ),
@@ -412,6 +413,7 @@ MISSIONS = [
         1,
         kind="boss",
         boss=(ANCIENT_SLIME,),
+        lair=1.4,  # at 1.25 a hero a level short in found gear beat it in 37 s
         # a minute or more of its blows cost the campaigns' heroes, a level short or over in found gear, five to eleven
         # potions, where the save's hero in the best gear of its level drinks two at most
         bottles=7,

@@ -1,9 +1,10 @@
 """The campaign's maps and quests checked as the game will meet them: each map link's both ends exist
 (scenes, exits and arrangements), every arrival, monster, chest and crystal stands on ground the hero
 can walk to from the way in, each aim can be met with what the waves put down, the bosses stand in
-the boss grounds out of reach of the way in, the maps keep the rules a dungeon needs, and the panel's
-words agree with the aims and the level order."""
+the boss grounds out of reach of the way in, the maps keep the rules a dungeon needs, every piece
+can be had from some mission or the shop, and the panel's words agree with the aims and the level order."""
 
+import os
 import re
 import unittest
 import xml.etree.ElementTree as ET
@@ -14,7 +15,8 @@ from baked import Baked, components
 from kit import gltf
 
 MAPS = [f"{n:02d}" for n in range(2, 14)]
-SOURCES = ["world/layers", "world/jungle01", "world/outdoor", "quests", "tables"] + [f"world/jungle{n}" for n in MAPS]
+SOURCES = ["world/layers", "world/jungle01", "world/outdoor", "quests", "tables", "coop/fight"]
+SOURCES += [f"world/jungle{n}" for n in MAPS]
 BOSSES = {f"Monster{n}" for n in range(7, 15)}
 BOSS_GROUNDS = {"Orvek_Scene_Jungle01", "Orvek_Scene_Jungle02", "Orvek_Scene_Jungle03"}
 HERO_RADIUS = 0.5
@@ -103,7 +105,17 @@ class CampaignTest(unittest.TestCase):
         for n in range(1, 6):
             cls.quests[f"NetworkQuest_{n}"] = ET.fromstring(baked.text(f"Quests/NetworkQuest_{n}.xml"))
         cls.atlas = {e.tag for e in ET.fromstring(baked.text("Tables/MonsterAtlas.xml"))}
-        cls.drops = {e.tag for e in ET.fromstring(baked.text("Tables/DropAtlas.xml"))}
+        cls.drop_lists = {e.tag: e for e in ET.fromstring(baked.text("Tables/DropAtlas.xml"))}
+        cls.drops = set(cls.drop_lists)
+        cls.fielded = set()  # the drop lists that some mission's monsters, chests and bosses carry, solo or co-op
+        for wave in ["Tables/Waves/" + f for f in sorted(os.listdir(baked.path("Tables/Waves")))] + [
+            "Tables/Coop/NetworkWaves.xml",
+            "Tables/Coop/NetworkLobbyWaves.xml",
+        ]:
+            cls.fielded |= {e.get("dropList") for e in ET.fromstring(baked.text(wave)).iter() if e.get("dropList")}
+        cls.sold = {
+            g.get("serial") for g in ET.fromstring(baked.text("Tables/ShopTable.xml")).iter() if g.get("serial")
+        }
         cls.equipment = {e.tag for e in ET.fromstring(baked.text("Tables/EquipmentAtlas.xml"))}
         cls.pictures = {
             q: (
@@ -322,6 +334,18 @@ class CampaignTest(unittest.TestCase):
                         self.assertEqual(hazard["layer"], "Slurry")
                         self.assertGreater(top, ground)
         self.assertEqual(tags, {"slurry", "tagRedCloud", "tagGreenCloud", "tagPurpleCloud"})
+
+    # Items -----------------------------------------------------------------------------------------
+
+    def test_every_piece_can_be_had_from_a_mission_or_the_shop(self):
+        # A piece whose level no fielded drop list reaches, and that no reward chest or shop names, never comes to
+        # hand. The co-op missions count: the pieces above the last quest's level drop in their hardest rooms.
+        had = set(self.sold)
+        for name in self.fielded:
+            had |= {e.get("name") for e in self.drop_lists[name] if e.tag == "equip"}
+        for quest in self.quests.values():
+            had |= {e.get("name") for e in quest.find("QuestReward").iter() if e.tag.startswith("equip")}
+        self.assertEqual(sorted(self.equipment - had), [])
 
     # Words and order -------------------------------------------------------------------------------
 

@@ -106,7 +106,7 @@ public:
                 const int needed = index < static_cast<int>(map->mainQuest.size()) && map->mainQuest[index]
                                        ? autopilot::QuestLevel(*map->mainQuest[index])
                                        : 0;
-                if (P::lv >= needed - 1) break;
+                if (P::lv >= needed - ShortOf(index)) break;
                 bool ready = false;
                 const std::string side = ChooseSide(*map, ready);
                 // Nothing of his level on offer: back to the village and out again, since the map draws its
@@ -283,6 +283,10 @@ private:
         }
         return Fail("the jetty did not lead to the world map");
     }
+
+    // Levels short of a main quest at which the hero goes to it. A level short is near enough, but for the last
+    // quest, whose giants felled a hero of 39 in half his tries and none of 40.
+    static int ShortOf(int index) { return index + 1 == kMainQuests ? 0 : 1; }
 
     // Later missions hit harder and a lost one is played up to three times on what the hero carries in.
     int WantedPotions() const { return P::lv < 4 ? 5 : P::lv < 20 ? 10 : 20; }
