@@ -543,7 +543,7 @@ private:
         constexpr float kShort = kStrikeReach - 0.5f;  // metres short of it that the way must be open to
         if (d <= kShort + 0.1f) return goal;
         const glm::vec3 within = at + to * ((d - kShort) / d);
-        const glm::vec3 way = autopilot::WayAround(at, within, side);
+        const glm::vec3 way = autopilot::WayAround(at, within, ways);
         return way == within ? goal : way;
     }
 
@@ -592,6 +592,7 @@ private:
             goalNow = nullptr;
             arrived = now;
             quarrySeenAt = -1;
+            ways = {};
         }
         mapsSeen.insert(here);
         // Walking out by a gate, the screen fades in a second; a blow holds him at the gate, so one who is still
@@ -726,13 +727,20 @@ private:
         }
 
         // A crystal is held by standing in it; what comes at the hero there is fought without leaving it.
-        if (Orvek_Crystal* crystal = NearestCrystal(world, at)) {
+        if (Orvek_Crystal* crystal = CrystalToHold(world, at)) {
             const glm::vec3 c = crystal->Object().Position();
             const float r = crystal->TriggerRadius();
             const bool inside = Flat(c, at) < 0.8f * r;
             engine::Object* foe = Quarry(at, 3.0f, false);
-            // On the way there, what bites is fought first: nobody walks on through a crowd.
-            if (foe && !inside) return Engage(hud, at, foe);
+            // On the way there, what bites is fought first: nobody walks on through a crowd. Not a crystal's own
+            // guards, which it sends out as the hero steps in and which stand again six seconds after they fall:
+            // fought where they met him, they kept a hero out of his crystal for three minutes. He walks on in, and
+            // meets them there.
+            if (foe && !inside) {
+                if (!CrystalGuard(world, foe)) return Engage(hud, at, foe);
+                thumb.Toward(autopilot::WayAround(at, c, ways));
+                return;
+            }
             if (foe && Flat(c, foe->Position()) < r + 1) {
                 // The hero turns to face it, a step at most, since a blow lands only ahead of him.
                 if (Flat(c, at) < 0.7f * r)
@@ -743,7 +751,7 @@ private:
                 return;
             }
             if (Flat(at, c) > 0.4f * r) {
-                thumb.Toward(inside ? c : autopilot::WayAround(at, c, side));
+                thumb.Toward(inside ? c : autopilot::WayAround(at, c, ways));
             } else {
                 thumb.Lift();
             }
@@ -771,7 +779,7 @@ private:
             return;
         }
         if (engine::Object* gate = unseen ? unseen : GateOn(world)) {
-            thumb.Toward(autopilot::WayAround(at, gate->Position(), side));
+            thumb.Toward(autopilot::WayAround(at, gate->Position(), ways));
         } else {
             thumb.Lift();
         }
@@ -863,19 +871,34 @@ private:
             goalNow = nullptr;
             return false;
         }
-        thumb.Toward(autopilot::WayAround(at, goal->Position(), side));
+        thumb.Toward(autopilot::WayAround(at, goal->Position(), ways));
         return true;
     }
 
-    static Orvek_Crystal* NearestCrystal(engine::World& world, const glm::vec3& from) {
+    /// The crystal to stand in: the one whose timer runs, which a player holds to its end, else the nearest. Two
+    /// crystals may stand close enough for their rings to meet, and a hero who turned to a blow in one came nearer
+    /// the other, went for it and left the first one's time behind.
+    static Orvek_Crystal* CrystalToHold(engine::World& world, const glm::vec3& from) {
         Orvek_Crystal* best = nullptr;
-        float bestDistance = 1e9f;
+        float bestDistance = 1e9f, longest = 0;
         for (auto* c : world.FindObjectsOfType<Orvek_Crystal>()) {
             if (!c->Object().ActiveInHierarchy()) continue;
             float d = Flat(from, c->Object().Position());
-            if (d < bestDistance) bestDistance = d, best = c;
+            if (c->elapsedTime > longest) {
+                longest = c->elapsedTime, best = c;
+            } else if (longest <= 0 && d < bestDistance) {
+                bestDistance = d, best = c;
+            }
         }
         return best;
+    }
+
+    /// Whether the monster is one that a crystal sent out to guard it.
+    static bool CrystalGuard(engine::World& world, engine::Object* monster) {
+        for (auto* c : world.FindObjectsOfType<Orvek_Crystal>())
+            for (const auto& guard : c->arrEnemyCom)
+                if (guard.Get() == monster) return true;
+        return false;
     }
 
     static engine::Object* NearestChest(engine::World& world, const glm::vec3& from) {
@@ -1046,7 +1069,7 @@ private:
         double woundedAt = 0;  // when it last lost some, or the hero came within reach
         bool reels = false;    // a quarry made a boss
     } chase;
-    int side = 0;  // the side the hero last went round an obstacle on
+    autopilot::Way ways;  // how the hero last went round an obstacle
     std::map<int, double> unreachable;
     // Held by handle, never by address: a new pick-up may be made where an old one was.
     engine::Handle<engine::Object> goalNow;
