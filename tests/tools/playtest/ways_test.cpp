@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/assets/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh.h"
+#include "engine/render/model.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "ways.h"
@@ -122,6 +126,46 @@ TEST(WayAround, GoesForTheGoalWhereNoWayLeadsToIt) {
     for (int n = 0; n < 30; ++n) at = Stride(at, autopilot::WayAround(at, goal, way));
     EXPECT_LT(at.x, 2.0f) << "he stays outside";
     EXPECT_TRUE(way.path.empty());
+}
+
+/// The walls and the walkable ground of a baked map, and nothing else of it.
+void Collect(World& world, const nlohmann::json& objects) {
+    for (const auto& o : objects) {
+        if (o.contains("children")) Collect(world, o["children"]);
+        const std::string layer = o.value("layer", "");
+        if (layer != "Ground" && layer != "Wall") continue;
+        const auto& p = o["position"];
+        const auto& fields = o["components"][0]["fields"];
+        Object* obj = world.CreateObject(o["name"].get<std::string>());
+        obj->SetLayer(LayerMask::NameToLayer(layer));
+        obj->SetEulerAngles({0, o["rotation"][1].get<float>(), 0});
+        if (layer == "Ground") {
+            obj->AddComponent<engine::MeshCollider>()->SetMesh(
+                engine::Resources::Load<engine::Mesh>(fields["mesh"].get<std::string>()));
+            continue;
+        }
+        const auto& c = fields["center"];
+        const auto& size = fields["size"];
+        obj->SetPosition(glm::vec3(p[0].get<float>(), p[1].get<float>(), p[2].get<float>()) +
+                         glm::vec3(c[0].get<float>(), c[1].get<float>(), c[2].get<float>()));
+        obj->AddComponent<BoxCollider>()->SetSize({size[0].get<float>(), size[1].get<float>(), size[2].get<float>()});
+    }
+}
+
+// The goblin camp's huts stand so near its north-east edge that the way between them ends in a pocket. A hero who
+// had felled the last goblin east of the huts ran on the spot there, turning into the pocket and out of it by turns.
+TEST(WayAround, LeadsOutOfTheGoblinCampsDeadEndToItsNorthGate) {
+    const char* assets = std::getenv("SKARNVALE_ASSETS");
+    ASSERT_TRUE(assets);
+    engine::Resources::SetRoot(assets);
+    engine::RegisterRenderKinds();
+    std::ifstream file(std::string(assets) + "/scenes/Orvek_Scene_Jungle05.json");
+    ASSERT_TRUE(file) << "the baked map";
+    World world;
+    Collect(world, nlohmann::json::parse(file)["objects"]);
+    const glm::vec3 gate(-4.4f, 0, -11.2f);  // inside the north gate's sill
+    for (const glm::vec3& from : {glm::vec3(11.5f, 0, -3.8f), glm::vec3(11.8f, 0, -6.5f)})
+        EXPECT_GE(Walk(from, gate, 120), 0) << from.x << ", " << from.z;
 }
 
 }  // namespace
