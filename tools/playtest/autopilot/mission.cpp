@@ -90,6 +90,8 @@ constexpr double kWalkOut = 3;          // seconds of walking out by a gate afte
 constexpr float kEngaged = 4;           // metres from the hero within which a boss's fight has begun
 constexpr double kBossRevival = 60;     // seconds at least before a quarry made a boss stands again
 constexpr int kRestockBelow = 3;        // potions left under which a campaign goes home after a defeat
+constexpr float kBroughtLow = 0.25f;    // share of its hit points under which a boss the quest asks for is finished
+constexpr float kFinishReach = 15;      // metres within which such a boss is gone for before anything nearer
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
 
@@ -447,13 +449,35 @@ private:
     /// Whether the boss is given way to now: while it walks home, for so long in all per mission, so that one
     /// caught on a wall, or stepping in and out of its ground, is fought after all.
     bool GivingWay(int id, engine::Object* o) {
-        if (!Homebound(o)) return false;
+        if (!Homebound(o) || BroughtLow(o)) return false;
         auto& [spent, counted] = givenWay[id];
         if (counted != now) {
             counted = now;
             spent += kTick;
         }
         return spent < kGiveWayTime;
+    }
+
+    /// Whether the monster is a boss that the quest asks for, brought below a quarter of its hit points. A player
+    /// finishes it before he turns to another: it keeps its wounds on its way home, and left for the fresh one beside
+    /// him, the second of a pair of giants stood 810 hit points from the end of the quest for two minutes. Not the
+    /// skeleton, which is kept from and let go by rules of its own.
+    bool BroughtLow(engine::Object* o) const {
+        EnemyController* m = MonsterOf(o);
+        return m && m->IsAlive() && IsTarget(*o) && LastsAsBoss(*o, *m) && m->hp < kBroughtLow * m->HP &&
+               !o->GetComponent<Orvek_EnemyCom_Huge_SkeletonBoss>();
+    }
+
+    /// The nearest boss brought low within `reach` metres that the hero may go for, or none.
+    engine::Object* BossBroughtLow(const glm::vec3& from, float reach) {
+        engine::Object* best = nullptr;
+        float bestDistance = reach;
+        for (auto& [id, o] : monsters::RegistrySnapshot()) {
+            if (!BroughtLow(o) || std::abs(o->Position().y - from.y) > kOutOfSight) continue;
+            if (auto left = unreachable.find(id); left != unreachable.end() && left->second > now) continue;
+            if (float d = Flat(from, o->Position()); d < bestDistance) bestDistance = d, best = o;
+        }
+        return best;
     }
 
     /// Whether the weapon in hand has a skill worth its mana beside a boss: a whirlwind leaves the hero dizzy for
@@ -757,6 +781,7 @@ private:
             }
             return;
         }
+        if (engine::Object* low = BossBroughtLow(at, kFinishReach)) return Engage(hud, at, low);
         if (engine::Object* near = Quarry(at, kThreatReach, false)) {
             // The skeleton's guards go first: one that pins the hero leaves him to its blow after a roar.
             if (near->GetComponent<Orvek_EnemyCom_Huge_SkeletonBoss>())
