@@ -90,6 +90,8 @@ constexpr double kWalkOut = 3;          // seconds of walking out by a gate afte
 constexpr float kEngaged = 4;           // metres from the hero within which a boss's fight has begun
 constexpr double kBossRevival = 60;     // seconds at least before a quarry made a boss stands again
 constexpr int kRestockBelow = 3;        // potions left under which a campaign goes home after a defeat
+constexpr float kBroughtLow = 0.25f;    // share of its hit points under which a boss the quest asks for is finished
+constexpr float kFinishReach = 15;      // metres within which such a boss is gone for before anything nearer
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
 
@@ -447,13 +449,35 @@ private:
     /// Whether the boss is given way to now: while it walks home, for so long in all per mission, so that one
     /// caught on a wall, or stepping in and out of its ground, is fought after all.
     bool GivingWay(int id, engine::Object* o) {
-        if (!Homebound(o)) return false;
+        if (!Homebound(o) || BroughtLow(o)) return false;
         auto& [spent, counted] = givenWay[id];
         if (counted != now) {
             counted = now;
             spent += kTick;
         }
         return spent < kGiveWayTime;
+    }
+
+    /// Whether the monster is a boss that the quest asks for, brought below a quarter of its hit points. A player
+    /// finishes it before he turns to another: it keeps its wounds on its way home, and left for the fresh one beside
+    /// him, the second of a pair of giants stood 810 hit points from the end of the quest for two minutes. Not the
+    /// skeleton, which is kept from and let go by rules of its own.
+    bool BroughtLow(engine::Object* o) const {
+        EnemyController* m = MonsterOf(o);
+        return m && m->IsAlive() && IsTarget(*o) && LastsAsBoss(*o, *m) && m->hp < kBroughtLow * m->HP &&
+               !o->GetComponent<Orvek_EnemyCom_Huge_SkeletonBoss>();
+    }
+
+    /// The nearest boss brought low within `reach` metres that the hero may go for, or none.
+    engine::Object* BossBroughtLow(const glm::vec3& from, float reach) {
+        engine::Object* best = nullptr;
+        float bestDistance = reach;
+        for (auto& [id, o] : monsters::RegistrySnapshot()) {
+            if (!BroughtLow(o) || std::abs(o->Position().y - from.y) > kOutOfSight) continue;
+            if (auto left = unreachable.find(id); left != unreachable.end() && left->second > now) continue;
+            if (float d = Flat(from, o->Position()); d < bestDistance) bestDistance = d, best = o;
+        }
+        return best;
     }
 
     /// Whether the weapon in hand has a skill worth its mana beside a boss: a whirlwind leaves the hero dizzy for
@@ -543,7 +567,7 @@ private:
         constexpr float kShort = kStrikeReach - 0.5f;  // metres short of it that the way must be open to
         if (d <= kShort + 0.1f) return goal;
         const glm::vec3 within = at + to * ((d - kShort) / d);
-        const glm::vec3 way = autopilot::WayAround(at, within, side);
+        const glm::vec3 way = autopilot::WayAround(at, within, ways);
         return way == within ? goal : way;
     }
 
@@ -592,6 +616,7 @@ private:
             goalNow = nullptr;
             arrived = now;
             quarrySeenAt = -1;
+            ways = {};
         }
         mapsSeen.insert(here);
         // Walking out by a gate, the screen fades in a second; a blow holds him at the gate, so one who is still
@@ -726,13 +751,20 @@ private:
         }
 
         // A crystal is held by standing in it; what comes at the hero there is fought without leaving it.
-        if (Orvek_Crystal* crystal = NearestCrystal(world, at)) {
+        if (Orvek_Crystal* crystal = CrystalToHold(world, at)) {
             const glm::vec3 c = crystal->Object().Position();
             const float r = crystal->TriggerRadius();
             const bool inside = Flat(c, at) < 0.8f * r;
             engine::Object* foe = Quarry(at, 3.0f, false);
-            // On the way there, what bites is fought first: nobody walks on through a crowd.
-            if (foe && !inside) return Engage(hud, at, foe);
+            // On the way there, what bites is fought first: nobody walks on through a crowd. Not a crystal's own
+            // guards, which it sends out as the hero steps in and which stand again six seconds after they fall:
+            // fought where they met him, they kept a hero out of his crystal for three minutes. He walks on in, and
+            // meets them there.
+            if (foe && !inside) {
+                if (!CrystalGuard(world, foe)) return Engage(hud, at, foe);
+                thumb.Toward(autopilot::WayAround(at, c, ways));
+                return;
+            }
             if (foe && Flat(c, foe->Position()) < r + 1) {
                 // The hero turns to face it, a step at most, since a blow lands only ahead of him.
                 if (Flat(c, at) < 0.7f * r)
@@ -743,12 +775,13 @@ private:
                 return;
             }
             if (Flat(at, c) > 0.4f * r) {
-                thumb.Toward(inside ? c : autopilot::WayAround(at, c, side));
+                thumb.Toward(inside ? c : autopilot::WayAround(at, c, ways));
             } else {
                 thumb.Lift();
             }
             return;
         }
+        if (engine::Object* low = BossBroughtLow(at, kFinishReach)) return Engage(hud, at, low);
         if (engine::Object* near = Quarry(at, kThreatReach, false)) {
             // The skeleton's guards go first: one that pins the hero leaves him to its blow after a roar.
             if (near->GetComponent<Orvek_EnemyCom_Huge_SkeletonBoss>())
@@ -771,7 +804,7 @@ private:
             return;
         }
         if (engine::Object* gate = unseen ? unseen : GateOn(world)) {
-            thumb.Toward(autopilot::WayAround(at, gate->Position(), side));
+            thumb.Toward(autopilot::WayAround(at, gate->Position(), ways));
         } else {
             thumb.Lift();
         }
@@ -863,19 +896,34 @@ private:
             goalNow = nullptr;
             return false;
         }
-        thumb.Toward(autopilot::WayAround(at, goal->Position(), side));
+        thumb.Toward(autopilot::WayAround(at, goal->Position(), ways));
         return true;
     }
 
-    static Orvek_Crystal* NearestCrystal(engine::World& world, const glm::vec3& from) {
+    /// The crystal to stand in: the one whose timer runs, which a player holds to its end, else the nearest. Two
+    /// crystals may stand close enough for their rings to meet, and a hero who turned to a blow in one came nearer
+    /// the other, went for it and left the first one's time behind.
+    static Orvek_Crystal* CrystalToHold(engine::World& world, const glm::vec3& from) {
         Orvek_Crystal* best = nullptr;
-        float bestDistance = 1e9f;
+        float bestDistance = 1e9f, longest = 0;
         for (auto* c : world.FindObjectsOfType<Orvek_Crystal>()) {
             if (!c->Object().ActiveInHierarchy()) continue;
             float d = Flat(from, c->Object().Position());
-            if (d < bestDistance) bestDistance = d, best = c;
+            if (c->elapsedTime > longest) {
+                longest = c->elapsedTime, best = c;
+            } else if (longest <= 0 && d < bestDistance) {
+                bestDistance = d, best = c;
+            }
         }
         return best;
+    }
+
+    /// Whether the monster is one that a crystal sent out to guard it.
+    static bool CrystalGuard(engine::World& world, engine::Object* monster) {
+        for (auto* c : world.FindObjectsOfType<Orvek_Crystal>())
+            for (const auto& guard : c->arrEnemyCom)
+                if (guard.Get() == monster) return true;
+        return false;
     }
 
     static engine::Object* NearestChest(engine::World& world, const glm::vec3& from) {
@@ -1046,7 +1094,7 @@ private:
         double woundedAt = 0;  // when it last lost some, or the hero came within reach
         bool reels = false;    // a quarry made a boss
     } chase;
-    int side = 0;  // the side the hero last went round an obstacle on
+    autopilot::Way ways;  // how the hero last went round an obstacle
     std::map<int, double> unreachable;
     // Held by handle, never by address: a new pick-up may be made where an old one was.
     engine::Handle<engine::Object> goalNow;

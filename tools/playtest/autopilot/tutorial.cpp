@@ -89,21 +89,21 @@ engine::Object* NearestGoblin(glm::vec3 hero) {
 
 /// Where to push the wheel on the way to a spot: round the merchant, a villager or a wall that stands across the
 /// way, as a player steers round what stands before him. The last metre is walked straight, since the spot may be
-/// someone the hero walks up to, or something lying at his feet. `side` keeps the side taken from beat to beat.
-glm::vec3 Around(glm::vec3 at, glm::vec3 goal, int& side) {
+/// someone the hero walks up to, or something lying at his feet. `ways` keeps the way taken from beat to beat.
+glm::vec3 Around(glm::vec3 at, glm::vec3 goal, autopilot::Way& ways) {
     constexpr float kStraight = 1;  // metres
     const glm::vec3 to = Flat(goal - at);
     const float d = glm::length(to);
     if (d <= kStraight + 0.1f) return goal;
     const glm::vec3 within = at + to * ((d - kStraight) / d);
-    const glm::vec3 way = autopilot::WayAround(at, within, side);
+    const glm::vec3 way = autopilot::WayAround(at, within, ways);
     return way == within ? goal : way;
 }
 
 /// Walks to a spot, or strikes at what stands there once within reach.
-void Approach(Session& s, glm::vec3 hero, glm::vec3 target, float reach, int& side) {
+void Approach(Session& s, glm::vec3 hero, glm::vec3 target, float reach, autopilot::Way& ways) {
     if (glm::length(Flat(target - hero)) > reach)
-        SteerToward(s, hero, Around(hero, target, side));
+        SteerToward(s, hero, Around(hero, target, ways));
     else
         s.RunFor(kBeat);
 }
@@ -176,7 +176,7 @@ std::optional<Result> OverlayBeat(Session& s) {
 }
 
 /// One decision in the tutorial level; false once it knows no way on.
-Result TutorialLevelBeat(Session& s, bool skip, int& side) {
+Result TutorialLevelBeat(Session& s, bool skip, autopilot::Way& ways) {
     engine::World& w = s.World();
     if (auto overlay = OverlayBeat(s)) return *overlay;
     if (TapShown(s, skip ? "DIALOG_Yes" : "DIALOG_No")) return Ok();
@@ -206,14 +206,14 @@ Result TutorialLevelBeat(Session& s, bool skip, int& side) {
     engine::Object* sword = w.Find("mainhand_warrior_0101");
     if (sword && sword->GetComponent<Orvek_S_AutoDetectionItem>()) {
         Goal("picking up the sword");
-        Approach(s, at, sword->Position(), 0.2f, side);
+        Approach(s, at, sword->Position(), 0.2f, ways);
         return Ok();
     }
     engine::Object* npcZone = w.Find("NPCZone");
     if (Orvek_PortBlock::m_eState == Orvek_PortBlock::STATE_NPC || Orvek_PortNPC::m_bEnd) {
         if (!npcZone) return Fail("the tutorial level has no merchant's zone");
         Goal("walking to the merchant");
-        Approach(s, at, npcZone->Position(), 0.3f, side);
+        Approach(s, at, npcZone->Position(), 0.3f, ways);
         return Ok();
     }
     if (Orvek_PlayerPref::handWeaponIndex == -1) {
@@ -225,7 +225,7 @@ Result TutorialLevelBeat(Session& s, bool skip, int& side) {
     if (engine::Object* blocker = Shown(w, "PortBlock"); blocker && blocker->Parent() == nullptr) {
         // Through the blocker, which lets an armed hero by as he walks into it.
         Goal("walking through the blocker");
-        Approach(s, at, blocker->Position() + glm::vec3(0, 0, -1), 0.2f, side);
+        Approach(s, at, blocker->Position() + glm::vec3(0, 0, -1), 0.2f, ways);
         return Ok();
     }
     if (engine::Object* goblin = NearestGoblin(at)) {
@@ -244,7 +244,7 @@ Result TutorialLevelBeat(Session& s, bool skip, int& side) {
     }
     if (engine::Object* chest = w.Find("QI_Box_pfb")) {
         Goal("opening the wares chest");
-        if (!TapShown(s, "key")) Approach(s, at, chest->Position(), 0.8f, side);
+        if (!TapShown(s, "key")) Approach(s, at, chest->Position(), 0.8f, ways);
         s.RunFor(kBeat);
         return Ok();
     }
@@ -287,7 +287,7 @@ bool QuestNext(engine::World& w) {
 
 /// One decision in the tutorial village: after whomever the guide arrow points at, out to the next quest when it
 /// points at the way out, and to the token at the end.
-Result TutorVillageBeat(Session& s, autopilot::Thumb& thumb, int& side) {
+Result TutorVillageBeat(Session& s, autopilot::Thumb& thumb, autopilot::Way& ways) {
     engine::World& w = s.World();
     engine::Object* dest = ArrowTarget(w);
     if (VillageTalks() || !dest) {
@@ -314,7 +314,7 @@ Result TutorVillageBeat(Session& s, autopilot::Thumb& thumb, int& side) {
         to = kSquare;
     }
     Goal("walking to where the arrow points");
-    const glm::vec3 next = Flat(Around(at, NextWaypoint(at, to), side) - at);
+    const glm::vec3 next = Flat(Around(at, NextWaypoint(at, to), ways) - at);
     // A point a few steps ahead, so that it stands on the screen even when the goal lies behind the camera.
     thumb.Toward(at + (glm::length(next) > 2.5f ? glm::normalize(next) * 2.5f : next));
     s.RunFor(kBeat);
@@ -347,7 +347,7 @@ bool Reached(engine::World& w, const std::string& until) {
 
 Result PlayTutorial(Session& s, bool skip, const std::string& until) {
     autopilot::Thumb thumb(s);
-    int side = 0;  // the side the walks last turned to, round whatever stood in the way
+    autopilot::Way ways;  // how the walks last went round whatever stood in the way
     for (double t = 0; t < kDeadline; t += kBeat) {
         engine::World& w = s.World();
         const std::string scene = w.CurrentSceneName();
@@ -359,9 +359,9 @@ Result PlayTutorial(Session& s, bool skip, const std::string& until) {
         if (w.IsSceneLoaded("Orvek_UI_Loading")) {
             s.RunFor(kBeat);
         } else if (scene == "Orvek_Tutor_Village") {
-            if (auto failed = TutorVillageBeat(s, thumb, side)) return failed;
+            if (auto failed = TutorVillageBeat(s, thumb, ways)) return failed;
         } else if (scene == "Orvek_Tutor_Operation") {
-            if (auto failed = TutorialLevelBeat(s, skip, side)) return failed;
+            if (auto failed = TutorialLevelBeat(s, skip, ways)) return failed;
         } else if (scene == "PaperMovie_Scene00") {
             if (skip) TapShown(s, "Skip");
             s.RunFor(kBeat);
