@@ -13,20 +13,20 @@
 // Commands: "coop-fight-room SCENE SECONDS" quick-matches as the map's Quick Game does and follows the room's start
 // into SCENE (the stand-in for the quest's dungeon while a test dungeon is fought in), leaving the quest, the router
 // and the save as they were; "coop-fight SECONDS [QUEST_ITEMS]" steers this member's hero at the nearest monster and
-// attacks, drinking a potion when he is low, until the time is up, the mission is won or this member has that many
-// quest items; "coop-hold SECONDS" stands still; "coop-aid SECONDS" strikes down the monsters round a fallen mate,
-// walks to the mate and presses the aid kit until the mate stands again; "coop-guard SECONDS" stands and strikes down
-// the monsters that come near until a mate has fallen, and fails at the deadline; "coop-until
-// dead|alive|mate-dead|mate-alive SECONDS" stands still until this member's hero, or a mate's, is so; "coop-go X Z
-// SECONDS" steers the hero toward a point until it is there or the time is up; "coop-done" lets the hero's last swing
-// land and then tells the room that this member has played its part, as a user variable of its own that goes through
-// the server in order with everything the member sent before; "coop-hold-until KEY VALUE SECONDS" stands still until
-// the key reads VALUE, and fails at the deadline. Games that run at different speeds on a busy machine meet that way:
-// "coop-done" and then "coop-hold-until coopAllDone 1" holds each until all have stopped, with all their blows landed.
-// What an owner sends in answer to those blows (the quest item of a monster that another member killed) may still be on
-// its way then: a second "coop-done" and wait meets again once every member has heard all the others' blows, so that
-// all the answers have come too. A member that has left no longer counts, so the last ones are not held by the first to
-// go.
+// attacks, drinking a potion when he is low and keeping out of a skeleton's roar, until the time is up, the mission
+// is won or this member has that many quest items; "coop-hold SECONDS" stands still; "coop-aid SECONDS" strikes down
+// the monsters round a fallen mate, walks to the mate and presses the aid kit until the mate stands again; "coop-guard
+// SECONDS" stands and strikes down the monsters that come near until a mate has fallen, and fails at the deadline;
+// "coop-until dead|alive|mate-dead|mate-alive SECONDS" stands still until this member's hero, or a mate's, is so;
+// "coop-go X Z SECONDS" steers the hero toward a point until it is there or the time is up; "coop-done" lets the hero's
+// last swing land and then tells the room that this member has played its part, as a user variable of its own that goes
+// through the server in order with everything the member sent before; "coop-hold-until KEY VALUE SECONDS" stands still
+// until the key reads VALUE, and fails at the deadline. Games that run at different speeds on a busy machine meet that
+// way: "coop-done" and then "coop-hold-until coopAllDone 1" holds each until all have stopped, with all their blows
+// landed. What an owner sends in answer to those blows (the quest item of a monster that another member killed) may
+// still be on its way then: a second "coop-done" and wait meets again once every member has heard all the others'
+// blows, so that all the answers have come too. A member that has left no longer counts, so the last ones are not held
+// by the first to go.
 
 #include <charconv>
 #include <cmath>
@@ -134,6 +134,16 @@ engine::Object* RoaringSkeleton(const glm::vec3& at, int step) {
             near = o;
     }
     return near;
+}
+
+/// A living skeleton closer to the hero than this, or nullptr.
+engine::Object* SkeletonWithin(const glm::vec3& at, float reach) {
+    for (const auto& record : Orvek_EnemyManager::Instance().Enemies()) {
+        engine::Object* o = record.Obj();
+        auto* boss = o ? o->GetComponent<Orvek_EnemyCom_Huge_SkeletonBoss>() : nullptr;
+        if (boss && boss->IsAlive() && std::hypot(o->Position().x - at.x, o->Position().z - at.z) < reach) return o;
+    }
+    return nullptr;
 }
 
 const playtest::StepWatcherRegistrar watchDeaths{[](engine::World& world) {
@@ -277,6 +287,11 @@ const playtest::CommandRegistrar fightRoom{
 // Monsters this close to a fallen mate would break off the aid with their blows, so they are fought first.
 constexpr float kGuardReach = 4.0f;  // metres on the ground plane
 constexpr float kStrikeReach = 2.0f;
+// The skeleton's roar stuns whoever stands within 2 m of it, and its blow after the roar fells a stunned hero
+// outright; the hero's blade reaches 2.5 m. A player who knows it fights it from between the two, with a margin
+// for where a mate's game last saw him.
+constexpr float kSkeletonClear = 2.25f;
+constexpr float kSkeletonReach = 2.45f;
 // A fighting hero drinks under this share of his hit points, as the campaign's pilot does beside a boss, whose
 // blows take a tenth of them at a time; a potion goes down in half a second, and a blow of his own breaks it off.
 constexpr float kDrinkBelow = 0.6f;
@@ -299,9 +314,16 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
         engine::Object* me = MyAvatar();
         Orvek_UI_V_Main* hud = autopilot::Hud(world);
         auto strike = [&](engine::Object& target) {
+            const float d = FlatDistance(target.Position(), me->Position());
+            if (attack && target.GetComponent<Orvek_EnemyCom_Huge_SkeletonBoss>()) {
+                // Inside his own reach and, since he steps back from it whenever it comes closer, out of the
+                // roar's.
+                thumb.Toward(target.Position());
+                if (d < kSkeletonReach) autopilot::TapHud(s, *hud, hud->attackObj.Get());
+                return;
+            }
             thumb.Toward(target.Position());
-            if (FlatDistance(target.Position(), me->Position()) < kStrikeReach)
-                autopilot::TapHud(s, *hud, hud->attackObj.Get());
+            if (d < kStrikeReach) autopilot::TapHud(s, *hud, hud->attackObj.Get());
         };
         if (attack && me && Orvek_PlayerPref::hp < 1) {
             // A fallen hero fights no more; the script goes on, so that a game whose hero fell says so at once
@@ -354,6 +376,12 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
                     autopilot::TapHud(s, *hud, hud->bloodBottleBGObj.Get());
                     drankAt = step;
                 }
+            } else if (engine::Object* close = attack ? SkeletonWithin(me->Position(), kSkeletonClear) : nullptr) {
+                // Whatever he fights, he keeps out of the roar's reach: a guard's fight can lead him to its side.
+                glm::vec3 away = me->Position() - close->Position();
+                away.y = 0;
+                thumb.Toward(me->Position() +
+                             (glm::length(away) < 0.01f ? glm::vec3(0, 0, 3) : glm::normalize(away) * 3.0f));
             } else if (attack && step - drankAt < kDrinkSteps) {
                 thumb.Lift();  // the potion going down
             } else if (attack && low && step - drankAt >= kDrinkPauseSteps) {
