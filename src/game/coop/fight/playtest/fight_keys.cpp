@@ -13,28 +13,30 @@
 // Commands: "coop-fight-room SCENE SECONDS" quick-matches as the map's Quick Game does and follows the room's start
 // into SCENE (the stand-in for the quest's dungeon while a test dungeon is fought in), leaving the quest, the router
 // and the save as they were; "coop-fight SECONDS [QUEST_ITEMS]" steers this member's hero at the nearest monster and
-// attacks, drinking a potion when he is low and keeping out of a skeleton's roar, until the time is up, the mission
-// is won or this member has that many quest items; "coop-hold SECONDS" stands still; "coop-aid SECONDS" strikes down
-// the monsters round a fallen mate, walks to the mate and presses the aid kit until the mate stands again; "coop-guard
-// SECONDS" stands and strikes down the monsters that come near until a mate has fallen, and fails at the deadline;
-// "coop-until dead|alive|mate-dead|mate-alive SECONDS" stands still until this member's hero, or a mate's, is so;
-// "coop-go X Z SECONDS" steers the hero toward a point until it is there or the time is up; "coop-done" lets the hero's
-// last swing land and then tells the room that this member has played its part, as a user variable of its own that goes
-// through the server in order with everything the member sent before; "coop-hold-until KEY VALUE SECONDS" stands still
-// until the key reads VALUE, and fails at the deadline. Games that run at different speeds on a busy machine meet that
-// way: "coop-done" and then "coop-hold-until coopAllDone 1" holds each until all have stopped, with all their blows
-// landed. What an owner sends in answer to those blows (the quest item of a monster that another member killed) may
-// still be on its way then: a second "coop-done" and wait meets again once every member has heard all the others'
-// blows, so that all the answers have come too. A member that has left no longer counts, so the last ones are not held
-// by the first to go.
+// attacks, drinking a potion when he is low and keeping out of a skeleton's roar and an ancient slime's rush, until the
+// time is up, the mission is won or this member has that many quest items; "coop-hold SECONDS" stands still; "coop-aid
+// SECONDS" strikes down the monsters round a fallen mate, walks to the mate and presses the aid kit until the mate
+// stands again; "coop-guard SECONDS" stands and strikes down the monsters that come near until a mate has fallen, and
+// fails at the deadline; "coop-until dead|alive|mate-dead|mate-alive SECONDS" stands still until this member's hero, or
+// a mate's, is so; "coop-go X Z SECONDS" steers the hero toward a point until it is there or the time is up;
+// "coop-done" lets the hero's last swing land and then tells the room that this member has played its part, as a user
+// variable of its own that goes through the server in order with everything the member sent before; "coop-hold-until
+// KEY VALUE SECONDS" stands still until the key reads VALUE, and fails at the deadline. Games that run at different
+// speeds on a busy machine meet that way: "coop-done" and then "coop-hold-until coopAllDone 1" holds each until all
+// have stopped, with all their blows landed. What an owner sends in answer to those blows (the quest item of a monster
+// that another member killed) may still be on its way then: a second "coop-done" and wait meets again once every member
+// has heard all the others' blows, so that all the answers have come too. A member that has left no longer counts, so
+// the last ones are not held by the first to go.
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "api/playtest_api.h"
 #include "autopilot/pilot.h"
+#include "autopilot/ways.h"
 #include "engine/animation/animation.h"
 #include "engine/scene/world.h"
 #include "game/coop/enemy_manager.h"
@@ -47,6 +49,7 @@
 #include "game/core/system/orvek_sys.h"
 #include "game/core/system/scene_ops.h"
 #include "game/core/world/quest_parse.h"
+#include "game/monsters/bosses/ancient_slime.h"
 #include "game/monsters/bosses/skeleton_boss.h"
 #include "game/monsters/controller/enemy_controller.h"
 #include "game/monsters/loot/ground_loot.h"
@@ -111,7 +114,7 @@ bool Swinging() {
 // After its roar the skeleton stalks for five seconds, ready for a blow that fells a hero outright; a player who
 // has seen the roar keeps out of its reach until that is over. A copy runs no decisions, so the roar is read from
 // the clips that the owner plays.
-constexpr float kRoarKeepAway = 5.0f;  // metres from the skeleton
+constexpr float kRoarKeepAway = 5.5f;  // metres from the skeleton
 constexpr int kRoarSteps = 9 * 60;     // the roar, the stalk and a little more
 
 /// A roaring or stalking skeleton near the hero, or nullptr.
@@ -134,6 +137,61 @@ engine::Object* RoaringSkeleton(const glm::vec3& at, int step) {
             near = o;
     }
     return near;
+}
+
+/// The heading that takes the hero at `at` out of the way of a roaring skeleton's blow, which falls 2.5 m ahead of
+/// it: of the ways open for a few strides, the one that ends farthest from where the blow falls, with room to go on
+/// beyond. Backing off or turning aside blindly, he was pinned against a wall or a rock in front of it. The way last
+/// taken (`last`) is kept while it is about as good, so that he does not waver between two.
+glm::vec3 ClearOfBlow(const glm::vec3& at, engine::Object& skeleton, glm::vec3& last) {
+    constexpr int kHeadings = 24;
+    constexpr float kStride = 2.5f;  // metres ahead at which a heading is judged
+    constexpr float kRoom = 5;       // metres of open way beyond that count as room to go on
+    glm::vec3 facing = skeleton.Forward();
+    facing.y = 0;
+    facing = glm::length(facing) > 0.01f ? glm::normalize(facing) : glm::vec3(0, 0, 1);
+    const glm::vec3 blow = skeleton.Position() + 2.5f * facing;
+    glm::vec3 best = at - skeleton.Position();
+    best.y = 0;
+    best = glm::length(best) > 0.01f ? glm::normalize(best) : glm::vec3(1, 0, 0);
+    float bestScore = -1e9f;
+    for (int i = 0; i < kHeadings; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kHeadings;
+        const glm::vec3 h(std::cos(a), 0, std::sin(a));
+        if (!autopilot::OpenWay(at, h, kStride)) continue;
+        const glm::vec3 p = at + h * kStride;
+        float score = std::min(std::hypot(p.x - blow.x, p.z - blow.z), 6.0f);
+        if (autopilot::OpenWay(at, h, kRoom)) score += 1.5f;
+        score += 0.5f * glm::dot(h, last);
+        if (score > bestScore) bestScore = score, best = h;
+    }
+    last = best;
+    return best;
+}
+
+/// The way aside out of an ancient slime's rush, when one that is rushing has the hero at `at` in its path, or
+/// nullopt. Each of the rush's three blows takes a share of what life he has left, and with the poison of the
+/// boss's stone little is left after the third; the rush keeps straight on, so a step aside clears it.
+std::optional<glm::vec3> AsideFromRush(const glm::vec3& at) {
+    for (const auto& record : Orvek_EnemyManager::Instance().Enemies()) {
+        engine::Object* o = record.Obj();
+        auto* slime = o ? o->GetComponent<Orvek_EnemyCom_Huge_AncientSlime>() : nullptr;
+        engine::Animation* clips = slime && slime->IsAlive() ? slime->Anim() : nullptr;
+        if (!clips || !clips->IsPlaying(slime->m_skillSprintAnimName)) continue;
+        glm::vec3 facing = o->Forward();
+        facing.y = 0;
+        glm::vec3 to = at - o->Position();
+        to.y = 0;
+        const float d = glm::length(to);
+        if (glm::length(facing) < 0.01f || d < 0.01f) continue;
+        facing = glm::normalize(facing);
+        // Its reach with a stride of its rush to spare, and a wider angle than its blows' for the same reason.
+        if (d > slime->m_attackDisRangeSprint + 2 || glm::dot(facing, to / d) < std::cos(glm::radians(50.0f))) continue;
+        glm::vec3 aside(facing.z, 0, -facing.x);
+        if (glm::dot(aside, to) < 0) aside = -aside;
+        return aside;
+    }
+    return std::nullopt;
 }
 
 /// A living skeleton closer to the hero than this, or nullptr.
@@ -297,6 +355,9 @@ constexpr float kSkeletonReach = 2.45f;
 constexpr float kDrinkBelow = 0.6f;
 constexpr int kDrinkSteps = 30;
 constexpr int kDrinkPauseSteps = 60;  // at most a potion a second
+// A press while a blow staggers him is refused, and a blow can break the potion off: with nothing drunk he presses
+// again this soon, as a player would when each blow of a rush takes most of what life he has left.
+constexpr int kDrinkRetrySteps = 40;
 
 float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -308,6 +369,9 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
     if (!limit || args.size() > (attack ? 2u : 1u) || (args.size() == 2 && !items)) return Fail("usage: SECONDS");
     autopilot::Thumb thumb(s);
     int drankAt = -kDrinkPauseSteps;
+    int drinks = Orvek_PlayerPref::currentQuestGainBottle;
+    bool drank = true;  // the last press went down
+    glm::vec3 roarHeading(0);
     for (int step = 0; step < static_cast<int>(*limit * 60); ++step) {
         if (items && static_cast<double>(Orvek_S_QuestParse::hasQuestItems.size()) >= *items) break;
         engine::World& world = s.World();
@@ -335,8 +399,13 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
             break;
         }
         if (me && hud && Orvek_PlayerPref::hp >= 1) {
+            if (Orvek_PlayerPref::currentQuestGainBottle != drinks) {
+                drinks = Orvek_PlayerPref::currentQuestGainBottle;
+                drank = true;
+            }
             const bool low = attack && CanDrink(*hud) &&
                              Orvek_PlayerPref::hp < kDrinkBelow * (Orvek_PlayerPref::_HP + Orvek_PlayerPref::HP);
+            const bool drink = low && step - drankAt >= (drank ? kDrinkPauseSteps : kDrinkRetrySteps);
             if (aid) {
                 engine::Object* aidKit = hud->aidkitObj.Get();
                 auto* hero = me->GetComponent<Orvek_PlayerCom>();
@@ -362,19 +431,14 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
                     thumb.Lift();
             } else if (attack && Orvek_Sys::bClear) {
                 break;  // the mission is won: the board is up and the fight over
+            } else if (auto aside = attack ? AsideFromRush(me->Position()) : std::nullopt) {
+                thumb.Toward(me->Position() + *aside * 3.0f);
             } else if (engine::Object* roaring = attack ? RoaringSkeleton(me->Position(), step) : nullptr) {
-                // Aside out of the line it faces as much as away: its blow falls ahead of it, and a hero who
-                // only backs off stays in front of it.
-                glm::vec3 away = me->Position() - roaring->Position();
-                away.y = 0;
-                if (glm::length(away) < 0.01f) away = glm::vec3(0, 0, 1);
-                glm::vec3 facing = roaring->Forward();
-                glm::vec3 aside(facing.z, 0, -facing.x);
-                if (glm::dot(aside, away) < 0) aside = -aside;
-                thumb.Toward(me->Position() + glm::normalize(glm::normalize(away) + 1.5f * aside) * 3.0f);
-                if (low && step - drankAt >= kDrinkPauseSteps) {  // his legs keep running while he drinks
+                thumb.Toward(me->Position() + ClearOfBlow(me->Position(), *roaring, roarHeading) * 3.0f);
+                if (drink) {  // his legs keep running while he drinks
                     autopilot::TapHud(s, *hud, hud->bloodBottleBGObj.Get());
                     drankAt = step;
+                    drank = false;
                 }
             } else if (engine::Object* close = attack ? SkeletonWithin(me->Position(), kSkeletonClear) : nullptr) {
                 // Whatever he fights, he keeps out of the roar's reach: a guard's fight can lead him to its side.
@@ -384,10 +448,11 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
                              (glm::length(away) < 0.01f ? glm::vec3(0, 0, 3) : glm::normalize(away) * 3.0f));
             } else if (attack && step - drankAt < kDrinkSteps) {
                 thumb.Lift();  // the potion going down
-            } else if (attack && low && step - drankAt >= kDrinkPauseSteps) {
+            } else if (attack && drink) {
                 thumb.Lift();
                 autopilot::TapHud(s, *hud, hud->bloodBottleBGObj.Get());
                 drankAt = step;
+                drank = false;
             } else if (attack) {
                 if (engine::Object* target = autopilot::NearestMonster(world, me->Position())) {
                     strike(*target);
