@@ -194,6 +194,26 @@ std::optional<glm::vec3> AsideFromRush(const glm::vec3& at) {
     return std::nullopt;
 }
 
+/// What a hero after the kill star strikes instead of `nearest`: while he has felled fewer than it asks, a boss's
+/// guard within a few strides before the boss, whose fall ends the mission. Its guards stand again, so there are
+/// always some to fell.
+engine::Object* GuardsFirst(engine::Object* nearest, engine::Object& me) {
+    constexpr float kGuardsReach = 8;  // metres
+    if (!nearest || !nearest->GetComponent<Orvek_EnemyCom_Huge>() ||
+        Orvek_PlayerPref::currentQuestGainKills >= Orvek_S_QuestParse::starConditions_kills)
+        return nearest;
+    engine::Object* guard = nullptr;
+    float best = kGuardsReach;
+    for (const auto& record : Orvek_EnemyManager::Instance().Enemies()) {
+        engine::Object* o = record.Obj();
+        auto* m = o ? o->GetComponent<EnemyController>() : nullptr;
+        if (!m || !m->IsAlive() || o->GetComponent<Orvek_EnemyCom_Huge>()) continue;
+        const float d = std::hypot(o->Position().x - me.Position().x, o->Position().z - me.Position().z);
+        if (d < best) best = d, guard = o;
+    }
+    return guard ? guard : nearest;
+}
+
 /// A living skeleton closer to the hero than this, or nullptr.
 engine::Object* SkeletonWithin(const glm::vec3& at, float reach) {
     for (const auto& record : Orvek_EnemyManager::Instance().Enemies()) {
@@ -454,7 +474,7 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
                 drankAt = step;
                 drank = false;
             } else if (attack) {
-                if (engine::Object* target = autopilot::NearestMonster(world, me->Position())) {
+                if (engine::Object* target = GuardsFirst(autopilot::NearestMonster(world, me->Position()), *me)) {
                     strike(*target);
                 } else {
                     thumb.Lift();
