@@ -12,21 +12,22 @@
 //
 // Commands: "coop-fight-room SCENE SECONDS" quick-matches as the map's Quick Game does and follows the room's start
 // into SCENE (the stand-in for the quest's dungeon while a test dungeon is fought in), leaving the quest, the router
-// and the save as they were; "coop-fight SECONDS [QUEST_ITEMS]" steers this member's hero at the nearest monster and
-// attacks, drinking a potion when he is low and keeping out of a skeleton's roar and an ancient slime's rush, until the
-// time is up, the mission is won or this member has that many quest items; "coop-hold SECONDS" stands still; "coop-aid
-// SECONDS" strikes down the monsters round a fallen mate, walks to the mate and presses the aid kit until the mate
-// stands again; "coop-guard SECONDS" stands and strikes down the monsters that come near until a mate has fallen, and
-// fails at the deadline; "coop-until dead|alive|mate-dead|mate-alive SECONDS" stands still until this member's hero, or
-// a mate's, is so; "coop-go X Z SECONDS" steers the hero toward a point until it is there or the time is up;
-// "coop-done" lets the hero's last swing land and then tells the room that this member has played its part, as a user
-// variable of its own that goes through the server in order with everything the member sent before; "coop-hold-until
-// KEY VALUE SECONDS" stands still until the key reads VALUE, and fails at the deadline. Games that run at different
-// speeds on a busy machine meet that way: "coop-done" and then "coop-hold-until coopAllDone 1" holds each until all
-// have stopped, with all their blows landed. What an owner sends in answer to those blows (the quest item of a monster
-// that another member killed) may still be on its way then: a second "coop-done" and wait meets again once every member
-// has heard all the others' blows, so that all the answers have come too. A member that has left no longer counts, so
-// the last ones are not held by the first to go.
+// and the save as they were; "coop-fight SECONDS [QUEST_ITEMS]" steers this member's hero at the nearest monster (a
+// boss's guards first while he is short of the kill star) and attacks, drinking a potion when he is low and keeping out
+// of a skeleton's roar and an ancient slime's rush, until the time is up, the mission is won or this member has that
+// many quest items; "coop-hold SECONDS" stands still; "coop-aid SECONDS" strikes down the monsters round a fallen mate,
+// walks to the mate and presses the aid kit until the mate stands again; "coop-guard SECONDS" stands and strikes down
+// the monsters that come near until a mate has fallen, and fails at the deadline; "coop-until
+// dead|alive|mate-dead|mate-alive SECONDS" stands still until this member's hero, or a mate's, is so; "coop-go X Z
+// SECONDS" steers the hero toward a point until it is there or the time is up; "coop-done" lets the hero's last swing
+// land and then tells the room that this member has played its part, as a user variable of its own that goes through
+// the server in order with everything the member sent before; "coop-hold-until KEY VALUE SECONDS" stands still until
+// the key reads VALUE, and fails at the deadline. Games that run at different speeds on a busy machine meet that way:
+// "coop-done" and then "coop-hold-until coopAllDone 1" holds each until all have stopped, with all their blows landed.
+// What an owner sends in answer to those blows (the quest item of a monster that another member killed) may still be on
+// its way then: a second "coop-done" and wait meets again once every member has heard all the others' blows, so that
+// all the answers have come too. A member that has left no longer counts, so the last ones are not held by the first to
+// go.
 
 #include <charconv>
 #include <cmath>
@@ -375,9 +376,6 @@ constexpr float kSkeletonReach = 2.45f;
 constexpr float kDrinkBelow = 0.6f;
 constexpr int kDrinkSteps = 30;
 constexpr int kDrinkPauseSteps = 60;  // at most a potion a second
-// A press while a blow staggers him is refused, and a blow can break the potion off: with nothing drunk he presses
-// again this soon, as a player would when each blow of a rush takes most of what life he has left.
-constexpr int kDrinkRetrySteps = 40;
 
 float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -389,8 +387,6 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
     if (!limit || args.size() > (attack ? 2u : 1u) || (args.size() == 2 && !items)) return Fail("usage: SECONDS");
     autopilot::Thumb thumb(s);
     int drankAt = -kDrinkPauseSteps;
-    int drinks = Orvek_PlayerPref::currentQuestGainBottle;
-    bool drank = true;  // the last press went down
     glm::vec3 roarHeading(0);
     for (int step = 0; step < static_cast<int>(*limit * 60); ++step) {
         if (items && static_cast<double>(Orvek_S_QuestParse::hasQuestItems.size()) >= *items) break;
@@ -419,13 +415,9 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
             break;
         }
         if (me && hud && Orvek_PlayerPref::hp >= 1) {
-            if (Orvek_PlayerPref::currentQuestGainBottle != drinks) {
-                drinks = Orvek_PlayerPref::currentQuestGainBottle;
-                drank = true;
-            }
             const bool low = attack && CanDrink(*hud) &&
                              Orvek_PlayerPref::hp < kDrinkBelow * (Orvek_PlayerPref::_HP + Orvek_PlayerPref::HP);
-            const bool drink = low && step - drankAt >= (drank ? kDrinkPauseSteps : kDrinkRetrySteps);
+            const bool drink = low && step - drankAt >= kDrinkPauseSteps;
             if (aid) {
                 engine::Object* aidKit = hud->aidkitObj.Get();
                 auto* hero = me->GetComponent<Orvek_PlayerCom>();
@@ -458,7 +450,6 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
                 if (drink) {  // his legs keep running while he drinks
                     autopilot::TapHud(s, *hud, hud->bloodBottleBGObj.Get());
                     drankAt = step;
-                    drank = false;
                 }
             } else if (engine::Object* close = attack ? SkeletonWithin(me->Position(), kSkeletonClear) : nullptr) {
                 // Whatever he fights, he keeps out of the roar's reach: a guard's fight can lead him to its side.
@@ -472,7 +463,6 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
                 thumb.Lift();
                 autopilot::TapHud(s, *hud, hud->bloodBottleBGObj.Get());
                 drankAt = step;
-                drank = false;
             } else if (attack) {
                 if (engine::Object* target = GuardsFirst(autopilot::NearestMonster(world, me->Position()), *me)) {
                     strike(*target);
