@@ -1,7 +1,9 @@
 // Three game processes fighting in one co-op dungeon against the real room server: they see the same monsters
 // die and collect the same quest items; when the room master's game is killed mid-fight the others fight on; a
 // fallen hero comes back by a mate's aid kit or an ankh, or is left with only the way to the map when the minute
-// runs out; and the three win a mission, go home and play the next one together.
+// runs out; the three win a mission, go home and play the next one together; and three heroes of the ancient
+// slime's level beat it, one of them with all three stars. The skeleton's mission is played by hand with its own
+// script: its blow after the roar still fells a hero now and then.
 
 #include "journey_fixture.h"
 
@@ -74,6 +76,10 @@ TEST_F(GamesJourney, ThreeWinAMissionGoHomeAndPlayTheNextTogether) {
     EXPECT_NE(Printed(Of(0), "coopDeaths"), "0") << "the second dungeon's monsters fight and die";
     EXPECT_FALSE(Printed(Of(0), "coopDeaths").empty());
     StopServer(server);
+}
+
+TEST_F(GamesJourney, ThreeHeroesOfItsLevelBeatTheAncientSlimeOneWithThreeStars) {
+    BeatTheBoss("NetworkQuest_4", "coop_boss_slime.coop", "slime game");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <asio.hpp>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -106,6 +107,11 @@ protected:
         if (ankhs > 0) args.push_back(std::to_string(ankhs));
         ASSERT_EQ(Wait(Spawn(args, dir / "save.txt"), 30s), 0) << Read(dir / "save.txt");
     }
+    /// Game n's own save folder, of a player ready for the quest as the campaign's own hero would come to it.
+    void SaveFor(int n, const std::string& quest) {
+        std::vector<std::string> args{SKARNVALE_CAMPAIGN_SAVE_PATH, SKARNVALE_ASSETS_PATH, Folder(n).string(), quest};
+        ASSERT_EQ(Wait(Spawn(args, dir / "save.txt"), 30s), 0) << Read(dir / "save.txt");
+    }
     pid_t StartGame(int n, const std::string& script) {
         return children.emplace_back(
             Spawn({SKARNVALE_PLAYTEST_PATH, "--data", Folder(n).string(), "--server", "127.0.0.1:" + port, "--scene",
@@ -134,6 +140,25 @@ protected:
             std::this_thread::sleep_for(100ms);
         }
         return {};
+    }
+    /// Three heroes ready for a boss mission play it through with the script, and every game must win it. Each hero
+    /// counts his own kills and potions toward his stars, so one of the three earning all three shows that they can
+    /// be earned.
+    void BeatTheBoss(const std::string& quest, const std::string& script, const std::string& game) {
+        for (int n = 0; n < 3; ++n) SaveFor(n, quest);
+        pid_t server = StartServer();
+        std::vector<pid_t> games = StartGames({script, script, script});
+        int best = 0;
+        for (int n = 0; n < 3; ++n) {
+            EXPECT_EQ(Wait(games[n], Left()), 0) << game << " " << n << "\n" << Of(n);
+            const std::string stars = Printed(Of(n), "stars");
+            if (!stars.empty()) best = std::max(best, std::stoi(stars));
+            std::printf("%s %d: won in %s s, %s kills, %s potions, %s stars\n", game.c_str(), n,
+                        Printed(Of(n), "coopWonIn").c_str(), Printed(Of(n), "kills").c_str(),
+                        Printed(Of(n), "coopPotions").c_str(), stars.c_str());
+        }
+        EXPECT_EQ(best, 3) << "one hero earned all three stars\n" << Of(0) << Of(1) << Of(2);
+        StopServer(server);
     }
     void StopServer(pid_t server) {
         kill(server, SIGTERM);

@@ -12,9 +12,10 @@
 //
 // Commands: "coop-fight-room SCENE SECONDS" quick-matches as the map's Quick Game does and follows the room's start
 // into SCENE (the stand-in for the quest's dungeon while a test dungeon is fought in), leaving the quest, the router
-// and the save as they were; "coop-fight SECONDS [QUEST_ITEMS]" steers this member's hero at the nearest monster and
-// attacks, drinking a potion when he is low, until the time is up, the mission is won or this member has that many
-// quest items; "coop-hold SECONDS" stands still; "coop-aid SECONDS" strikes down the monsters round a fallen mate,
+// and the save as they were; "coop-fight SECONDS [QUEST_ITEMS]" steers this member's hero at the nearest monster (a
+// boss's guards first while he is short of the kill star) and attacks, drinking a potion when he is low and keeping out
+// of a skeleton's roar and an ancient slime's rush, until the time is up, the mission is won or this member has that
+// many quest items; "coop-hold SECONDS" stands still; "coop-aid SECONDS" strikes down the monsters round a fallen mate,
 // walks to the mate and presses the aid kit until the mate stands again; "coop-guard SECONDS" stands and strikes down
 // the monsters that come near until a mate has fallen, and fails at the deadline; "coop-until
 // dead|alive|mate-dead|mate-alive SECONDS" stands still until this member's hero, or a mate's, is so; "coop-go X Z
@@ -32,9 +33,11 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "api/playtest_api.h"
 #include "autopilot/pilot.h"
+#include "autopilot/ways.h"
 #include "engine/animation/animation.h"
 #include "engine/scene/world.h"
 #include "game/coop/enemy_manager.h"
@@ -47,6 +50,7 @@
 #include "game/core/system/orvek_sys.h"
 #include "game/core/system/scene_ops.h"
 #include "game/core/world/quest_parse.h"
+#include "game/monsters/bosses/ancient_slime.h"
 #include "game/monsters/bosses/skeleton_boss.h"
 #include "game/monsters/controller/enemy_controller.h"
 #include "game/monsters/loot/ground_loot.h"
@@ -111,7 +115,7 @@ bool Swinging() {
 // After its roar the skeleton stalks for five seconds, ready for a blow that fells a hero outright; a player who
 // has seen the roar keeps out of its reach until that is over. A copy runs no decisions, so the roar is read from
 // the clips that the owner plays.
-constexpr float kRoarKeepAway = 5.0f;  // metres from the skeleton
+constexpr float kRoarKeepAway = 5.5f;  // metres from the skeleton
 constexpr int kRoarSteps = 9 * 60;     // the roar, the stalk and a little more
 
 /// A roaring or stalking skeleton near the hero, or nullptr.
@@ -134,6 +138,91 @@ engine::Object* RoaringSkeleton(const glm::vec3& at, int step) {
             near = o;
     }
     return near;
+}
+
+/// The heading that takes the hero at `at` out of the way of a roaring skeleton's blow, which falls 2.5 m ahead of
+/// it: of the ways open for a few strides, the one that ends farthest from where the blow falls, with room to go on
+/// beyond. Backing off or turning aside blindly, he was pinned against a wall or a rock in front of it. The way last
+/// taken (`last`) is kept while it is about as good, so that he does not waver between two.
+glm::vec3 ClearOfBlow(const glm::vec3& at, engine::Object& skeleton, glm::vec3& last) {
+    constexpr int kHeadings = 24;
+    constexpr float kStride = 2.5f;  // metres ahead at which a heading is judged
+    constexpr float kRoom = 5;       // metres of open way beyond that count as room to go on
+    glm::vec3 facing = skeleton.Forward();
+    facing.y = 0;
+    facing = glm::length(facing) > 0.01f ? glm::normalize(facing) : glm::vec3(0, 0, 1);
+    const glm::vec3 blow = skeleton.Position() + 2.5f * facing;
+    glm::vec3 best = at - skeleton.Position();
+    best.y = 0;
+    best = glm::length(best) > 0.01f ? glm::normalize(best) : glm::vec3(1, 0, 0);
+    float bestScore = -1e9f;
+    for (int i = 0; i < kHeadings; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kHeadings;
+        const glm::vec3 h(std::cos(a), 0, std::sin(a));
+        if (!autopilot::OpenWay(at, h, kStride)) continue;
+        const glm::vec3 p = at + h * kStride;
+        float score = std::min(std::hypot(p.x - blow.x, p.z - blow.z), 6.0f);
+        if (autopilot::OpenWay(at, h, kRoom)) score += 1.5f;
+        score += 0.5f * glm::dot(h, last);
+        if (score > bestScore) bestScore = score, best = h;
+    }
+    last = best;
+    return best;
+}
+
+/// The way aside out of an ancient slime's rush, when one that is rushing has the hero at `at` in its path, or
+/// nullopt. Each of the rush's three blows takes a share of what life he has left, and with the poison of the
+/// boss's stone little is left after the third; the rush keeps straight on, so a step aside clears it.
+std::optional<glm::vec3> AsideFromRush(const glm::vec3& at) {
+    for (const auto& record : Orvek_EnemyManager::Instance().Enemies()) {
+        engine::Object* o = record.Obj();
+        auto* slime = o ? o->GetComponent<Orvek_EnemyCom_Huge_AncientSlime>() : nullptr;
+        engine::Animation* clips = slime && slime->IsAlive() ? slime->Anim() : nullptr;
+        if (!clips || !clips->IsPlaying(slime->m_skillSprintAnimName)) continue;
+        glm::vec3 facing = o->Forward();
+        facing.y = 0;
+        glm::vec3 to = at - o->Position();
+        to.y = 0;
+        const float d = glm::length(to);
+        if (glm::length(facing) < 0.01f || d < 0.01f) continue;
+        facing = glm::normalize(facing);
+        // Its reach with a stride of its rush to spare, and a wider angle than its blows' for the same reason.
+        if (d > slime->m_attackDisRangeSprint + 2 || glm::dot(facing, to / d) < std::cos(glm::radians(50.0f))) continue;
+        glm::vec3 aside(facing.z, 0, -facing.x);
+        if (glm::dot(aside, to) < 0) aside = -aside;
+        return aside;
+    }
+    return std::nullopt;
+}
+
+/// What a hero after the kill star strikes instead of `nearest`: while he has felled fewer than it asks, a boss's
+/// guard within a few strides before the boss, whose fall ends the mission. Its guards stand again, so there are
+/// always some to fell.
+engine::Object* GuardsFirst(engine::Object* nearest, engine::Object& me) {
+    constexpr float kGuardsReach = 8;  // metres
+    if (!nearest || !nearest->GetComponent<Orvek_EnemyCom_Huge>() ||
+        Orvek_PlayerPref::currentQuestGainKills >= Orvek_S_QuestParse::starConditions_kills)
+        return nearest;
+    engine::Object* guard = nullptr;
+    float best = kGuardsReach;
+    for (const auto& record : Orvek_EnemyManager::Instance().Enemies()) {
+        engine::Object* o = record.Obj();
+        auto* m = o ? o->GetComponent<EnemyController>() : nullptr;
+        if (!m || !m->IsAlive() || o->GetComponent<Orvek_EnemyCom_Huge>()) continue;
+        const float d = std::hypot(o->Position().x - me.Position().x, o->Position().z - me.Position().z);
+        if (d < best) best = d, guard = o;
+    }
+    return guard ? guard : nearest;
+}
+
+/// A living skeleton closer to the hero than this, or nullptr.
+engine::Object* SkeletonWithin(const glm::vec3& at, float reach) {
+    for (const auto& record : Orvek_EnemyManager::Instance().Enemies()) {
+        engine::Object* o = record.Obj();
+        auto* boss = o ? o->GetComponent<Orvek_EnemyCom_Huge_SkeletonBoss>() : nullptr;
+        if (boss && boss->IsAlive() && std::hypot(o->Position().x - at.x, o->Position().z - at.z) < reach) return o;
+    }
+    return nullptr;
 }
 
 const playtest::StepWatcherRegistrar watchDeaths{[](engine::World& world) {
@@ -277,6 +366,11 @@ const playtest::CommandRegistrar fightRoom{
 // Monsters this close to a fallen mate would break off the aid with their blows, so they are fought first.
 constexpr float kGuardReach = 4.0f;  // metres on the ground plane
 constexpr float kStrikeReach = 2.0f;
+// The skeleton's roar stuns whoever stands within 2 m of it, and its blow after the roar fells a stunned hero
+// outright; the hero's blade reaches 2.5 m. A player who knows it fights it from between the two, with a margin
+// for where a mate's game last saw him.
+constexpr float kSkeletonClear = 2.25f;
+constexpr float kSkeletonReach = 2.45f;
 // A fighting hero drinks under this share of his hit points, as the campaign's pilot does beside a boss, whose
 // blows take a tenth of them at a time; a potion goes down in half a second, and a blow of his own breaks it off.
 constexpr float kDrinkBelow = 0.6f;
@@ -293,15 +387,23 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
     if (!limit || args.size() > (attack ? 2u : 1u) || (args.size() == 2 && !items)) return Fail("usage: SECONDS");
     autopilot::Thumb thumb(s);
     int drankAt = -kDrinkPauseSteps;
+    glm::vec3 roarHeading(0);
     for (int step = 0; step < static_cast<int>(*limit * 60); ++step) {
         if (items && static_cast<double>(Orvek_S_QuestParse::hasQuestItems.size()) >= *items) break;
         engine::World& world = s.World();
         engine::Object* me = MyAvatar();
         Orvek_UI_V_Main* hud = autopilot::Hud(world);
         auto strike = [&](engine::Object& target) {
+            const float d = FlatDistance(target.Position(), me->Position());
+            if (attack && target.GetComponent<Orvek_EnemyCom_Huge_SkeletonBoss>()) {
+                // Inside his own reach and, since he steps back from it whenever it comes closer, out of the
+                // roar's.
+                thumb.Toward(target.Position());
+                if (d < kSkeletonReach) autopilot::TapHud(s, *hud, hud->attackObj.Get());
+                return;
+            }
             thumb.Toward(target.Position());
-            if (FlatDistance(target.Position(), me->Position()) < kStrikeReach)
-                autopilot::TapHud(s, *hud, hud->attackObj.Get());
+            if (d < kStrikeReach) autopilot::TapHud(s, *hud, hud->attackObj.Get());
         };
         if (attack && me && Orvek_PlayerPref::hp < 1) {
             // A fallen hero fights no more; the script goes on, so that a game whose hero fell says so at once
@@ -315,6 +417,7 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
         if (me && hud && Orvek_PlayerPref::hp >= 1) {
             const bool low = attack && CanDrink(*hud) &&
                              Orvek_PlayerPref::hp < kDrinkBelow * (Orvek_PlayerPref::_HP + Orvek_PlayerPref::HP);
+            const bool drink = low && step - drankAt >= kDrinkPauseSteps;
             if (aid) {
                 engine::Object* aidKit = hud->aidkitObj.Get();
                 auto* hero = me->GetComponent<Orvek_PlayerCom>();
@@ -340,28 +443,28 @@ Result Drive(Session& s, const std::vector<std::string>& args, bool attack, bool
                     thumb.Lift();
             } else if (attack && Orvek_Sys::bClear) {
                 break;  // the mission is won: the board is up and the fight over
+            } else if (auto aside = attack ? AsideFromRush(me->Position()) : std::nullopt) {
+                thumb.Toward(me->Position() + *aside * 3.0f);
             } else if (engine::Object* roaring = attack ? RoaringSkeleton(me->Position(), step) : nullptr) {
-                // Aside out of the line it faces as much as away: its blow falls ahead of it, and a hero who
-                // only backs off stays in front of it.
-                glm::vec3 away = me->Position() - roaring->Position();
-                away.y = 0;
-                if (glm::length(away) < 0.01f) away = glm::vec3(0, 0, 1);
-                glm::vec3 facing = roaring->Forward();
-                glm::vec3 aside(facing.z, 0, -facing.x);
-                if (glm::dot(aside, away) < 0) aside = -aside;
-                thumb.Toward(me->Position() + glm::normalize(glm::normalize(away) + 1.5f * aside) * 3.0f);
-                if (low && step - drankAt >= kDrinkPauseSteps) {  // his legs keep running while he drinks
+                thumb.Toward(me->Position() + ClearOfBlow(me->Position(), *roaring, roarHeading) * 3.0f);
+                if (drink) {  // his legs keep running while he drinks
                     autopilot::TapHud(s, *hud, hud->bloodBottleBGObj.Get());
                     drankAt = step;
                 }
+            } else if (engine::Object* close = attack ? SkeletonWithin(me->Position(), kSkeletonClear) : nullptr) {
+                // Whatever he fights, he keeps out of the roar's reach: a guard's fight can lead him to its side.
+                glm::vec3 away = me->Position() - close->Position();
+                away.y = 0;
+                thumb.Toward(me->Position() +
+                             (glm::length(away) < 0.01f ? glm::vec3(0, 0, 3) : glm::normalize(away) * 3.0f));
             } else if (attack && step - drankAt < kDrinkSteps) {
                 thumb.Lift();  // the potion going down
-            } else if (attack && low && step - drankAt >= kDrinkPauseSteps) {
+            } else if (attack && drink) {
                 thumb.Lift();
                 autopilot::TapHud(s, *hud, hud->bloodBottleBGObj.Get());
                 drankAt = step;
             } else if (attack) {
-                if (engine::Object* target = autopilot::NearestMonster(world, me->Position())) {
+                if (engine::Object* target = GuardsFirst(autopilot::NearestMonster(world, me->Position()), *me)) {
                     strike(*target);
                 } else {
                     thumb.Lift();
