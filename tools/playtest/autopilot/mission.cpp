@@ -817,20 +817,14 @@ private:
     /// open way out of a pocket does. The way last taken is kept while it is about as good, so that he does not
     /// waver between two.
     glm::vec3 ClearOfRoar(engine::World& world, const glm::vec3& at, const glm::vec3& foe) {
-        constexpr int kHeadings = 24;
         constexpr float kStep = 2.5f;  // metres ahead at which a heading is judged
         constexpr float kRoom = 5;     // metres of open way beyond that count as room to go on
         const auto clouds = world.FindObjectsWithTag("tagGreenCloud");
         // hemmed in on every side, he backs straight off and the wall slides him as far as it will
-        glm::vec3 best = at - foe;
-        best.y = 0;
-        best = glm::length(best) > 0.01f ? glm::normalize(best) : glm::vec3(1, 0, 0);
-        float bestScore = -1e9f;
-        for (int i = 0; i < kHeadings; ++i) {
-            const float a = 6.2831853f * static_cast<float>(i) / kHeadings;
-            const glm::vec3 h(std::cos(a), 0, std::sin(a));
-            if (!autopilot::OpenWay(at, h, kStep)) continue;
-            const glm::vec3 p = at + h * kStep;
+        glm::vec3 away = at - foe;
+        away.y = 0;
+        away = glm::length(away) > 0.01f ? glm::normalize(away) : glm::vec3(1, 0, 0);
+        roarHeading = autopilot::BestOpenHeading(at, kStep, away, [&](const glm::vec3& h, const glm::vec3& p) {
             float score = std::min(Flat(p, foe), 2 * kRoarReach);
             if (autopilot::OpenWay(at, h, kRoom)) score += 1.5f;
             for (engine::Object* cloud : clouds)
@@ -840,10 +834,9 @@ private:
                     port && Flat(p, port->Position()) < kGateKept)
                     score -= 4;
             score += 0.5f * glm::dot(h, roarHeading);
-            if (score > bestScore) bestScore = score, best = h;
-        }
-        roarHeading = best;
-        return best;
+            return score;
+        });
+        return roarHeading;
     }
 
     /// The way `away` bent toward open ground, where the hero came in, rather than into a corner; still away.

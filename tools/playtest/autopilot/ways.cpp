@@ -191,6 +191,20 @@ bool OpenWay(const glm::vec3& at, const glm::vec3& way, float length) {
     return true;
 }
 
+glm::vec3 BestOpenHeading(const glm::vec3& at, float stride, glm::vec3 fallback,
+                          const std::function<float(const glm::vec3& heading, const glm::vec3& point)>& score) {
+    constexpr int kHeadings = 24;
+    float bestScore = -1e9f;
+    for (int i = 0; i < kHeadings; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kHeadings;
+        const glm::vec3 h(std::cos(a), 0, std::sin(a));
+        if (!OpenWay(at, h, stride)) continue;
+        const float s = score(h, at + h * stride);
+        if (s > bestScore) bestScore = s, fallback = h;
+    }
+    return fallback;
+}
+
 glm::vec3 WayAround(const glm::vec3& at, const glm::vec3& goal, Way& memory) {
     glm::vec3 way = goal - at;
     way.y = 0;

@@ -2,6 +2,7 @@
 // How the autopilot finds its way on foot, as a player steers round what he sees: a rock or a wall between the hero
 // and where he goes, or the edge of the ground. It reads the scene's colliders only; it never moves anything.
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -10,6 +11,11 @@ namespace autopilot {
 /// Whether the hero could walk `length` metres from `at` along the flat unit `way`: no wall across it and ground
 /// under every step.
 bool OpenWay(const glm::vec3& at, const glm::vec3& way, float length);
+
+/// Of 24 headings round the compass, the one open for `stride` metres from `at` whose `score`, given the heading and
+/// the point that far along it, is highest; `fallback` where none is open.
+glm::vec3 BestOpenHeading(const glm::vec3& at, float stride, glm::vec3 fallback,
+                          const std::function<float(const glm::vec3& heading, const glm::vec3& point)>& score);
 
 /// What the way-finding keeps from one decision to the next: the side last taken round an obstacle, and the way
 /// planned round one that a turn to either side could not get past.

@@ -145,29 +145,22 @@ engine::Object* RoaringSkeleton(const glm::vec3& at, int step) {
 /// beyond. Backing off or turning aside blindly, he was pinned against a wall or a rock in front of it. The way last
 /// taken (`last`) is kept while it is about as good, so that he does not waver between two.
 glm::vec3 ClearOfBlow(const glm::vec3& at, engine::Object& skeleton, glm::vec3& last) {
-    constexpr int kHeadings = 24;
     constexpr float kStride = 2.5f;  // metres ahead at which a heading is judged
     constexpr float kRoom = 5;       // metres of open way beyond that count as room to go on
     glm::vec3 facing = skeleton.Forward();
     facing.y = 0;
     facing = glm::length(facing) > 0.01f ? glm::normalize(facing) : glm::vec3(0, 0, 1);
     const glm::vec3 blow = skeleton.Position() + 2.5f * facing;
-    glm::vec3 best = at - skeleton.Position();
-    best.y = 0;
-    best = glm::length(best) > 0.01f ? glm::normalize(best) : glm::vec3(1, 0, 0);
-    float bestScore = -1e9f;
-    for (int i = 0; i < kHeadings; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / kHeadings;
-        const glm::vec3 h(std::cos(a), 0, std::sin(a));
-        if (!autopilot::OpenWay(at, h, kStride)) continue;
-        const glm::vec3 p = at + h * kStride;
+    glm::vec3 away = at - skeleton.Position();
+    away.y = 0;
+    away = glm::length(away) > 0.01f ? glm::normalize(away) : glm::vec3(1, 0, 0);
+    last = autopilot::BestOpenHeading(at, kStride, away, [&](const glm::vec3& h, const glm::vec3& p) {
         float score = std::min(std::hypot(p.x - blow.x, p.z - blow.z), 6.0f);
         if (autopilot::OpenWay(at, h, kRoom)) score += 1.5f;
         score += 0.5f * glm::dot(h, last);
-        if (score > bestScore) bestScore = score, best = h;
-    }
-    last = best;
-    return best;
+        return score;
+    });
+    return last;
 }
 
 /// The way aside out of an ancient slime's rush, when one that is rushing has the hero at `at` in its path, or
