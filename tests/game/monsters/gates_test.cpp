@@ -6,6 +6,7 @@
 #include "engine/render/model.h"
 #include "game/monsters/families/goblin.h"
 #include "monster_fixture.h"
+#include "support/baked_colliders.h"
 
 namespace {
 
@@ -42,21 +43,8 @@ protected:
             if (layer != "Ground" && layer != "Wall" && layer != "Port") continue;
             const auto& p = o["position"];
             const glm::vec3 at(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
-            const float yaw = o["rotation"][1].get<float>();
-            const auto& fields = o["components"][0]["fields"];
-            engine::Object* obj = world.CreateObject(o["name"].get<std::string>());
-            obj->SetLayer(engine::LayerMask::NameToLayer(layer));
-            obj->SetEulerAngles({0, yaw, 0});
-            if (layer == "Ground") {
-                obj->AddComponent<engine::MeshCollider>()->SetMesh(
-                    engine::Resources::Load<engine::Mesh>(fields["mesh"].get<std::string>()));
-                continue;
-            }
-            const auto& c = fields["center"];
-            const auto& size = fields["size"];
-            obj->SetPosition(at + glm::vec3(c[0].get<float>(), c[1].get<float>(), c[2].get<float>()));
-            obj->AddComponent<engine::BoxCollider>()->SetSize(
-                {size[0].get<float>(), size[1].get<float>(), size[2].get<float>()});
+            engine::Object* obj = test_support::AddBakedCollider(world, o);
+            if (layer == "Ground") continue;
             // a box lies along its edge, so its depth runs out through the gate, away from the map's middle
             glm::vec3 out = obj->Forward();
             out.y = 0;

@@ -13,6 +13,7 @@
 #include "engine/render/model.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "support/baked_colliders.h"
 #include "ways.h"
 
 using engine::BoxCollider;
@@ -133,22 +134,7 @@ void Collect(World& world, const nlohmann::json& objects) {
     for (const auto& o : objects) {
         if (o.contains("children")) Collect(world, o["children"]);
         const std::string layer = o.value("layer", "");
-        if (layer != "Ground" && layer != "Wall") continue;
-        const auto& p = o["position"];
-        const auto& fields = o["components"][0]["fields"];
-        Object* obj = world.CreateObject(o["name"].get<std::string>());
-        obj->SetLayer(LayerMask::NameToLayer(layer));
-        obj->SetEulerAngles({0, o["rotation"][1].get<float>(), 0});
-        if (layer == "Ground") {
-            obj->AddComponent<engine::MeshCollider>()->SetMesh(
-                engine::Resources::Load<engine::Mesh>(fields["mesh"].get<std::string>()));
-            continue;
-        }
-        const auto& c = fields["center"];
-        const auto& size = fields["size"];
-        obj->SetPosition(glm::vec3(p[0].get<float>(), p[1].get<float>(), p[2].get<float>()) +
-                         glm::vec3(c[0].get<float>(), c[1].get<float>(), c[2].get<float>()));
-        obj->AddComponent<BoxCollider>()->SetSize({size[0].get<float>(), size[1].get<float>(), size[2].get<float>()});
+        if (layer == "Ground" || layer == "Wall") test_support::AddBakedCollider(world, o);
     }
 }
 
